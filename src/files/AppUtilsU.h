@@ -1,0 +1,77 @@
+// Program-wide helpers: the well-known folders and their path macros, shell open and run,
+// refusals (a warning, then a silent abort), message formatting and size arithmetic.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Set once at start-up (the platform layer or a test); ProgramFolder ends with '/'.
+extern std::string ProgramFolder;
+extern std::string MyPicturesFolder;
+extern std::string MyDocumentsFolder;
+
+// The full path of the running program file (/proc/self/exe resolved).
+std::string ExeFileName();
+// ProgramFolder from ExeFileName; the two user folders from the XDG user folders, falling
+// back to the current directory. The platform layer may overwrite them afterwards.
+void InitProgramFolders();
+
+// Thrown after a refusal was shown; the event dispatch swallows it silently.
+class ESilentAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+// Shows a warning with one OK button. Default: prints to stderr. Qt installs a message box.
+using TWarningHook = std::function<void(const std::string& Text)>;
+void SetWarningHook(TWarningHook Hook);
+void ShowWarning(const std::string& Text);
+
+// Key -> text; empty until the first themed form installs the language lookup.
+using TMessageLookupHook = std::function<std::string(const std::string& Key)>;
+extern TMessageLookupHook MessageLookupHook;
+std::string LookupMessage(const std::string& Key);
+
+// Arguments of "%s" / "%d" formats. Formatting never fails: a missing argument leaves the
+// directive out and a mismatched one is shown as best it can be.
+using TFormatArg = std::variant<std::string, std::int64_t>;
+using TFormatArgs = std::vector<TFormatArg>;
+std::string FormatText(const std::string& Format, const TFormatArgs& Args);
+
+[[noreturn]] void AbortWithText(const std::string& Text);
+[[noreturn]] void AbortWithFormat(const std::string& Format, const TFormatArgs& Args);
+[[noreturn]] void AbortWithMessage(const std::string& Key);
+[[noreturn]] void AbortWithMessageFmt(const std::string& Key, const TFormatArgs& Args);
+
+// "[ProgramFolder]", "[MyPicturesFolder]", "[MyDocumentsFolder]", any case, every occurrence.
+std::string ExpandPathMacros(const std::string& Path);
+// Refuses with "File not found "%s"" (absolute name) when the file does not exist.
+void RequireFile(const std::string& FileName);
+
+// Shell services; the platform layer installs the real ones (never through a shell line).
+struct TShellServices {
+    std::function<bool(const std::string& Path)> Open;         // open document or address
+    std::function<int(const std::string& Path)> Run;           // start a program
+    std::function<bool(const std::string& Text)> ConfirmYesNo; // standard yes/no box
+};
+void SetShellServices(TShellServices Services);
+const TShellServices& ShellServices();
+// False for an empty path without asking the shell.
+bool OpenDocument(const std::string& Path);
+// The shell's result: above 32 is success.
+int RunProgram(const std::string& Path);
+// No window of that class exists on a Linux desktop.
+inline void SetAtomWindowVisible(bool) {}
+
+// (A + B div 2) div B, truncating toward zero.
+int RoundDiv(int A, int B);
+// The largest A:B size that fits W x H, rounded half to even.
+void FitSize(int A, int B, int& W, int& H);
+
+// Scroll-bar sizes of the platform; the platform layer sets them.
+void SetScrollBarSizes(int HorzHeight, int VertWidth);
+void FitWithScrollBars(int& W, int& H, int MaxW, int MaxH);

@@ -1,0 +1,35 @@
+// Paths as settings write them, files looked up without regard to case, whole-file reads,
+// writes that never leave a half-written file, and the text encodings of outside files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Backslashes become '/'.
+std::string NativePath(const std::string& Path);
+// The path of an existing file or folder matching Path with '\' as '/' and every component
+// compared without regard to case when the exact name does not exist; otherwise the path
+// with separators converted.
+std::string ResolvePath(const std::string& Path);
+bool FileExists(const std::string& Path);   // a regular file, case-insensitive look-up
+bool FolderExists(const std::string& Path); // likewise for a folder
+std::string ExtractFileDir(const std::string& Path);  // up to, without, the last '/'
+std::string ExtractFileName(const std::string& Path); // after the last '/'
+std::string ExtractFileExt(const std::string& Path);  // from the last '.' of the name, dot kept
+std::string ChangeFileExt(const std::string& Path, const std::string& Ext);
+std::string ExpandFileName(const std::string& Path);  // absolute against the current folder
+// Creates every missing folder; throws std::runtime_error on failure.
+void ForceDirectories(const std::string& Folder);
+
+// Throws std::runtime_error when the file cannot be read.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName);
+// Writes to a temporary file in the same folder, flushes it and renames it over FileName,
+// so a failed write leaves the old file as it was. Throws std::runtime_error on failure.
+void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size);
+inline void WriteFileAtomic(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {
+    WriteFileAtomic(FileName, Bytes.data(), Bytes.size());
+}
+
+// Outside text (picture headers, settings files): UTF-8 when valid, else Windows-1252.
+std::string DecodeText(const std::string& Bytes);

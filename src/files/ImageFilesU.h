@@ -1,0 +1,41 @@
+// Image codecs of the core: GIF (giflib), BMP (our own), JPEG (libjpeg). Readers take a byte
+// source and never read past it; bad or truncated data throws EImageError with a clear text.
+#pragma once
+
+#include "files/ByteSourceU.h"
+#include "painting/GraphicsUtilU.h"
+
+#include <stdexcept>
+#include <string>
+
+class EImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TGifImage {
+    TBitmap Pixels;             // the picture as first shown, logical screen size
+    TMonoBitmap Transparency;   // 1 = transparent pixel; empty when HasTransparency is false
+    bool HasTransparency = false;
+};
+
+// The first frame (every image block up to the first one with a delay, composited, so a
+// many-colour picture written by EncodeGif reads back exactly), interlaced or not, with
+// global and local colour tables, and the transparency mask of that frame.
+TGifImage DecodeGif(TByteSource& Source);
+// Writes the bitmap without colour reduction: above 256 colours as several image blocks,
+// each with a local colour table of at most 256 colours.
+void EncodeGif(const TBitmap& Image, TByteSink& Sink);
+
+// 1, 4, 8, 24 and 32-bit uncompressed BMP, bottom-up and top-down.
+TBitmap DecodeBmp(TByteSource& Source);
+void EncodeBmp24(const TBitmap& Image, TByteSink& Sink);
+void EncodeBmp1(const TMonoBitmap& Image, TByteSink& Sink); // 0 black, 1 white
+// A monochrome BMP read bit for bit (cursor masks); other depths converted against white.
+TMonoBitmap DecodeBmpMono(TByteSource& Source);
+
+TBitmap DecodeJpeg(TByteSource& Source);
+
+// By the file's extension, ignoring case: .bmp, .gif, .jpg/.jpeg. Another extension throws
+// EImageError("Unknown picture file extension (.ext)").
+TBitmap LoadImageFile(const std::string& FileName);

@@ -1,0 +1,58 @@
+// Storage and pixel access of the engine's two image kinds.
+#include "painting/GraphicsUtilU.h"
+
+#include <cstring>
+
+TBitmap::TBitmap(int AWidth, int AHeight)
+    : FWidth(AWidth > 0 ? AWidth : 0), FHeight(AHeight > 0 ? AHeight : 0),
+      FRowBytes(((FWidth * 3 + 3) / 4) * 4), FData(std::size_t(FRowBytes) * FHeight, 0) {}
+
+TColor TBitmap::Pixel(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
+        return clNoPixel;
+    const std::uint8_t* P = Row(Y) + 3 * X;
+    return RGB(P[2], P[1], P[0]);
+}
+
+void TBitmap::SetPixel(int X, int Y, TColor C) {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
+        return;
+    std::uint8_t* P = Row(Y) + 3 * X;
+    P[0] = GetBValue(C);
+    P[1] = GetGValue(C);
+    P[2] = GetRValue(C);
+}
+
+void TBitmap::Fill(TColor C) {
+    for (int X = 0; X < FWidth; ++X)
+        SetPixel(X, 0, C);
+    for (int Y = 1; Y < FHeight; ++Y)
+        std::memcpy(Row(Y), Row(0), FRowBytes);
+}
+
+TMonoBitmap::TMonoBitmap(int AWidth, int AHeight, bool White)
+    : FWidth(AWidth > 0 ? AWidth : 0), FHeight(AHeight > 0 ? AHeight : 0),
+      FRowBytes(((FWidth + 31) / 32) * 4),
+      FData(std::size_t(FRowBytes) * FHeight, White ? 0xFF : 0x00) {}
+
+bool TMonoBitmap::Bit(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
+        return false;
+    return (Row(Y)[X >> 3] >> (7 - (X & 7))) & 1;
+}
+
+void TMonoBitmap::SetBit(int X, int Y, bool White) {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
+        return;
+    std::uint8_t& B = Row(Y)[X >> 3];
+    const std::uint8_t M = std::uint8_t(0x80 >> (X & 7));
+    B = White ? std::uint8_t(B | M) : std::uint8_t(B & ~M);
+}
+
+TColor TMonoBitmap::Pixel(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
+        return clNoPixel;
+    return Bit(X, Y) ? clWhite : clBlack;
+}
+
+void TMonoBitmap::Fill(bool White) { std::memset(FData.data(), White ? 0xFF : 0x00, FData.size()); }

@@ -1,0 +1,85 @@
+// The engine's images: a 24-bit colour bitmap and a 1-bit mask, both top-down.
+#pragma once
+
+#include "painting/PaintCommonU.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// 24 bits per pixel, rows top to bottom, bytes blue, green, red, rows padded to 4 bytes:
+// exactly the layout of a pixel block, so the blob control recolours it byte by byte.
+class TBitmap {
+public:
+    TBitmap() = default;
+    TBitmap(int AWidth, int AHeight); // all pixels black
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    int RowBytes() const { return FRowBytes; }
+    bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
+
+    std::uint8_t* Row(int Y) { return FData.data() + std::size_t(Y) * FRowBytes; }
+    const std::uint8_t* Row(int Y) const { return FData.data() + std::size_t(Y) * FRowBytes; }
+    std::uint8_t* Data() { return FData.data(); }
+    const std::uint8_t* Data() const { return FData.data(); }
+    std::size_t Size() const { return FData.size(); }
+
+    // Outside the image reads clNoPixel and writes nothing.
+    TColor Pixel(int X, int Y) const;
+    void SetPixel(int X, int Y, TColor C);
+    void Fill(TColor C);
+
+    friend bool operator==(const TBitmap&, const TBitmap&) = default;
+
+private:
+    int FWidth = 0;
+    int FHeight = 0;
+    int FRowBytes = 0;
+    std::vector<std::uint8_t> FData;
+};
+
+// 1 bit per pixel, 1 = white, 0 = black; most significant bit is the leftmost pixel;
+// rows padded to 4 bytes (the BMP layout, so snapshots cost w*h/8 bytes).
+class TMonoBitmap {
+public:
+    TMonoBitmap() = default;
+    TMonoBitmap(int AWidth, int AHeight, bool White = true);
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    int RowBytes() const { return FRowBytes; }
+    bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
+
+    std::uint8_t* Row(int Y) { return FData.data() + std::size_t(Y) * FRowBytes; }
+    const std::uint8_t* Row(int Y) const { return FData.data() + std::size_t(Y) * FRowBytes; }
+    std::size_t Size() const { return FData.size(); }
+
+    // Outside the image a bit reads as 0 (not white).
+    bool Bit(int X, int Y) const;
+    void SetBit(int X, int Y, bool White);
+    // clBlack, clWhite, or clNoPixel outside.
+    TColor Pixel(int X, int Y) const;
+    void Fill(bool White);
+
+    friend bool operator==(const TMonoBitmap&, const TMonoBitmap&) = default;
+
+private:
+    int FWidth = 0;
+    int FHeight = 0;
+    int FRowBytes = 0;
+    std::vector<std::uint8_t> FData;
+};
+
+// A 32-bit view (0xAARRGGBB, premultiplied) onto part of a control's surface. Area is the
+// rectangle of control coordinates it covers; Pixels points at Area's top-left pixel.
+// Hosts clear it to transparent before painting; opaque controls write alpha 255.
+struct TPixelView32 {
+    std::uint32_t* Pixels = nullptr;
+    int Stride = 0; // in pixels
+    TRect Area;
+
+    std::uint32_t* At(int X, int Y) const {
+        return Pixels + std::ptrdiff_t(Y - Area.Top) * Stride + (X - Area.Left);
+    }
+};
