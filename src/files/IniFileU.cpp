@@ -131,15 +131,20 @@ TIniText::TIniText(std::string_view Text) {
     }
 }
 
-std::optional<std::string> TIniText::Find(std::string_view Section, std::string_view Key) const {
+std::optional<std::string> TIniText::FindRaw(std::string_view Section, std::string_view Key) const {
     bool Inside = false;
     for (const TIniLine& Line : FLines) {
         if (Line.Kind == TIniLine::ilSection)
             Inside = SameText(Line.Name, Section);
         else if (Inside && Line.Kind == TIniLine::ilKey && SameText(Line.Name, Key))
-            return Line.HasValue ? std::optional(CleanValue(Line.Value)) : std::nullopt;
+            return Line.HasValue ? std::optional(Line.Value) : std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> TIniText::Find(std::string_view Section, std::string_view Key) const {
+    std::optional<std::string> Raw = FindRaw(Section, Key);
+    return Raw ? std::optional(CleanValue(*Raw)) : std::nullopt;
 }
 
 std::string TIniText::ReadString(std::string_view Section, std::string_view Key,

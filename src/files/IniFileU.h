@@ -36,6 +36,8 @@ public:
     std::optional<std::string> Find(std::string_view Section, std::string_view Key) const;
     std::string ReadString(std::string_view Section, std::string_view Key,
                            const std::string& Default) const;
+    // The text after the '=' exactly as it stands, for formats with escapes of their own.
+    std::optional<std::string> FindRaw(std::string_view Section, std::string_view Key) const;
     bool SectionExists(std::string_view Section) const;
     std::vector<std::string> ReadSection(std::string_view Section) const;
     std::vector<std::string> ReadSectionValues(std::string_view Section) const;
