@@ -1,7 +1,13 @@
 // Image, colour and font conversions for the Qt side.
 #include "platform/QtConvertU.h"
 
+#include "files/ByteSourceU.h"
+#include "files/FileIoU.h"
+
 #include <QFontMetrics>
+
+#include <algorithm>
+#include <cctype>
 
 QColor ToQColor(TColor C) {
     TColor Rgb = ResolveColor(C);
@@ -43,4 +49,15 @@ QFont ToQFont(const TFontDesc& Font) {
             Result.setPixelSize(std::max(1, Font.Height * Font.Height / Cell));
     }
     return Result;
+}
+
+QImage LoadQImage(const std::string& FileName) {
+    std::string Ext = ExtractFileExt(FileName);
+    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
+                   [](unsigned char C) { return char(std::tolower(C)); });
+    if (Ext == ".gif") {
+        TFileSource Source(ResolvePath(FileName));
+        return ToQImage(DecodeGif(Source));
+    }
+    return ToQImage(LoadImageFile(ResolvePath(FileName)));
 }

@@ -11,12 +11,17 @@
 #include <QImage>
 #include <QRect>
 
+#include <string>
+
 QColor ToQColor(TColor C);               // a system colour is resolved first
 QImage ToQImage(const TBitmap& Image);   // opaque
 QImage ToQImage(const TGifImage& Image); // transparent pixels stay clear
 // Negative heights are the character's pixel height, positive ones the cell's; 0 keeps the
 // toolkit's default size.
 QFont ToQFont(const TFontDesc& Font);
+// A BMP, JPEG or GIF file (by extension, any case, GIF with its transparency) through the
+// core's codecs; the name is looked up without regard to case. Errors throw EImageError.
+QImage LoadQImage(const std::string& FileName);
 
 inline QRect ToQRect(const TRect& R) {
     return QRect(R.Left, R.Top, R.Width(), R.Height());
