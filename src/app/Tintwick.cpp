@@ -15,7 +15,7 @@ int main(int Argc, char** Argv) {
     try {
         InitProgramFolders();
         InstallPlatformServices();
-        return RunTintwick();
+        return RunTintwick(ExeFileName());
     } catch (const std::exception& Error) {
         ShowErrorBox(Error.what());
         return 1;

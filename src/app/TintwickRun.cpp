@@ -13,7 +13,8 @@ namespace {
 // ThemeSettings lives exactly as long as the run.
 class TThemeSettingsScope {
 public:
-    TThemeSettingsScope() : FSettings(std::make_unique<TIniSet>()) {
+    explicit TThemeSettingsScope(const std::string& ExePath)
+        : FSettings(std::make_unique<TIniSet>(ExePath)) {
         ThemeSettings = FSettings.get();
     }
     ~TThemeSettingsScope() {
@@ -29,8 +30,8 @@ private:
 
 } // namespace
 
-int RunTintwick() {
-    TThemeSettingsScope Settings;
+int RunTintwick(const std::string& ExePath) {
+    TThemeSettingsScope Settings(ExePath);
     try {
         TfrmVxSplash StartScreen;
         if (StartScreen.ClosePending())

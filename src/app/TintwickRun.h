@@ -2,6 +2,9 @@
 // settings, the start screen as the main window and the event loop.
 #pragma once
 
-// Returns the exit code. A refusal while the start screen is built (no theme, a paint screen
-// that cannot be built when the start screen is skipped) ends the run quietly with 0.
-int RunTintwick();
+#include <string>
+
+// Reads the settings beside ExePath, the program file, and returns the exit code. A refusal
+// while the start screen is built (no theme, or a paint screen that cannot be built when the
+// start screen is skipped) ends the run quietly with 0.
+int RunTintwick(const std::string& ExePath);
