@@ -159,8 +159,9 @@ void TfrmBaseGfx::HotSpotClick(THotSpot& HotSpot) {
 }
 
 void TfrmBaseGfx::TextAreaClick(TTextArea& Area) {
+    // Straight to the shell's open action: a "www." subtitle link is an address as it stands.
     if (!Area.URL.empty())
-        OpenDocument(Area.URL);
+        ShellServices().Open(Area.URL);
     if (Area.ModalResult != mrNone)
         SetModalResult(Area.ModalResult);
 }

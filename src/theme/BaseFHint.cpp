@@ -70,7 +70,6 @@ void THintWindow::ActivateHint(const QRect& ScreenRect, const QString& Text) {
     setText(Text);
     setGeometry(ScreenRect);
     show();
-    raise();
 }
 
 void THintWindow::ReleaseHint() {
