@@ -1,14 +1,17 @@
 // Walks the program folder as shipped (data/) and fails on anything a screen would look up
 // and not find: theme copies, images, blob templates, cursors, sounds, palettes, pictures
 // and language texts.
+#include "files/ByteSourceU.h"
+#include "files/ImageFilesU.h"
+#include "files/IniFileU.h"
+#include "painting/RasterOpsU.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -21,77 +24,37 @@ namespace {
 
 const fs::path ProgramFolder = TINTWICK_DATA_DIR;
 
-std::string Lower(std::string S) {
-    std::transform(S.begin(), S.end(), S.begin(), [](unsigned char C) { return std::tolower(C); });
-    return S;
-}
-
-std::string Trim(const std::string& S) {
-    const auto B = S.find_first_not_of(" \t\r");
-    if (B == std::string::npos)
-        return "";
-    return S.substr(B, S.find_last_not_of(" \t\r") - B + 1);
-}
-
-// Enough of the settings-file rules for a check: sections and keys without regard to case,
-// trimmed values, keys in file order, lines starting with ';' ignored.
+// The program's own settings reader, with the few questions this test asks of it.
 class TIni {
 public:
-    explicit TIni(const fs::path& File) {
-        std::ifstream In(File);
-        Exists = bool(In);
-        std::string Line, Section;
-        while (std::getline(In, Line)) {
-            Line = Trim(Line);
-            if (Line.empty() || Line[0] == ';')
-                continue;
-            if (Line.front() == '[' && Line.back() == ']') {
-                Section = Lower(Line.substr(1, Line.size() - 2));
-                FSections[Section];
-            } else if (const auto Eq = Line.find('='); Eq != std::string::npos) {
-                FSections[Section].emplace_back(Trim(Line.substr(0, Eq)),
-                                                Trim(Line.substr(Eq + 1)));
-            }
-        }
-    }
+    explicit TIni(const fs::path& File) : Exists(fs::is_regular_file(File)), FIni(File.string()) {}
 
-    bool Exists = false;
+    bool Exists;
 
     std::optional<std::string> Get(const std::string& Section, const std::string& Key) const {
-        const auto S = FSections.find(Lower(Section));
-        if (S == FSections.end())
+        if (!FIni.ValueExists(Section, Key))
             return std::nullopt;
-        for (const auto& [K, V] : S->second)
-            if (Lower(K) == Lower(Key))
-                return V;
-        return std::nullopt;
+        return FIni.ReadString(Section, Key, "");
     }
     std::string Str(const std::string& Section, const std::string& Key) const {
-        return Get(Section, Key).value_or("");
+        return FIni.ReadString(Section, Key, "");
     }
     int Int(const std::string& Section, const std::string& Key, int Default) const {
-        const auto V = Get(Section, Key);
-        if (!V || V->empty())
-            return Default;
-        try {
-            if (V->rfind("0x", 0) == 0 || V->rfind("0X", 0) == 0)
-                return int(std::stoul(V->substr(2), nullptr, 16));
-            if ((*V)[0] == '$')
-                return int(std::stoul(V->substr(1), nullptr, 16));
-            return std::stoi(*V);
-        } catch (const std::exception&) {
-            return Default;
-        }
+        return FIni.ReadInteger(Section, Key, Default);
     }
-    bool HasSection(const std::string& Section) const { return FSections.count(Lower(Section)); }
+    bool HasSection(const std::string& Section) const { return FIni.SectionExists(Section); }
     std::vector<std::pair<std::string, std::string>> Lines(const std::string& Section) const {
-        const auto S = FSections.find(Lower(Section));
-        return S == FSections.end() ? std::vector<std::pair<std::string, std::string>>{}
-                                    : S->second;
+        std::vector<std::pair<std::string, std::string>> Out;
+        for (const std::string& Line : FIni.ReadSectionValues(Section)) {
+            const auto Eq = Line.find('=');
+            Out.emplace_back(Line.substr(0, Eq),
+                             Eq == std::string::npos ? "" : Line.substr(Eq + 1));
+        }
+        return Out;
     }
 
 private:
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> FSections;
+    TIniFile FIni;
 };
 
 // Settings write folders with backslashes.
@@ -117,50 +80,32 @@ struct TSize {
     int H = 0;
 };
 
-TSize BmpSize(const std::vector<std::uint8_t>& B) {
-    if (B.size() < 54 || B[0] != 'B' || B[1] != 'M')
+// The size of an image as the program's own decoder reads it; 0 x 0 when it cannot.
+template <typename TDecode> TSize ImageSize(const fs::path& File, TDecode Decode) {
+    try {
+        TFileSource Source(File.string());
+        const auto Image = Decode(Source);
+        return {Image.Width(), Image.Height()};
+    } catch (const std::exception&) {
         return {};
-    return {int(Le(B, 18, 4)), std::abs(int(Le(B, 22, 4)))};
-}
-
-TSize JpegSize(const std::vector<std::uint8_t>& B) {
-    if (B.size() < 4 || B[0] != 0xFF || B[1] != 0xD8)
-        return {};
-    for (std::size_t i = 2; i + 9 < B.size();) {
-        if (B[i] != 0xFF)
-            return {};
-        const std::uint8_t Marker = B[i + 1];
-        const std::size_t Length = std::size_t(B[i + 2]) << 8 | B[i + 3];
-        if (Marker >= 0xC0 && Marker <= 0xC2)
-            return {int(B[i + 7]) << 8 | B[i + 8], int(B[i + 5]) << 8 | B[i + 6]};
-        i += 2 + Length;
     }
-    return {};
 }
 
-TSize GifSize(const std::vector<std::uint8_t>& B) {
-    if (B.size() < 13 || std::string(B.begin(), B.begin() + 6) != "GIF89a")
-        return {};
-    return {int(Le(B, 6, 2)), int(Le(B, 8, 2))};
+TSize BmpSize(const fs::path& File) {
+    return ImageSize(File, DecodeBmp);
+}
+TSize JpegSize(const fs::path& File) {
+    return ImageSize(File, DecodeJpeg);
 }
 
-bool GifHasTransparency(const std::vector<std::uint8_t>& B) {
-    for (std::size_t i = 13; i + 3 < B.size(); ++i)
-        if (B[i] == 0x21 && B[i + 1] == 0xF9 && B[i + 2] == 4)
-            return B[i + 3] & 1;
-    return false;
-}
-
-// True where a 1-bit mask bitmap is black, that is where the cursor is opaque.
-bool MaskOpaqueAt(const std::vector<std::uint8_t>& B, int X, int Y) {
-    const int W = int(Le(B, 18, 4));
-    const int H = int(Le(B, 22, 4));
-    const std::size_t Row = std::size_t((W + 31) / 32 * 4);
-    const std::size_t Pixels = Le(B, 10, 4);
-    const int FileRow = H > 0 ? H - 1 - Y : Y;
-    const bool Bit = B.at(Pixels + FileRow * Row + std::size_t(X / 8)) & (0x80 >> (X % 8));
-    const std::size_t Palette = 14 + Le(B, 14, 4) + (Bit ? 4 : 0);
-    return B.at(Palette) == 0 && B.at(Palette + 1) == 0 && B.at(Palette + 2) == 0;
+template <typename TImage, typename TDecode>
+std::optional<TImage> Read(const fs::path& File, TDecode Decode) {
+    try {
+        TFileSource Source(File.string());
+        return Decode(Source);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 double WavSeconds(const std::vector<std::uint8_t>& B) {
@@ -205,6 +150,13 @@ const std::vector<std::string> CursorNames = {"Fill",     "Brush",    "MBrush", 
 const std::vector<std::string> SoundNames = {"DropperIn",  "DropperOut", "Splash", "StrokeUp",
                                              "StrokeDown", "GetPaint",   "Wash",   "PageTurn",
                                              "ToolChange", "Undo"};
+
+// The cursors the program re-colours: the fill and brushes with the paint colour, the
+// dropper with its paint from level 1 up.
+bool Tinted(const std::string& Name) {
+    return Name == "Fill" || Name == "Brush" || Name == "MBrush" ||
+           (Name.rfind("Dropper", 0) == 0 && Name != "Dropper0");
+}
 
 std::vector<std::string> WithLists(const TIni& Theme, const TFormNames& F, bool HotSpots) {
     std::vector<std::string> Names;
@@ -275,8 +227,7 @@ TEST_F(DefaultTheme, EveryFormHasItsBackgroundAndThreeImagesPerButton) {
     for (const TThemeCopy& C : *Copies) {
         for (const TFormNames& F : Forms) {
             SCOPED_TRACE(C.Res + " " + F.Form);
-            const auto Background = Bytes(ThemeFile(C, F.Form, F.Form + "Bg.jpg"));
-            const TSize FormSize = JpegSize(Background);
+            const TSize FormSize = JpegSize(ThemeFile(C, F.Form, F.Form + "Bg.jpg"));
             ASSERT_GT(FormSize.W, 0) << "no readable " << F.Form << "Bg.jpg";
             if (F.Form == "frmPaint") {
                 EXPECT_EQ(FormSize.W, C.Theme.Int("Screen", "w", 0));
@@ -290,8 +241,8 @@ TEST_F(DefaultTheme, EveryFormHasItsBackgroundAndThreeImagesPerButton) {
                 const int Y = C.Theme.Int(Name, "y", 0);
                 TSize First;
                 for (int State = 0; State < 3; ++State) {
-                    const TSize Size = BmpSize(
-                        Bytes(ThemeFile(C, F.Form, Name + std::to_string(State) + "." + Ext)));
+                    const TSize Size =
+                        BmpSize(ThemeFile(C, F.Form, Name + std::to_string(State) + "." + Ext));
                     ASSERT_GT(Size.W, 0) << "image " << State << " missing or unreadable";
                     if (State == 0)
                         First = Size;
@@ -330,10 +281,10 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
         for (const auto& [Stem, Count] :
              {std::pair{std::string("Pal"), PalSize}, {"Mix", MixSize}}) {
             SCOPED_TRACE(Stem);
-            const auto Gif = Bytes(C.Folder / ("frmPaint" + Stem + ".gif"));
-            const TSize Size = GifSize(Gif);
-            ASSERT_GT(Size.W, 0) << "no readable frmPaint" << Stem << ".gif";
-            EXPECT_TRUE(GifHasTransparency(Gif));
+            const auto Gif = Read<TGifImage>(C.Folder / ("frmPaint" + Stem + ".gif"), DecodeGif);
+            ASSERT_TRUE(Gif) << "no readable frmPaint" << Stem << ".gif";
+            const TSize Size{Gif->Pixels.Width(), Gif->Pixels.Height()};
+            EXPECT_TRUE(Gif->HasTransparency);
             const std::string Place = "frmPaint" + Stem;
             EXPECT_LE(C.Theme.Int(Place, "x", 0) + Size.W, ScreenW);
             EXPECT_LE(C.Theme.Int(Place, "y", 0) + Size.H, ScreenH);
@@ -344,6 +295,11 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
                 EXPECT_TRUE(X >= 0 && Y >= 0 && W > 0 && H > 0 && X + W <= Size.W &&
                             Y + H <= Size.H)
                     << Blob << " missing or outside its image";
+                // A drop sits in the middle of each blob, its body mid-grey so that a tint
+                // shows the paint's own colour.
+                const int Cx = X + W / 2, Cy = Y + H / 2;
+                EXPECT_FALSE(Gif->Transparency.Bit(Cx, Cy)) << Blob << " has no drop";
+                EXPECT_NEAR(GetRValue(Gif->Pixels.Pixel(Cx, Cy)), 128, 20) << Blob;
             }
         }
     }
@@ -353,22 +309,40 @@ TEST_F(DefaultTheme, ToolCursorsHaveMaskColourHotSpotAndTintPoint) {
     for (const TThemeCopy& C : *Copies) {
         for (const std::string& Name : CursorNames) {
             SCOPED_TRACE(C.Res + " " + Name);
-            const auto Mask = Bytes(ThemeFile(C, "Cursors", Name + "M.bmp"));
-            const auto Color = Bytes(ThemeFile(C, "Cursors", Name + "C.bmp"));
-            const TSize MaskSize = BmpSize(Mask), ColorSize = BmpSize(Color);
-            ASSERT_GT(MaskSize.W, 0);
-            ASSERT_GT(ColorSize.W, 0);
-            EXPECT_EQ(Le(Mask, 28, 2), 1u) << "the mask is one bit deep";
+            const auto Mask =
+                Read<TMonoBitmap>(ThemeFile(C, "Cursors", Name + "M.bmp"), DecodeBmpMono);
+            const auto Color = Read<TBitmap>(ThemeFile(C, "Cursors", Name + "C.bmp"), DecodeBmp);
+            ASSERT_TRUE(Mask && Color) << "mask or colour bitmap missing or unreadable";
             // Different sizes stop the paint screen with the cursor size error.
-            EXPECT_EQ(MaskSize.W, ColorSize.W);
-            EXPECT_EQ(MaskSize.H, ColorSize.H);
-            for (const std::string Point : {"CursorPoint", "ColorPoint"}) {
-                ASSERT_TRUE(C.Theme.HasSection(Point + Name)) << Point;
-                const int X = C.Theme.Int(Point + Name, "x", -1);
-                const int Y = C.Theme.Int(Point + Name, "y", -1);
-                ASSERT_TRUE(X >= 0 && Y >= 0 && X < MaskSize.W && Y < MaskSize.H) << Point;
-                EXPECT_TRUE(MaskOpaqueAt(Mask, X, Y)) << Point << " on a transparent pixel";
+            EXPECT_EQ(Mask->Width(), Color->Width());
+            EXPECT_EQ(Mask->Height(), Color->Height());
+            TPoint Points[2];
+            for (int i = 0; i < 2; ++i) {
+                const std::string Section = (i == 0 ? "CursorPoint" : "ColorPoint") + Name;
+                ASSERT_TRUE(C.Theme.HasSection(Section)) << Section;
+                Points[i] = {C.Theme.Int(Section, "x", -1), C.Theme.Int(Section, "y", -1)};
+                ASSERT_TRUE(Points[i].x >= 0 && Points[i].y >= 0 && Points[i].x < Mask->Width() &&
+                            Points[i].y < Mask->Height())
+                    << Section;
+                // Mask bit 1 (white) is a transparent pixel.
+                EXPECT_FALSE(Mask->Bit(Points[i].x, Points[i].y))
+                    << Section << " not on the cursor";
             }
+            if (!Tinted(Name))
+                continue;
+            // The program tints by flood-filling the colour picture at the tint point: the
+            // area must be big enough to see and lie wholly on the cursor.
+            TBitmap Tint = *Color;
+            constexpr TColor Probe = RGB(1, 2, 3);
+            FloodFillSurface(Tint, Points[1], Probe);
+            int Area = 0;
+            for (int y = 0; y < Tint.Height(); ++y)
+                for (int x = 0; x < Tint.Width(); ++x)
+                    if (Tint.Pixel(x, y) != Color->Pixel(x, y)) {
+                        ++Area;
+                        EXPECT_FALSE(Mask->Bit(x, y)) << "tint reaches a transparent pixel";
+                    }
+            EXPECT_GE(Area, 6) << "paint area too small";
         }
         for (const std::string Cur : {"vx_hand.cur", "vx_arrow.cur", "vx_no.cur"}) {
             const auto B = Bytes(ThemeFile(C, "Cursors", Cur));
