@@ -215,16 +215,16 @@ void LayoutInfo(TThemeLayout& L) {
     const TScale S{L.U};
     TFormSpec& F = L.Info;
     F.Name = "dlgInfo";
-    F.Size = QSize(S(500), S(330));
+    F.Size = QSize(S(560), S(340));
     const int W = F.Size.width();
     F.Texts.push_back(Text("dlgInfoTitle", QRect(S(30), S(22), W - S(60), S(34)), -S(24), true,
                            Navy, 'C', "The Friendly Dragon"));
-    F.Texts.push_back(Text("dlgInfoPrompt", QRect(S(34), S(72), W - S(68), S(146)), -S(17), false,
+    F.Texts.push_back(Text("dlgInfoPrompt", QRect(S(30), S(72), W - S(60), S(152)), -S(17), false,
                            QColor(0x33, 0x3D, 0x5C), 'C',
                            "A little dragon who likes flowers.\r\nColour him in green and gold!"));
-    F.Texts.push_back(Text("dlgInfoSubtitle", QRect(S(34), S(222), W - S(68), S(26)), -S(15), true,
+    F.Texts.push_back(Text("dlgInfoSubtitle", QRect(S(30), S(230), W - S(60), S(26)), -S(15), true,
                            QColor(0x15, 0x65, 0xC0), 'C', "drawn by Tintwick"));
-    AddPill(F, "dlgInfoBtnOK", "dlgInfoOK", QRect((W - S(160)) / 2, S(258), S(160), S(54)),
+    AddPill(F, "dlgInfoBtnOK", "dlgInfoOK", QRect((W - S(160)) / 2, S(268), S(160), S(54)),
             TPicto::Ok, QColor(0x43, 0xB0, 0x4A), "O", "OK", S);
     F.DragArea = QRect(0, 0, W, S(62));
 }
