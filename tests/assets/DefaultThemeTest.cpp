@@ -199,6 +199,19 @@ protected:
         return (Path.empty() ? C.Folder : InProgram(Path)) / Name;
     }
 
+    // Each button's rectangle: its place and the size of its normal image.
+    static std::vector<std::pair<std::string, TRect>> ButtonRects(const TThemeCopy& C,
+                                                                  const TFormNames& F) {
+        const std::string Ext = C.Theme.Get(F.Form, "HSFormat").value_or("bmp");
+        std::vector<std::pair<std::string, TRect>> Rects;
+        for (const std::string& Name : WithLists(C.Theme, F, true)) {
+            const TSize Size = BmpSize(ThemeFile(C, F.Form, Name + "0." + Ext));
+            const int X = C.Theme.Int(Name, "x", 0), Y = C.Theme.Int(Name, "y", 0);
+            Rects.emplace_back(Name, TRect{X, Y, X + Size.W, Y + Size.H});
+        }
+        return Rects;
+    }
+
     static TIni* App;
     static TIni* System;
     static std::vector<TThemeCopy>* Copies;
@@ -253,6 +266,11 @@ TEST_F(DefaultTheme, EveryFormHasItsBackgroundAndThreeImagesPerButton) {
                             Y + First.H <= FormSize.H)
                     << "button outside its form";
             }
+            const auto Buttons = ButtonRects(C, F);
+            for (std::size_t i = 0; i < Buttons.size(); ++i)
+                for (std::size_t j = i + 1; j < Buttons.size(); ++j)
+                    EXPECT_TRUE(IntersectRect(Buttons[i].second, Buttons[j].second).IsEmpty())
+                        << Buttons[i].first << " overlaps " << Buttons[j].first;
             for (const std::string& Name : WithLists(C.Theme, F, false)) {
                 SCOPED_TRACE(Name);
                 const int X = C.Theme.Int(Name, "x", 0), Y = C.Theme.Int(Name, "y", 0);
@@ -275,9 +293,12 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
         const int ScreenW = C.Theme.Int("Screen", "w", 0), ScreenH = C.Theme.Int("Screen", "h", 0);
         const int PageW = C.Theme.Int("frmPaintPage", "w", 0);
         const int PageH = C.Theme.Int("frmPaintPage", "h", 0);
-        EXPECT_TRUE(PageW > 0 && PageH > 0 &&
-                    C.Theme.Int("frmPaintPage", "x", 0) + PageW <= ScreenW &&
-                    C.Theme.Int("frmPaintPage", "y", 0) + PageH <= ScreenH);
+        const TRect Page{C.Theme.Int("frmPaintPage", "x", 0), C.Theme.Int("frmPaintPage", "y", 0),
+                         C.Theme.Int("frmPaintPage", "x", 0) + PageW,
+                         C.Theme.Int("frmPaintPage", "y", 0) + PageH};
+        EXPECT_TRUE(PageW > 0 && PageH > 0 && Page.Right <= ScreenW && Page.Bottom <= ScreenH);
+        // The painter and the blob controls lie over the form: nothing may hide a button.
+        std::vector<std::pair<std::string, TRect>> Covers{{"page", Page}};
         for (const auto& [Stem, Count] :
              {std::pair{std::string("Pal"), PalSize}, {"Mix", MixSize}}) {
             SCOPED_TRACE(Stem);
@@ -286,8 +307,10 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
             const TSize Size{Gif->Pixels.Width(), Gif->Pixels.Height()};
             EXPECT_TRUE(Gif->HasTransparency);
             const std::string Place = "frmPaint" + Stem;
-            EXPECT_LE(C.Theme.Int(Place, "x", 0) + Size.W, ScreenW);
-            EXPECT_LE(C.Theme.Int(Place, "y", 0) + Size.H, ScreenH);
+            const int PlaceX = C.Theme.Int(Place, "x", 0), PlaceY = C.Theme.Int(Place, "y", 0);
+            EXPECT_LE(PlaceX + Size.W, ScreenW);
+            EXPECT_LE(PlaceY + Size.H, ScreenH);
+            Covers.emplace_back(Place, TRect{PlaceX, PlaceY, PlaceX + Size.W, PlaceY + Size.H});
             for (int i = 0; i < Count; ++i) {
                 const std::string Blob = Place + std::to_string(i);
                 const int X = C.Theme.Int(Blob, "x", -1), Y = C.Theme.Int(Blob, "y", -1);
@@ -302,6 +325,9 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
                 EXPECT_NEAR(GetRValue(Gif->Pixels.Pixel(Cx, Cy)), 128, 20) << Blob;
             }
         }
+        for (const auto& [Name, Rect] : ButtonRects(C, Forms.front()))
+            for (const auto& [Cover, CoverRect] : Covers)
+                EXPECT_TRUE(IntersectRect(Rect, CoverRect).IsEmpty()) << Cover << " hides " << Name;
     }
 }
 
