@@ -176,7 +176,7 @@ TWave Wash() {
 
 TWave PageTurn() {
     TWave W = BandPass(
-        Noise(0.38, 31), [](double T) { return 3000 + 2500 * T; }, 0.7);
+        Noise(0.38, 31), [](double T) { return 1800 + 1800 * T; }, 0.9);
     for (std::size_t i = 0; i < W.size(); ++i) {
         const double T = double(i) / double(W.size());
         W[i] *= std::sin(Pi * std::pow(T, 0.7)) * 0.8;
