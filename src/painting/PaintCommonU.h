@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 using TColor = std::uint32_t; // 0x00BBGGRR; top bit set = system colour by its low byte
 
@@ -12,9 +13,15 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clNoPixel = 0xFFFFFFFF; // what reading outside a picture gives
 
-constexpr std::uint8_t GetRValue(TColor C) { return C & 0xFF; }
-constexpr std::uint8_t GetGValue(TColor C) { return (C >> 8) & 0xFF; }
-constexpr std::uint8_t GetBValue(TColor C) { return (C >> 16) & 0xFF; }
+constexpr std::uint8_t GetRValue(TColor C) {
+    return C & 0xFF;
+}
+constexpr std::uint8_t GetGValue(TColor C) {
+    return (C >> 8) & 0xFF;
+}
+constexpr std::uint8_t GetBValue(TColor C) {
+    return (C >> 16) & 0xFF;
+}
 constexpr TColor RGB(int R, int G, int B) {
     return TColor(R & 0xFF) | (TColor(G & 0xFF) << 8) | (TColor(B & 0xFF) << 16);
 }
@@ -38,7 +45,9 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    bool Contains(TPoint P) const { return P.x >= Left && P.x < Right && P.y >= Top && P.y < Bottom; }
+    bool Contains(TPoint P) const {
+        return P.x >= Left && P.x < Right && P.y >= Top && P.y < Bottom;
+    }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
@@ -59,7 +68,9 @@ inline TRect UnionRect(const TRect& A, const TRect& B) {
                  std::max(A.Bottom, B.Bottom)};
 }
 
-inline bool RectsMeet(const TRect& A, const TRect& B) { return !IntersectRect(A, B).IsEmpty(); }
+inline bool RectsMeet(const TRect& A, const TRect& B) {
+    return !IntersectRect(A, B).IsEmpty();
+}
 
 enum TPaintMode : std::uint8_t { pmFill, pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap };
 enum TPaintMixMode : std::uint8_t { mmOver, mmDarken, mmLighten };
@@ -72,3 +83,10 @@ struct TShiftState {
     bool Ctrl = false;
     bool Alt = false;
 };
+
+class TWindowlessControl;
+
+// Events of the engine's controls, the sender first.
+using TClickAt = std::function<void(TWindowlessControl* Sender, TPoint APt)>;
+using TClickIndex = std::function<void(TWindowlessControl* Sender, int Index)>;
+using TSetColor = std::function<void(TWindowlessControl* Sender, TColor AColor)>;
