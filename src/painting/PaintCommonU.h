@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 
 using TColor = std::uint32_t; // 0x00BBGGRR; top bit set = system colour by its low byte
 
@@ -83,10 +82,3 @@ struct TShiftState {
     bool Ctrl = false;
     bool Alt = false;
 };
-
-class TWindowlessControl;
-
-// Events of the engine's controls, the sender first.
-using TClickAt = std::function<void(TWindowlessControl* Sender, TPoint APt)>;
-using TClickIndex = std::function<void(TWindowlessControl* Sender, int Index)>;
-using TSetColor = std::function<void(TWindowlessControl* Sender, TColor AColor)>;

@@ -14,9 +14,6 @@
 #include <functional>
 #include <string>
 
-// The handler may change the mode; the value it leaves is the mode in force.
-using TPainterSetMode = std::function<void(TWindowlessControl* Sender, TPaintMode& AMode)>;
-
 // Layers, all of the picture's size:
 //  - LineMask: 1 = paintable, 0 = outline; built from the picture (pure white is paintable),
 //    drawn on by the marker and the eraser.
@@ -27,6 +24,12 @@ using TPainterSetMode = std::function<void(TWindowlessControl* Sender, TPaintMod
 // mapped by RoundDiv of Scale).
 class TPainter : public TWindowlessControl {
 public:
+    // Events, the sender first.
+    using TClickAt = std::function<void(TPainter* Sender, TPoint APt)>;
+    using TSetColor = std::function<void(TPainter* Sender, TColor AColor)>;
+    // The handler may change the mode; the value it leaves is the mode in force.
+    using TPainterSetMode = std::function<void(TPainter* Sender, TPaintMode& AMode)>;
+
     TPainter();
 
     // ---- Properties ----
@@ -52,7 +55,7 @@ public:
     int PictureHeight() const { return FPictureHeight; }
     bool Drawing() const { return FDrawing; }
 
-    // ---- Events, the sender first ----
+    // ---- Events ----
     TClickAt OnClickAt;             // a press was handled at a picture point
     TSetColor OnSetPaintColor;      // PaintColor was set; carries the stored colour
     TPainterSetMode OnSetPaintMode; // PaintMode was set

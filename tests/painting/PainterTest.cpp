@@ -26,8 +26,8 @@ struct TCanvas {
     std::vector<TRect> Repaints;
 
     explicit TCanvas(const std::vector<std::string>& Picture = TwoAreas) {
-        Painter.OnClickAt = [this](TWindowlessControl*, TPoint P) { Clicks.push_back(P); };
-        Painter.OnSetPaintColor = [this](TWindowlessControl*, TColor C) { ColorsSet.push_back(C); };
+        Painter.OnClickAt = [this](TPainter*, TPoint P) { Clicks.push_back(P); };
+        Painter.OnSetPaintColor = [this](TPainter*, TColor C) { ColorsSet.push_back(C); };
         Painter.OnRequestRepaint = [this](const TRect& R) { Repaints.push_back(R); };
         Painter.SetAutoSize(true);
         Painter.LoadBitmap(ImageFromText(Picture), true);
@@ -198,7 +198,7 @@ TEST(PainterSetters, TheModeHandlerMayOverruleTheModeAndAChangeEndsTheStroke) {
     C.Painter.SetPaintMode(pmBrush);
     C.Painter.ToolDown({2, 2});
     ASSERT_TRUE(C.Painter.Drawing());
-    C.Painter.OnSetPaintMode = [](TWindowlessControl*, TPaintMode& M) {
+    C.Painter.OnSetPaintMode = [](TPainter*, TPaintMode& M) {
         if (M == pmTap)
             M = pmDropper;
     };
