@@ -87,10 +87,10 @@ TEST(IniRead, KeyListStopsAfter16384BytesOfNames) {
     EXPECT_EQ(Keys.back().substr(0, 4), "1161");
 }
 
-TEST(IniRead, SectionValuesPairEachKeyWithItsCleanedValue) {
-    const TIniText Text("[Palettes]\nPastel = 1\nDark=\"0\"\nEmpty=\nBare\n");
+TEST(IniRead, SectionValuesPairEachLineWithItsOwnCleanedValue) {
+    const TIniText Text("[Palettes]\nPastel = 1\nDark=\"0\"\nEmpty=\nBare\nDARK=1\n");
     EXPECT_EQ(Text.ReadSectionValues("palettes"),
-              (std::vector<std::string>{"Pastel=1", "Dark=0", "Empty=", "Bare="}));
+              (std::vector<std::string>{"Pastel=1", "Dark=0", "Empty=", "Bare=", "DARK=1"}));
 }
 
 struct TIntegerCase {

@@ -2,6 +2,7 @@
 // land; weak, so the real ones win. Removed once they are on main.
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "files/ImageFilesU.h"
 #include "painting/PaintCommonU.h"
 
 #include <cstdio>
@@ -174,3 +175,4 @@ WEAK int RoundDiv(int A, int B) {
 WEAK TColor ResolveColor(TColor C) {
     return (C & 0x80000000u) ? 0xC0C0C0 : C;
 }
+WEAK TGifImage DecodeGif(TByteSource&) { throw EImageError("No GIF decoder yet"); }
