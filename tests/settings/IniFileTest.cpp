@@ -198,6 +198,13 @@ TEST_F(IniFileTest, PathsWithBackslashesAndOtherCaseFindTheFile) {
     EXPECT_EQ(Ini.ReadString("s", "K", ""), "found");
 }
 
+TEST_F(IniFileTest, TextIsUtf8WhenValidElseWindows1252) {
+    const TIniFile Utf8(Folder.Write("u.ini", "[S]\nk=B\xC3\xA4r\n"));
+    const TIniFile Ansi(Folder.Write("a.ini", "[S]\nk=B\xE4r \x80\n"));
+    EXPECT_EQ(Utf8.ReadString("S", "k", ""), "B\xC3\xA4r");
+    EXPECT_EQ(Ansi.ReadString("S", "k", ""), "B\xC3\xA4r \xE2\x82\xAC");
+}
+
 TEST_F(IniFileTest, ValueExistsForEmptyValuesButNotForAbsentKeys) {
     const TIniFile Ini(Folder.Write("s.ini", "[S]\nEmpty=\n"));
     EXPECT_TRUE(Ini.ValueExists("s", "empty"));
