@@ -214,3 +214,22 @@ TEST_F(PaintBlobsTest, AMissingImageFileIsRefusedAndTheImageStays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaintBlobsFile, TheTemplatesTransparencyComesFromTheGif) {
+    TPaintBlobs Blobs;
+    Blobs.SetAutoSize(true);
+    Blobs.SetPaletteSize(1);
+    Blobs.LoadFromFile(TEST_DATA_DIR "/palettes/blob.gif"); // shade 128 left, transparent right
+    ASSERT_EQ(Blobs.ImageWidth(), 4);
+    ASSERT_EQ(Blobs.Width(), 4);
+    Blobs.SetBlobRect(0, TRect{0, 0, 4, 2});
+    Blobs.SetColor(0, RGB(255, 0, 0));
+    TSurface Surface(Blobs.ClientRect());
+    Blobs.Paint(Surface.View);
+    EXPECT_EQ(Surface.At(1, 1), Argb(RGB(255, 2, 2)));
+    EXPECT_EQ(Surface.At(2, 0), Untouched);
+}
+
+} // namespace
