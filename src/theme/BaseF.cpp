@@ -66,6 +66,10 @@ TfrmBaseGfx::TfrmBaseGfx(const std::string& FormName, QWidget* Owner, QSize Desi
     Colors.setColor(QPalette::Window, Colors.color(QPalette::Button));
     setPalette(Colors);
 
+    // A replaced pointer (the themed hand, say) shows at once.
+    connect(&TCursorTable::Instance(), &TCursorTable::CursorChanged, this,
+            [this](int) { ApplyCursor(); });
+
     InstallMessageLookup();
     if (!ThemeSettings || !ThemeSettings->HasTheme())
         AbortWithMessage("msgNoTheme");
@@ -368,6 +372,13 @@ void TfrmBaseGfx::keyPressEvent(QKeyEvent* Event) {
 void TfrmBaseGfx::leaveEvent(QEvent* Event) {
     QDialog::leaveEvent(Event);
     PointerMove(-1, -1);
+}
+
+// A hidden form leaves no hint behind over the window that follows it.
+void TfrmBaseGfx::hideEvent(QHideEvent* Event) {
+    if (FHintWindow)
+        FHintWindow->ReleaseHint();
+    QDialog::hideEvent(Event);
 }
 
 // The pointer entering a child control has left the form's own surface.

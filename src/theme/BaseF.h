@@ -85,6 +85,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
     void childEvent(QChildEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
