@@ -303,14 +303,21 @@ void TfrmBaseGfx::PaintTextAreas(QPainter& Painter, const TRect& Clip) {
 void TfrmBaseGfx::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     QRect Clip = Event->rect();
-    if (!Background.isNull()) {
-        if (Background.size() == size())
-            Painter.drawImage(Clip.topLeft(), Background, Clip);
-        else
-            Painter.drawImage(rect(), Background);
-    }
+    if (!Background.isNull())
+        Painter.drawImage(Clip.topLeft(), ShownBackground(), Clip);
     PaintHotSpots(Painter, ToTRect(Clip));
     PaintTextAreas(Painter, ToTRect(Clip));
+}
+
+// The background stretched over the client area, scaled once per size so that repainting one
+// button copies only that button's part.
+const QImage& TfrmBaseGfx::ShownBackground() {
+    if (Background.size() == size())
+        return Background;
+    if (FScaledBackground.size() != size())
+        FScaledBackground =
+            Background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return FScaledBackground;
 }
 
 bool TfrmBaseGfx::InDragArea(QPoint P) const {

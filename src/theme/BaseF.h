@@ -91,12 +91,14 @@ protected:
 
 private:
     void LoadBackground();
+    const QImage& ShownBackground();
     void SetAppCursor(int Id);
     void ApplyCursor();
     bool InDragArea(QPoint P) const;
     bool StartDrag(QMouseEvent* Event);
 
     std::string FFormName;
+    QImage FScaledBackground;
     THintWindow* FHintWindow = nullptr;
     int FFormCursor = 0;
     int FAppCursor = 0;
