@@ -16,8 +16,9 @@ extern std::string MyDocumentsFolder;
 
 // The full path of the running program file (/proc/self/exe resolved).
 std::string ExeFileName();
-// ProgramFolder from ExeFileName; the two user folders from the XDG user folders, falling
-// back to the current directory. The platform layer may overwrite them afterwards.
+// ProgramFolder from ExeFileName; the two user folders from the XDG user folders
+// (~/.config/user-dirs.dirs), else ~/Pictures and ~/Documents, else the current directory
+// when there is no home folder. The platform layer may overwrite them afterwards.
 void InitProgramFolders();
 
 // Thrown after a refusal was shown; the event dispatch swallows it silently.

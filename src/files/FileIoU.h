@@ -12,13 +12,13 @@ std::string NativePath(const std::string& Path);
 // compared without regard to case when the exact name does not exist; otherwise the path
 // with separators converted.
 std::string ResolvePath(const std::string& Path);
-bool FileExists(const std::string& Path);   // a regular file, case-insensitive look-up
-bool FolderExists(const std::string& Path); // likewise for a folder
+bool FileExists(const std::string& Path);             // a regular file, case-insensitive look-up
+bool FolderExists(const std::string& Path);           // likewise for a folder
 std::string ExtractFileDir(const std::string& Path);  // up to, without, the last '/'
 std::string ExtractFileName(const std::string& Path); // after the last '/'
 std::string ExtractFileExt(const std::string& Path);  // from the last '.' of the name, dot kept
 std::string ChangeFileExt(const std::string& Path, const std::string& Ext);
-std::string ExpandFileName(const std::string& Path);  // absolute against the current folder
+std::string ExpandFileName(const std::string& Path); // absolute against the current folder
 // Creates every missing folder; throws std::runtime_error on failure.
 void ForceDirectories(const std::string& Folder);
 

@@ -13,9 +13,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Larger images are refused before any pixel memory is taken, so a damaged size field can
+// never make a reader allocate gigabytes.
+constexpr int kMaxImageSide = 16384;
+constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
+// Throws EImageError unless 1 <= Width, Height <= kMaxImageSide and the area is allowed.
+void CheckImageSize(long long Width, long long Height, const char* Format);
+
 struct TGifImage {
-    TBitmap Pixels;             // the picture as first shown, logical screen size
-    TMonoBitmap Transparency;   // 1 = transparent pixel; empty when HasTransparency is false
+    TBitmap Pixels;           // the picture as first shown, logical screen size
+    TMonoBitmap Transparency; // 1 = transparent pixel; empty when HasTransparency is false
     bool HasTransparency = false;
 };
 

@@ -3,9 +3,62 @@
 // "$"/"0x" integers, booleans as integers, a missing file reading as empty, nothing cached.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Values longer than this many characters are cut.
+constexpr std::size_t IniMaxValueChars = 2047;
+// A key list stops before the name that would take it past this many bytes (each name
+// counted with one separator byte).
+constexpr std::size_t IniMaxKeyListBytes = 16384;
+
+// One line of a settings text, classified once so that reads and edits agree.
+struct TIniLine {
+    enum TKind { ilOther, ilSection, ilKey };
+    TKind Kind = ilOther;
+    std::string Text;      // the line as it stands, without its line break
+    std::string Name;      // section name or key name, trimmed
+    std::string Value;     // key lines: the text after the first '=' as it stands
+    bool HasValue = false; // key lines: an '=' was present
+};
+
+// A settings text in memory: the reader's rules and the writer's edits over its lines.
+// Repeated section headers continue the same section.
+class TIniText {
+public:
+    TIniText() = default;
+    explicit TIniText(std::string_view Text); // already decoded (UTF-8)
+
+    // The value, trimmed, unquoted and cut; nullopt when the key is absent.
+    std::optional<std::string> Find(std::string_view Section, std::string_view Key) const;
+    std::string ReadString(std::string_view Section, std::string_view Key,
+                           const std::string& Default) const;
+    // The text after the '=' exactly as it stands, for formats with escapes of their own.
+    std::optional<std::string> FindRaw(std::string_view Section, std::string_view Key) const;
+    bool SectionExists(std::string_view Section) const;
+    std::vector<std::string> ReadSection(std::string_view Section) const;
+    std::vector<std::string> ReadSectionValues(std::string_view Section) const;
+
+    // Replaces the first line of Key in Section, or adds it at the end of the section,
+    // or adds the section at the end of the text.
+    void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);
+    // Removes every header and line of Section; false when it was not there.
+    bool EraseSection(std::string_view Section);
+    // Replaces Section by one "key=" line per distinct key (case ignored), in order, where
+    // the section stood first; an empty list only removes it.
+    void WriteSectionKeys(std::string_view Section, const std::vector<std::string>& Keys);
+
+    // The text with the line breaks it was read with ("\n" for a new text).
+    std::string ToString() const;
+    const std::vector<TIniLine>& Lines() const { return FLines; }
+
+private:
+    std::vector<TIniLine> FLines;
+    std::string FLineBreak = "\n";
+};
 
 class TIniFile {
 public:
@@ -18,6 +71,7 @@ public:
     int ReadInteger(const std::string& Section, const std::string& Key, int Default) const;
     bool ReadBool(const std::string& Section, const std::string& Key, bool Default) const;
     bool ValueExists(const std::string& Section, const std::string& Key) const;
+    bool SectionExists(const std::string& Section) const;
     // Keys in file order.
     std::vector<std::string> ReadSection(const std::string& Section) const;
     // "key=value" for each key in file order.
@@ -29,15 +83,15 @@ public:
     // Replaces a whole section by Keys (each written "key=") in one atomic write.
     void WriteSectionKeys(const std::string& Section, const std::vector<std::string>& Keys);
 
+    // The file's current content (empty when it is missing or unreadable).
+    TIniText Load() const;
+
 private:
     std::string FFileName;
+
+    void Save(const TIniText& Text);
 };
 
-// The same rules over text in memory (tests, fuzzing).
-struct TIniText {
-    static std::string ReadString(std::string_view Text, const std::string& Section,
-                                  const std::string& Key, const std::string& Default);
-};
-
-// "123", "-5", "$FF", "0xff"; anything else gives Default.
-int ParseIniInteger(const std::string& Text, int Default);
+// "123", "-5", "$FF", "0xff"; anything else gives Default. Hexadecimal takes up to eight
+// digits and wraps into the negative range, so system colours ($FF0000xx) read as written.
+int ParseIniInteger(std::string_view Text, int Default);

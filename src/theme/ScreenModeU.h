@@ -11,7 +11,8 @@ struct TScreenMode {
     std::int32_t Freq = 0;
 };
 
-// The platform layer (or a test) tells the current mode; the default is 1024 x 768 x 32.
+// The platform layer (or a test) tells the current mode; without one it is 1024 x 768,
+// 32 bits per pixel, 60 Hz. An empty provider restores that default.
 using TScreenModeProvider = std::function<TScreenMode()>;
 void SetScreenModeProvider(TScreenModeProvider Provider);
 TScreenMode GetScreenMode();

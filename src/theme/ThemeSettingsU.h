@@ -7,6 +7,7 @@
 #include "painting/PaintCommonU.h"
 #include "theme/ScreenModeU.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,11 @@ struct TClientSize {
 
 class TIniSet {
 public:
-    TIniSet(); // opens every file (ProgramFolder and ExeFileName must be known)
+    // Opens every file beside the running program (ExeFileName).
+    TIniSet();
+    // Opens every file beside ExePath, the program file's full path; the program folder is
+    // its folder. Tests use this with a folder of their own.
+    explicit TIniSet(const std::string& ExePath);
     ~TIniSet();
     TIniSet(const TIniSet&) = delete;
     TIniSet& operator=(const TIniSet&) = delete;
@@ -54,18 +59,37 @@ public:
     std::string ThemeFile(const std::string& Section, const std::string& FileName) const;
     // A theme is usable: a theme folder was resolved.
     bool HasTheme() const { return !ThemeDir.empty() && ThemeIni != SystemIni; }
+    // The folder of the program file, with a trailing '/'.
+    const std::string& ProgramDir() const { return FProgramDir; }
 
 private:
+    std::string FExePath;
+    std::string FProgramDir;
+    // Owners of the readers that are not shared; destroyed in reverse order, so the
+    // language file goes first and the application file last.
     std::unique_ptr<TIniFile> FAppIni, FSystemIni, FThemeIni, FLangIni;
 };
 
 // The single instance, created at start-up and destroyed at program end.
 extern TIniSet* ThemeSettings;
 
+// Negative coordinates count from the right or bottom edge of the form's client area.
 TPoint ReadPoint(const TIniFile& Ini, TClientSize Form, const std::string& Section);
 TRect ReadRect(const TIniFile& Ini, TClientSize Form, const std::string& Section);
+// Prefix + "FontName", "FontHeight", "FontBold", "FontColor", each defaulting to the font's
+// present value; a bold value that is no number keeps the present boldness.
 void ReadFont(const TIniFile& Ini, const std::string& Section, const std::string& Prefix,
               TFontDesc& Font);
 TTextAlign ReadAlign(const TIniFile& Ini, const std::string& Section);
+// "C" centre, "R" right, any case; anything else (also "Center") left.
 TTextAlign ParseAlign(const std::string& Text);
+// Every '|' becomes CR LF.
 std::string BarsToLineBreaks(const std::string& Text);
+
+// Width and height of a "ThemeRes" value: numbers separated by commas and/or blanks, a quoted
+// item counting as one; an item that is no number gives 0, a missing one the display's.
+struct TResolutionSize {
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+};
+TResolutionSize ParseResolution(const std::string& Value, TScreenMode Display);

@@ -1,0 +1,46 @@
+// Theme settings, start screen and event loop.
+#include "app/TintwickRun.h"
+
+#include "app/VxSplashF.h"
+#include "files/AppUtilsU.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+// ThemeSettings lives exactly as long as the run.
+class TThemeSettingsScope {
+public:
+    explicit TThemeSettingsScope(const std::string& ExePath)
+        : FSettings(std::make_unique<TIniSet>(ExePath)) {
+        ThemeSettings = FSettings.get();
+    }
+    ~TThemeSettingsScope() {
+        ThemeSettings = nullptr;
+        MessageLookupHook = nullptr;
+    }
+    TThemeSettingsScope(const TThemeSettingsScope&) = delete;
+    TThemeSettingsScope& operator=(const TThemeSettingsScope&) = delete;
+
+private:
+    std::unique_ptr<TIniSet> FSettings;
+};
+
+} // namespace
+
+int RunTintwick(const std::string& ExePath) {
+    TThemeSettingsScope Settings(ExePath);
+    try {
+        TfrmVxSplash StartScreen;
+        if (StartScreen.ClosePending())
+            return 0;
+        QObject::connect(&StartScreen, &QDialog::finished, qApp, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        StartScreen.show();
+        return QApplication::exec();
+    } catch (const ESilentAbort&) {
+        return 0;
+    }
+}

@@ -1,0 +1,84 @@
+// The start screen's buttons and what they do.
+#include "app/VxSplashF.h"
+
+#include "app/VerInfoU.h"
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+TPaintScreenFactory PaintScreenFactory = nullptr;
+
+const char* const ToolsNames[] = {"TwTools.exe", "twtools"};
+
+} // namespace
+
+void RegisterPaintScreen(TPaintScreenFactory Factory) {
+    PaintScreenFactory = Factory;
+}
+
+std::string FindToolsPath() {
+    for (const char* Name : ToolsNames)
+        if (FileExists(ProgramFolder + Name))
+            return ResolvePath(ProgramFolder + Name);
+    return ProgramFolder + ToolsNames[0];
+}
+
+TfrmVxSplash::TfrmVxSplash(QWidget* Owner) : TfrmSplash("frmVxSplash", Owner) {
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    StartUp();
+}
+
+THotSpot* TfrmVxSplash::AddAction(int Id, const std::string& Suffix,
+                                  void (TfrmVxSplash::*Action)(THotSpot&)) {
+    THotSpot* HotSpot = AddHotSpot(Id, FormName() + Suffix);
+    HotSpot->OnClick = [this, Action](THotSpot& Sender) { (this->*Action)(Sender); };
+    return HotSpot;
+}
+
+void TfrmVxSplash::ShowStartScreen() {
+    DefaultHotSpot = AddAction(0, "Play", &TfrmVxSplash::PlayClick);
+    AddAction(1, "Help", &TfrmVxSplash::HelpClick);
+    ToolsPath = FindToolsPath();
+    if (FileExists(ToolsPath))
+        AddAction(2, "Parent", &TfrmVxSplash::ParentClick);
+    if (!ThemeSettings->LangIni->ReadString("URL", FormName() + "Web", "").empty())
+        AddHotSpot(3, FormName() + "Web");
+    AddAction(4, "Quit", &TfrmVxSplash::QuitClick);
+    VersionArea = AddTextArea(0, FormName() + "Version");
+    VersionArea->SetText("Version " + FileVersionText(""));
+    AddTextArea(0, FormName() + "Motto");
+}
+
+void TfrmVxSplash::OpenPaintScreen() {
+    if (!PaintScreenFactory)
+        return;
+    std::unique_ptr<TfrmBaseGfx> Screen = PaintScreenFactory(this);
+    hide();
+    Screen->ShowModal();
+}
+
+void TfrmVxSplash::PlayClick(THotSpot&) {
+    if (!PaintScreenFactory)
+        return;
+    ThemeSettings->ReloadTheme();
+    OpenPaintScreen();
+    close();
+}
+
+void TfrmVxSplash::HelpClick(THotSpot&) {
+    std::string Address = ThemeSettings->LangIni->ReadString("URL", "Help", "");
+    std::string Question = ThemeSettings->MessageFmt("msgGotoWebHelp", {Address});
+    if (ShellServices().ConfirmYesNo && ShellServices().ConfirmYesNo(Question))
+        OpenDocument(Address);
+}
+
+void TfrmVxSplash::ParentClick(THotSpot&) {
+    RunProgram(ToolsPath);
+}
+
+void TfrmVxSplash::QuitClick(THotSpot&) {
+    close();
+}

@@ -1,0 +1,37 @@
+// The start screen: Play, Help, the parent tools when installed, the web site when the
+// language file names one, Quit, the version line and the motto.
+#pragma once
+
+#include "app/SplashF.h"
+
+#include <memory>
+
+// Makes the paint screen owned by Owner; the paint screen unit registers it at start-up.
+// May refuse with a silent abort, which leaves the start screen as it was.
+using TPaintScreenFactory = std::unique_ptr<TfrmBaseGfx> (*)(QWidget* Owner);
+void RegisterPaintScreen(TPaintScreenFactory Factory);
+
+// The parent-tools program, "TwTools.exe" or, built for this platform, "twtools", in the
+// program folder (names looked up without regard to case); the first name when neither is
+// there.
+std::string FindToolsPath();
+
+class TfrmVxSplash : public TfrmSplash {
+    Q_OBJECT
+public:
+    explicit TfrmVxSplash(QWidget* Owner = nullptr);
+
+    std::string ToolsPath;
+    TTextArea* VersionArea = nullptr;
+
+protected:
+    void ShowStartScreen() override;
+    void OpenPaintScreen() override;
+
+private:
+    void PlayClick(THotSpot& Sender);
+    void HelpClick(THotSpot& Sender);
+    void ParentClick(THotSpot& Sender);
+    void QuitClick(THotSpot& Sender);
+    THotSpot* AddAction(int Id, const std::string& Suffix, void (TfrmVxSplash::*Action)(THotSpot&));
+};

@@ -1,0 +1,314 @@
+// Program-wide helpers: folders and path macros, refusals and messages, size arithmetic.
+// The shell services live in AppUtilsUShell.cpp.
+#include "files/AppUtilsU.h"
+
+#include "files/FileIoU.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
+
+std::string ProgramFolder;
+std::string MyPicturesFolder;
+std::string MyDocumentsFolder;
+TMessageLookupHook MessageLookupHook;
+
+// ---------------------------------------------------------------------------------------------
+// Folders
+
+namespace {
+
+std::string WithoutTrailingSlash(std::string Path) {
+    while (Path.size() > 1 && Path.back() == '/')
+        Path.pop_back();
+    return Path;
+}
+
+std::string CurrentFolder() {
+    std::error_code Error;
+    std::filesystem::path Current = std::filesystem::current_path(Error);
+    return Error ? std::string(".") : Current.string();
+}
+
+std::string EnvOrEmpty(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value ? Value : "";
+}
+
+// The value of XDG_<Name>_DIR in user-dirs.dirs: "$HOME/..." or an absolute path.
+std::string ReadXdgUserDir(const std::string& Home, const std::string& Name) {
+    std::string Config = EnvOrEmpty("XDG_CONFIG_HOME");
+    if (Config.empty())
+        Config = Home + "/.config";
+    std::ifstream File(Config + "/user-dirs.dirs");
+    const std::string Prefix = "XDG_" + Name + "_DIR=";
+    std::string Line;
+    while (std::getline(File, Line)) {
+        if (Line.rfind(Prefix, 0) != 0)
+            continue;
+        std::string Value = Line.substr(Prefix.size());
+        if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
+            Value = Value.substr(1, Value.size() - 2);
+        if (Value == "$HOME" || Value.rfind("$HOME/", 0) == 0)
+            return Home + Value.substr(5);
+        if (!Value.empty() && Value.front() == '/')
+            return Value;
+    }
+    return {};
+}
+
+// A user folder: from user-dirs.dirs, else the usual name in the home folder, else the
+// current folder when there is no home at all.
+std::string UserFolder(const std::string& XdgName, const std::string& DefaultName) {
+    const std::string Home = EnvOrEmpty("HOME");
+    if (Home.empty())
+        return CurrentFolder();
+    std::string Folder = ReadXdgUserDir(Home, XdgName);
+    if (Folder.empty())
+        Folder = Home + "/" + DefaultName;
+    return WithoutTrailingSlash(Folder);
+}
+
+} // namespace
+
+std::string ExeFileName() {
+    std::error_code Error;
+    std::filesystem::path Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
+    return Error ? std::string() : Exe.string();
+}
+
+void InitProgramFolders() {
+    const std::string Exe = ExeFileName();
+    ProgramFolder = Exe.empty() ? CurrentFolder() : ExtractFileDir(Exe);
+    if (ProgramFolder.empty() || ProgramFolder.back() != '/')
+        ProgramFolder += '/';
+    MyDocumentsFolder = UserFolder("DOCUMENTS", "Documents");
+    MyPicturesFolder = UserFolder("PICTURES", "Pictures");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refusals and messages
+
+namespace {
+
+TWarningHook& WarningHook() {
+    static TWarningHook Hook;
+    return Hook;
+}
+
+std::string ArgText(const TFormatArg& Arg) {
+    if (const auto* Text = std::get_if<std::string>(&Arg))
+        return *Text;
+    return std::to_string(std::get<std::int64_t>(Arg));
+}
+
+// Widths and precisions beyond this are typing errors in a language file, not wishes.
+constexpr int kMaxFieldWidth = 1024;
+
+int ReadNumber(const std::string& Format, std::size_t& I) {
+    int Value = 0;
+    while (I < Format.size() && Format[I] >= '0' && Format[I] <= '9') {
+        Value = std::min(kMaxFieldWidth, Value * 10 + (Format[I] - '0'));
+        ++I;
+    }
+    return Value;
+}
+
+std::string FormatInteger(const TFormatArg& Arg, char Type, int Precision) {
+    const auto* Value = std::get_if<std::int64_t>(&Arg);
+    if (!Value)
+        return ArgText(Arg); // a text where a number was expected is shown as it is
+    const bool Negative = *Value < 0 && Type == 'd';
+    const std::uint64_t Magnitude =
+        Negative ? std::uint64_t(0) - std::uint64_t(*Value) : std::uint64_t(*Value);
+    std::string Digits;
+    const int Base = (Type == 'x' || Type == 'X') ? 16 : 10;
+    const char* Alphabet = Type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::uint64_t Rest = Magnitude;
+    do {
+        Digits.insert(Digits.begin(), Alphabet[Rest % Base]);
+        Rest /= Base;
+    } while (Rest);
+    if (int(Digits.size()) < Precision)
+        Digits.insert(0, std::size_t(Precision) - Digits.size(), '0');
+    return Negative ? "-" + Digits : Digits;
+}
+
+} // namespace
+
+void SetWarningHook(TWarningHook Hook) {
+    WarningHook() = std::move(Hook);
+}
+
+void ShowWarning(const std::string& Text) {
+    if (WarningHook())
+        WarningHook()(Text);
+    else
+        std::cerr << Text << std::endl;
+}
+
+std::string LookupMessage(const std::string& Key) {
+    return MessageLookupHook ? MessageLookupHook(Key) : Key;
+}
+
+std::string FormatText(const std::string& Format, const TFormatArgs& Args) {
+    std::string Out;
+    std::size_t NextArg = 0;
+    for (std::size_t I = 0; I < Format.size();) {
+        if (Format[I] != '%') {
+            Out += Format[I++];
+            continue;
+        }
+        const std::size_t Start = I++;
+        if (I < Format.size() && Format[I] == '%') {
+            Out += '%';
+            ++I;
+            continue;
+        }
+        const bool LeftAlign = I < Format.size() && Format[I] == '-';
+        if (LeftAlign)
+            ++I;
+        const int Width = ReadNumber(Format, I);
+        int Precision = -1;
+        if (I < Format.size() && Format[I] == '.') {
+            ++I;
+            Precision = ReadNumber(Format, I);
+        }
+        const char Type = I < Format.size() ? Format[I] : '\0';
+        if (std::string("sduxX").find(Type) == std::string::npos || Type == '\0') {
+            Out.append(Format, Start, I - Start); // not a directive: shown as written
+            continue;
+        }
+        ++I;
+        if (NextArg >= Args.size())
+            continue; // a missing argument leaves the directive out
+        const TFormatArg& Arg = Args[NextArg++];
+        std::string Field = Type == 's' ? ArgText(Arg) : FormatInteger(Arg, Type, Precision);
+        if (Type == 's' && Precision >= 0 && int(Field.size()) > Precision)
+            Field.resize(std::size_t(Precision));
+        if (int(Field.size()) < Width)
+            Field.insert(LeftAlign ? Field.size() : 0, std::size_t(Width) - Field.size(), ' ');
+        Out += Field;
+    }
+    return Out;
+}
+
+void AbortWithText(const std::string& Text) {
+    ShowWarning(Text);
+    throw ESilentAbort();
+}
+
+void AbortWithFormat(const std::string& Format, const TFormatArgs& Args) {
+    AbortWithText(FormatText(Format, Args));
+}
+
+void AbortWithMessage(const std::string& Key) {
+    AbortWithText(LookupMessage(Key));
+}
+
+void AbortWithMessageFmt(const std::string& Key, const TFormatArgs& Args) {
+    AbortWithText(FormatText(LookupMessage(Key), Args));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paths
+
+namespace {
+
+std::string LowerAscii(std::string Text) {
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [](char C) { return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C; });
+    return Text;
+}
+
+// Every occurrence of Macro, in any letter case; replacements are not searched again.
+std::string ReplaceIgnoringCase(const std::string& Text, const std::string& Macro,
+                                const std::string& Value) {
+    const std::string Lower = LowerAscii(Text);
+    const std::string LowerMacro = LowerAscii(Macro);
+    std::string Out;
+    std::size_t From = 0;
+    for (std::size_t At; (At = Lower.find(LowerMacro, From)) != std::string::npos;) {
+        Out.append(Text, From, At - From);
+        Out += Value;
+        From = At + Macro.size();
+    }
+    Out.append(Text, From, std::string::npos);
+    return Out;
+}
+
+} // namespace
+
+std::string ExpandPathMacros(const std::string& Path) {
+    std::string Program = ProgramFolder;
+    if (!Program.empty() && (Program.back() == '/' || Program.back() == '\\'))
+        Program.pop_back();
+    std::string Result = ReplaceIgnoringCase(Path, "[ProgramFolder]", Program);
+    Result = ReplaceIgnoringCase(Result, "[MyPicturesFolder]", MyPicturesFolder);
+    return ReplaceIgnoringCase(Result, "[MyDocumentsFolder]", MyDocumentsFolder);
+}
+
+void RequireFile(const std::string& FileName) {
+    if (!FileExists(FileName))
+        AbortWithFormat("File not found \"%s\"", {ExpandFileName(FileName)});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sizes
+
+int RoundDiv(int A, int B) {
+    if (B == 0)
+        return 0; // no sensible quotient; never a crash
+    const long long Q = ((long long)A + B / 2) / B;
+    return int(
+        std::clamp<long long>(Q, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+namespace {
+
+int RoundHalfToEven(double X) {
+    const double Floor = std::floor(X);
+    const double Fraction = X - Floor;
+    double R = Floor;
+    if (Fraction > 0.5 || (Fraction == 0.5 && std::fmod(Floor, 2.0) != 0.0))
+        R = Floor + 1;
+    return int(std::clamp<double>(R, 0, std::numeric_limits<int>::max()));
+}
+
+int GHorzScrollBarHeight = 16;
+int GVertScrollBarWidth = 16;
+
+} // namespace
+
+void FitSize(int A, int B, int& W, int& H) {
+    if (A <= 0 || B <= 0) {
+        W = 0; // nothing to fit
+        H = 0;
+        return;
+    }
+    const double Scale = std::max(0.0, std::min(double(W) / A, double(H) / B));
+    W = RoundHalfToEven(A * Scale);
+    H = RoundHalfToEven(B * Scale);
+}
+
+void SetScrollBarSizes(int HorzHeight, int VertWidth) {
+    GHorzScrollBarHeight = HorzHeight;
+    GVertScrollBarWidth = VertWidth;
+}
+
+void FitWithScrollBars(int& W, int& H, int MaxW, int MaxH) {
+    if (MaxW < W) {
+        W = MaxW;
+        H += GHorzScrollBarHeight;
+    }
+    if (H > MaxH) {
+        H = MaxH;
+        W += GVertScrollBarWidth;
+        if (MaxW < W)
+            W = MaxW;
+    }
+}

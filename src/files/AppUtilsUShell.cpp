@@ -1,0 +1,136 @@
+// Opening documents and starting programs. The core's own services start the desktop's
+// opener or the program directly (never through a shell command line); the Qt layer
+// installs its own.
+#include "files/AppUtilsU.h"
+
+#include "files/FileIoU.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Shell results: above 32 is success; 2 file not found, 5 access denied (the usual codes).
+constexpr int kShellOk = 33;
+constexpr int kShellFileNotFound = 2;
+constexpr int kShellAccessDenied = 5;
+
+// Starts Argv detached from this process (so no zombie is left behind). Returns 0 when the
+// program was started, else the errno of the failed start.
+int SpawnDetached(const std::vector<std::string>& Argv, bool SearchPath) {
+    std::vector<char*> Args;
+    for (const std::string& Arg : Argv)
+        Args.push_back(const_cast<char*>(Arg.c_str()));
+    Args.push_back(nullptr);
+
+    int Report[2];
+    if (::pipe2(Report, O_CLOEXEC) != 0)
+        return errno;
+    const pid_t Child = ::fork();
+    if (Child < 0) {
+        const int Error = errno;
+        ::close(Report[0]);
+        ::close(Report[1]);
+        return Error;
+    }
+    if (Child == 0) {
+        // The middle child starts the program and leaves at once; the program is then
+        // adopted by init.
+        ::setsid();
+        if (::fork() == 0) {
+            if (SearchPath)
+                ::execvp(Args[0], Args.data());
+            else
+                ::execv(Args[0], Args.data());
+            const int Error = errno;
+            [[maybe_unused]] ssize_t Ignored = ::write(Report[1], &Error, sizeof Error);
+        }
+        ::_exit(0);
+    }
+    ::close(Report[1]);
+    int Status = 0;
+    while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
+    }
+    int Error = 0;
+    ssize_t N;
+    while ((N = ::read(Report[0], &Error, sizeof Error)) < 0 && errno == EINTR) {
+    }
+    ::close(Report[0]);
+    return N == ssize_t(sizeof Error) ? Error : 0;
+}
+
+bool DefaultOpen(const std::string& Path) {
+    return SpawnDetached({"xdg-open", Path}, true) == 0;
+}
+
+// The default verb: an executable file is started, anything else is opened.
+int DefaultRun(const std::string& Path) {
+    struct stat St;
+    if (::stat(Path.c_str(), &St) != 0)
+        return kShellFileNotFound;
+    if (S_ISREG(St.st_mode) && ::access(Path.c_str(), X_OK) == 0)
+        return SpawnDetached({Path}, false) == 0 ? kShellOk : kShellAccessDenied;
+    return DefaultOpen(Path) ? kShellOk : kShellAccessDenied;
+}
+
+// Without a screen there is nobody to ask: the safe answer is no.
+bool DefaultConfirm(const std::string&) {
+    return false;
+}
+
+TShellServices& Services() {
+    static TShellServices Current{DefaultOpen, DefaultRun, DefaultConfirm};
+    return Current;
+}
+
+// "http:", "mailto:", "file:"... but not a drive letter.
+bool HasScheme(const std::string& Path) {
+    const std::size_t Colon = Path.find(':');
+    if (Colon == std::string::npos || Colon < 2)
+        return false;
+    for (std::size_t I = 0; I < Colon; ++I) {
+        const char C = Path[I];
+        const bool Letter = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+        const bool Other = (C >= '0' && C <= '9') || C == '+' || C == '-' || C == '.';
+        if (!(Letter || (I > 0 && Other)))
+            return false;
+    }
+    return true;
+}
+
+// Local names are relative to the program folder and may be written the Windows way.
+std::string LocalPath(const std::string& Path) {
+    std::string Native = NativePath(Path);
+    if (Native.empty() || Native.front() != '/')
+        Native = ProgramFolder + Native;
+    return ResolvePath(Native);
+}
+
+} // namespace
+
+void SetShellServices(TShellServices NewServices) {
+    TShellServices& Current = Services();
+    Current.Open = NewServices.Open ? std::move(NewServices.Open) : DefaultOpen;
+    Current.Run = NewServices.Run ? std::move(NewServices.Run) : DefaultRun;
+    Current.ConfirmYesNo =
+        NewServices.ConfirmYesNo ? std::move(NewServices.ConfirmYesNo) : DefaultConfirm;
+}
+
+const TShellServices& ShellServices() {
+    return Services();
+}
+
+bool OpenDocument(const std::string& Path) {
+    if (Path.empty())
+        return false;
+    return Services().Open(HasScheme(Path) ? Path : LocalPath(Path));
+}
+
+int RunProgram(const std::string& Path) {
+    if (Path.empty())
+        return kShellFileNotFound;
+    return Services().Run(LocalPath(Path));
+}

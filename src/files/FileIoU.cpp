@@ -1,0 +1,305 @@
+// Paths written the Windows way, file names found without regard to case, safe whole-file
+// writes, and the decoding of single-byte text from outside files.
+#include "files/FileIoU.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool PathExists(const std::string& Path) {
+    struct stat St;
+    return ::stat(Path.c_str(), &St) == 0;
+}
+
+bool SameIgnoringCase(const std::string& A, const std::string& B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
+        auto Lower = [](char C) { return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C; };
+        return Lower(X) == Lower(Y);
+    });
+}
+
+std::string JoinPath(const std::string& Folder, const std::string& Name) {
+    if (Folder.empty())
+        return Name;
+    if (Folder.back() == '/')
+        return Folder + Name;
+    return Folder + "/" + Name;
+}
+
+// The entry of Folder whose name equals Name ignoring case; the smallest such name if several.
+std::string FindIgnoringCase(const std::string& Folder, const std::string& Name) {
+    DIR* Dir = ::opendir(Folder.empty() ? "." : Folder.c_str());
+    if (!Dir)
+        return {};
+    std::string Found;
+    while (const dirent* Entry = ::readdir(Dir)) {
+        const std::string Candidate = Entry->d_name;
+        if (SameIgnoringCase(Candidate, Name) && (Found.empty() || Candidate < Found))
+            Found = Candidate;
+    }
+    ::closedir(Dir);
+    return Found;
+}
+
+std::vector<std::string> SplitPath(const std::string& Path) {
+    std::vector<std::string> Parts;
+    std::size_t Start = 0;
+    while (Start <= Path.size()) {
+        std::size_t End = Path.find('/', Start);
+        if (End == std::string::npos)
+            End = Path.size();
+        if (End > Start)
+            Parts.push_back(Path.substr(Start, End - Start));
+        Start = End + 1;
+    }
+    return Parts;
+}
+
+std::size_t LastSeparator(const std::string& Path) {
+    return Path.find_last_of("/\\");
+}
+
+[[noreturn]] void ThrowFileError(const char* What, const std::string& FileName, int Error) {
+    throw std::runtime_error(std::string(What) + " \"" + FileName + "\": " + std::strerror(Error));
+}
+
+mode_t NewFileMode(const std::string& Target) {
+    struct stat St;
+    if (::stat(Target.c_str(), &St) == 0)
+        return St.st_mode & 07777; // a rewritten file keeps its permissions
+    const mode_t Mask = ::umask(0);
+    ::umask(Mask);
+    return 0666 & ~Mask;
+}
+
+// Windows-1252 code points of the bytes 0x80..0x9F; the five unassigned ones map to the C1
+// control of the same value, as Windows itself does.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& Out, char32_t C) {
+    if (C < 0x80) {
+        Out += char(C);
+    } else if (C < 0x800) {
+        Out += char(0xC0 | (C >> 6));
+        Out += char(0x80 | (C & 0x3F));
+    } else {
+        Out += char(0xE0 | (C >> 12));
+        Out += char(0x80 | ((C >> 6) & 0x3F));
+        Out += char(0x80 | (C & 0x3F));
+    }
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(const std::string& Bytes) {
+    const auto* P = reinterpret_cast<const unsigned char*>(Bytes.data());
+    const std::size_t N = Bytes.size();
+    for (std::size_t I = 0; I < N;) {
+        const unsigned char C = P[I];
+        int Extra = 0;
+        char32_t Min = 0, Code = 0;
+        if (C < 0x80) {
+            ++I;
+            continue;
+        } else if ((C & 0xE0) == 0xC0) {
+            Extra = 1, Min = 0x80, Code = C & 0x1F;
+        } else if ((C & 0xF0) == 0xE0) {
+            Extra = 2, Min = 0x800, Code = C & 0x0F;
+        } else if ((C & 0xF8) == 0xF0) {
+            Extra = 3, Min = 0x10000, Code = C & 0x07;
+        } else {
+            return false;
+        }
+        if (I + std::size_t(Extra) >= N)
+            return false;
+        for (int K = 1; K <= Extra; ++K) {
+            if ((P[I + K] & 0xC0) != 0x80)
+                return false;
+            Code = (Code << 6) | (P[I + K] & 0x3F);
+        }
+        if (Code < Min || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+            return false;
+        I += std::size_t(Extra) + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string NativePath(const std::string& Path) {
+    std::string Result = Path;
+    std::replace(Result.begin(), Result.end(), '\\', '/');
+    return Result;
+}
+
+std::string ResolvePath(const std::string& Path) {
+    const std::string Native = NativePath(Path);
+    if (Native.empty() || PathExists(Native))
+        return Native;
+    const std::vector<std::string> Parts = SplitPath(Native);
+    std::string Current = Native.front() == '/' ? "/" : "";
+    for (std::size_t I = 0; I < Parts.size(); ++I) {
+        const std::string& Part = Parts[I];
+        std::string Exact = JoinPath(Current, Part);
+        if (Part == "." || Part == ".." || PathExists(Exact)) {
+            Current = Exact;
+            continue;
+        }
+        const std::string Match = FindIgnoringCase(Current, Part);
+        if (Match.empty()) {
+            // Nothing matches from here on: the rest stays as written.
+            for (std::size_t K = I; K < Parts.size(); ++K)
+                Current = JoinPath(Current, Parts[K]);
+            break;
+        }
+        Current = JoinPath(Current, Match);
+    }
+    if (Native.back() == '/' && (Current.empty() || Current.back() != '/'))
+        Current += '/';
+    return Current;
+}
+
+bool FileExists(const std::string& Path) {
+    struct stat St;
+    return !Path.empty() && ::stat(ResolvePath(Path).c_str(), &St) == 0 && S_ISREG(St.st_mode);
+}
+
+bool FolderExists(const std::string& Path) {
+    struct stat St;
+    return !Path.empty() && ::stat(ResolvePath(Path).c_str(), &St) == 0 && S_ISDIR(St.st_mode);
+}
+
+std::string ExtractFileDir(const std::string& Path) {
+    const std::size_t Sep = LastSeparator(Path);
+    if (Sep == std::string::npos)
+        return {};
+    return Sep == 0 ? Path.substr(0, 1) : Path.substr(0, Sep);
+}
+
+std::string ExtractFileName(const std::string& Path) {
+    const std::size_t Sep = LastSeparator(Path);
+    return Sep == std::string::npos ? Path : Path.substr(Sep + 1);
+}
+
+std::string ExtractFileExt(const std::string& Path) {
+    const std::string Name = ExtractFileName(Path);
+    const std::size_t Dot = Name.rfind('.');
+    return Dot == std::string::npos ? std::string() : Name.substr(Dot);
+}
+
+std::string ChangeFileExt(const std::string& Path, const std::string& Ext) {
+    const std::string OldExt = ExtractFileExt(Path);
+    return Path.substr(0, Path.size() - OldExt.size()) + Ext;
+}
+
+std::string ExpandFileName(const std::string& Path) {
+    if (Path.empty())
+        return {};
+    std::error_code Error;
+    std::filesystem::path Absolute = std::filesystem::absolute(NativePath(Path), Error);
+    if (Error)
+        return NativePath(Path);
+    return Absolute.lexically_normal().string();
+}
+
+void ForceDirectories(const std::string& Folder) {
+    if (Folder.empty())
+        return;
+    const std::string Resolved = ResolvePath(Folder);
+    std::error_code Error;
+    std::filesystem::create_directories(Resolved, Error);
+    if (Error || !FolderExists(Resolved))
+        throw std::runtime_error("Cannot create folder \"" + Resolved +
+                                 "\": " + (Error ? Error.message() : "not a folder"));
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
+    const std::string Resolved = ResolvePath(FileName);
+    const int Fd = ::open(Resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        ThrowFileError("Cannot read file", Resolved, errno);
+    std::vector<std::uint8_t> Bytes;
+    std::array<std::uint8_t, 65536> Chunk;
+    for (;;) {
+        const ssize_t N = ::read(Fd, Chunk.data(), Chunk.size());
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N < 0) {
+            const int Error = errno;
+            ::close(Fd);
+            ThrowFileError("Cannot read file", Resolved, Error);
+        }
+        if (N == 0)
+            break;
+        Bytes.insert(Bytes.end(), Chunk.data(), Chunk.data() + N);
+    }
+    ::close(Fd);
+    return Bytes;
+}
+
+void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size) {
+    // A file that exists under another letter case is the one rewritten.
+    const std::string Target = ResolvePath(FileName);
+    const std::string Folder = ExtractFileDir(Target);
+    std::string Temp = JoinPath(Folder, "." + ExtractFileName(Target) + ".XXXXXX");
+    const int Fd = ::mkstemp(Temp.data());
+    if (Fd < 0)
+        ThrowFileError("Cannot write file", Target, errno);
+
+    int Error = 0;
+    const auto* P = static_cast<const std::uint8_t*>(Data);
+    for (std::size_t Done = 0; Done < Size && !Error;) {
+        const ssize_t N = ::write(Fd, P + Done, Size - Done);
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N <= 0)
+            Error = N < 0 ? errno : EIO;
+        else
+            Done += std::size_t(N);
+    }
+    if (!Error && ::fchmod(Fd, NewFileMode(Target)) != 0)
+        Error = errno;
+    if (!Error && ::fsync(Fd) != 0)
+        Error = errno;
+    if (::close(Fd) != 0 && !Error)
+        Error = errno;
+    if (!Error && ::rename(Temp.c_str(), Target.c_str()) != 0)
+        Error = errno;
+    if (Error) {
+        ::unlink(Temp.c_str());
+        ThrowFileError("Cannot write file", Target, Error);
+    }
+    // Make the rename itself durable; a failure here leaves the new file in place anyway.
+    const int Dir = ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (Dir >= 0) {
+        ::fsync(Dir);
+        ::close(Dir);
+    }
+}
+
+std::string DecodeText(const std::string& Bytes) {
+    if (IsValidUtf8(Bytes))
+        return Bytes;
+    std::string Out;
+    Out.reserve(Bytes.size() * 2);
+    for (unsigned char C : Bytes) {
+        if (C < 0x80)
+            Out += char(C);
+        else if (C < 0xA0)
+            AppendUtf8(Out, kCp1252High[C - 0x80]);
+        else
+            AppendUtf8(Out, C);
+    }
+    return Out;
+}

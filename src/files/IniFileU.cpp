@@ -1,0 +1,413 @@
+// The settings-file reader and writer: lines classified once, looked up without regard to
+// case, and the whole file re-read for every read and rewritten atomically for every write.
+#include "files/IniFileU.h"
+
+#include "files/FileIoU.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t';
+}
+
+std::string_view Trim(std::string_view S) {
+    while (!S.empty() && IsBlank(S.front()))
+        S.remove_prefix(1);
+    while (!S.empty() && IsBlank(S.back()))
+        S.remove_suffix(1);
+    return S;
+}
+
+char LowerAscii(char C) {
+    return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
+}
+
+bool SameText(std::string_view A, std::string_view B) {
+    if (A.size() != B.size())
+        return false;
+    for (std::size_t I = 0; I < A.size(); ++I)
+        if (LowerAscii(A[I]) != LowerAscii(B[I]))
+            return false;
+    return true;
+}
+
+// At most IniMaxValueChars UTF-8 characters; a character is never split.
+std::string CutToMaxChars(std::string_view S) {
+    std::size_t Chars = 0;
+    for (std::size_t I = 0; I < S.size(); ++I) {
+        const bool StartsChar = (std::uint8_t(S[I]) & 0xC0) != 0x80;
+        if (StartsChar && ++Chars > IniMaxValueChars)
+            return std::string(S.substr(0, I));
+    }
+    return std::string(S);
+}
+
+// Trimmed, one pair of enclosing quotes removed, cut to the longest value.
+std::string CleanValue(std::string_view Raw) {
+    std::string_view V = Trim(Raw);
+    if (V.size() >= 2 && (V.front() == '"' || V.front() == '\'') && V.back() == V.front())
+        V = V.substr(1, V.size() - 2);
+    return CutToMaxChars(V);
+}
+
+TIniLine ClassifyLine(std::string_view Text) {
+    TIniLine Line;
+    Line.Text = std::string(Text);
+    std::string_view T = Trim(Text);
+    if (T.empty() || T.front() == ';')
+        return Line;
+    if (T.front() == '[') {
+        std::size_t Close = T.find(']');
+        if (Close != std::string_view::npos) {
+            Line.Kind = TIniLine::ilSection;
+            Line.Name = std::string(Trim(T.substr(1, Close - 1)));
+        }
+        return Line;
+    }
+    std::size_t Eq = T.find('=');
+    std::string_view Name = Trim(T.substr(0, Eq));
+    if (Name.empty())
+        return Line;
+    Line.Kind = TIniLine::ilKey;
+    Line.Name = std::string(Name);
+    if (Eq != std::string_view::npos) {
+        Line.HasValue = true;
+        Line.Value = std::string(T.substr(Eq + 1));
+    }
+    return Line;
+}
+
+TIniLine MakeKeyLine(std::string_view Key, std::string_view Value) {
+    return ClassifyLine(std::string(Key) + "=" + std::string(Value));
+}
+
+TIniLine MakeSectionLine(std::string_view Section) {
+    return ClassifyLine("[" + std::string(Section) + "]");
+}
+
+bool HasLineBreak(std::string_view S) {
+    return S.find_first_of("\r\n") != std::string_view::npos ||
+           S.find('\0') != std::string_view::npos;
+}
+
+// Names and values that would not read back as written, or would change other lines.
+void CheckWritable(std::string_view Section, std::string_view Key, std::string_view Value) {
+    if (HasLineBreak(Section) || Section.find(']') != std::string_view::npos)
+        throw std::invalid_argument("Invalid settings section name \"" + std::string(Section) +
+                                    "\"");
+    std::string_view K = Trim(Key);
+    if (K.empty() || HasLineBreak(Key) || Key.find('=') != std::string_view::npos ||
+        K.front() == '[' || K.front() == ';')
+        throw std::invalid_argument("Invalid settings key \"" + std::string(Key) + "\"");
+    if (HasLineBreak(Value))
+        throw std::invalid_argument("A settings value cannot hold a line break");
+}
+
+} // namespace
+
+TIniText::TIniText(std::string_view Text) {
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+        Text.remove_prefix(3);
+    std::size_t Start = 0;
+    bool BreakKnown = false;
+    while (Start < Text.size()) {
+        std::size_t End = Text.find_first_of("\r\n", Start);
+        if (End == std::string_view::npos) {
+            FLines.push_back(ClassifyLine(Text.substr(Start)));
+            break;
+        }
+        FLines.push_back(ClassifyLine(Text.substr(Start, End - Start)));
+        std::size_t Next = End + 1;
+        if (Text[End] == '\r' && Next < Text.size() && Text[Next] == '\n')
+            ++Next;
+        if (!BreakKnown) {
+            FLineBreak = std::string(Text.substr(End, Next - End));
+            BreakKnown = true;
+        }
+        Start = Next;
+    }
+}
+
+std::optional<std::string> TIniText::FindRaw(std::string_view Section, std::string_view Key) const {
+    bool Inside = false;
+    for (const TIniLine& Line : FLines) {
+        if (Line.Kind == TIniLine::ilSection)
+            Inside = SameText(Line.Name, Section);
+        else if (Inside && Line.Kind == TIniLine::ilKey && SameText(Line.Name, Key))
+            return Line.HasValue ? std::optional(Line.Value) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TIniText::Find(std::string_view Section, std::string_view Key) const {
+    std::optional<std::string> Raw = FindRaw(Section, Key);
+    return Raw ? std::optional(CleanValue(*Raw)) : std::nullopt;
+}
+
+std::string TIniText::ReadString(std::string_view Section, std::string_view Key,
+                                 const std::string& Default) const {
+    return Find(Section, Key).value_or(Default);
+}
+
+bool TIniText::SectionExists(std::string_view Section) const {
+    for (const TIniLine& Line : FLines)
+        if (Line.Kind == TIniLine::ilSection && SameText(Line.Name, Section))
+            return true;
+    return false;
+}
+
+std::vector<std::string> TIniText::ReadSection(std::string_view Section) const {
+    std::vector<std::string> Keys;
+    std::size_t Bytes = 0;
+    bool Inside = false;
+    for (const TIniLine& Line : FLines) {
+        if (Line.Kind == TIniLine::ilSection) {
+            Inside = SameText(Line.Name, Section);
+        } else if (Inside && Line.Kind == TIniLine::ilKey) {
+            Bytes += Line.Name.size() + 1;
+            if (Bytes > IniMaxKeyListBytes)
+                break;
+            Keys.push_back(Line.Name);
+        }
+    }
+    return Keys;
+}
+
+std::vector<std::string> TIniText::ReadSectionValues(std::string_view Section) const {
+    std::vector<std::string> Lines;
+    for (const std::string& Key : ReadSection(Section))
+        Lines.push_back(Key + "=" + ReadString(Section, Key, ""));
+    return Lines;
+}
+
+void TIniText::WriteString(std::string_view Section, std::string_view Key, std::string_view Value) {
+    CheckWritable(Section, Key, Value);
+    std::size_t EndOfFirst = std::string::npos; // after the last non-blank line of its first part
+    bool Inside = false;
+    bool SeenSection = false;
+    for (std::size_t I = 0; I < FLines.size(); ++I) {
+        TIniLine& Line = FLines[I];
+        if (Line.Kind == TIniLine::ilSection) {
+            if (Inside)
+                SeenSection = true;
+            Inside = SameText(Line.Name, Section);
+            if (Inside && !SeenSection)
+                EndOfFirst = I + 1;
+            continue;
+        }
+        if (!Inside)
+            continue;
+        if (Line.Kind == TIniLine::ilKey && SameText(Line.Name, Key)) {
+            Line = MakeKeyLine(Line.Name, Value);
+            return;
+        }
+        if (!SeenSection && !Trim(Line.Text).empty())
+            EndOfFirst = I + 1;
+    }
+    if (EndOfFirst != std::string::npos) {
+        FLines.insert(FLines.begin() + std::ptrdiff_t(EndOfFirst), MakeKeyLine(Trim(Key), Value));
+        return;
+    }
+    if (!FLines.empty() && !Trim(FLines.back().Text).empty())
+        FLines.push_back(TIniLine{});
+    FLines.push_back(MakeSectionLine(Section));
+    FLines.push_back(MakeKeyLine(Trim(Key), Value));
+}
+
+bool TIniText::EraseSection(std::string_view Section) {
+    std::vector<TIniLine> Kept;
+    bool Inside = false;
+    bool Found = false;
+    for (TIniLine& Line : FLines) {
+        if (Line.Kind == TIniLine::ilSection) {
+            Inside = SameText(Line.Name, Section);
+            Found = Found || Inside;
+        }
+        if (!Inside)
+            Kept.push_back(std::move(Line));
+    }
+    FLines = std::move(Kept);
+    return Found;
+}
+
+void TIniText::WriteSectionKeys(std::string_view Section, const std::vector<std::string>& Keys) {
+    std::vector<TIniLine> Block{MakeSectionLine(Section)};
+    for (const std::string& Key : Keys) {
+        CheckWritable(Section, Key, "");
+        bool Seen = false;
+        for (std::size_t I = 1; I < Block.size() && !Seen; ++I)
+            Seen = SameText(Block[I].Name, Trim(Key));
+        if (!Seen)
+            Block.push_back(MakeKeyLine(Trim(Key), ""));
+    }
+
+    std::size_t At = FLines.size();
+    for (std::size_t I = 0; I < FLines.size(); ++I)
+        if (FLines[I].Kind == TIniLine::ilSection && SameText(FLines[I].Name, Section)) {
+            At = I;
+            break;
+        }
+    EraseSection(Section);
+    if (Keys.empty())
+        return;
+    if (At >= FLines.size()) {
+        if (!FLines.empty() && !Trim(FLines.back().Text).empty())
+            FLines.push_back(TIniLine{});
+        FLines.insert(FLines.end(), Block.begin(), Block.end());
+    } else {
+        Block.push_back(TIniLine{}); // keeps the blank line before the next section
+        FLines.insert(FLines.begin() + std::ptrdiff_t(At), Block.begin(), Block.end());
+    }
+}
+
+std::string TIniText::ToString() const {
+    std::string S;
+    for (const TIniLine& Line : FLines) {
+        S += Line.Text;
+        S += FLineBreak;
+    }
+    return S;
+}
+
+// --- the file ---
+
+namespace {
+
+// Strict: a file that exists but cannot be read throws, so a write never replaces a file
+// it could not read first.
+TIniText LoadText(const std::string& FileName, bool Strict) {
+    const std::string Path = ResolvePath(FileName);
+    if (!FileExists(Path))
+        return TIniText{};
+    try {
+        std::vector<std::uint8_t> Bytes = ReadWholeFile(Path);
+        return TIniText(DecodeText(std::string(Bytes.begin(), Bytes.end())));
+    } catch (const std::exception&) {
+        if (Strict)
+            throw;
+        return TIniText{};
+    }
+}
+
+} // namespace
+
+TIniText TIniFile::Load() const {
+    return LoadText(FFileName, false);
+}
+
+void TIniFile::Save(const TIniText& Text) {
+    const std::string Bytes = Text.ToString();
+    WriteFileAtomic(ResolvePath(FFileName), Bytes.data(), Bytes.size());
+}
+
+std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,
+                                 const std::string& Default) const {
+    return Load().ReadString(Section, Key, Default);
+}
+
+int TIniFile::ReadInteger(const std::string& Section, const std::string& Key, int Default) const {
+    std::optional<std::string> Value = Load().Find(Section, Key);
+    return Value ? ParseIniInteger(*Value, Default) : Default;
+}
+
+bool TIniFile::ReadBool(const std::string& Section, const std::string& Key, bool Default) const {
+    return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+}
+
+bool TIniFile::ValueExists(const std::string& Section, const std::string& Key) const {
+    for (const std::string& Name : ReadSection(Section))
+        if (SameText(Name, Key))
+            return true;
+    return false;
+}
+
+bool TIniFile::SectionExists(const std::string& Section) const {
+    return Load().SectionExists(Section);
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& Section) const {
+    return Load().ReadSection(Section);
+}
+
+std::vector<std::string> TIniFile::ReadSectionValues(const std::string& Section) const {
+    return Load().ReadSectionValues(Section);
+}
+
+void TIniFile::WriteString(const std::string& Section, const std::string& Key,
+                           const std::string& Value) {
+    TIniText Text = LoadText(FFileName, true);
+    Text.WriteString(Section, Key, Value);
+    Save(Text);
+}
+
+void TIniFile::EraseSection(const std::string& Section) {
+    TIniText Text = LoadText(FFileName, true);
+    if (Text.EraseSection(Section))
+        Save(Text);
+}
+
+void TIniFile::WriteSectionKeys(const std::string& Section, const std::vector<std::string>& Keys) {
+    TIniText Text = LoadText(FFileName, true);
+    if (Keys.empty() && !Text.SectionExists(Section))
+        return;
+    Text.WriteSectionKeys(Section, Keys);
+    Save(Text);
+}
+
+// --- numbers ---
+
+namespace {
+
+int HexDigit(char C) {
+    if (C >= '0' && C <= '9')
+        return C - '0';
+    C = LowerAscii(C);
+    if (C >= 'a' && C <= 'f')
+        return C - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+int ParseIniInteger(std::string_view Text, int Default) {
+    bool Hex = false;
+    if (!Text.empty() && Text.front() == '$') {
+        Hex = true;
+        Text.remove_prefix(1);
+    } else if (Text.size() >= 2 && Text[0] == '0' && (Text[1] == 'x' || Text[1] == 'X')) {
+        Hex = true;
+        Text.remove_prefix(2);
+    }
+    if (Hex) {
+        if (Text.empty())
+            return Default;
+        std::uint64_t V = 0;
+        for (char C : Text) {
+            int D = HexDigit(C);
+            if (D < 0)
+                return Default;
+            V = V * 16 + std::uint64_t(D);
+            if (V > 0xFFFFFFFFu)
+                return Default;
+        }
+        return int(std::uint32_t(V)); // wraps: $FFFFFFFF is -1
+    }
+    const bool Negative = !Text.empty() && Text.front() == '-';
+    if (Negative)
+        Text.remove_prefix(1);
+    if (Text.empty())
+        return Default;
+    const std::int64_t Limit = Negative ? 2147483648LL : 2147483647LL;
+    std::int64_t V = 0;
+    for (char C : Text) {
+        if (C < '0' || C > '9')
+            return Default;
+        V = V * 10 + (C - '0');
+        if (V > Limit)
+            return Default;
+    }
+    return int(Negative ? -V : V);
+}

@@ -1,0 +1,327 @@
+// The colouring settings, folders, catalogue and remembered picture, and the per-user store
+// that keeps the remembered picture from one run to the next.
+#include "files/VxCommonU.h"
+
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+#include "palettes/PaletteU.h"
+#include "theme/ThemeSettingsU.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+const char* const ColoringSection = "Coloring";
+const char* const UserGroup = "3";
+const char* const CurrentPictureKey = "CurrentPicture";
+
+std::string HomeFolder() {
+    if (const char* Home = std::getenv("HOME"); Home && *Home)
+        return Home;
+    if (const passwd* User = getpwuid(getuid()); User && User->pw_dir)
+        return User->pw_dir;
+    return ".";
+}
+
+// A folder setting: macros expanded, '/' separated, with a trailing '/'.
+std::string FolderSetting(const std::string& Value) {
+    std::string Folder = NativePath(ExpandPathMacros(Value));
+    if (!Folder.empty() && Folder.back() != '/')
+        Folder += '/';
+    return Folder;
+}
+
+void AppendUtf8(std::string& S, std::uint32_t Code) {
+    if (Code < 0x80) {
+        S += char(Code);
+    } else if (Code < 0x800) {
+        S += char(0xC0 | (Code >> 6));
+        S += char(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        S += char(0xE0 | (Code >> 12));
+        S += char(0x80 | ((Code >> 6) & 0x3F));
+        S += char(0x80 | (Code & 0x3F));
+    } else {
+        S += "\xEF\xBF\xBD"; // beyond what a settings escape can hold
+    }
+}
+
+int HexValue(char C) {
+    if (C >= '0' && C <= '9')
+        return C - '0';
+    if (C >= 'a' && C <= 'f')
+        return C - 'a' + 10;
+    if (C >= 'A' && C <= 'F')
+        return C - 'A' + 10;
+    return -1;
+}
+
+bool IsHexDigit(char C) {
+    return HexValue(C) >= 0;
+}
+
+} // namespace
+
+// --- the settings-value escapes ---
+
+std::string EscapeSettingsValue(const std::string& Value) {
+    static const char Hex[] = "0123456789abcdef";
+    std::string Text = Value.starts_with('@') ? "@" + Value : Value; // "@" marks typed values
+    std::string Out;
+    bool NeedsQuotes = false;
+    bool EscapeNextHex = false; // a hex digit after "\x.." would join the escape
+    for (char C : Text) {
+        const auto U = static_cast<unsigned char>(C);
+        if (C == ';' || C == ',' || C == '=')
+            NeedsQuotes = true;
+        if (EscapeNextHex && IsHexDigit(C)) {
+            Out += "\\x";
+            Out += Hex[U >> 4];
+            Out += Hex[U & 15];
+            continue;
+        }
+        EscapeNextHex = false;
+        switch (C) {
+        case '\a':
+            Out += "\\a";
+            break;
+        case '\b':
+            Out += "\\b";
+            break;
+        case '\f':
+            Out += "\\f";
+            break;
+        case '\n':
+            Out += "\\n";
+            break;
+        case '\r':
+            Out += "\\r";
+            break;
+        case '\t':
+            Out += "\\t";
+            break;
+        case '\v':
+            Out += "\\v";
+            break;
+        case '"':
+        case '\\':
+            Out += '\\';
+            Out += C;
+            break;
+        default:
+            if (U <= 0x1F) {
+                Out += "\\x";
+                if (U >= 16)
+                    Out += Hex[U >> 4];
+                Out += Hex[U & 15];
+                EscapeNextHex = true;
+            } else {
+                Out += C;
+            }
+        }
+    }
+    if (NeedsQuotes || (!Out.empty() && (Out.front() == ' ' || Out.back() == ' ')))
+        Out = "\"" + Out + "\"";
+    return Out;
+}
+
+std::string UnescapeSettingsValue(const std::string& Raw) {
+    std::string Out;
+    bool Quoted = false;
+    std::size_t TrimTo = 0; // length of Out without trailing unquoted blanks
+    std::size_t I = 0;
+    while (I < Raw.size() && (Raw[I] == ' ' || Raw[I] == '\t'))
+        ++I;
+    for (; I < Raw.size(); ++I) {
+        const char C = Raw[I];
+        if (C == '"') {
+            Quoted = !Quoted;
+            TrimTo = Out.size();
+            continue;
+        }
+        if (C == '\\' && I + 1 < Raw.size()) {
+            const char E = Raw[++I];
+            switch (E) {
+            case 'a':
+                Out += '\a';
+                break;
+            case 'b':
+                Out += '\b';
+                break;
+            case 'f':
+                Out += '\f';
+                break;
+            case 'n':
+                Out += '\n';
+                break;
+            case 'r':
+                Out += '\r';
+                break;
+            case 't':
+                Out += '\t';
+                break;
+            case 'v':
+                Out += '\v';
+                break;
+            case 'x': {
+                std::uint32_t Code = 0;
+                while (I + 1 < Raw.size() && IsHexDigit(Raw[I + 1]) && Code < 0x10000)
+                    Code = Code * 16 + std::uint32_t(HexValue(Raw[++I]));
+                AppendUtf8(Out, Code);
+                break;
+            }
+            default:
+                if (E >= '0' && E <= '7') {
+                    std::uint32_t Code = std::uint32_t(E - '0');
+                    while (I + 1 < Raw.size() && Raw[I + 1] >= '0' && Raw[I + 1] <= '7' &&
+                           Code < 0x1000)
+                        Code = Code * 8 + std::uint32_t(Raw[++I] - '0');
+                    AppendUtf8(Out, Code);
+                } else {
+                    Out += E; // \" \' \\ \? and anything else: the character itself
+                }
+            }
+            TrimTo = Out.size();
+            continue;
+        }
+        Out += C;
+        if (Quoted || (C != ' ' && C != '\t'))
+            TrimTo = Out.size();
+    }
+    Out.resize(TrimTo);
+    if (Out.starts_with("@@"))
+        Out.erase(0, 1);
+    return Out;
+}
+
+// --- the per-user store ---
+
+std::string TFileUserStore::ReadValue(const std::string& Group, const std::string& Key) {
+    std::optional<std::string> Raw = TIniFile(FFileName).Load().FindRaw(Group, Key);
+    return Raw ? UnescapeSettingsValue(*Raw) : std::string();
+}
+
+void TFileUserStore::WriteValue(const std::string& Group, const std::string& Key,
+                                const std::string& Value) {
+    ForceDirectories(ExtractFileDir(FFileName));
+    TIniFile(FFileName).WriteString(Group, Key, EscapeSettingsValue(Value));
+}
+
+std::string DefaultUserStoreFile() {
+    const char* Config = std::getenv("XDG_CONFIG_HOME");
+    const std::string Folder =
+        Config && Config[0] == '/' ? std::string(Config) : HomeFolder() + "/.config";
+    return Folder + "/Varnok/Tintwick.conf";
+}
+
+namespace {
+
+std::shared_ptr<TUserStore>& InstalledStore() {
+    static std::shared_ptr<TUserStore> Store;
+    return Store;
+}
+
+} // namespace
+
+void SetUserStore(std::shared_ptr<TUserStore> Store) {
+    InstalledStore() = std::move(Store);
+}
+
+TUserStore& UserStore() {
+    if (!InstalledStore())
+        InstalledStore() = std::make_shared<TFileUserStore>(DefaultUserStoreFile());
+    return *InstalledStore();
+}
+
+// --- TVxIni ---
+
+TVxIni::TVxIni(TIniFile ASystemIni, const std::string& AProgramDir)
+    : CatalogIni(AProgramDir + "catalog.ini"), FSystemIni(std::move(ASystemIni)),
+      FProgramDir(AProgramDir) {}
+
+bool TVxIni::HideTaskbar() const {
+    return FSystemIni.ReadBool(ColoringSection, "HideTaskbar", true);
+}
+int TVxIni::MaxHistory() const {
+    return FSystemIni.ReadInteger(ColoringSection, "MaxHistory", 10);
+}
+int TVxIni::MixSize() const {
+    return FSystemIni.ReadInteger(ColoringSection, "MixSize", 8);
+}
+bool TVxIni::MixToBrush() const {
+    return FSystemIni.ReadBool(ColoringSection, "MixToBrush", true);
+}
+int TVxIni::PalSize() const {
+    return FSystemIni.ReadInteger(ColoringSection, "PalSize", 20);
+}
+std::string TVxIni::ParentPassword() const {
+    return FSystemIni.ReadString(ColoringSection, "ParentPassword", "");
+}
+bool TVxIni::PasswordPrint() const {
+    return FSystemIni.ReadBool(ColoringSection, "PasswordPrint", false);
+}
+bool TVxIni::PasswordSave() const {
+    return FSystemIni.ReadBool(ColoringSection, "PasswordSave", false);
+}
+int TVxIni::SaveMode() const {
+    return FSystemIni.ReadInteger(ColoringSection, "SaveMode", 0) & 0xFF;
+}
+bool TVxIni::ShowPrintDlg() const {
+    return FSystemIni.ReadBool(ColoringSection, "ShowPrintDlg", true);
+}
+bool TVxIni::ShowSaveDlg() const {
+    return FSystemIni.ReadBool(ColoringSection, "ShowSaveDlg", true);
+}
+int TVxIni::StayColored() const {
+    return FSystemIni.ReadInteger(ColoringSection, "StayColored", 2) & 0xFF;
+}
+bool TVxIni::UseImgCursors() const {
+    return FSystemIni.ReadBool(ColoringSection, "UseImgCursors", true);
+}
+
+std::string TVxIni::CatalogFolder() const {
+    return FolderSetting(
+        FSystemIni.ReadString("Path", "Catalog", "[MyPicturesFolder]\\Tintwick\\catalog\\"));
+}
+
+std::string TVxIni::SaveFolder() const {
+    return FolderSetting(
+        FSystemIni.ReadString("Path", "Save", "[MyPicturesFolder]\\Tintwick\\saved\\"));
+}
+
+std::string TVxIni::CatalogFile(const std::string& Name) const {
+    return ResolvePath(CatalogFolder() + NativePath(Name));
+}
+
+std::vector<std::string> TVxIni::ReadCatalog() const {
+    return CatalogIni.ReadSection("Catalog");
+}
+
+void TVxIni::WriteCatalog(const std::vector<std::string>& List) {
+    CatalogIni.WriteSectionKeys("Catalog", List);
+}
+
+std::string TVxIni::ReadCurrentPicture() const {
+    return UserStore().ReadValue(UserGroup, CurrentPictureKey);
+}
+
+void TVxIni::WriteCurrentPicture(const std::string& Name) {
+    UserStore().WriteValue(UserGroup, CurrentPictureKey, Name);
+}
+
+void TVxIni::LoadPalettes(TPaintPalettes& Palettes, bool OnlyEnabled) const {
+    ::LoadPalettes(Palettes, FSystemIni, FProgramDir + "palettes/", OnlyEnabled);
+}
+
+TVxIni& VxIni() {
+    static std::unique_ptr<TVxIni> Instance;
+    if (!Instance) {
+        if (!ThemeSettings)
+            throw std::logic_error("VxIni needs the theme settings");
+        Instance = std::make_unique<TVxIni>(*ThemeSettings->SystemIni, ThemeSettings->ProgramDir());
+    }
+    return *Instance;
+}

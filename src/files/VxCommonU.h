@@ -1,0 +1,119 @@
+// What the paint screen keeps besides the theme: the colouring settings, the two working
+// folders, the catalogue, the picture shown last, the palettes, and the name tables that tie
+// hotspots, sounds, cursors, brush sizes and save formats to theme entries and files.
+#pragma once
+
+#include "files/IniFileU.h"
+#include "painting/PaintCommonU.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TPaintPalettes;
+
+// Index = hotspot number of the paint screen.
+inline constexpr std::array<const char*, 25> PaintHotspotNames = {
+    "Stop",    "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print", "Info",  "Undo",
+    "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",   "Size3",  "Size4", "Size5", "Size6",
+    "Fill",    "Brush",   "MBrush",  "Dropper", "Marker",  "Eraser", "Tap"};
+// The brush width chosen by "Size0" to "Size6".
+inline constexpr std::array<int, 7> BrushSizes = {2, 4, 6, 8, 12, 20, 30};
+// The tool chosen by "Fill" to "Tap" (hotspots 18 to 24).
+inline constexpr std::array<TPaintMode, 7> ToolHotspotModes = {
+    pmFill, pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap};
+// Index = sound number.
+inline constexpr std::array<const char*, 10> SoundNames = {
+    "DropperIn", "DropperOut", "Splash",   "StrokeUp",   "StrokeDown",
+    "GetPaint",  "Wash",       "PageTurn", "ToolChange", "Undo"};
+// Index = cursor number - 1.
+inline constexpr std::array<const char*, 12> CursorNames = {
+    "Fill",     "Brush",    "MBrush",   "Dropper0", "Dropper1", "Dropper2",
+    "Dropper3", "Dropper4", "Dropper5", "Marker",   "Eraser",   "Tap"};
+// Index = "SaveMode".
+inline constexpr std::array<const char*, 2> SaveExtensions = {".gif", ".bmp"};
+
+// The per-user store of values that outlive a run (the registry's place on Windows). The
+// platform layer may install its own; the default is TFileUserStore on DefaultUserStoreFile.
+class TUserStore {
+public:
+    virtual ~TUserStore() = default;
+    // Empty when the value is missing.
+    virtual std::string ReadValue(const std::string& Group, const std::string& Key) = 0;
+    // Throws when the value cannot be stored.
+    virtual void WriteValue(const std::string& Group, const std::string& Key,
+                            const std::string& Value) = 0;
+};
+
+// Values in an INI file laid out and escaped as the Qt settings class writes them
+// ("[Group]", "Key=value"), rewritten atomically; other content of the file is kept.
+class TFileUserStore : public TUserStore {
+public:
+    explicit TFileUserStore(std::string AFileName) : FFileName(std::move(AFileName)) {}
+    std::string ReadValue(const std::string& Group, const std::string& Key) override;
+    void WriteValue(const std::string& Group, const std::string& Key,
+                    const std::string& Value) override;
+    const std::string& FileName() const { return FFileName; }
+
+private:
+    std::string FFileName;
+};
+
+// $XDG_CONFIG_HOME (default ~/.config) + "/Varnok/Tintwick.conf".
+std::string DefaultUserStoreFile();
+// Null restores the default file store.
+void SetUserStore(std::shared_ptr<TUserStore> Store);
+TUserStore& UserStore();
+
+// A string as the Qt settings class writes it into an INI file, and back.
+std::string EscapeSettingsValue(const std::string& Value);
+std::string UnescapeSettingsValue(const std::string& Raw);
+
+class TVxIni {
+public:
+    // SystemIni: the system settings file; ProgramDir: the program folder, trailing '/'.
+    TVxIni(TIniFile ASystemIni, const std::string& AProgramDir);
+
+    TIniFile CatalogIni; // "catalog.ini" in the program folder
+
+    // Section "Coloring", read at every call.
+    bool HideTaskbar() const;
+    int MaxHistory() const;
+    int MixSize() const;
+    bool MixToBrush() const;
+    int PalSize() const;
+    std::string ParentPassword() const;
+    bool PasswordPrint() const;
+    bool PasswordSave() const;
+    int SaveMode() const; // lowest 8 bits; 0 ".gif", 1 ".bmp"
+    bool ShowPrintDlg() const;
+    bool ShowSaveDlg() const;
+    int StayColored() const; // lowest 8 bits
+    bool UseImgCursors() const;
+
+    // Section "Path", macros expanded, '/' separated, ending in '/'.
+    std::string CatalogFolder() const;
+    std::string SaveFolder() const;
+    // The picture file of a catalogue name, looked up without regard to case.
+    std::string CatalogFile(const std::string& Name) const;
+
+    // Keys of section "Catalog" of "catalog.ini", in file order.
+    std::vector<std::string> ReadCatalog() const;
+    // Replaces section "Catalog" by List in its order (atomically); an empty list removes it.
+    void WriteCatalog(const std::vector<std::string>& List);
+
+    // The catalogue name of the picture on screen when the paint screen last closed.
+    std::string ReadCurrentPicture() const;
+    void WriteCurrentPicture(const std::string& Name);
+
+    // Section "Palettes" and the files in "palettes/" beside the program.
+    void LoadPalettes(TPaintPalettes& Palettes, bool OnlyEnabled) const;
+
+private:
+    TIniFile FSystemIni;
+    std::string FProgramDir;
+};
+
+// The single instance, made on the first call from ThemeSettings and ProgramFolder.
+TVxIni& VxIni();

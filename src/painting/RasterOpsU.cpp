@@ -1,0 +1,271 @@
+// Conversions, rectangle copies, scaling and span painting of the raster operations.
+#include "painting/RasterOpsU.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr bool IsWhite(const std::uint8_t* P) {
+    return P[0] == 255 && P[1] == 255 && P[2] == 255;
+}
+
+inline void StoreColor(std::uint8_t* P, TColor C) {
+    P[0] = GetBValue(C);
+    P[1] = GetGValue(C);
+    P[2] = GetRValue(C);
+}
+
+inline bool MonoBit(const std::uint8_t* Row, int X) {
+    return (Row[X >> 3] >> (7 - (X & 7))) & 1;
+}
+
+inline void SetMonoBit(std::uint8_t* Row, int X, bool White) {
+    const auto M = std::uint8_t(0x80 >> (X & 7));
+    Row[X >> 3] = White ? std::uint8_t(Row[X >> 3] | M) : std::uint8_t(Row[X >> 3] & ~M);
+}
+
+// Clips a copy of a W x H rectangle so that both its source and its destination lie inside
+// their images; false when nothing is left.
+bool ClipCopy(int& X, int& Y, int& W, int& H, int& SrcX, int& SrcY, int DestW, int DestH, int SrcW,
+              int SrcH) {
+    auto ClipAxis = [](int& D, int& S, int& Len, int DLimit, int SLimit) {
+        if (D < 0) {
+            S -= D;
+            Len += D;
+            D = 0;
+        }
+        if (S < 0) {
+            D -= S;
+            Len += S;
+            S = 0;
+        }
+        Len = std::min({Len, DLimit - D, SLimit - S});
+    };
+    ClipAxis(X, SrcX, W, DestW, SrcW);
+    ClipAxis(Y, SrcY, H, DestH, SrcH);
+    return W > 0 && H > 0;
+}
+
+inline std::uint8_t CombineByte(std::uint8_t D, std::uint8_t S, TRasterOp Op) {
+    switch (Op) {
+    case TRasterOp::SrcAnd:
+        return D & S;
+    case TRasterOp::SrcPaint:
+        return D | S;
+    case TRasterOp::MergePaint:
+        return std::uint8_t(D | ~S);
+    default:
+        return S;
+    }
+}
+
+inline bool CombineBit(bool D, bool S, TRasterOp Op) {
+    switch (Op) {
+    case TRasterOp::SrcAnd:
+        return D && S;
+    case TRasterOp::SrcPaint:
+        return D || S;
+    case TRasterOp::MergePaint:
+        return D || !S;
+    default:
+        return S;
+    }
+}
+
+// Eight pixels of one colour as three words, so a span is painted 24 bytes at a time.
+struct TPattern {
+    std::uint64_t W[3];
+    explicit TPattern(TColor C) {
+        std::uint8_t Bytes[24];
+        for (int I = 0; I < 8; ++I)
+            StoreColor(Bytes + 3 * I, C);
+        std::memcpy(W, Bytes, sizeof W);
+    }
+};
+
+template <class TOp> void ApplyRun(std::uint8_t* P, int Count, const TPattern& Pat, TOp Op) {
+    for (; Count >= 8; Count -= 8, P += 24) {
+        std::uint64_t V[3];
+        std::memcpy(V, P, 24);
+        V[0] = Op(V[0], Pat.W[0]);
+        V[1] = Op(V[1], Pat.W[1]);
+        V[2] = Op(V[2], Pat.W[2]);
+        std::memcpy(P, V, 24);
+    }
+    const auto* Tail = reinterpret_cast<const std::uint8_t*>(Pat.W);
+    for (int I = 0; I < 3 * Count; ++I)
+        P[I] = std::uint8_t(Op(P[I], Tail[I]));
+}
+
+void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMode Mode) {
+    switch (Mode) {
+    case mmDarken:
+        ApplyRun(P, Count, Pat, [](std::uint64_t D, std::uint64_t S) { return D & S; });
+        break;
+    case mmLighten:
+        ApplyRun(P, Count, Pat, [](std::uint64_t D, std::uint64_t S) { return D | S; });
+        break;
+    default:
+        ApplyRun(P, Count, Pat, [](std::uint64_t, std::uint64_t S) { return S; });
+        break;
+    }
+}
+
+} // namespace
+
+TMonoBitmap ColorToMono(const TBitmap& Image) {
+    TMonoBitmap Mask(Image.Width(), Image.Height(), false);
+    for (int Y = 0; Y < Image.Height(); ++Y) {
+        const std::uint8_t* Src = Image.Row(Y);
+        std::uint8_t* Dest = Mask.Row(Y);
+        for (int X = 0; X < Image.Width(); X += 8) {
+            std::uint8_t Bits = 0;
+            const int Count = std::min(8, Image.Width() - X);
+            for (int I = 0; I < Count; ++I)
+                Bits |= std::uint8_t(IsWhite(Src + 3 * (X + I)) << (7 - I));
+            Dest[X >> 3] = Bits;
+        }
+    }
+    return Mask;
+}
+
+TBitmap MonoToColor(const TMonoBitmap& Mask) {
+    TBitmap Image(Mask.Width(), Mask.Height()); // black
+    for (int Y = 0; Y < Mask.Height(); ++Y) {
+        const std::uint8_t* Src = Mask.Row(Y);
+        std::uint8_t* Dest = Image.Row(Y);
+        for (int X = 0; X < Mask.Width(); ++X)
+            if (MonoBit(Src, X))
+                std::memset(Dest + 3 * X, 255, 3);
+    }
+    return Image;
+}
+
+void BitBlt(TBitmap& Dest, int X, int Y, int W, int H, const TBitmap& Src, int SrcX, int SrcY,
+            TRasterOp Op) {
+    if (!ClipCopy(X, Y, W, H, SrcX, SrcY, Dest.Width(), Dest.Height(), Src.Width(), Src.Height()))
+        return;
+    if (&Dest == &Src) { // overlapping copy within one image: read from a copy
+        const TBitmap Copy = Src;
+        BitBlt(Dest, X, Y, W, H, Copy, SrcX, SrcY, Op);
+        return;
+    }
+    for (int R = 0; R < H; ++R) {
+        std::uint8_t* D = Dest.Row(Y + R) + 3 * X;
+        const std::uint8_t* S = Src.Row(SrcY + R) + 3 * SrcX;
+        if (Op == TRasterOp::SrcCopy) {
+            std::memcpy(D, S, std::size_t(3) * W);
+            continue;
+        }
+        for (int I = 0; I < 3 * W; ++I)
+            D[I] = CombineByte(D[I], S[I], Op);
+    }
+}
+
+void BitBlt(TBitmap& Dest, int X, int Y, int W, int H, const TMonoBitmap& Src, int SrcX, int SrcY,
+            TRasterOp Op) {
+    if (!ClipCopy(X, Y, W, H, SrcX, SrcY, Dest.Width(), Dest.Height(), Src.Width(), Src.Height()))
+        return;
+    for (int R = 0; R < H; ++R) {
+        std::uint8_t* D = Dest.Row(Y + R) + 3 * X;
+        const std::uint8_t* S = Src.Row(SrcY + R);
+        for (int I = 0; I < W; ++I, D += 3) {
+            const std::uint8_t Byte = MonoBit(S, SrcX + I) ? 255 : 0;
+            D[0] = CombineByte(D[0], Byte, Op);
+            D[1] = CombineByte(D[1], Byte, Op);
+            D[2] = CombineByte(D[2], Byte, Op);
+        }
+    }
+}
+
+void BitBlt(TMonoBitmap& Dest, int X, int Y, int W, int H, const TBitmap& Src, int SrcX, int SrcY,
+            TRasterOp Op) {
+    if (!ClipCopy(X, Y, W, H, SrcX, SrcY, Dest.Width(), Dest.Height(), Src.Width(), Src.Height()))
+        return;
+    for (int R = 0; R < H; ++R) {
+        std::uint8_t* D = Dest.Row(Y + R);
+        const std::uint8_t* S = Src.Row(SrcY + R) + 3 * SrcX;
+        for (int I = 0; I < W; ++I)
+            SetMonoBit(D, X + I, CombineBit(MonoBit(D, X + I), IsWhite(S + 3 * I), Op));
+    }
+}
+
+void BitBlt(TMonoBitmap& Dest, int X, int Y, int W, int H, const TMonoBitmap& Src, int SrcX,
+            int SrcY, TRasterOp Op) {
+    if (!ClipCopy(X, Y, W, H, SrcX, SrcY, Dest.Width(), Dest.Height(), Src.Width(), Src.Height()))
+        return;
+    if (&Dest == &Src) {
+        const TMonoBitmap Copy = Src;
+        BitBlt(Dest, X, Y, W, H, Copy, SrcX, SrcY, Op);
+        return;
+    }
+    for (int R = 0; R < H; ++R) {
+        std::uint8_t* D = Dest.Row(Y + R);
+        const std::uint8_t* S = Src.Row(SrcY + R);
+        for (int I = 0; I < W; ++I)
+            SetMonoBit(D, X + I, CombineBit(MonoBit(D, X + I), MonoBit(S, SrcX + I), Op));
+    }
+}
+
+void StretchBlt(TBitmap& Dest, const TRect& DestRect, const TBitmap& Src, const TRect& SrcRect) {
+    if (DestRect.IsEmpty() || SrcRect.IsEmpty())
+        return;
+    const TRect Target = IntersectRect(DestRect, TRect{0, 0, Dest.Width(), Dest.Height()});
+    if (Target.IsEmpty())
+        return;
+    // The source coordinate nearest to the centre of destination pixel I of N.
+    auto SourceOf = [](int I, int N, int SrcStart, int SrcLen) {
+        return SrcStart + int((std::int64_t(2) * I + 1) * SrcLen / (std::int64_t(2) * N));
+    };
+    std::vector<int> SrcXs(std::size_t(Target.Width()));
+    for (int X = Target.Left; X < Target.Right; ++X)
+        SrcXs[std::size_t(X - Target.Left)] =
+            SourceOf(X - DestRect.Left, DestRect.Width(), SrcRect.Left, SrcRect.Width());
+    for (int Y = Target.Top; Y < Target.Bottom; ++Y) {
+        const int SY = SourceOf(Y - DestRect.Top, DestRect.Height(), SrcRect.Top, SrcRect.Height());
+        if (SY < 0 || SY >= Src.Height())
+            continue;
+        const std::uint8_t* S = Src.Row(SY);
+        std::uint8_t* D = Dest.Row(Y) + 3 * Target.Left;
+        for (int SX : SrcXs) {
+            if (SX >= 0 && SX < Src.Width())
+                std::memcpy(D, S + 3 * SX, 3);
+            D += 3;
+        }
+    }
+}
+
+void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode) {
+    const TPattern Pat(MixPixel(0, C, mmOver));
+    for (const TSpan& S : Spans)
+        ApplyColorRun(Image.Row(S.Y) + 3 * S.Left, S.Right - S.Left, Pat, Mode);
+}
+
+void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode,
+                const TMonoBitmap& Stencil) {
+    for (const TSpan& S : Spans) {
+        std::uint8_t* Row = Image.Row(S.Y);
+        const std::uint8_t* Bits = Stencil.Row(S.Y);
+        for (int X = S.Left; X < S.Right; ++X) {
+            if (MonoBit(Bits, X))
+                continue;
+            std::uint8_t* P = Row + 3 * X;
+            StoreColor(P, MixPixel(RGB(P[2], P[1], P[0]), C, Mode));
+        }
+    }
+}
+
+void PaintSpans(TMonoBitmap& Mask, const TSpans& Spans, bool White) {
+    for (const TSpan& S : Spans) {
+        std::uint8_t* Row = Mask.Row(S.Y);
+        int X = S.Left;
+        for (; X < S.Right && (X & 7) != 0; ++X)
+            SetMonoBit(Row, X, White);
+        const int WholeBytes = (S.Right - X) >> 3;
+        std::memset(Row + (X >> 3), White ? 0xFF : 0x00, std::size_t(WholeBytes));
+        for (X += WholeBytes * 8; X < S.Right; ++X)
+            SetMonoBit(Row, X, White);
+    }
+}

@@ -1,0 +1,53 @@
+// The cursor table over QCursor.
+#include "platform/CursorTableU.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+Qt::CursorShape StandardShape(int Id) {
+    switch (Id) {
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    case crNo:
+        return Qt::ForbiddenCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+TCursorTable& TCursorTable::Instance() {
+    static QPointer<TCursorTable> Table;
+    if (!Table)
+        Table = new TCursorTable(QCoreApplication::instance());
+    return *Table;
+}
+
+QCursor TCursorTable::Cursor(int Id) const {
+    auto Found = FCursors.find(Id);
+    if (Found != FCursors.end())
+        return Found->second;
+    return QCursor(StandardShape(Id));
+}
+
+void TCursorTable::Install(int Id, const QImage& Image, QPoint HotSpot) {
+    if (Image.isNull()) {
+        Remove(Id);
+        return;
+    }
+    QPoint Hot(std::clamp(HotSpot.x(), 0, Image.width() - 1),
+               std::clamp(HotSpot.y(), 0, Image.height() - 1));
+    FCursors.insert_or_assign(Id, QCursor(QPixmap::fromImage(Image), Hot.x(), Hot.y()));
+    emit CursorChanged(Id);
+}
+
+void TCursorTable::Remove(int Id) {
+    if (FCursors.erase(Id) > 0)
+        emit CursorChanged(Id);
+}

@@ -1,0 +1,384 @@
+// Construction from the theme, painting, pointer and key handling of the themed form base.
+#include "theme/BaseF.h"
+
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+#include "platform/CursorTableU.h"
+#include "platform/QtConvertU.h"
+#include "theme/BaseFHint.h"
+
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+constexpr int HintMaxWidth = 1000;
+constexpr TColor DefaultHintColor = 15793151; // red 255, green 251, blue 240
+
+void InstallMessageLookup() {
+    MessageLookupHook = [](const std::string& Key) {
+        return ThemeSettings ? ThemeSettings->MessageText(Key) : Key;
+    };
+}
+
+const TIniFile& ThemeIni() {
+    return *ThemeSettings->ThemeIni;
+}
+const TIniFile& LangIni() {
+    return *ThemeSettings->LangIni;
+}
+
+QPoint ClientPoint(const QMouseEvent* Event) {
+    QPointF P = Event->position();
+    return QPoint(int(std::floor(P.x())), int(std::floor(P.y())));
+}
+
+char32_t TypedKey(const QKeyEvent* Event) {
+    switch (Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    QList<uint> Chars = Event->text().toUcs4();
+    return Chars.isEmpty() ? 0 : char32_t(Chars.front());
+}
+
+} // namespace
+
+TfrmBaseGfx::TfrmBaseGfx(const std::string& FormName, QWidget* Owner, QSize DesignSize)
+    : QDialog(Owner, Qt::Window | Qt::FramelessWindowHint), FFormName(FormName) {
+    setWindowTitle(QStringLiteral("Base"));
+    setMouseTracking(true);
+    setFixedSize(DesignSize);
+    move(285, 230);
+    setAutoFillBackground(true);
+    QPalette Colors = palette();
+    Colors.setColor(QPalette::Window, Colors.color(QPalette::Button));
+    setPalette(Colors);
+
+    InstallMessageLookup();
+    if (!ThemeSettings || !ThemeSettings->HasTheme())
+        AbortWithMessage("msgNoTheme");
+    HotSpotFormat = ThemeIni().ReadString(FFormName, "HSFormat", "bmp");
+    DragArea = ReadRect(ThemeIni(), ClientSize(), FFormName + "DragArea");
+    ReadFont(ThemeIni(), "HintWindow", "", ApplicationHintFont());
+    FHintWindow = new THintWindow(this);
+    FHintWindow->SetHintColor(
+        TColor(ThemeIni().ReadInteger("HintWindow", "Color", int(DefaultHintColor))));
+    LoadBackground();
+    LoadHotSpots();
+    LoadTextAreas();
+}
+
+TfrmBaseGfx::~TfrmBaseGfx() = default;
+
+void TfrmBaseGfx::LoadBackground() {
+    std::string File = ThemeSettings->ThemeFile(FFormName, FFormName + "Bg.jpg");
+    if (!FileExists(File))
+        return;
+    Background = LoadQImage(File);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetClientSize(Background.width(), Background.height());
+}
+
+void TfrmBaseGfx::SetClientSize(int Width, int Height) {
+    setFixedSize(Width, Height);
+}
+
+void TfrmBaseGfx::SetColor(TColor Color) {
+    QPalette Colors = palette();
+    Colors.setColor(QPalette::Window, ToQColor(Color));
+    setPalette(Colors);
+}
+
+THotSpot* TfrmBaseGfx::AddHotSpot(int Id, const std::string& Name) {
+    THotSpot& HotSpot = HotSpots.Add(this, Id);
+    HotSpot.Name = Name;
+    for (int I = 0; I < 3; ++I)
+        HotSpot.SetImageFile(
+            I, ThemeSettings->ThemeFile(FFormName, Name + char('0' + I) + "." + HotSpotFormat));
+    HotSpot.LoadImages();
+    TPoint At = ReadPoint(ThemeIni(), ClientSize(), Name);
+    HotSpot.Left = At.x;
+    HotSpot.Top = At.y;
+    HotSpot.URL = LangIni().ReadString("URL", Name, "");
+    HotSpot.Hint = LangIni().ReadString("Hint", Name, "");
+    HotSpot.Key = FirstKeyChar(ThemeIni().ReadString(Name, "Key", ""));
+    HotSpot.OnClick = [this](THotSpot& Clicked) { HotSpotClick(Clicked); };
+    return &HotSpot;
+}
+
+void TfrmBaseGfx::LoadHotSpots() {
+    std::vector<std::string> Names = ThemeIni().ReadSection("HS_" + FFormName);
+    for (std::size_t I = 0; I < Names.size(); ++I)
+        AddHotSpot(int(I), Names[I]);
+}
+
+TTextArea* TfrmBaseGfx::AddTextArea(int Id, const std::string& Name) {
+    TTextArea& Area = TextAreas.Add(this, Id);
+    Area.Name = Name;
+    Area.Rect = ReadRect(ThemeIni(), ClientSize(), Name);
+    Area.Font = TFontDesc{"Courier New", -12, false, clBlack};
+    ReadFont(ThemeIni(), Name, "", Area.Font);
+    Area.Active = ThemeIni().ReadBool(Name, "Active", false);
+    Area.HiFont = Area.Font;
+    // Only Active is known here, so an area that is a link by its address keeps its font.
+    if (Area.Clickable())
+        ReadFont(ThemeIni(), Name, "Hi", Area.HiFont);
+    Area.Align = ReadAlign(ThemeIni(), Name);
+    Area.SetText(BarsToLineBreaks(LangIni().ReadString("Text", Name, "")));
+    Area.URL = LangIni().ReadString("URL", Name, "");
+    Area.Hint = LangIni().ReadString("Hint", Name, "");
+    Area.Key = FirstKeyChar(ThemeIni().ReadString(Name, "Key", ""));
+    Area.OnClick = [this](TTextArea& Clicked) { TextAreaClick(Clicked); };
+    return &Area;
+}
+
+void TfrmBaseGfx::LoadTextAreas() {
+    std::vector<std::string> Names = ThemeIni().ReadSection("TA_" + FFormName);
+    for (std::size_t I = 0; I < Names.size(); ++I)
+        AddTextArea(int(I), Names[I]);
+}
+
+void TfrmBaseGfx::HotSpotClick(THotSpot& HotSpot) {
+    if (!HotSpot.URL.empty())
+        OpenDocument(HotSpot.URL);
+    if (HotSpot.ModalResult != mrNone)
+        SetModalResult(HotSpot.ModalResult);
+}
+
+void TfrmBaseGfx::TextAreaClick(TTextArea& Area) {
+    // Straight to the shell's open action: a "www." subtitle link is an address as it stands.
+    if (!Area.URL.empty())
+        ShellServices().Open(Area.URL);
+    if (Area.ModalResult != mrNone)
+        SetModalResult(Area.ModalResult);
+}
+
+void TfrmBaseGfx::HideHint() {
+    if (FHintWindow->Shown())
+        FHintWindow->ReleaseHint();
+    if (FAppCursor != crDefault)
+        SetAppCursor(crDefault);
+}
+
+void TfrmBaseGfx::ShowHintAt(const std::string& Text, const TRect& R) {
+    if (Text.empty())
+        return;
+    QString Hint = QString::fromStdString(Text);
+    QSize Size = FHintWindow->CalcHintSize(Hint, HintMaxWidth);
+    int X = (R.Left + R.Right - Size.width()) / 2;
+    int Middle = (R.Top + R.Bottom) / 2;
+    int Y = Middle > frameGeometry().height() / 2 ? R.Top - Size.height() - 4 : R.Bottom + 2;
+    FHintWindow->ActivateHint(QRect(mapToGlobal(QPoint(X, Y)), Size), Hint);
+}
+
+void TfrmBaseGfx::TrackHotSpot(THotSpot* HotSpot) {
+    if (HotSpot != HoverHotSpot && HoverHotSpot) {
+        HoverHotSpot->SetState(hsNormal);
+        HoverHotSpot = nullptr;
+    }
+    if (!HotSpot)
+        return;
+    if (HotSpot != HoverHotSpot) {
+        HotSpot->SetState(hsOver);
+        ShowHintAt(HotSpot->Hint, HotSpot->BoundsRect());
+    }
+    SetAppCursor(crHandPoint);
+}
+
+void TfrmBaseGfx::TrackTextArea(TTextArea* Area) {
+    if (Area != HoverTextArea && HoverTextArea) {
+        HoverTextArea->SetHighlighted(false);
+        HoverTextArea = nullptr;
+    }
+    if (!Area)
+        return;
+    if (Area != HoverTextArea) {
+        if (Area->Clickable())
+            Area->SetHighlighted(true);
+        ShowHintAt(Area->Hint, Area->Rect);
+    }
+    if (Area->Clickable())
+        SetAppCursor(crHandPoint);
+}
+
+void TfrmBaseGfx::SetFormCursor(int Id) {
+    FFormCursor = Id;
+    ApplyCursor();
+}
+
+void TfrmBaseGfx::SetAppCursor(int Id) {
+    if (Id == FAppCursor)
+        return;
+    FAppCursor = Id;
+    ApplyCursor();
+}
+
+void TfrmBaseGfx::ApplyCursor() {
+    setCursor(TCursorTable::Instance().Cursor(FAppCursor != crDefault ? FAppCursor : FFormCursor));
+}
+
+int TfrmBaseGfx::ShowModal() {
+    FModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    FInModalLoop = true;
+    exec();
+    FInModalLoop = false;
+    return FModalResult;
+}
+
+void TfrmBaseGfx::SetModalResult(int Result) {
+    FModalResult = Result;
+    if (Result != mrNone && FInModalLoop)
+        done(Result);
+}
+
+void TfrmBaseGfx::reject() {
+    FModalResult = mrCancel;
+    done(mrCancel);
+}
+
+void TfrmBaseGfx::KeyPress(char32_t Key) {
+    if (THotSpot* HotSpot = HotSpots.FindByKey(Key))
+        HotSpot->Click();
+    if (TTextArea* Area = TextAreas.FindByKey(Key))
+        Area->Click();
+}
+
+void TfrmBaseGfx::PointerDown(int X, int Y) {
+    if (THotSpot* HotSpot = HotSpots.HotSpotAt(X, Y))
+        HotSpot->SetState(hsDown);
+}
+
+void TfrmBaseGfx::PointerMove(int X, int Y) {
+    THotSpot* HotSpot = HotSpots.HotSpotAt(X, Y);
+    TTextArea* Area = TextAreas.TextAreaAt(X, Y);
+    if (!HotSpot && !Area)
+        HideHint();
+    TrackHotSpot(HotSpot);
+    TrackTextArea(Area);
+    HoverHotSpot = HotSpot;
+    HoverTextArea = Area;
+}
+
+void TfrmBaseGfx::PointerUp(int X, int Y) {
+    THotSpot* HotSpot = HotSpots.HotSpotAt(X, Y);
+    if (HotSpot && HotSpot == HoverHotSpot && HotSpot->State() == hsDown) {
+        HotSpot->SetState(hsOver);
+        HotSpot->Click();
+    }
+    TTextArea* Area = TextAreas.TextAreaAt(X, Y);
+    if (Area && Area == HoverTextArea)
+        Area->Click();
+}
+
+void TfrmBaseGfx::PaintHotSpots(QPainter& Painter, const TRect& Clip) {
+    for (int I = 0; I < HotSpots.Count(); ++I)
+        if (RectsMeet(HotSpots.Items(I).BoundsRect(), Clip))
+            HotSpots.Items(I).Draw(Painter);
+}
+
+void TfrmBaseGfx::PaintTextAreas(QPainter& Painter, const TRect& Clip) {
+    for (int I = 0; I < TextAreas.Count(); ++I)
+        if (RectsMeet(TextAreas.Items(I).Rect, Clip))
+            TextAreas.Items(I).Draw(Painter);
+}
+
+void TfrmBaseGfx::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(this);
+    QRect Clip = Event->rect();
+    if (!Background.isNull()) {
+        if (Background.size() == size())
+            Painter.drawImage(Clip.topLeft(), Background, Clip);
+        else
+            Painter.drawImage(rect(), Background);
+    }
+    PaintHotSpots(Painter, ToTRect(Clip));
+    PaintTextAreas(Painter, ToTRect(Clip));
+}
+
+bool TfrmBaseGfx::InDragArea(QPoint P) const {
+    return DragArea.Contains(TPoint{P.x(), P.y()});
+}
+
+// The window system moves the window itself where it can; otherwise the form follows the
+// pointer until the button goes up.
+bool TfrmBaseGfx::StartDrag(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton)
+        return true;
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return true;
+    FDragging = true;
+    FDragOffset = Event->globalPosition().toPoint() - pos();
+    return true;
+}
+
+void TfrmBaseGfx::mousePressEvent(QMouseEvent* Event) {
+    QPoint P = ClientPoint(Event);
+    if (InDragArea(P)) {
+        StartDrag(Event);
+        return;
+    }
+    PointerDown(P.x(), P.y());
+}
+
+void TfrmBaseGfx::mouseMoveEvent(QMouseEvent* Event) {
+    if (FDragging) {
+        move(Event->globalPosition().toPoint() - FDragOffset);
+        return;
+    }
+    QPoint P = ClientPoint(Event);
+    // The drag area counts as frame: the form's own surface is left.
+    if (InDragArea(P))
+        PointerMove(-1, -1);
+    else
+        PointerMove(P.x(), P.y());
+}
+
+void TfrmBaseGfx::mouseReleaseEvent(QMouseEvent* Event) {
+    if (FDragging) {
+        if (Event->button() == Qt::LeftButton)
+            FDragging = false;
+        return;
+    }
+    QPoint P = ClientPoint(Event);
+    if (!InDragArea(P))
+        PointerUp(P.x(), P.y());
+}
+
+void TfrmBaseGfx::keyPressEvent(QKeyEvent* Event) {
+    // Escape and Enter mean nothing to the form unless the theme gives them to an item.
+    char32_t Key = TypedKey(Event);
+    if (Key != 0)
+        KeyPress(Key);
+}
+
+void TfrmBaseGfx::leaveEvent(QEvent* Event) {
+    QDialog::leaveEvent(Event);
+    PointerMove(-1, -1);
+}
+
+// The pointer entering a child control has left the form's own surface.
+void TfrmBaseGfx::childEvent(QChildEvent* Event) {
+    if (Event->added() && Event->child()->isWidgetType() && Event->child() != FHintWindow)
+        Event->child()->installEventFilter(this);
+    QDialog::childEvent(Event);
+}
+
+bool TfrmBaseGfx::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Enter && Watched->parent() == this)
+        PointerMove(-1, -1);
+    return QDialog::eventFilter(Watched, Event);
+}

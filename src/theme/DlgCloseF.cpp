@@ -1,0 +1,17 @@
+// The close question.
+#include "theme/DlgCloseF.h"
+
+TdlgClose::TdlgClose(QWidget* Owner) : TfrmGraphicDlg("dlgClose", Owner) {
+    const std::string N = FormName();
+    DefaultHotSpot = AddHotSpot(0, N + "BtnYes");
+    DefaultHotSpot->ModalResult = mrYes;
+    AddHotSpot(1, N + "BtnNo")->ModalResult = mrNo;
+    AddTextArea(0, N + "Prompt");
+    AddTextArea(0, N + "Yes")->ModalResult = mrYes;
+    AddTextArea(0, N + "No")->ModalResult = mrNo;
+}
+
+bool ConfirmClose() {
+    TdlgClose Dialog(PaintScreen);
+    return Dialog.ShowModal() == mrYes;
+}

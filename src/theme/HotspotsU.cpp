@@ -1,0 +1,90 @@
+// Hotspot images, drawing, state and the list's look-ups.
+#include "theme/HotspotsU.h"
+
+#include "files/FileIoU.h"
+#include "platform/QtConvertU.h"
+
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+
+char32_t UpperKey(char32_t Key) {
+    return (Key >= U'a' && Key <= U'z') ? Key - 32 : Key;
+}
+
+char32_t FirstKeyChar(const std::string& Value) {
+    QList<uint> Chars = QString::fromStdString(Value).toUcs4();
+    return Chars.isEmpty() ? 0 : char32_t(Chars.front());
+}
+
+void THotSpot::SetImageFile(int Index, const std::string& Path) {
+    FImageFiles.at(Index) = Path;
+}
+
+void THotSpot::LoadImages() {
+    for (int I = 0; I < 3; ++I) {
+        FImages[I] = QImage();
+        if (FileExists(FImageFiles[I]))
+            FImages[I] = LoadQImage(FImageFiles[I]);
+    }
+    FWidth = FImages[0].width();
+    FHeight = FImages[0].height();
+}
+
+void THotSpot::SetState(THotSpotState AState) {
+    FState = AState;
+    Invalidate();
+}
+
+void THotSpot::SetSelected(bool ASelected) {
+    FSelected = ASelected;
+    Invalidate();
+}
+
+int THotSpot::ShownImage() const {
+    return (FSelected && FState == hsNormal) ? hsDown : FState;
+}
+
+void THotSpot::Invalidate() const {
+    if (Owner)
+        Owner->update(ToQRect(BoundsRect()));
+}
+
+void THotSpot::Draw(QPainter& Painter) const {
+    const QImage& Shown = FImages[ShownImage()];
+    if (!Shown.isNull())
+        Painter.drawImage(QPoint(Left, Top), Shown);
+}
+
+void THotSpot::Click() {
+    if (OnClick)
+        OnClick(*this);
+}
+
+THotSpot& THotSpots::Add(QWidget* Owner, int Id) {
+    FItems.push_back(std::make_unique<THotSpot>(Owner, Id));
+    return *FItems.back();
+}
+
+THotSpot* THotSpots::HotSpotAt(int X, int Y) const {
+    for (const auto& Item : FItems)
+        if (Item->BoundsRect().Contains(TPoint{X, Y}))
+            return Item.get();
+    return nullptr;
+}
+
+THotSpot* THotSpots::FindById(int Id) const {
+    for (const auto& Item : FItems)
+        if (Item->Id == Id)
+            return Item.get();
+    return nullptr;
+}
+
+THotSpot* THotSpots::FindByKey(char32_t Key) const {
+    if (Key == 0)
+        return nullptr;
+    for (const auto& Item : FItems)
+        if (UpperKey(Item->Key) == UpperKey(Key))
+            return Item.get();
+    return nullptr;
+}

@@ -1,0 +1,276 @@
+// The theme settings object: which files it reads, which theme copy suits the display, and
+// the readers with which every screen takes positions, fonts and texts from the theme.
+#include "theme/ThemeSettingsU.h"
+
+#include "files/FileIoU.h"
+
+#include <cctype>
+
+TIniSet* ThemeSettings = nullptr;
+
+namespace {
+
+const char* const ResMarker = "<res>";
+
+std::string LowerAscii(std::string S) {
+    for (char& C : S)
+        C = char(std::tolower(static_cast<unsigned char>(C)));
+    return S;
+}
+
+bool ContainsText(const std::string& Source, const std::string& Pattern) {
+    return LowerAscii(Source).find(LowerAscii(Pattern)) != std::string::npos;
+}
+
+int ReadInteger(const TIniText& Text, const std::string& Section, const char* Key, int Default) {
+    std::optional<std::string> Value = Text.Find(Section, Key);
+    return Value ? ParseIniInteger(*Value, Default) : Default;
+}
+
+// A coordinate or size; a negative one counts back from the client area's far edge.
+int ReadExtent(const TIniText& Text, const std::string& Section, const char* Key, int Client) {
+    int V = ReadInteger(Text, Section, Key, 0);
+    return V < 0 ? V + Client : V;
+}
+
+// Every occurrence of Pattern, compared without regard to case, replaced by Replacement.
+std::string ReplaceText(const std::string& Source, const std::string& Pattern,
+                        const std::string& Replacement) {
+    const std::string Lower = LowerAscii(Source);
+    const std::string LowerPattern = LowerAscii(Pattern);
+    std::string Result;
+    std::size_t From = 0;
+    for (std::size_t At; (At = Lower.find(LowerPattern, From)) != std::string::npos;
+         From = At + Pattern.size())
+        Result += Source.substr(From, At - From) + Replacement;
+    return Result + Source.substr(From);
+}
+
+// A folder path from settings (backslashes allowed), looked up without regard to case,
+// with a trailing '/'.
+std::string FolderPath(const std::string& Path) {
+    std::string P = NativePath(Path);
+    while (P.size() > 1 && P.back() == '/')
+        P.pop_back();
+    P = ResolvePath(P);
+    if (P.empty() || P.back() != '/')
+        P += '/';
+    return P;
+}
+
+bool IsItemBlank(char C) {
+    return C >= 1 && C <= ' ';
+}
+
+// Items separated by commas and/or blanks; a double-quoted item (with "" for a quote) is
+// one item even when it holds separators.
+std::vector<std::string> SplitItems(std::string_view S) {
+    S = S.substr(0, S.find('\0'));
+    std::vector<std::string> Items;
+    std::size_t P = 0;
+    auto SkipBlanks = [&] {
+        while (P < S.size() && IsItemBlank(S[P]))
+            ++P;
+    };
+    SkipBlanks();
+    while (P < S.size()) {
+        std::string Item;
+        if (S[P] == '"') {
+            for (++P; P < S.size(); ++P) {
+                if (S[P] != '"') {
+                    Item += S[P];
+                } else if (P + 1 < S.size() && S[P + 1] == '"') {
+                    Item += '"';
+                    ++P;
+                } else {
+                    ++P;
+                    break;
+                }
+            }
+        } else {
+            std::size_t Start = P;
+            while (P < S.size() && !IsItemBlank(S[P]) && S[P] != ',')
+                ++P;
+            Item = std::string(S.substr(Start, P - Start));
+        }
+        Items.push_back(std::move(Item));
+        SkipBlanks();
+        if (P < S.size() && S[P] == ',') {
+            if (P + 1 == S.size())
+                Items.emplace_back(); // a trailing comma ends in an empty item
+            ++P;
+            SkipBlanks();
+        }
+    }
+    return Items;
+}
+
+} // namespace
+
+TResolutionSize ParseResolution(const std::string& Value, TScreenMode Display) {
+    const std::vector<std::string> Items = SplitItems(Value);
+    TResolutionSize Size{std::uint32_t(Display.Width), std::uint32_t(Display.Height)};
+    if (Items.size() > 0)
+        Size.Width = std::uint32_t(ParseIniInteger(Items[0], 0));
+    if (Items.size() > 1)
+        Size.Height = std::uint32_t(ParseIniInteger(Items[1], 0));
+    return Size;
+}
+
+// --- TIniSet ---
+
+TIniSet::TIniSet() : TIniSet(ExeFileName()) {}
+
+TIniSet::TIniSet(const std::string& ExePath)
+    : FExePath(ExePath), FProgramDir(ExtractFileDir(ExePath) + "/") {
+    FAppIni = std::make_unique<TIniFile>(ChangeFileExt(FExePath, ".ini"));
+    AppIni = FAppIni.get();
+    const std::string App = AppIni->ReadString("System", "App", "");
+    if (!App.empty()) {
+        FSystemIni = std::make_unique<TIniFile>(FProgramDir + NativePath(App));
+        SystemIni = FSystemIni.get();
+    } else {
+        SystemIni = AppIni;
+    }
+    ReloadTheme();
+    Lang = AppIni->ReadString("System", "Lang", "");
+    OpenLanguage();
+}
+
+TIniSet::~TIniSet() = default;
+
+void TIniSet::ReloadTheme() {
+    Theme = SystemIni->ReadString("System", "Theme", "");
+    UseRes = SystemIni->ReadString("System", "UseRes", "Automatic");
+    OpenTheme();
+}
+
+void TIniSet::OpenTheme() {
+    ThemeIni = nullptr;
+    FThemeIni.reset();
+    ThemeDir = Theme;
+    if (ContainsText(ThemeDir, ResMarker)) {
+        if (UseRes == "Automatic") // exactly: "automatic" is a resolution name like any other
+            PickResolution(ThemeDir);
+        else
+            ThemeDir = ReplaceText(ThemeDir, ResMarker, UseRes);
+    }
+    if (!ThemeDir.empty()) {
+        ThemeFolder = FolderPath(FProgramDir + ThemeDir);
+        FThemeIni = std::make_unique<TIniFile>(ThemeFolder + "theme.ini");
+        ThemeIni = FThemeIni.get();
+    } else {
+        ThemeFolder = FProgramDir;
+        ThemeIni = SystemIni;
+    }
+}
+
+void TIniSet::PickResolution(std::string& ThemeName) {
+    const TScreenMode Display = GetScreenMode();
+    const auto DisplayWidth = std::uint32_t(Display.Width);
+    const auto DisplayHeight = std::uint32_t(Display.Height);
+    const TIniText Settings = SystemIni->Load();
+    TResolutionSize Best;
+    std::string Chosen;
+    for (const std::string& Res : Settings.ReadSection("ThemeRes")) {
+        std::string Candidate = ReplaceText(ThemeName, ResMarker, Res);
+        if (!FileExists(NativePath(FProgramDir + Candidate + "/theme.ini")))
+            continue;
+        const TResolutionSize Size =
+            ParseResolution(Settings.ReadString("ThemeRes", Res, ""), Display);
+        // Each bound on its own, never by area: a wider copy is not replaced by a taller one.
+        if (Size.Width <= DisplayWidth && Size.Height <= DisplayHeight &&
+            Size.Width >= Best.Width && Size.Height >= Best.Height) {
+            Chosen = std::move(Candidate);
+            Best = Size;
+        }
+    }
+    ThemeName = Chosen;
+}
+
+void TIniSet::OpenLanguage() {
+    LangIni = nullptr;
+    FLangIni.reset();
+    if (!Lang.empty()) {
+        FLangIni = std::make_unique<TIniFile>(ChangeFileExt(FExePath, "_" + Lang + ".ini"));
+        LangIni = FLangIni.get();
+    } else {
+        LangIni = AppIni;
+    }
+}
+
+bool TIniSet::WantsSplash() const {
+    return SystemIni->ReadBool("System", "ShowSplash", true);
+}
+
+TScreenMode TIniSet::ReadScreenMode() const {
+    const TIniText Text = ThemeIni->Load();
+    return TScreenMode{ReadInteger(Text, "Screen", "w", 0), ReadInteger(Text, "Screen", "h", 0),
+                       ReadInteger(Text, "Screen", "bpp", 0),
+                       ReadInteger(Text, "Screen", "freq", 0)};
+}
+
+std::string TIniSet::MessageText(const std::string& Name) const {
+    std::string Text = LangIni->ReadString("Message", Name, "");
+    if (Text.empty())
+        Text = "Message: " + Name;
+    return BarsToLineBreaks(Text);
+}
+
+std::string TIniSet::MessageFmt(const std::string& Name, const TFormatArgs& Args) const {
+    return FormatText(MessageText(Name), Args);
+}
+
+std::string TIniSet::ThemeFile(const std::string& Section, const std::string& FileName) const {
+    const std::string Path = ThemeIni->ReadString(Section, "Path", "");
+    const std::string Folder = Path.empty() ? ThemeFolder : FolderPath(FProgramDir + Path);
+    return ResolvePath(Folder + NativePath(FileName));
+}
+
+// --- readers ---
+
+TPoint ReadPoint(const TIniFile& Ini, TClientSize Form, const std::string& Section) {
+    const TIniText Text = Ini.Load();
+    return TPoint{ReadExtent(Text, Section, "x", Form.Width),
+                  ReadExtent(Text, Section, "y", Form.Height)};
+}
+
+TRect ReadRect(const TIniFile& Ini, TClientSize Form, const std::string& Section) {
+    const TIniText Text = Ini.Load();
+    const int X = ReadExtent(Text, Section, "x", Form.Width);
+    const int Y = ReadExtent(Text, Section, "y", Form.Height);
+    return TRect{X, Y, X + ReadExtent(Text, Section, "w", Form.Width),
+                 Y + ReadExtent(Text, Section, "h", Form.Height)};
+}
+
+void ReadFont(const TIniFile& Ini, const std::string& Section, const std::string& Prefix,
+              TFontDesc& Font) {
+    Font.Name = Ini.ReadString(Section, Prefix + "FontName", Font.Name);
+    Font.Height = Ini.ReadInteger(Section, Prefix + "FontHeight", Font.Height);
+    Font.Bold = Ini.ReadBool(Section, Prefix + "FontBold", Font.Bold);
+    Font.Color = TColor(Ini.ReadInteger(Section, Prefix + "FontColor", int(Font.Color)));
+}
+
+TTextAlign ReadAlign(const TIniFile& Ini, const std::string& Section) {
+    return ParseAlign(Ini.ReadString(Section, "align", "L"));
+}
+
+TTextAlign ParseAlign(const std::string& Text) {
+    const std::string Folded = LowerAscii(Text);
+    if (Folded == "c")
+        return taCenter;
+    if (Folded == "r")
+        return taRight;
+    return taLeft;
+}
+
+std::string BarsToLineBreaks(const std::string& Text) {
+    std::string Result;
+    for (char C : Text) {
+        if (C == '|')
+            Result += "\r\n";
+        else
+            Result += C;
+    }
+    return Result;
+}

@@ -1,0 +1,181 @@
+// Folders, path macros, refusals, message formatting, shell hooks and size arithmetic.
+#include "FilesTestSupport.h"
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Records warnings instead of printing them, and restores the defaults afterwards.
+class RecordingWarnings : public testing::Test {
+protected:
+    void SetUp() override {
+        SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
+    }
+    void TearDown() override {
+        SetWarningHook(nullptr);
+        MessageLookupHook = nullptr;
+        SetShellServices({});
+    }
+    std::vector<std::string> Warnings;
+};
+
+struct TFormatCase {
+    const char* Format;
+    TFormatArgs Args;
+    const char* Expected;
+};
+
+} // namespace
+
+class FormatTextCases : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(FormatTextCases, FormatsAndNeverFails) {
+    EXPECT_EQ(FormatText(GetParam().Format, GetParam().Args), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directives, FormatTextCases,
+    testing::Values(
+        TFormatCase{"File \"%s\" not found.", {std::string("a.twk")}, "File \"a.twk\" not found."},
+        TFormatCase{"%d of %d", {std::int64_t(3), std::int64_t(12)}, "3 of 12"},
+        TFormatCase{"pic%.3d.gif", {std::int64_t(7)}, "pic007.gif"},
+        TFormatCase{"%.3d", {std::int64_t(-7)}, "-007"},
+        TFormatCase{"%.3d", {std::int64_t(12345)}, "12345"}, TFormatCase{"100%%", {}, "100%"},
+        TFormatCase{"[%5s|%-3s]", {std::string("ab"), std::string("c")}, "[   ab|c  ]"},
+        TFormatCase{"%x", {std::int64_t(255)}, "ff"},
+        // mismatches and mistakes
+        TFormatCase{"%s and %s", {std::string("one")}, "one and "},
+        TFormatCase{"%d", {std::string("text")}, "text"},
+        TFormatCase{"%s", {std::int64_t(42)}, "42"}, TFormatCase{"50% off", {}, "50% off"},
+        TFormatCase{"ends with %", {}, "ends with %"}, TFormatCase{"%.3", {std::int64_t(1)}, "%.3"},
+        TFormatCase{"plain", {std::string("unused")}, "plain"}));
+
+TEST(FormatText, AbsurdWidthIsCapped) {
+    EXPECT_LE(FormatText("%999999999999d", {std::int64_t(1)}).size(), 1024u);
+}
+
+TEST_F(RecordingWarnings, AbortHelpersWarnOnceThenAbortSilently) {
+    EXPECT_THROW(AbortWithText("plain"), ESilentAbort);
+    EXPECT_THROW(AbortWithFormat("File not found \"%s\"", {std::string("x")}), ESilentAbort);
+    // Without a language the key itself is the text.
+    EXPECT_THROW(AbortWithMessage("msgNoTheme"), ESilentAbort);
+    MessageLookupHook = [](const std::string& Key) { return "[" + Key + " %s]"; };
+    EXPECT_THROW(AbortWithMessageFmt("errCorrupt", {std::string("a.twk")}), ESilentAbort);
+    EXPECT_EQ(Warnings, (std::vector<std::string>{"plain", "File not found \"x\"", "msgNoTheme",
+                                                  "[errCorrupt a.twk]"}));
+}
+
+TEST_F(RecordingWarnings, RequireFileNamesTheAbsoluteMissingFile) {
+    TTempFolder Folder;
+    WriteBytes(Folder.Path("Arrow.cur"), {0});
+    EXPECT_NO_THROW(RequireFile(Folder.Path("arrow.CUR"))); // found ignoring case
+    EXPECT_TRUE(Warnings.empty());
+    const std::string Missing = Folder.Path("missing.cur");
+    EXPECT_THROW(RequireFile(Missing), ESilentAbort);
+    EXPECT_EQ(Warnings, std::vector<std::string>{"File not found \"" + Missing + "\""});
+}
+
+TEST(ExpandPathMacros, ReplacesEveryMacroInAnyCase) {
+    ProgramFolder = "/opt/tintwick/";
+    MyPicturesFolder = "/home/kid/Pictures";
+    MyDocumentsFolder = "/home/kid/Documents";
+    const std::pair<const char*, const char*> Cases[] = {
+        {"[ProgramFolder]\\pictures\\", "/opt/tintwick\\pictures\\"},
+        {"[MyPicturesFolder]\\Tintwick\\saved\\", "/home/kid/Pictures\\Tintwick\\saved\\"},
+        {"[mypicturesFOLDER]/a/[MYPICTURESFOLDER]", "/home/kid/Pictures/a//home/kid/Pictures"},
+        {"[MyDocumentsFolder]", "/home/kid/Documents"},
+        {"no macros [here]", "no macros [here]"},
+        {"", ""},
+    };
+    for (const auto& [Path, Expected] : Cases)
+        EXPECT_EQ(ExpandPathMacros(Path), Expected) << Path;
+}
+
+TEST(InitProgramFolders, ReadsTheUserFoldersFileAndFallsBackToTheHomeFolder) {
+    TTempFolder Home;
+    std::filesystem::create_directories(Home.Path(".config"));
+    const std::string Dirs = "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
+                             "XDG_DOCUMENTS_DIR=\"/srv/docs/\"\n";
+    WriteBytes(Home.Path(".config/user-dirs.dirs"), {Dirs.begin(), Dirs.end()});
+    const std::string OldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    std::string HomeDir = Home.Path("");
+    HomeDir.pop_back();
+    ::setenv("HOME", HomeDir.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+
+    InitProgramFolders();
+    EXPECT_EQ(MyPicturesFolder, HomeDir + "/Bilder");
+    EXPECT_EQ(MyDocumentsFolder, "/srv/docs");
+    EXPECT_EQ(ProgramFolder, ExtractFileDir(ExeFileName()) + "/");
+
+    std::filesystem::remove(Home.Path(".config/user-dirs.dirs"));
+    InitProgramFolders();
+    EXPECT_EQ(MyPicturesFolder, HomeDir + "/Pictures");
+    EXPECT_EQ(MyDocumentsFolder, HomeDir + "/Documents");
+    ::setenv("HOME", OldHome.c_str(), 1);
+}
+
+TEST_F(RecordingWarnings, OpenDocumentResolvesLocalNamesAndPassesAddressesOn) {
+    TTempFolder Folder;
+    std::filesystem::create_directories(Folder.Path("Help"));
+    WriteBytes(Folder.Path("Help/Index.html"), {'<'});
+    ProgramFolder = Folder.Path("");
+    std::vector<std::string> Opened;
+    SetShellServices({[&](const std::string& Path) {
+        Opened.push_back(Path);
+        return true;
+    }});
+    EXPECT_FALSE(OpenDocument(""));
+    EXPECT_TRUE(Opened.empty());
+    EXPECT_TRUE(OpenDocument("https://example.org/colouring"));
+    EXPECT_TRUE(OpenDocument("help\\index.html"));
+    EXPECT_EQ(Opened, (std::vector<std::string>{"https://example.org/colouring",
+                                                Folder.Path("Help/Index.html")}));
+}
+
+TEST(RoundDiv, RoundsHalvesAwayFromZeroForPositiveDivisors) {
+    const int Cases[][3] = {{7, 2, 4},    {5, 2, 3},   {-5, 2, -2}, {-7, 2, -3}, {1, 4, 0},
+                            {2, 4, 1},    {3, 4, 1},   {0, 3, 0},   {9, 3, 3},   {5, -2, -2},
+                            {100, 8, 13}, {99, 8, 12}, {7, 0, 0}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(RoundDiv(C[0], C[1]), C[2]) << C[0] << " / " << C[1];
+}
+
+TEST(FitSize, KeepsProportionsAndRoundsHalvesToEven) {
+    const int Cases[][6] = {
+        // A, B, box W, box H -> W, H
+        {300, 200, 6600, 4800, 6600, 4400},
+        {200, 300, 6600, 4800, 3200, 4800},
+        {2, 5, 5, 100, 5, 12}, // 12.5 -> 12
+        {2, 7, 5, 100, 5, 18}, // 17.5 -> 18
+        {10, 10, 7, 9, 7, 7},
+        {0, 10, 7, 9, 0, 0},
+    };
+    for (const auto& C : Cases) {
+        int W = C[2], H = C[3];
+        FitSize(C[0], C[1], W, H);
+        EXPECT_EQ(W, C[4]) << C[0] << ":" << C[1];
+        EXPECT_EQ(H, C[5]) << C[0] << ":" << C[1];
+    }
+}
+
+TEST(FitWithScrollBars, LeavesRoomForTheBarsItNeeds) {
+    SetScrollBarSizes(17, 15);
+    const int Cases[][6] = {
+        // W, H, MaxW, MaxH -> W, H
+        {500, 400, 300, 1000, 300, 417}, {500, 400, 300, 350, 300, 350},
+        {200, 100, 300, 300, 200, 100},  {200, 400, 300, 300, 215, 300},
+        {290, 400, 300, 300, 300, 300},
+    };
+    for (const auto& C : Cases) {
+        int W = C[0], H = C[1];
+        FitWithScrollBars(W, H, C[2], C[3]);
+        EXPECT_EQ(W, C[4]) << C[0] << "x" << C[1] << " in " << C[2] << "x" << C[3];
+        EXPECT_EQ(H, C[5]) << C[0] << "x" << C[1] << " in " << C[2] << "x" << C[3];
+    }
+    SetScrollBarSizes(16, 16);
+}

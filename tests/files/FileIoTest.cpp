@@ -1,0 +1,108 @@
+// Windows-style paths, case-insensitive look-up, safe writes and outside text.
+#include "FilesTestSupport.h"
+#include "files/FileIoU.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+TEST(PathParts, SplitNamesTheWayTheProgramExpects) {
+    struct {
+        const char* Path;
+        const char* Dir;
+        const char* Name;
+        const char* Ext;
+    } Cases[] = {
+        {"/a/b/pic.twk", "/a/b", "pic.twk", ".twk"},
+        {"themes\\default\\Bg.JPG", "themes\\default", "Bg.JPG", ".JPG"},
+        {"pic.twk.bak", "", "pic.twk.bak", ".bak"},
+        {"/a.dir/noext", "/a.dir", "noext", ""},
+        {"/top", "/", "top", ""},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(ExtractFileDir(C.Path), C.Dir) << C.Path;
+        EXPECT_EQ(ExtractFileName(C.Path), C.Name) << C.Path;
+        EXPECT_EQ(ExtractFileExt(C.Path), C.Ext) << C.Path;
+    }
+    EXPECT_EQ(ChangeFileExt("/a/pic.twk", ".gif"), "/a/pic.gif");
+    EXPECT_EQ(ChangeFileExt("/a.b/pic", ".gif"), "/a.b/pic.gif");
+    EXPECT_EQ(NativePath("a\\b\\c"), "a/b/c");
+}
+
+TEST(ResolvePath, FindsFilesMadeOnWindowsWhateverTheCase) {
+    TTempFolder Root;
+    std::filesystem::create_directories(Root.Path("Themes/Default_800x600"));
+    WriteBytes(Root.Path("Themes/Default_800x600/Theme.INI"), {'x'});
+    const std::string Real = Root.Path("Themes/Default_800x600/Theme.INI");
+
+    EXPECT_EQ(ResolvePath(Root.Path("themes\\DEFAULT_800x600\\theme.ini")), Real);
+    EXPECT_TRUE(FileExists(Root.Path("THEMES/default_800x600/theme.ini")));
+    EXPECT_FALSE(FileExists(Root.Path("themes/default_800x600")));
+    EXPECT_TRUE(FolderExists(Root.Path("themes\\default_800x600\\")));
+    // The part that exists is resolved, the rest stays as written.
+    EXPECT_EQ(ResolvePath(Root.Path("themes/New/File.ini")), Root.Path("Themes/New/File.ini"));
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST(WriteFileAtomic, ReplacesTheFileKeepingItsPermissions) {
+    TTempFolder Folder;
+    const std::string Name = Folder.Path("catalog.ini");
+    WriteBytes(Name, {'o', 'l', 'd'});
+    ::chmod(Name.c_str(), 0640);
+    WriteFileAtomic(Folder.Path("Catalog.INI"), std::vector<std::uint8_t>{'n', 'e', 'w'});
+    EXPECT_EQ(FileBytes(Name), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+    struct stat St;
+    ASSERT_EQ(::stat(Name.c_str(), &St), 0);
+    EXPECT_EQ(St.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path("")),
+                            std::filesystem::directory_iterator()),
+              1); // no twin in another case, no temporary left
+}
+
+TEST(WriteFileAtomic, FailureLeavesTheOldContentAndNoTemporary) {
+    TTempFolder Folder;
+    // The target is a folder with a file inside: the final rename must fail.
+    std::filesystem::create_directories(Folder.Path("busy"));
+    WriteBytes(Folder.Path("busy/keep"), {'k'});
+    EXPECT_THROW(WriteFileAtomic(Folder.Path("busy"), std::vector<std::uint8_t>{'x'}),
+                 std::runtime_error);
+    EXPECT_EQ(FileBytes(Folder.Path("busy/keep")), std::vector<std::uint8_t>{'k'});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path("")),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_THROW(WriteFileAtomic(Folder.Path("no/such/folder/f"), std::vector<std::uint8_t>{}),
+                 std::runtime_error);
+}
+
+TEST(ReadWholeFile, ReadsEverythingOrSaysWhy) {
+    TTempFolder Folder;
+    std::vector<std::uint8_t> Bytes(100000);
+    for (std::size_t I = 0; I < Bytes.size(); ++I)
+        Bytes[I] = std::uint8_t(I * 31);
+    WriteBytes(Folder.Path("big.bin"), Bytes);
+    EXPECT_EQ(ReadWholeFile(Folder.Path("BIG.bin")), Bytes);
+    EXPECT_THROW(ReadWholeFile(Folder.Path("missing")), std::runtime_error);
+}
+
+TEST(ForceDirectories, CreatesEveryMissingLevel) {
+    TTempFolder Folder;
+    ForceDirectories(Folder.Path("Tintwick\\saved\\"));
+    EXPECT_TRUE(FolderExists(Folder.Path("Tintwick/saved")));
+    WriteBytes(Folder.Path("file"), {'x'});
+    EXPECT_THROW(ForceDirectories(Folder.Path("file/sub")), std::runtime_error);
+}
+
+TEST(DecodeText, KeepsUtf8AndReadsAnythingElseAsWindows1252) {
+    const std::pair<std::string, std::string> Cases[] = {
+        {"plain", "plain"},
+        {"Z\xC3\xBCrich", "Z\xC3\xBCrich"},               // valid UTF-8 stays
+        {"Z\xFCrich", "Z\xC3\xBCrich"},                   // Latin-1 ü
+        {"\x80 5", "\xE2\x82\xAC 5"},                     // euro sign
+        {"\x81", "\xC2\x81"},                             // unassigned: the C1 control
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                 // overlong UTF-8 is not UTF-8
+        {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},             // cut-off UTF-8 neither
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // nor a surrogate
+    };
+    for (const auto& [In, Out] : Cases)
+        EXPECT_EQ(DecodeText(In), Out) << In;
+}

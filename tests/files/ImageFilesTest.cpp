@@ -1,0 +1,495 @@
+// The image codecs: exact round trips, the GIF features pictures use, BMP layouts, JPEG, and
+// damaged input that must end in EImageError rather than a crash.
+#include "FilesTestSupport.h"
+#include "files/ImageFilesU.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <random>
+#include <set>
+
+namespace {
+
+std::vector<std::uint8_t> GifBytes(const TBitmap& Image) {
+    TMemorySink Sink;
+    EncodeGif(Image, Sink);
+    return Sink.Bytes;
+}
+
+TGifImage ReadGif(const std::vector<std::uint8_t>& Bytes) {
+    TMemorySource Source(Bytes);
+    return DecodeGif(Source);
+}
+
+// The image blocks of a GIF stream as giflib sees them.
+struct TGifLayout {
+    int Blocks = 0;
+    int LargestTable = 0;
+    bool GlobalTable = false;
+};
+
+int ReadMemory(GifFileType* Gif, GifByteType* Buffer, int Count) {
+    return int(static_cast<TMemorySource*>(Gif->UserData)->Read(Buffer, std::size_t(Count)));
+}
+
+TGifLayout LayoutOf(const std::vector<std::uint8_t>& Bytes) {
+    TMemorySource Source(Bytes);
+    int Error = 0;
+    GifFileType* Gif = DGifOpen(&Source, ReadMemory, &Error);
+    EXPECT_NE(Gif, nullptr);
+    EXPECT_EQ(DGifSlurp(Gif), GIF_OK);
+    TGifLayout Layout{Gif->ImageCount, 0, Gif->SColorMap != nullptr};
+    for (int I = 0; I < Gif->ImageCount; ++I) {
+        const ColorMapObject* Map = Gif->SavedImages[I].ImageDesc.ColorMap;
+        if (!Map)
+            Map = Gif->SColorMap;
+        Layout.LargestTable = std::max(Layout.LargestTable, Map ? Map->ColorCount : 0);
+    }
+    DGifCloseFile(Gif, &Error);
+    return Layout;
+}
+
+// A picture with exactly Count colours, each used at least once.
+TBitmap BitmapWithColors(int Width, int Height, int Count) {
+    TBitmap B(Width, Height);
+    for (int I = 0; I < Width * Height; ++I) {
+        const int C = I % Count;
+        B.SetPixel(I % Width, I / Width, RGB(C & 0xFF, (C >> 8) * 40 + 3, 100));
+    }
+    return B;
+}
+
+int ColorCount(const TBitmap& B) {
+    std::set<TColor> Colors;
+    for (int Y = 0; Y < B.Height(); ++Y)
+        for (int X = 0; X < B.Width(); ++X)
+            Colors.insert(B.Pixel(X, Y));
+    return int(Colors.size());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// GIF
+
+struct TGifRoundTrip {
+    const char* Name;
+    TBitmap Image;
+    bool OneBlock;
+};
+
+class GifRoundTrip : public testing::TestWithParam<TGifRoundTrip> {};
+
+TEST_P(GifRoundTrip, ReadsBackEveryPixelWithTablesOfAtMost256Colours) {
+    const TGifRoundTrip& Case = GetParam();
+    const std::vector<std::uint8_t> Bytes = GifBytes(Case.Image);
+    const TGifImage Read = ReadGif(Bytes);
+    EXPECT_TRUE(Read.Pixels == Case.Image);
+    EXPECT_FALSE(Read.HasTransparency);
+    const TGifLayout Layout = LayoutOf(Bytes);
+    EXPECT_EQ(Layout.Blocks == 1, Case.OneBlock);
+    EXPECT_EQ(Layout.GlobalTable, Case.OneBlock);
+    EXPECT_LE(Layout.LargestTable, 256);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, GifRoundTrip,
+    testing::Values(TGifRoundTrip{"OnePixel", BitmapWithColors(1, 1, 1), true},
+                    TGifRoundTrip{"LineArt", BitmapWithColors(13, 7, 2), true},
+                    TGifRoundTrip{"Exactly256", BitmapWithColors(32, 8, 256), true},
+                    TGifRoundTrip{"Just257", BitmapWithColors(257, 3, 257), false},
+                    TGifRoundTrip{"Thousand", BitmapWithColors(40, 25, 1000), false},
+                    TGifRoundTrip{"WideRowsOfManyColours", NumberedBitmap(1000, 3), false},
+                    TGifRoundTrip{"TallAndNoisy", NumberedBitmap(3, 700), false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(Gif, ThousandColourPictureReallyHasThousandColours) {
+    EXPECT_EQ(ColorCount(BitmapWithColors(40, 25, 1000)), 1000);
+}
+
+TEST(Gif, TransparentIndexAndUncoveredScreenAreTransparentAndColoursAreKept) {
+    TGifBlockSpec Block;
+    Block.Left = 1, Block.Top = 0, Block.Width = 2, Block.Height = 2;
+    Block.Indexes = {0, 1, 2, 2};
+    Block.TransparentIndex = 2;
+    Block.WithControlBlock = true;
+    const std::vector<TColor> Colors = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(10, 20, 30)};
+    const TGifImage Read = ReadGif(MakeGif(3, 2, Colors, {Block}));
+    ASSERT_TRUE(Read.HasTransparency);
+    const bool Transparent[2][3] = {{true, false, false}, {true, true, true}};
+    for (int Y = 0; Y < 2; ++Y)
+        for (int X = 0; X < 3; ++X)
+            EXPECT_EQ(Read.Transparency.Bit(X, Y), Transparent[Y][X]) << X << "," << Y;
+    EXPECT_EQ(Read.Pixels.Pixel(1, 0), RGB(200, 0, 0));
+    EXPECT_EQ(Read.Pixels.Pixel(2, 0), RGB(0, 200, 0));
+    EXPECT_EQ(Read.Pixels.Pixel(1, 1), RGB(10, 20, 30)); // a transparent pixel keeps its colour
+    EXPECT_EQ(Read.Pixels.Pixel(0, 0), clWhite);         // nothing covers it
+}
+
+TEST(Gif, InterlacedRowsComeBackInPictureOrder) {
+    TGifBlockSpec Block;
+    Block.Width = 2, Block.Height = 11, Block.Interlaced = true;
+    std::vector<TColor> Colors;
+    for (int Y = 0; Y < Block.Height; ++Y) {
+        Colors.push_back(RGB(Y * 20, 0, 255 - Y));
+        Block.Indexes.insert(Block.Indexes.end(), 2, std::uint8_t(Y));
+    }
+    const TGifImage Read = ReadGif(MakeGif(2, 11, Colors, {Block}));
+    for (int Y = 0; Y < Block.Height; ++Y)
+        EXPECT_EQ(Read.Pixels.Pixel(1, Y), Colors[std::size_t(Y)]) << "row " << Y;
+}
+
+TEST(Gif, LocalTableWinsOverGlobalTable) {
+    TGifBlockSpec Block;
+    Block.Width = 2, Block.Height = 1, Block.Indexes = {0, 1};
+    Block.LocalColors = {RGB(1, 2, 3), RGB(4, 5, 6)};
+    const TGifImage Read = ReadGif(MakeGif(2, 1, {clBlack, clWhite}, {Block}));
+    EXPECT_EQ(Read.Pixels.Pixel(0, 0), RGB(1, 2, 3));
+    EXPECT_EQ(Read.Pixels.Pixel(1, 0), RGB(4, 5, 6));
+}
+
+TEST(Gif, BlocksAreCompositedUpToTheFirstPause) {
+    TGifBlockSpec First;
+    First.Width = 2, First.Height = 1, First.Indexes = {0, 0};
+    TGifBlockSpec Second;
+    Second.Left = 1, Second.Width = 1, Second.Height = 1, Second.Indexes = {1};
+    const std::vector<TColor> Colors = {RGB(9, 9, 9), RGB(99, 99, 99)};
+
+    const TGifImage Together = ReadGif(MakeGif(2, 1, Colors, {First, Second}));
+    EXPECT_EQ(Together.Pixels.Pixel(1, 0), RGB(99, 99, 99));
+
+    First.WithControlBlock = true;
+    First.Delay = 10; // the second block is the next frame of an animation
+    const TGifImage FirstFrame = ReadGif(MakeGif(2, 1, Colors, {First, Second}));
+    EXPECT_EQ(FirstFrame.Pixels.Pixel(1, 0), RGB(9, 9, 9));
+}
+
+TEST(Gif, RefusesHugeScreensBeforeTakingMemory) {
+    TGifBlockSpec Block;
+    Block.Width = 1, Block.Height = 1, Block.Indexes = {0};
+    const std::vector<std::uint8_t> Bytes = MakeGif(30000, 30000, {clBlack, clWhite}, {Block});
+    try {
+        ReadGif(Bytes);
+        FAIL() << "a 30000 x 30000 picture was accepted";
+    } catch (const EImageError& E) {
+        EXPECT_NE(std::string(E.what()).find("too large"), std::string::npos) << E.what();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// BMP
+
+namespace {
+
+// A hand-made BMP: Bits per pixel with a palette (up to 8 bits) or BGR(X) bytes.
+std::vector<std::uint8_t> MakeBmp(int Bits, int Width, int Height, bool TopDown,
+                                  const std::vector<TColor>& Palette,
+                                  const std::vector<std::uint32_t>& Values) {
+    const int RowBytes = ((Bits * Width + 31) / 32) * 4;
+    const std::uint32_t Offset = 14 + 40 + std::uint32_t(Palette.size()) * 4;
+    std::vector<std::uint8_t> B(Offset + std::size_t(RowBytes) * Height, 0);
+    auto Put32 = [&](std::size_t At, std::uint32_t V) {
+        for (int I = 0; I < 4; ++I)
+            B[At + I] = std::uint8_t(V >> (8 * I));
+    };
+    B[0] = 'B', B[1] = 'M';
+    Put32(2, std::uint32_t(B.size()));
+    Put32(10, Offset);
+    Put32(14, 40);
+    Put32(18, std::uint32_t(Width));
+    Put32(22, std::uint32_t(TopDown ? -Height : Height));
+    B[26] = 1;
+    B[28] = std::uint8_t(Bits);
+    Put32(46, std::uint32_t(Palette.size()));
+    for (std::size_t I = 0; I < Palette.size(); ++I) {
+        B[54 + 4 * I] = GetBValue(Palette[I]);
+        B[55 + 4 * I] = GetGValue(Palette[I]);
+        B[56 + 4 * I] = GetRValue(Palette[I]);
+    }
+    for (int Y = 0; Y < Height; ++Y) {
+        const int FileRow = TopDown ? Y : Height - 1 - Y;
+        std::uint8_t* Row = &B[Offset + std::size_t(FileRow) * RowBytes];
+        for (int X = 0; X < Width; ++X) {
+            const std::uint32_t V = Values[std::size_t(Y) * Width + X];
+            if (Bits < 8)
+                Row[X * Bits / 8] |= std::uint8_t(V << (8 - Bits - (X * Bits) % 8));
+            else
+                for (int K = 0; K < Bits / 8; ++K)
+                    Row[X * Bits / 8 + K] = std::uint8_t(V >> (8 * K));
+        }
+    }
+    return B;
+}
+
+TBitmap ReadBmp(const std::vector<std::uint8_t>& Bytes) {
+    TMemorySource Source(Bytes);
+    return DecodeBmp(Source);
+}
+
+} // namespace
+
+struct TBmpLayout {
+    int Bits;
+    bool TopDown;
+};
+
+class BmpLayouts : public testing::TestWithParam<TBmpLayout> {};
+
+TEST_P(BmpLayouts, PixelsLandWhereTheFileSays) {
+    const auto [Bits, TopDown] = GetParam();
+    const int W = 5, H = 3;
+    std::vector<TColor> Palette;
+    if (Bits <= 8)
+        for (int I = 0; I < (1 << Bits); ++I)
+            Palette.push_back(RGB(I * 3, 255 - I, I ^ 0x55));
+    std::vector<std::uint32_t> Values;
+    std::vector<TColor> Expected;
+    for (int I = 0; I < W * H; ++I) {
+        if (Bits <= 8) {
+            const std::uint32_t Index = std::uint32_t(I * 7 + 1) % (1u << Bits);
+            Values.push_back(Index);
+            Expected.push_back(Palette[Index]);
+        } else {
+            const TColor C = RGB(I * 11, I * 5 + 1, 200 - I);
+            Values.push_back((GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C));
+            Expected.push_back(C);
+        }
+    }
+    const TBitmap Read = ReadBmp(MakeBmp(Bits, W, H, TopDown, Palette, Values));
+    ASSERT_EQ(Read.Width(), W);
+    ASSERT_EQ(Read.Height(), H);
+    for (int I = 0; I < W * H; ++I)
+        EXPECT_EQ(Read.Pixel(I % W, I / W), Expected[std::size_t(I)]) << "pixel " << I;
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, BmpLayouts,
+                         testing::Values(TBmpLayout{1, false}, TBmpLayout{1, true},
+                                         TBmpLayout{4, false}, TBmpLayout{8, true},
+                                         TBmpLayout{24, false}, TBmpLayout{24, true},
+                                         TBmpLayout{32, false}, TBmpLayout{32, true}));
+
+TEST(Bmp, TwentyFourBitRoundTripKeepsEveryPixel) {
+    const TBitmap Image = NumberedBitmap(7, 5); // odd width: rows need padding
+    TMemorySink Sink;
+    EncodeBmp24(Image, Sink);
+    EXPECT_TRUE(ReadBmp(Sink.Bytes) == Image);
+}
+
+TEST(Bmp, OneBitRoundTripKeepsEveryBit) {
+    TMonoBitmap Mask(11, 4, true);
+    for (int X = 0; X < 11; ++X)
+        Mask.SetBit(X, X % 4, false);
+    TMemorySink Sink;
+    EncodeBmp1(Mask, Sink);
+    TMemorySource Mono(Sink.Bytes);
+    const TMonoBitmap Read = DecodeBmpMono(Mono);
+    const TBitmap Colour = ReadBmp(Sink.Bytes);
+    for (int Y = 0; Y < 4; ++Y)
+        for (int X = 0; X < 11; ++X) {
+            EXPECT_EQ(Read.Bit(X, Y), Mask.Bit(X, Y));
+            EXPECT_EQ(Colour.Pixel(X, Y), Mask.Pixel(X, Y));
+        }
+}
+
+TEST(Bmp, MonoReadOfAColourFileIsWhiteOnlyWhereWhite) {
+    const std::vector<std::uint8_t> Bytes =
+        MakeBmp(24, 3, 1, false, {}, {0xFFFFFF, 0xFEFFFF, 0x000000});
+    TMemorySource Source(Bytes);
+    const TMonoBitmap Read = DecodeBmpMono(Source);
+    EXPECT_TRUE(Read.Bit(0, 0));
+    EXPECT_FALSE(Read.Bit(1, 0));
+    EXPECT_FALSE(Read.Bit(2, 0));
+}
+
+TEST(Bmp, RefusesCompressionAndHugeSizes) {
+    std::vector<std::uint8_t> Rle = MakeBmp(8, 2, 2, false, {clBlack, clWhite}, {0, 1, 1, 0});
+    Rle[30] = 1; // run-length compressed
+    EXPECT_THROW(ReadBmp(Rle), EImageError);
+    std::vector<std::uint8_t> Huge = MakeBmp(24, 1, 1, false, {}, {0});
+    Huge[20] = 0x01; // width 65537
+    EXPECT_THROW(ReadBmp(Huge), EImageError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// JPEG
+
+namespace {
+
+std::vector<std::uint8_t> MakeJpeg(const TBitmap& Image, bool Grey) {
+    jpeg_compress_struct Info{};
+    jpeg_error_mgr Errors{};
+    Info.err = jpeg_std_error(&Errors);
+    jpeg_create_compress(&Info);
+    unsigned char* Buffer = nullptr;
+    unsigned long Size = 0;
+    jpeg_mem_dest(&Info, &Buffer, &Size);
+    Info.image_width = JDIMENSION(Image.Width());
+    Info.image_height = JDIMENSION(Image.Height());
+    Info.input_components = Grey ? 1 : 3;
+    Info.in_color_space = Grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&Info);
+    jpeg_set_quality(&Info, 100, TRUE);
+    jpeg_start_compress(&Info, TRUE);
+    std::vector<JSAMPLE> Row(std::size_t(Image.Width()) * 3);
+    while (Info.next_scanline < Info.image_height) {
+        const int Y = int(Info.next_scanline);
+        for (int X = 0; X < Image.Width(); ++X) {
+            const TColor C = Image.Pixel(X, Y);
+            if (Grey) {
+                Row[std::size_t(X)] = GetRValue(C);
+            } else {
+                Row[3 * std::size_t(X)] = GetRValue(C);
+                Row[3 * std::size_t(X) + 1] = GetGValue(C);
+                Row[3 * std::size_t(X) + 2] = GetBValue(C);
+            }
+        }
+        JSAMPROW Rows[1] = {Row.data()};
+        jpeg_write_scanlines(&Info, Rows, 1);
+    }
+    jpeg_finish_compress(&Info);
+    jpeg_destroy_compress(&Info);
+    std::vector<std::uint8_t> Bytes(Buffer, Buffer + Size);
+    std::free(Buffer);
+    return Bytes;
+}
+
+TBitmap Quadrants(TColor A, TColor B, TColor C, TColor D) {
+    TBitmap Image(32, 16);
+    for (int Y = 0; Y < 16; ++Y)
+        for (int X = 0; X < 32; ++X)
+            Image.SetPixel(X, Y, Y < 8 ? (X < 16 ? A : B) : (X < 16 ? C : D));
+    return Image;
+}
+
+bool Near(TColor A, TColor B, int Tolerance) {
+    return std::abs(GetRValue(A) - GetRValue(B)) <= Tolerance &&
+           std::abs(GetGValue(A) - GetGValue(B)) <= Tolerance &&
+           std::abs(GetBValue(A) - GetBValue(B)) <= Tolerance;
+}
+
+} // namespace
+
+TEST(Jpeg, ColourAndGreyPicturesDecodeToTheirColours) {
+    for (bool Grey : {false, true}) {
+        const TBitmap Image = Grey
+                                  ? Quadrants(clBlack, clWhite, RGB(90, 90, 90), RGB(180, 180, 180))
+                                  : Quadrants(RGB(220, 30, 30), RGB(30, 200, 40), RGB(20, 40, 210),
+                                              RGB(240, 240, 20));
+        const std::vector<std::uint8_t> Bytes = MakeJpeg(Image, Grey);
+        TMemorySource Source(Bytes);
+        const TBitmap Read = DecodeJpeg(Source);
+        ASSERT_EQ(Read.Width(), 32);
+        ASSERT_EQ(Read.Height(), 16);
+        for (TPoint P : {TPoint{4, 4}, TPoint{27, 4}, TPoint{4, 12}, TPoint{27, 12}})
+            EXPECT_TRUE(Near(Read.Pixel(P.x, P.y), Image.Pixel(P.x, P.y), 8))
+                << (Grey ? "grey " : "colour ") << P.x << "," << P.y;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Damaged input, all formats
+
+namespace {
+
+enum class TFormat { Gif, Bmp, Jpeg };
+
+void DecodeAny(TFormat Format, const std::vector<std::uint8_t>& Bytes) {
+    TMemorySource Source(Bytes);
+    switch (Format) {
+    case TFormat::Gif:
+        DecodeGif(Source);
+        break;
+    case TFormat::Bmp:
+        DecodeBmp(Source);
+        break;
+    case TFormat::Jpeg:
+        DecodeJpeg(Source);
+        break;
+    }
+}
+
+std::vector<std::uint8_t> SampleFile(TFormat Format) {
+    switch (Format) {
+    case TFormat::Gif:
+        return GifBytes(BitmapWithColors(20, 15, 300));
+    case TFormat::Bmp: {
+        TMemorySink Sink;
+        EncodeBmp24(NumberedBitmap(6, 4), Sink);
+        return Sink.Bytes;
+    }
+    case TFormat::Jpeg:
+        return MakeJpeg(Quadrants(clBlack, clWhite, clNavy, RGB(1, 2, 3)), false);
+    }
+    return {};
+}
+
+} // namespace
+
+class DamagedImages : public testing::TestWithParam<TFormat> {};
+
+TEST_P(DamagedImages, EveryTruncationIsAClearError) {
+    const std::vector<std::uint8_t> Whole = SampleFile(GetParam());
+    ASSERT_NO_THROW(DecodeAny(GetParam(), Whole));
+    for (std::size_t Length = 0; Length < Whole.size(); ++Length) {
+        const std::vector<std::uint8_t> Part(Whole.begin(), Whole.begin() + std::ptrdiff_t(Length));
+        EXPECT_THROW(DecodeAny(GetParam(), Part), EImageError) << "length " << Length;
+    }
+}
+
+TEST_P(DamagedImages, RandomByteFlipsNeverCrash) {
+    const std::vector<std::uint8_t> Whole = SampleFile(GetParam());
+    std::mt19937 Random(42);
+    for (int Round = 0; Round < 1500; ++Round) {
+        std::vector<std::uint8_t> Bytes = Whole;
+        const int Flips = 1 + int(Random() % 4);
+        for (int F = 0; F < Flips; ++F)
+            Bytes[Random() % Bytes.size()] ^= std::uint8_t(1 + Random() % 255);
+        try {
+            DecodeAny(GetParam(), Bytes);
+        } catch (const EImageError&) {
+            // expected for most flips
+        }
+    }
+}
+
+std::string FormatName(const testing::TestParamInfo<TFormat>& Info) {
+    switch (Info.param) {
+    case TFormat::Gif:
+        return "Gif";
+    case TFormat::Bmp:
+        return "Bmp";
+    case TFormat::Jpeg:
+        return "Jpeg";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DamagedImages,
+                         testing::Values(TFormat::Gif, TFormat::Bmp, TFormat::Jpeg), FormatName);
+
+// ---------------------------------------------------------------------------------------------
+// Loading by extension
+
+TEST(LoadImageFile, ChoosesTheCodecByExtensionInAnyCase) {
+    TTempFolder Folder;
+    const TBitmap Image = BitmapWithColors(4, 3, 5);
+    TMemorySink Gif, Bmp;
+    EncodeGif(Image, Gif);
+    EncodeBmp24(Image, Bmp);
+    WriteBytes(Folder.Path("a.GIF"), Gif.Bytes);
+    WriteBytes(Folder.Path("b.Bmp"), Bmp.Bytes);
+    EXPECT_TRUE(LoadImageFile(Folder.Path("a.GIF")) == Image);
+    EXPECT_TRUE(LoadImageFile(Folder.Path("B.BMP")) == Image); // found ignoring case
+}
+
+TEST(LoadImageFile, UnknownExtensionIsNamedBeforeTheFileIsOpened) {
+    try {
+        LoadImageFile("/no/such/folder/picture.png");
+        FAIL();
+    } catch (const EImageError& E) {
+        EXPECT_STREQ(E.what(), "Unknown picture file extension (.png)");
+    }
+}

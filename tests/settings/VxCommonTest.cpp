@@ -1,0 +1,182 @@
+// The colouring settings, the working folders, the catalogue and the remembered picture.
+#include "files/VxCommonU.h"
+
+#include "files/AppUtilsU.h"
+#include "theme/ThemeSettingsU.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VxCommonTest : public testing::Test {
+protected:
+    TTempFolder Prog;
+    std::string SavedProgramFolder = ProgramFolder;
+    std::string SavedPictures = MyPicturesFolder;
+    std::string SavedDocuments = MyDocumentsFolder;
+
+    void SetUp() override {
+        ProgramFolder = Prog.Path();
+        MyPicturesFolder = "/home/kid/Pictures";
+        MyDocumentsFolder = "/home/kid/Documents";
+    }
+    void TearDown() override {
+        ProgramFolder = SavedProgramFolder;
+        MyPicturesFolder = SavedPictures;
+        MyDocumentsFolder = SavedDocuments;
+        SetUserStore(nullptr);
+    }
+    void Settings(const std::string& Text) const { Prog.Write("settings.ini", Text); }
+    TVxIni Vx() const { return TVxIni(TIniFile(Prog.Path() + "settings.ini"), Prog.Path()); }
+};
+
+TEST_F(VxCommonTest, ColoringDefaultsWithoutASettingsFile) {
+    const TVxIni V = Vx();
+    EXPECT_TRUE(V.HideTaskbar());
+    EXPECT_EQ(V.MaxHistory(), 10);
+    EXPECT_EQ(V.MixSize(), 8);
+    EXPECT_TRUE(V.MixToBrush());
+    EXPECT_EQ(V.PalSize(), 20);
+    EXPECT_EQ(V.ParentPassword(), "");
+    EXPECT_FALSE(V.PasswordPrint());
+    EXPECT_FALSE(V.PasswordSave());
+    EXPECT_EQ(V.SaveMode(), 0);
+    EXPECT_TRUE(V.ShowPrintDlg());
+    EXPECT_TRUE(V.ShowSaveDlg());
+    EXPECT_EQ(V.StayColored(), 2);
+    EXPECT_TRUE(V.UseImgCursors());
+}
+
+TEST_F(VxCommonTest, ColoringValuesAreReadAtEveryCall) {
+    Settings("[Coloring]\nHideTaskbar=0\nMaxHistory=$20\nMixSize=4\nMixToBrush=0\nPalSize=12\n"
+             "PasswordPrint=1\nPasswordSave=-1\nSaveMode=257\nShowPrintDlg=0\nShowSaveDlg=0\n"
+             "StayColored=-1\nUseImgCursors=0\n");
+    const TVxIni V = Vx();
+    EXPECT_FALSE(V.HideTaskbar());
+    EXPECT_EQ(V.MaxHistory(), 32);
+    EXPECT_EQ(V.MixSize(), 4);
+    EXPECT_FALSE(V.MixToBrush());
+    EXPECT_EQ(V.PalSize(), 12);
+    EXPECT_TRUE(V.PasswordPrint());
+    EXPECT_TRUE(V.PasswordSave()); // even without a password: the screen still asks
+    EXPECT_EQ(V.ParentPassword(), "");
+    EXPECT_EQ(V.SaveMode(), 1);      // lowest 8 bits
+    EXPECT_EQ(V.StayColored(), 255); // lowest 8 bits of -1
+    EXPECT_FALSE(V.ShowPrintDlg());
+    EXPECT_FALSE(V.ShowSaveDlg());
+    EXPECT_FALSE(V.UseImgCursors());
+
+    Settings("[Coloring]\nMaxHistory=3\n");
+    EXPECT_EQ(V.MaxHistory(), 3);
+}
+
+TEST_F(VxCommonTest, FoldersExpandTheirMacros) {
+    EXPECT_EQ(Vx().CatalogFolder(), "/home/kid/Pictures/Tintwick/catalog/");
+    EXPECT_EQ(Vx().SaveFolder(), "/home/kid/Pictures/Tintwick/saved/");
+
+    Settings("[Path]\nCatalog=[ProgramFolder]\\pictures\\\nSave=[mydocumentsfolder]\\My Saves\n");
+    EXPECT_EQ(Vx().CatalogFolder(), Prog.Path() + "pictures/"); // no doubled separator
+    EXPECT_EQ(Vx().SaveFolder(), "/home/kid/Documents/My Saves/");
+}
+
+TEST_F(VxCommonTest, CatalogFilesAreFoundWithoutRegardToCase) {
+    Settings("[Path]\nCatalog=[ProgramFolder]\\Pictures\\\n");
+    Prog.Write("pictures/Animals/Cat.twk", "x");
+    EXPECT_EQ(Vx().CatalogFile("animals\\cat.TWK"), Prog.Path() + "pictures/Animals/Cat.twk");
+}
+
+TEST_F(VxCommonTest, CatalogueRoundTripKeepsTheOrder) {
+    TVxIni V = Vx();
+    EXPECT_TRUE(V.ReadCatalog().empty()); // no catalog.ini yet
+    const std::vector<std::string> List{"zebra.twk", "apple.twk", "farm\\cow.twk"};
+    V.WriteCatalog(List);
+    EXPECT_EQ(V.ReadCatalog(), List);
+    EXPECT_EQ(Prog.Read("catalog.ini"), "[Catalog]\nzebra.twk=\napple.twk=\nfarm\\cow.twk=\n");
+}
+
+TEST_F(VxCommonTest, WritingTheCatalogueKeepsOtherSectionsAndAnEmptyListRemovesIt) {
+    Prog.Write("catalog.ini", "[Notes]\nby=parent\n\n[Catalog]\na.twk=\nb.twk=\n");
+    TVxIni V = Vx();
+    V.WriteCatalog({"b.twk"});
+    EXPECT_EQ(V.ReadCatalog(), std::vector<std::string>{"b.twk"});
+    V.WriteCatalog({});
+    EXPECT_EQ(Prog.Read("catalog.ini"), "[Notes]\nby=parent\n\n");
+    EXPECT_FALSE(V.CatalogIni.SectionExists("Catalog"));
+}
+
+TEST_F(VxCommonTest, AFailedCatalogueWriteReachesTheCaller) {
+    std::filesystem::create_directory(Prog.Path() + "catalog.ini");
+    TVxIni V = Vx();
+    EXPECT_ANY_THROW(V.WriteCatalog({"a.twk"}));
+}
+
+TEST_F(VxCommonTest, TheRememberedPictureSurvivesANewStore) {
+    const std::string File = Prog.Path() + "config/Varnok/Tintwick.conf";
+    SetUserStore(std::make_shared<TFileUserStore>(File));
+    EXPECT_EQ(Vx().ReadCurrentPicture(), "");
+    Vx().WriteCurrentPicture("Farm\\B\xC3\xA4r; Cow.twk");
+
+    SetUserStore(std::make_shared<TFileUserStore>(File)); // as the next run would
+    EXPECT_EQ(Vx().ReadCurrentPicture(), "Farm\\B\xC3\xA4r; Cow.twk");
+    EXPECT_EQ(Prog.Read("config/Varnok/Tintwick.conf"),
+              "[3]\nCurrentPicture=\"Farm\\\\B\xC3\xA4r; Cow.twk\"\n");
+}
+
+TEST_F(VxCommonTest, TheUserStoreKeepsOtherValuesOfItsFile) {
+    const std::string File = Prog.Write("Tintwick.conf", "[General]\nx=1\n\n[3]\nOther=2\n");
+    TFileUserStore Store(File);
+    Store.WriteValue("3", "CurrentPicture", "a.twk");
+    Store.WriteValue("3", "CurrentPicture", "b.twk");
+    EXPECT_EQ(Prog.Read("Tintwick.conf"), "[General]\nx=1\n\n[3]\nOther=2\nCurrentPicture=b.twk\n");
+}
+
+TEST(SettingsEscapes, ValuesAreWrittenAsTheQtSettingsClassWritesThem) {
+    const std::pair<std::string, std::string> Cases[] = {
+        {"cat.twk", "cat.twk"},
+        {"a;b", "\"a;b\""},
+        {"a,b=c", "\"a,b=c\""},
+        {" lead", "\" lead\""},
+        {"back\\slash", "back\\\\slash"},
+        {"say \"hi\"", "say \\\"hi\\\""},
+        {"@at", "@@at"},
+        {"two\nlines\ttab", "two\\nlines\\ttab"},
+        {std::string("\x01") + "a", "\\x1\\x61"},
+        {"B\xC3\xA4r", "B\xC3\xA4r"},
+        {"", ""},
+    };
+    for (const auto& [Value, Written] : Cases) {
+        EXPECT_EQ(EscapeSettingsValue(Value), Written) << Value;
+        EXPECT_EQ(UnescapeSettingsValue(Written), Value) << Written;
+    }
+    EXPECT_EQ(UnescapeSettingsValue("  padded  "), "padded");
+    EXPECT_EQ(UnescapeSettingsValue("\\x20ac"), "\xE2\x82\xAC");
+    EXPECT_EQ(UnescapeSettingsValue("\\101"), "A");
+}
+
+TEST(UserStoreFile, FollowsTheXdgConfigFolder) {
+    const char* Saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string Restore = Saved ? Saved : "";
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(DefaultUserStoreFile(), "/cfg/Varnok/Tintwick.conf");
+    setenv("XDG_CONFIG_HOME", "relative", 1); // not absolute: ignored
+    EXPECT_EQ(DefaultUserStoreFile(),
+              std::string(std::getenv("HOME")) + "/.config/Varnok/Tintwick.conf");
+    if (Saved)
+        setenv("XDG_CONFIG_HOME", Restore.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(VxCommonTest, VxIniReadsTheSystemFileOfTheThemeSettings) {
+    Prog.Write("tintwick.ini", "[System]\nApp=settings.ini\n");
+    Settings("[Coloring]\nMaxHistory=7\n");
+    TIniSet Set(Prog.Path() + "tintwick");
+    ThemeSettings = &Set;
+    EXPECT_EQ(VxIni().MaxHistory(), 7);
+    EXPECT_EQ(VxIni().CatalogIni.FileName(), Prog.Path() + "catalog.ini");
+    ThemeSettings = nullptr;
+}
+
+} // namespace

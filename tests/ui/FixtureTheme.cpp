@@ -1,0 +1,74 @@
+// The test program folder and the recording hooks.
+#include "FixtureTheme.h"
+
+#include "files/AppUtilsU.h"
+#include "files/ByteSourceU.h"
+#include "files/FileIoU.h"
+#include "files/ImageFilesU.h"
+#include "theme/ThemeSettingsU.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TFixtureTheme::TFixtureTheme() {
+    WriteFile("tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
+    WriteSettings("[System]\nTheme=themes\\test\nShowSplash=1\n");
+    WriteLanguage("[Message]\nmsgNoTheme=No theme was found.\n");
+    WriteTheme("");
+    SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
+    SetShellServices(TShellServices{[this](const std::string& Path) {
+                                        Opened.push_back(Path);
+                                        return true;
+                                    },
+                                    [this](const std::string& Path) {
+                                        Started.push_back(Path);
+                                        return 42;
+                                    },
+                                    [this](const std::string& Text) {
+                                        Questions.push_back(Text);
+                                        return AnswerYes;
+                                    }});
+}
+
+TFixtureTheme::~TFixtureTheme() {
+    delete ThemeSettings;
+    ThemeSettings = nullptr;
+    MessageLookupHook = nullptr;
+    SetWarningHook(nullptr);
+    SetShellServices(TShellServices{});
+}
+
+std::string TFixtureTheme::Folder() const {
+    return FDir.path().toStdString() + "/";
+}
+
+void TFixtureTheme::WriteFile(const std::string& RelativePath, const std::string& Text) const {
+    QString Path = QString::fromStdString(Folder() + RelativePath);
+    QDir().mkpath(QFileInfo(Path).path());
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(Path));
+    File.write(Text.data(), qint64(Text.size()));
+}
+
+void TFixtureTheme::WriteBmp(const std::string& RelativePath, int Width, int Height,
+                             TColor Color) const {
+    TBitmap Image(Width, Height);
+    Image.Fill(Color);
+    TMemorySink Sink;
+    EncodeBmp24(Image, Sink);
+    WriteFile(RelativePath, std::string(Sink.Bytes.begin(), Sink.Bytes.end()));
+}
+
+void TFixtureTheme::WriteButton(const std::string& Name, int Width, int Height) const {
+    const TColor Colors[3] = {NormalColor, OverColor, DownColor};
+    for (int I = 0; I < 3; ++I)
+        WriteBmp("themes/test/" + Name + char('0' + I) + ".bmp", Width, Height, Colors[I]);
+}
+
+void TFixtureTheme::Open() {
+    delete ThemeSettings;
+    ProgramFolder = Folder();
+    ThemeSettings = new TIniSet(Folder() + "tintwick");
+}

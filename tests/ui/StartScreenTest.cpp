@@ -1,0 +1,229 @@
+// The start screen and the program's start: which buttons exist, what they do, the skipped
+// start screen and the refusal that ends start-up quietly.
+#include "UiTestHelpers.h"
+#include "UiTests.h"
+
+#include "FixtureTheme.h"
+#include "app/TintwickRun.h"
+#include "app/VerInfoU.h"
+#include "app/VxSplashF.h"
+#include "files/AppUtilsU.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char* const StartTheme = R"(
+[frmVxSplashPlay]
+x=10
+y=10
+[frmVxSplashQuit]
+x=100
+y=10
+)";
+
+// The stand-in paint screen: counts its runs and ends its modal run at once.
+int PaintScreenRuns = 0;
+bool PaintScreenRefuses = false;
+
+std::unique_ptr<TfrmBaseGfx> MakeTestPaintScreen(QWidget* Owner) {
+    if (PaintScreenRefuses)
+        AbortWithText("The paint screen cannot be built.");
+    ++PaintScreenRuns;
+    auto Screen = std::make_unique<TfrmBaseGfx>("frmTestPaint", Owner);
+    TfrmBaseGfx* Shown = Screen.get();
+    QTimer::singleShot(0, Shown, [Shown] { Shown->SetModalResult(mrOk); });
+    return Screen;
+}
+
+} // namespace
+
+class TStartScreenTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void optionalButtons_data();
+    void optionalButtons();
+    void parentStartsTheTools();
+    void helpAsksFirst_data();
+    void helpAsksFirst();
+    void versionLine_data();
+    void versionLine();
+    void playWithoutPaintScreenDoesNothing();
+    void enterPlaysAndClosesTheStartScreen();
+    void refusedPaintScreenLeavesTheStartScreen();
+    void quitCloses();
+    void skippedStartScreenRunsThePaintScreenAtOnce();
+    void noThemeEndsStartUpQuietly();
+
+private:
+    std::unique_ptr<TFixtureTheme> FTheme;
+};
+
+void TStartScreenTests::init() {
+    FTheme = std::make_unique<TFixtureTheme>();
+    FTheme->WriteTheme(StartTheme);
+    FTheme->WriteButton("frmVxSplashPlay", 50, 30);
+    FTheme->WriteButton("frmVxSplashQuit", 50, 30);
+    FTheme->Open();
+    PaintScreenRuns = 0;
+    PaintScreenRefuses = false;
+    RegisterPaintScreen(MakeTestPaintScreen);
+}
+
+void TStartScreenTests::cleanup() {
+    RegisterPaintScreen(nullptr);
+    FTheme.reset();
+}
+
+void TStartScreenTests::optionalButtons_data() {
+    QTest::addColumn<QString>("ToolsFile");
+    QTest::addColumn<QString>("WebAddress");
+    QTest::addColumn<bool>("Parent");
+    QTest::addColumn<bool>("Web");
+    QTest::newRow("neither") << ""
+                             << "" << false << false;
+    QTest::newRow("tools as named") << "TwTools.exe"
+                                    << "" << true << false;
+    QTest::newRow("tools in other case") << "TWTOOLS.EXE"
+                                         << "" << true << false;
+    QTest::newRow("tools built for this platform") << "twtools"
+                                                   << "" << true << false;
+    QTest::newRow("another program") << "tools.exe"
+                                     << "" << false << false;
+    QTest::newRow("web address") << ""
+                                 << "http://example.org" << false << true;
+    QTest::newRow("both") << "TwTools.exe"
+                          << "https://example.org" << true << true;
+}
+
+void TStartScreenTests::optionalButtons() {
+    QFETCH(QString, ToolsFile);
+    QFETCH(QString, WebAddress);
+    QFETCH(bool, Parent);
+    QFETCH(bool, Web);
+    if (!ToolsFile.isEmpty())
+        FTheme->WriteFile(ToolsFile.toStdString(), "");
+    FTheme->WriteLanguage("[URL]\nfrmVxSplashWeb=" + WebAddress.toStdString() + "\n");
+    TfrmVxSplash Start;
+    QCOMPARE(Start.HotSpots.FindById(2) != nullptr, Parent);
+    QCOMPARE(Start.HotSpots.FindById(3) != nullptr, Web);
+    QVERIFY(Start.HotSpots.FindById(0) && Start.HotSpots.FindById(1) && Start.HotSpots.FindById(4));
+    if (Web) {
+        Start.HotSpots.FindById(3)->Click();
+        QCOMPARE(FTheme->Opened, std::vector<std::string>{WebAddress.toStdString()});
+    }
+}
+
+void TStartScreenTests::parentStartsTheTools() {
+    FTheme->WriteFile("TwTools.exe", "");
+    TfrmVxSplash Start;
+    Start.HotSpots.FindById(2)->Click();
+    QCOMPARE(FTheme->Started, std::vector<std::string>{FTheme->Folder() + "TwTools.exe"});
+}
+
+void TStartScreenTests::helpAsksFirst_data() {
+    QTest::addColumn<bool>("AnswerYes");
+    QTest::newRow("yes opens help") << true;
+    QTest::newRow("no opens nothing") << false;
+}
+
+void TStartScreenTests::helpAsksFirst() {
+    QFETCH(bool, AnswerYes);
+    FTheme->WriteLanguage("[URL]\nHelp=help/index.html\n"
+                          "[Message]\nmsgGotoWebHelp=Open the help at %s?\n");
+    FTheme->AnswerYes = AnswerYes;
+    TfrmVxSplash Start;
+    Start.HotSpots.FindById(1)->Click();
+    QCOMPARE(FTheme->Questions, std::vector<std::string>{"Open the help at help/index.html?"});
+    // Local help is opened from the program folder.
+    QCOMPARE(FTheme->Opened, AnswerYes
+                                 ? std::vector<std::string>{FTheme->Folder() + "help/index.html"}
+                                 : std::vector<std::string>{});
+}
+
+void TStartScreenTests::versionLine_data() {
+    QTest::addColumn<QString>("Version");
+    QTest::addColumn<QString>("Text");
+    QTest::newRow("four numbers") << "3.1.0.0"
+                                  << "3.1.0.0";
+    QTest::newRow("two numbers") << "1.2"
+                                 << "1.2.0.0";
+    QTest::newRow("five numbers") << "1.2.3.4.5"
+                                  << "1.2.3.4";
+    QTest::newRow("not a number") << "x.2"
+                                  << "0.2.0.0";
+}
+
+void TStartScreenTests::versionLine() {
+    QFETCH(QString, Version);
+    QFETCH(QString, Text);
+    QCOMPARE(QString::fromStdString(NormalizeVersion(Version.toStdString())), Text);
+    TfrmVxSplash Start;
+    QCOMPARE(Start.VersionArea->Text(), "Version " + NormalizeVersion(TINTWICK_VERSION));
+    QCOMPARE(FileVersionText("some/other.exe"), std::string());
+}
+
+void TStartScreenTests::playWithoutPaintScreenDoesNothing() {
+    RegisterPaintScreen(nullptr);
+    TfrmVxSplash Start;
+    Start.show();
+    TypeKey(&Start, Qt::Key_Return, QStringLiteral("\r"));
+    QVERIFY(Start.isVisible());
+}
+
+void TStartScreenTests::enterPlaysAndClosesTheStartScreen() {
+    TfrmVxSplash Start;
+    Start.show();
+    TypeKey(&Start, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(PaintScreenRuns, 1);
+    QVERIFY(!Start.isVisible());
+}
+
+void TStartScreenTests::refusedPaintScreenLeavesTheStartScreen() {
+    PaintScreenRefuses = true;
+    TfrmVxSplash Start;
+    Start.show();
+    TypeKey(&Start, Qt::Key_Return, QStringLiteral("\r"));
+    QVERIFY(Start.isVisible());
+    QCOMPARE(FTheme->Warnings, std::vector<std::string>{"The paint screen cannot be built."});
+}
+
+void TStartScreenTests::quitCloses() {
+    TfrmVxSplash Start;
+    Start.show();
+    QPoint OnQuit(110, 20);
+    MoveTo(&Start, OnQuit);
+    Press(&Start, OnQuit);
+    Release(&Start, OnQuit);
+    QVERIFY(!Start.isVisible());
+    QCOMPARE(PaintScreenRuns, 0);
+}
+
+void TStartScreenTests::skippedStartScreenRunsThePaintScreenAtOnce() {
+    FTheme->WriteSettings("[System]\nTheme=themes\\test\nShowSplash=0\n");
+    TfrmVxSplash Start;
+    QCOMPARE(PaintScreenRuns, 1);
+    QVERIFY(Start.ClosePending());
+    QCOMPARE(Start.size(), QSize(0, 0));
+}
+
+void TStartScreenTests::noThemeEndsStartUpQuietly() {
+    FTheme->WriteSettings("[System]\nTheme=\n");
+    delete ThemeSettings; // the run makes its own
+    ThemeSettings = nullptr;
+    QCOMPARE(RunTintwick(FTheme->Folder() + "tintwick"), 0);
+    QCOMPARE(FTheme->Warnings, std::vector<std::string>{"No theme was found."});
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+            std::none_of(QApplication::topLevelWidgets().begin(),
+                         QApplication::topLevelWidgets().end(),
+                         [](QWidget* W) { return W->isVisible(); }));
+}
+
+std::unique_ptr<QObject> MakeStartScreenTests() {
+    return std::make_unique<TStartScreenTests>();
+}
+
+#include "StartScreenTest.moc"

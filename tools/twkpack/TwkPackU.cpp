@@ -1,0 +1,201 @@
+// twkpack's three commands over the core's picture files and image codecs.
+#include "TwkPackU.h"
+
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+#include "files/VxGraphicU.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// A failure already explained to the user.
+class ETwkPackFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string LowerExt(const std::string& FileName) {
+    std::string Ext = ExtractFileExt(FileName);
+    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
+                   [](unsigned char C) { return char(std::tolower(C)); });
+    return Ext;
+}
+
+// The texts of the picture reader's refusals; the program takes them from its language file.
+std::string EnglishMessage(const std::string& Key) {
+    if (Key == "errOpenBadExt")
+        return "\"%s\" is not a picture file: its name must end in .twk";
+    if (Key == "errOpenNoExist")
+        return "File \"%s\" not found";
+    if (Key == "errCorrupt")
+        return "\"%s\" is not a Tintwick picture file";
+    return Key;
+}
+
+// Routes the core's warnings into a list while a command runs.
+class TWarningCollector {
+public:
+    TWarningCollector() {
+        SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
+        MessageLookupHook = EnglishMessage;
+    }
+    ~TWarningCollector() {
+        SetWarningHook(nullptr);
+        MessageLookupHook = nullptr;
+    }
+    TWarningCollector(const TWarningCollector&) = delete;
+    TWarningCollector& operator=(const TWarningCollector&) = delete;
+    std::vector<std::string> Warnings;
+};
+
+TGifImage ReadImage(const std::string& FileName) {
+    if (!FileExists(FileName))
+        throw ETwkPackFailed("File \"" + FileName + "\" not found");
+    try {
+        if (LowerExt(FileName) == ".gif") {
+            TFileSource Source(ResolvePath(FileName));
+            return DecodeGif(Source); // keeps the transparency
+        }
+        return TGifImage{LoadImageFile(FileName), TMonoBitmap(), false};
+    } catch (const std::runtime_error& E) {
+        throw ETwkPackFailed("Cannot read \"" + FileName + "\": " + E.what());
+    }
+}
+
+void CheckTextLength(const std::string& What, const std::string& Text, std::size_t Limit) {
+    if (Text.size() > Limit)
+        throw ETwkPackFailed(FormatText("The %s is %d bytes long; at most %d are allowed",
+                                        {What, std::int64_t(Text.size()), std::int64_t(Limit)}));
+}
+
+void Pack(const TTwkPackOptions& Options, std::ostream& Out) {
+    const std::string Title =
+        Options.Title ? *Options.Title : ChangeFileExt(ExtractFileName(Options.Input), "");
+    CheckTextLength("title", Title, 0xFF);
+    CheckTextLength("author", Options.Author, 0xFF);
+    CheckTextLength("description", Options.Description, 0xFFFF);
+    if (LowerExt(Options.Output) != ".twk")
+        throw ETwkPackFailed("The picture file's name must end in .twk: \"" + Options.Output +
+                             "\"");
+    const TGifImage Image = ReadImage(Options.Input);
+    const TBitmap Picture =
+        Options.KeepColours ? FlattenOnWhite(Image) : MakeLineArt(Image, Options.Threshold);
+    SaveVxGraphic(Options.Output, Title, Options.Author, Options.Description, Picture);
+    Out << "Wrote " << Options.Output << " (" << Picture.Width() << " x " << Picture.Height()
+        << (Options.KeepColours ? ", own colours)" : ", line art)") << "\n";
+}
+
+// Loads a picture file; every refusal or damage becomes a failure with the reader's words.
+TVxGraphic LoadPicture(const std::string& FileName, TWarningCollector& Collector) {
+    TVxGraphic Picture;
+    try {
+        Picture.LoadFromFile(FileName);
+    } catch (const ESilentAbort&) {
+        throw ETwkPackFailed(Collector.Warnings.empty() ? "Cannot read \"" + FileName + "\""
+                                                        : Collector.Warnings.front());
+    }
+    return Picture;
+}
+
+void Unpack(const TTwkPackOptions& Options) {
+    const std::string Ext = LowerExt(Options.Output);
+    if (Ext != ".gif" && Ext != ".bmp")
+        throw ETwkPackFailed("The image file's name must end in .gif or .bmp: \"" + Options.Output +
+                             "\"");
+    TWarningCollector Collector;
+    const TVxGraphic Picture = LoadPicture(Options.Input, Collector);
+    if (!Collector.Warnings.empty())
+        throw ETwkPackFailed("\"" + Options.Input + "\": " + Collector.Warnings.front());
+    TMemorySink Bytes;
+    if (Ext == ".gif")
+        EncodeGif(Picture.Image().Pixels, Bytes);
+    else
+        EncodeBmp24(Picture.Image().Pixels, Bytes);
+    WriteFileAtomic(Options.Output, Bytes.Bytes);
+}
+
+// Continuation lines of a long text line up under its first line.
+std::string Indented(const std::string& Text) {
+    std::string Out;
+    for (char C : Text) {
+        Out += C;
+        if (C == '\n')
+            Out += "             ";
+    }
+    return Out;
+}
+
+void Info(const TTwkPackOptions& Options, std::ostream& Out) {
+    TWarningCollector Collector;
+    const TVxGraphic Picture = LoadPicture(Options.Input, Collector);
+    Out << "File:        " << Options.Input << "\n"
+        << "Title:       " << Indented(Picture.Title()) << "\n"
+        << "Author:      " << Indented(Picture.Author()) << "\n"
+        << "Description: " << Indented(Picture.Description()) << "\n"
+        << "Version:     " << int(Picture.Version()) << "\n"
+        << "Size:        " << Picture.Width() << " x " << Picture.Height() << "\n";
+    if (!Collector.Warnings.empty())
+        throw ETwkPackFailed("\"" + Options.Input + "\": " + Collector.Warnings.front());
+}
+
+} // namespace
+
+TBitmap MakeLineArt(const TGifImage& Image, int Threshold) {
+    const TBitmap& In = Image.Pixels;
+    TBitmap Out(In.Width(), In.Height());
+    for (int Y = 0; Y < In.Height(); ++Y)
+        for (int X = 0; X < In.Width(); ++X) {
+            const TColor C = In.Pixel(X, Y);
+            const int Brightness =
+                (299 * GetRValue(C) + 587 * GetGValue(C) + 114 * GetBValue(C) + 500) / 1000;
+            const bool Transparent = Image.HasTransparency && Image.Transparency.Bit(X, Y);
+            Out.SetPixel(X, Y, !Transparent && Brightness < Threshold ? clBlack : clWhite);
+        }
+    return Out;
+}
+
+TBitmap FlattenOnWhite(const TGifImage& Image) {
+    TBitmap Out = Image.Pixels;
+    if (Image.HasTransparency)
+        for (int Y = 0; Y < Out.Height(); ++Y)
+            for (int X = 0; X < Out.Width(); ++X)
+                if (Image.Transparency.Bit(X, Y))
+                    Out.SetPixel(X, Y, clWhite);
+    return Out;
+}
+
+int RunTwkPack(const TTwkPackOptions& Options, std::ostream& Out, std::ostream& Err) {
+    try {
+        switch (Options.Command) {
+        case TTwkPackCommand::Help:
+            Out << TwkPackUsage();
+            break;
+        case TTwkPackCommand::Pack:
+            Pack(Options, Out);
+            break;
+        case TTwkPackCommand::Unpack:
+            Unpack(Options);
+            break;
+        case TTwkPackCommand::Info:
+            Info(Options, Out);
+            break;
+        }
+        return kTwkPackOk;
+    } catch (const std::exception& E) {
+        Err << "twkpack: " << E.what() << "\n";
+        return kTwkPackFailed;
+    }
+}
+
+int TwkPackMain(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    TTwkPackOptions Options;
+    try {
+        Options = ParseTwkPackArgs(Args);
+    } catch (const ETwkPackUsage& E) {
+        Err << "twkpack: " << E.what() << "\nTry \"twkpack --help\".\n";
+        return kTwkPackUsage;
+    }
+    return RunTwkPack(Options, Out, Err);
+}
