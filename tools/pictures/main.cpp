@@ -97,9 +97,9 @@ bool WriteCatalog(const QString& FileName) {
     if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextStream Out(&File);
-    Out << "[Catalog]\r\n";
+    Out << "[Catalog]\n";
     for (const TPictureDef& Picture : Pictures())
-        Out << Picture.FileName << "=\r\n";
+        Out << Picture.FileName << "=\n";
     return Out.status() == QTextStream::Ok;
 }
 
@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
                     Picture.Width, Picture.Height, Areas, Specks, Faults.empty() ? "" : "  FAULTY");
         for (const std::string& Fault : Faults)
             std::printf("    %s\n", Fault.c_str());
+        std::fflush(stdout);
         Failed += !Faults.empty();
 
         if (Parser.isSet(ImagesOpt))
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
             Sheet.push_back(Parser.isSet(RegionsOpt) ? FalseColours(Art) : Image);
             Names.push_back(Name);
         }
-        if (!DataDir.isEmpty()) {
+        if (!DataDir.isEmpty() && Faults.empty()) {
             const QString Bmp = Scratch.filePath(Name + ".bmp");
             if (!Image.convertToFormat(QImage::Format_RGB888).save(Bmp, "BMP") ||
                 !Pack(Parser.value(PackOpt), Bmp, DataDir + "/pictures/" + Picture.FileName,
