@@ -60,6 +60,9 @@ private:
 // Settings write folders with backslashes.
 fs::path InProgram(std::string Relative) {
     std::replace(Relative.begin(), Relative.end(), '\\', '/');
+    // A macro-expanded folder starts with a separator; it is still below the program folder.
+    while (!Relative.empty() && Relative.front() == '/')
+        Relative.erase(0, 1);
     return ProgramFolder / Relative;
 }
 
