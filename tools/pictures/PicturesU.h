@@ -1,0 +1,53 @@
+// The catalogue of colouring pictures: file name, texts, size and the drawing of each.
+#pragma once
+
+#include "SketchU.h"
+
+#include <vector>
+
+struct TPictureDef {
+    const char* FileName; // in the catalogue folder, "<theme>_<subject>.twk"
+    const char* Title;
+    const char* Description;
+    int Width;
+    int Height;
+    void (*Draw)(TSketch& Sketch);
+
+    bool Portrait() const { return Height > Width; }
+    QSizeF DesignSize() const { return Portrait() ? QSizeF(600, 800) : QSizeF(800, 600); }
+};
+
+// In catalogue order, grouped by theme.
+const std::vector<TPictureDef>& Pictures();
+
+// The drawings, one per picture, on the design sheet of their orientation.
+void DrawCat(TSketch& S);
+void DrawDog(TSketch& S);
+void DrawRabbit(TSketch& S);
+void DrawElephant(TSketch& S);
+void DrawLion(TSketch& S);
+void DrawOwl(TSketch& S);
+void DrawTurtle(TSketch& S);
+void DrawButterfly(TSketch& S);
+void DrawFish(TSketch& S);
+void DrawDinosaur(TSketch& S);
+
+void DrawTree(TSketch& S);
+void DrawGarden(TSketch& S);
+void DrawSea(TSketch& S);
+void DrawSunnyDay(TSketch& S);
+void DrawSnowman(TSketch& S);
+
+void DrawHouse(TSketch& S);
+void DrawCastle(TSketch& S);
+
+void DrawCar(TSketch& S);
+void DrawTrain(TSketch& S);
+void DrawBoat(TSketch& S);
+void DrawAeroplane(TSketch& S);
+void DrawRocket(TSketch& S);
+void DrawSpace(TSketch& S);
+
+void DrawIceCream(TSketch& S);
+void DrawCake(TSketch& S);
+void DrawFruitBowl(TSketch& S);
