@@ -1,6 +1,7 @@
 // Memory and file byte sources.
 #include "files/ByteSourceU.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -23,7 +24,9 @@ TFileSource::TFileSource(const std::string& FileName) : FFile(std::fopen(FileNam
         throw std::runtime_error("Cannot open file \"" + FileName + "\": " + std::strerror(errno));
 }
 
-TFileSource::~TFileSource() { std::fclose(FFile); }
+TFileSource::~TFileSource() {
+    std::fclose(FFile);
+}
 
 std::size_t TFileSource::Read(void* Buffer, std::size_t Count) {
     return std::fread(Buffer, 1, Count, FFile);

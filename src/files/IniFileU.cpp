@@ -159,8 +159,8 @@ bool TIniText::SectionExists(std::string_view Section) const {
     return false;
 }
 
-std::vector<std::string> TIniText::ReadSection(std::string_view Section) const {
-    std::vector<std::string> Keys;
+std::vector<const TIniLine*> TIniText::KeyLines(std::string_view Section) const {
+    std::vector<const TIniLine*> Keys;
     std::size_t Bytes = 0;
     bool Inside = false;
     for (const TIniLine& Line : FLines) {
@@ -170,16 +170,23 @@ std::vector<std::string> TIniText::ReadSection(std::string_view Section) const {
             Bytes += Line.Name.size() + 1;
             if (Bytes > IniMaxKeyListBytes)
                 break;
-            Keys.push_back(Line.Name);
+            Keys.push_back(&Line);
         }
     }
     return Keys;
 }
 
+std::vector<std::string> TIniText::ReadSection(std::string_view Section) const {
+    std::vector<std::string> Keys;
+    for (const TIniLine* Line : KeyLines(Section))
+        Keys.push_back(Line->Name);
+    return Keys;
+}
+
 std::vector<std::string> TIniText::ReadSectionValues(std::string_view Section) const {
     std::vector<std::string> Lines;
-    for (const std::string& Key : ReadSection(Section))
-        Lines.push_back(Key + "=" + ReadString(Section, Key, ""));
+    for (const TIniLine* Line : KeyLines(Section))
+        Lines.push_back(Line->Name + "=" + CleanValue(Line->Value));
     return Lines;
 }
 

@@ -40,6 +40,7 @@ public:
     std::optional<std::string> FindRaw(std::string_view Section, std::string_view Key) const;
     bool SectionExists(std::string_view Section) const;
     std::vector<std::string> ReadSection(std::string_view Section) const;
+    // "key=value" for each key line in file order, each with its own value.
     std::vector<std::string> ReadSectionValues(std::string_view Section) const;
 
     // Replaces the first line of Key in Section, or adds it at the end of the section,
@@ -58,6 +59,9 @@ public:
 private:
     std::vector<TIniLine> FLines;
     std::string FLineBreak = "\n";
+
+    // The key lines of Section in file order, cut after IniMaxKeyListBytes of names.
+    std::vector<const TIniLine*> KeyLines(std::string_view Section) const;
 };
 
 class TIniFile {
@@ -74,7 +78,7 @@ public:
     bool SectionExists(const std::string& Section) const;
     // Keys in file order.
     std::vector<std::string> ReadSection(const std::string& Section) const;
-    // "key=value" for each key in file order.
+    // "key=value" for each key line in file order, each with its own value.
     std::vector<std::string> ReadSectionValues(const std::string& Section) const;
 
     // Writes go through a temporary file renamed over the old one; errors throw.

@@ -318,10 +318,11 @@ void TVxIni::LoadPalettes(TPaintPalettes& Palettes, bool OnlyEnabled) const {
 
 TVxIni& VxIni() {
     static std::unique_ptr<TVxIni> Instance;
-    if (!Instance) {
-        if (!ThemeSettings)
-            throw std::logic_error("VxIni needs the theme settings");
+    if (ThemeSettings &&
+        (!Instance || Instance->SystemIni().FileName() != ThemeSettings->SystemIni->FileName() ||
+         Instance->ProgramDir() != ThemeSettings->ProgramDir()))
         Instance = std::make_unique<TVxIni>(*ThemeSettings->SystemIni, ThemeSettings->ProgramDir());
-    }
+    if (!Instance)
+        throw std::logic_error("VxIni needs the theme settings");
     return *Instance;
 }

@@ -110,10 +110,14 @@ public:
     // Section "Palettes" and the files in "palettes/" beside the program.
     void LoadPalettes(TPaintPalettes& Palettes, bool OnlyEnabled) const;
 
+    const TIniFile& SystemIni() const { return FSystemIni; }
+    const std::string& ProgramDir() const { return FProgramDir; }
+
 private:
     TIniFile FSystemIni;
     std::string FProgramDir;
 };
 
-// The single instance, made on the first call from ThemeSettings and ProgramFolder.
+// The single instance, made on the first call from ThemeSettings (its system file and
+// program folder); made again should a later ThemeSettings name other files.
 TVxIni& VxIni();

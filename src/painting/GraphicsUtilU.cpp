@@ -55,4 +55,6 @@ TColor TMonoBitmap::Pixel(int X, int Y) const {
     return Bit(X, Y) ? clWhite : clBlack;
 }
 
-void TMonoBitmap::Fill(bool White) { std::memset(FData.data(), White ? 0xFF : 0x00, FData.size()); }
+void TMonoBitmap::Fill(bool White) {
+    std::memset(FData.data(), White ? 0xFF : 0x00, FData.size());
+}

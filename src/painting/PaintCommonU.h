@@ -12,9 +12,15 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clNoPixel = 0xFFFFFFFF; // what reading outside a picture gives
 
-constexpr std::uint8_t GetRValue(TColor C) { return C & 0xFF; }
-constexpr std::uint8_t GetGValue(TColor C) { return (C >> 8) & 0xFF; }
-constexpr std::uint8_t GetBValue(TColor C) { return (C >> 16) & 0xFF; }
+constexpr std::uint8_t GetRValue(TColor C) {
+    return C & 0xFF;
+}
+constexpr std::uint8_t GetGValue(TColor C) {
+    return (C >> 8) & 0xFF;
+}
+constexpr std::uint8_t GetBValue(TColor C) {
+    return (C >> 16) & 0xFF;
+}
 constexpr TColor RGB(int R, int G, int B) {
     return TColor(R & 0xFF) | (TColor(G & 0xFF) << 8) | (TColor(B & 0xFF) << 16);
 }
@@ -38,7 +44,9 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    bool Contains(TPoint P) const { return P.x >= Left && P.x < Right && P.y >= Top && P.y < Bottom; }
+    bool Contains(TPoint P) const {
+        return P.x >= Left && P.x < Right && P.y >= Top && P.y < Bottom;
+    }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
@@ -59,7 +67,9 @@ inline TRect UnionRect(const TRect& A, const TRect& B) {
                  std::max(A.Bottom, B.Bottom)};
 }
 
-inline bool RectsMeet(const TRect& A, const TRect& B) { return !IntersectRect(A, B).IsEmpty(); }
+inline bool RectsMeet(const TRect& A, const TRect& B) {
+    return !IntersectRect(A, B).IsEmpty();
+}
 
 enum TPaintMode : std::uint8_t { pmFill, pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap };
 enum TPaintMixMode : std::uint8_t { mmOver, mmDarken, mmLighten };

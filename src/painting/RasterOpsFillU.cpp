@@ -10,6 +10,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // ---- Visited pixels ----------------------------------------------------------------------
@@ -111,6 +115,22 @@ inline unsigned EqualMask8(const std::uint8_t* P, const std::uint64_t Pattern[3]
                     ((G1 >> 35) & 16) | ((G1 >> 58) & 32) | ((G2 >> 17) & 64) | ((G2 >> 40) & 128));
 }
 
+#if defined(__SSE2__)
+// Bits 0, 3, 6, ..., 45: where the first byte of each of sixteen pixels lands.
+constexpr std::uint64_t PixelStarts = 0x249249249249ULL;
+
+// Sixteen pixels at P compared byte by byte with the colour repeated in Pattern: bit 3k of
+// the result is set when pixel k equals the colour.
+inline std::uint64_t EqualBits16(const std::uint8_t* P, const __m128i Pattern[3]) {
+    auto Bytes = [&](int K) {
+        const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * K));
+        return std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(V, Pattern[K]))));
+    };
+    const std::uint64_t M = Bytes(0) | (Bytes(1) << 16) | (Bytes(2) << 32);
+    return M & (M >> 1) & (M >> 2) & PixelStarts;
+}
+#endif
+
 // The rows of a colour image, where a pixel is inside a region when its equality with one
 // colour is InsideIfEqual (the border form: not equal to the border; the surface form:
 // equal to the surface).
@@ -126,17 +146,42 @@ public:
             Bytes[3 * I + 2] = FR;
         }
         std::memcpy(FPattern, Bytes, sizeof FPattern);
+#if defined(__SSE2__)
+        std::uint8_t Wide[48];
+        for (int I = 0; I < 48; I += 24)
+            std::memcpy(Wide + I, Bytes, 24);
+        for (int K = 0; K < 3; ++K)
+            FWide[K] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Wide + 16 * K));
+#endif
     }
 
-    int Width() const { return FImage.Width(); }
-    int Height() const { return FImage.Height(); }
-    bool Inside(int Y, int X) const { return Equal(FImage.Row(Y) + 3 * X) == FInsideIfEqual; }
-    int NextOutside(int Y, int X, int End) const { return Forward(Y, X, End, !FInsideIfEqual); }
-    int NextInside(int Y, int X, int End) const { return Forward(Y, X, End, FInsideIfEqual); }
+    int Width() const {
+        return FImage.Width();
+    }
+    int Height() const {
+        return FImage.Height();
+    }
+    bool Inside(int Y, int X) const {
+        return Equal(FImage.Row(Y) + 3 * X) == FInsideIfEqual;
+    }
+    int NextOutside(int Y, int X, int End) const {
+        return Forward(Y, X, End, !FInsideIfEqual);
+    }
+    int NextInside(int Y, int X, int End) const {
+        return Forward(Y, X, End, FInsideIfEqual);
+    }
     // The last pixel outside in [Begin, X], or Begin - 1.
     int PrevOutside(int Y, int X, int Begin) const {
         const std::uint8_t* Row = FImage.Row(Y);
         const bool WantEqual = !FInsideIfEqual;
+#if defined(__SSE2__)
+        for (; X - 15 >= Begin; X -= 16) {
+            const std::uint64_t E = EqualBits16(Row + 3 * (X - 15), FWide);
+            const std::uint64_t Found = WantEqual ? E : E ^ PixelStarts;
+            if (Found != 0)
+                return X - 15 + (63 - std::countl_zero(Found)) / 3;
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             for (; X - 7 >= Begin; X -= 8) {
                 unsigned M = EqualMask8(Row + 3 * (X - 7), FPattern);
@@ -153,11 +198,21 @@ public:
     }
 
 private:
-    bool Equal(const std::uint8_t* P) const { return P[0] == FB && P[1] == FG && P[2] == FR; }
+    bool Equal(const std::uint8_t* P) const {
+        return P[0] == FB && P[1] == FG && P[2] == FR;
+    }
 
     // The first pixel in [X, End) whose equality is WantEqual, or End.
     int Forward(int Y, int X, int End, bool WantEqual) const {
         const std::uint8_t* Row = FImage.Row(Y);
+#if defined(__SSE2__)
+        for (; X + 16 <= End; X += 16) {
+            const std::uint64_t E = EqualBits16(Row + 3 * X, FWide);
+            const std::uint64_t Found = WantEqual ? E : E ^ PixelStarts;
+            if (Found != 0)
+                return X + std::countr_zero(Found) / 3;
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             for (; X + 8 <= End; X += 8) {
                 unsigned M = EqualMask8(Row + 3 * X, FPattern);
@@ -177,6 +232,9 @@ private:
     bool FInsideIfEqual;
     std::uint8_t FB, FG, FR;
     std::uint64_t FPattern[3];
+#if defined(__SSE2__)
+    __m128i FWide[3];
+#endif
 };
 
 // The rows of a 1-bit image, where a pixel is inside when its bit equals Value.

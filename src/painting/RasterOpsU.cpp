@@ -85,18 +85,30 @@ struct TPattern {
     }
 };
 
+// Combines Count pixels at P with the pattern, eight pixels (three words) at a time. The
+// words are held in locals: byte stores could alias the pattern and force reloads.
 template <class TOp> void ApplyRun(std::uint8_t* P, int Count, const TPattern& Pat, TOp Op) {
+    const std::uint64_t W0 = Pat.W[0], W1 = Pat.W[1], W2 = Pat.W[2];
     for (; Count >= 8; Count -= 8, P += 24) {
         std::uint64_t V[3];
         std::memcpy(V, P, 24);
-        V[0] = Op(V[0], Pat.W[0]);
-        V[1] = Op(V[1], Pat.W[1]);
-        V[2] = Op(V[2], Pat.W[2]);
+        V[0] = Op(V[0], W0);
+        V[1] = Op(V[1], W1);
+        V[2] = Op(V[2], W2);
         std::memcpy(P, V, 24);
     }
-    const auto* Tail = reinterpret_cast<const std::uint8_t*>(Pat.W);
+    std::uint8_t Tail[24];
+    std::memcpy(Tail, Pat.W, 24);
     for (int I = 0; I < 3 * Count; ++I)
         P[I] = std::uint8_t(Op(P[I], Tail[I]));
+}
+
+void StoreRun(std::uint8_t* P, int Count, const TPattern& Pat) {
+    std::uint64_t W[3];
+    std::memcpy(W, Pat.W, 24);
+    for (; Count >= 8; Count -= 8, P += 24)
+        std::memcpy(P, W, 24);
+    std::memcpy(P, W, std::size_t(3) * Count);
 }
 
 void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMode Mode) {
@@ -108,7 +120,7 @@ void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMod
         ApplyRun(P, Count, Pat, [](std::uint64_t D, std::uint64_t S) { return D | S; });
         break;
     default:
-        ApplyRun(P, Count, Pat, [](std::uint64_t, std::uint64_t S) { return S; });
+        StoreRun(P, Count, Pat);
         break;
     }
 }

@@ -66,6 +66,10 @@ TfrmBaseGfx::TfrmBaseGfx(const std::string& FormName, QWidget* Owner, QSize Desi
     Colors.setColor(QPalette::Window, Colors.color(QPalette::Button));
     setPalette(Colors);
 
+    // A replaced pointer (the themed hand, say) shows at once.
+    connect(&TCursorTable::Instance(), &TCursorTable::CursorChanged, this,
+            [this](int) { ApplyCursor(); });
+
     InstallMessageLookup();
     if (!ThemeSettings || !ThemeSettings->HasTheme())
         AbortWithMessage("msgNoTheme");
@@ -299,14 +303,21 @@ void TfrmBaseGfx::PaintTextAreas(QPainter& Painter, const TRect& Clip) {
 void TfrmBaseGfx::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     QRect Clip = Event->rect();
-    if (!Background.isNull()) {
-        if (Background.size() == size())
-            Painter.drawImage(Clip.topLeft(), Background, Clip);
-        else
-            Painter.drawImage(rect(), Background);
-    }
+    if (!Background.isNull())
+        Painter.drawImage(Clip.topLeft(), ShownBackground(), Clip);
     PaintHotSpots(Painter, ToTRect(Clip));
     PaintTextAreas(Painter, ToTRect(Clip));
+}
+
+// The background stretched over the client area, scaled once per size so that repainting one
+// button copies only that button's part.
+const QImage& TfrmBaseGfx::ShownBackground() {
+    if (Background.size() == size())
+        return Background;
+    if (FScaledBackground.size() != size())
+        FScaledBackground =
+            Background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return FScaledBackground;
 }
 
 bool TfrmBaseGfx::InDragArea(QPoint P) const {
@@ -368,6 +379,13 @@ void TfrmBaseGfx::keyPressEvent(QKeyEvent* Event) {
 void TfrmBaseGfx::leaveEvent(QEvent* Event) {
     QDialog::leaveEvent(Event);
     PointerMove(-1, -1);
+}
+
+// A hidden form leaves no hint behind over the window that follows it.
+void TfrmBaseGfx::hideEvent(QHideEvent* Event) {
+    if (FHintWindow)
+        FHintWindow->ReleaseHint();
+    QDialog::hideEvent(Event);
 }
 
 // The pointer entering a child control has left the form's own surface.

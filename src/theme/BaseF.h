@@ -85,17 +85,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
     void childEvent(QChildEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void LoadBackground();
+    const QImage& ShownBackground();
     void SetAppCursor(int Id);
     void ApplyCursor();
     bool InDragArea(QPoint P) const;
     bool StartDrag(QMouseEvent* Event);
 
     std::string FFormName;
+    QImage FScaledBackground;
     THintWindow* FHintWindow = nullptr;
     int FFormCursor = 0;
     int FAppCursor = 0;

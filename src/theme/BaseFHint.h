@@ -4,13 +4,13 @@
 
 #include "theme/ThemeSettingsU.h"
 
-#include <QLabel>
+#include <QWidget>
 
 // The hint font of the whole application: the platform's until a themed form reads the
 // theme's "HintWindow" section over it.
 TFontDesc& ApplicationHintFont();
 
-class THintWindow : public QLabel {
+class THintWindow : public QWidget {
     Q_OBJECT
 public:
     explicit THintWindow(QWidget* Parent);
@@ -21,4 +21,12 @@ public:
     void ActivateHint(const QRect& ScreenRect, const QString& Text);
     void ReleaseHint();
     bool Shown() const { return isVisible(); }
+    const QString& text() const { return FText; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QString FText;
+    TColor FColor = 0;
 };

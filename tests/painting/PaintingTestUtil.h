@@ -57,6 +57,20 @@ inline TBitmap RandomImage(std::mt19937& Rng, int W, int H, int Colours) {
     return Image;
 }
 
+// White paper with a few random black lines and coloured dots: areas of many sizes.
+inline TBitmap RandomLineArt(std::mt19937& Rng, int W, int H) {
+    TBitmap Image(W, H);
+    Image.Fill(clWhite);
+    auto Point = [&] { return TPoint{int(Rng() % unsigned(W)), int(Rng() % unsigned(H))}; };
+    for (int I = 0; I < 5; ++I)
+        DrawLine(Image, Point(), Point(), 1, clBlack, mmOver);
+    for (int I = 0; I < 4; ++I) {
+        const TPoint P = Point();
+        DrawEllipse(Image, TRect{P.x - 2, P.y - 2, P.x + 3, P.y + 3}, RGB(255, 0, 0), mmOver);
+    }
+    return Image;
+}
+
 // A breadth-first, pixel-by-pixel region of the pixels 4-connected to Seed for which
 // Inside holds; Marked[y * W + x] tells the region.
 inline std::vector<bool> ReferenceRegion(int W, int H, TPoint Seed,

@@ -183,7 +183,7 @@ TEST(FloodFill, MatchesAPixelByPixelReferenceOnRandomPictures) {
     std::mt19937 Rng(2024);
     const TColor Paints[] = {Red, RGB(1, 1, 1), RGB(0x55, 0xAA, 0x0F)};
     for (int Round = 0; Round < 300; ++Round) {
-        const int W = 1 + int(Rng() % 37);
+        const int W = 1 + int(Rng() % 80);
         const int H = 1 + int(Rng() % 23);
         const TBitmap Image = RandomImage(Rng, W, H, 2 + int(Rng() % 5));
         const TPoint Seed{int(Rng() % unsigned(W + 2)) - 1, int(Rng() % unsigned(H + 2)) - 1};

@@ -87,10 +87,10 @@ TEST(IniRead, KeyListStopsAfter16384BytesOfNames) {
     EXPECT_EQ(Keys.back().substr(0, 4), "1161");
 }
 
-TEST(IniRead, SectionValuesPairEachKeyWithItsCleanedValue) {
-    const TIniText Text("[Palettes]\nPastel = 1\nDark=\"0\"\nEmpty=\nBare\n");
+TEST(IniRead, SectionValuesPairEachLineWithItsOwnCleanedValue) {
+    const TIniText Text("[Palettes]\nPastel = 1\nDark=\"0\"\nEmpty=\nBare\nDARK=1\n");
     EXPECT_EQ(Text.ReadSectionValues("palettes"),
-              (std::vector<std::string>{"Pastel=1", "Dark=0", "Empty=", "Bare="}));
+              (std::vector<std::string>{"Pastel=1", "Dark=0", "Empty=", "Bare=", "DARK=1"}));
 }
 
 struct TIntegerCase {
@@ -196,6 +196,13 @@ TEST_F(IniFileTest, PathsWithBackslashesAndOtherCaseFindTheFile) {
     Folder.Write("Themes/Default/Theme.INI", "[S]\nk=found\n");
     const TIniFile Ini(Folder.Path() + "themes\\default\\theme.ini");
     EXPECT_EQ(Ini.ReadString("s", "K", ""), "found");
+}
+
+TEST_F(IniFileTest, TextIsUtf8WhenValidElseWindows1252) {
+    const TIniFile Utf8(Folder.Write("u.ini", "[S]\nk=B\xC3\xA4r\n"));
+    const TIniFile Ansi(Folder.Write("a.ini", "[S]\nk=B\xE4r \x80\n"));
+    EXPECT_EQ(Utf8.ReadString("S", "k", ""), "B\xC3\xA4r");
+    EXPECT_EQ(Ansi.ReadString("S", "k", ""), "B\xC3\xA4r \xE2\x82\xAC");
 }
 
 TEST_F(IniFileTest, ValueExistsForEmptyValuesButNotForAbsentKeys) {

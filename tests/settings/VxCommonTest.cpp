@@ -176,6 +176,11 @@ TEST_F(VxCommonTest, VxIniReadsTheSystemFileOfTheThemeSettings) {
     ThemeSettings = &Set;
     EXPECT_EQ(VxIni().MaxHistory(), 7);
     EXPECT_EQ(VxIni().CatalogIni.FileName(), Prog.Path() + "catalog.ini");
+
+    TTempFolder Other; // a later run beside another program file
+    TIniSet OtherSet(Other.Path() + "tintwick");
+    ThemeSettings = &OtherSet;
+    EXPECT_EQ(VxIni().CatalogIni.FileName(), Other.Path() + "catalog.ini");
     ThemeSettings = nullptr;
 }
 

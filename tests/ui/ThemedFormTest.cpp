@@ -152,6 +152,7 @@ private slots:
     void hintPlacement_data();
     void hintPlacement();
     void hintStaysUntilThePointerIsOverNothing();
+    void hidingTheFormHidesItsHint();
     void dragAreaItemsAnswerKeysOnly();
     void dragAreaMovesTheWindow();
     void keyClicksHotSpotThenTextArea();
@@ -280,6 +281,15 @@ void TThemedFormTests::hintStaysUntilThePointerIsOverNothing() {
     QVERIFY(F.Form->HintWindow()->isVisible());
     QCOMPARE(F.Form->HintWindow()->text(), QStringLiteral("Press me"));
     MoveTo(Form, QPoint(500, 300));
+    QVERIFY(!F.Form->HintWindow()->isVisible());
+}
+
+void TThemedFormTests::hidingTheFormHidesItsHint() {
+    TFormFixture F;
+    F.Form->show();
+    MoveTo(F.Form.get(), QPoint(20, 35));
+    QVERIFY(F.Form->HintWindow()->isVisible());
+    F.Form->hide(); // as the start screen does when the paint screen opens
     QVERIFY(!F.Form->HintWindow()->isVisible());
 }
 

@@ -1,0 +1,101 @@
+// The canvas's construction, picture installation, zoom and pointer handling.
+#include "painting/PainterU.h"
+
+#include "files/AppUtilsU.h"
+
+#include <algorithm>
+
+namespace {
+
+// Zoom beyond this would overflow the control's size; the paint screen stays within 1..8.
+constexpr int MaxScale = 256;
+
+} // namespace
+
+TPainter::TPainter() {
+    SetBrushSize(12);
+}
+
+void TPainter::SetAutoSize(bool Value) {
+    FAutoSize = Value;
+    UpdateScaledSize();
+}
+
+void TPainter::SetScale(int Value) {
+    FScale = std::clamp(Value, 1, MaxScale); // the pointer mapping divides by it
+    UpdateScaledSize();
+    InvalidateAll();
+}
+
+void TPainter::UpdateScaledSize() {
+    FScaledWidth = FPictureWidth * FScale;
+    FScaledHeight = FPictureHeight * FScale;
+    if (FAutoSize && FPictureWidth > 0)
+        SetSize(FScaledWidth, FScaledHeight);
+}
+
+TPoint TPainter::ControlToPicture(int X, int Y) const {
+    return TPoint{RoundDiv(X, FScale), RoundDiv(Y, FScale)};
+}
+
+// ---- Pictures ----------------------------------------------------------------------------
+
+void TPainter::LoadImage(const TGifImage& AImage, bool AAsPicture) {
+    TBitmap Frame = AImage.Pixels;
+    if (AImage.HasTransparency) // see-through parts of line art are blank paper
+        for (int Y = 0; Y < Frame.Height(); ++Y)
+            for (int X = 0; X < Frame.Width(); ++X)
+                if (AImage.Transparency.Bit(X, Y))
+                    Frame.SetPixel(X, Y, clWhite);
+    TBitmap& Kept = AAsPicture ? FBasePicture : FColorImage;
+    Kept = std::move(Frame);
+    LoadBitmap(Kept, AAsPicture);
+}
+
+void TPainter::LoadBitmap(const TBitmap& ABitmap, bool AAsPicture) {
+    if (!AAsPicture) {
+        BitBlt(FColorLayer, 0, 0, FPictureWidth, FPictureHeight, ABitmap, 0, 0, TRasterOp::SrcCopy);
+        return;
+    }
+    InstallLayers(ABitmap, ColorToMono(ABitmap));
+}
+
+// Makes Color and Mask (of equal size) the picture; the tools and the mix mode stay.
+void TPainter::InstallLayers(TBitmap Color, TMonoBitmap Mask) {
+    FPictureWidth = Mask.Width();
+    FPictureHeight = Mask.Height();
+    UpdateScaledSize();
+    FLineMask = std::move(Mask);
+    FColorLayer = std::move(Color);
+    FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
+    InvalidateAll();
+}
+
+TBitmap TPainter::LayerSnapshot(bool AMaskLayer) const {
+    return AMaskLayer ? MonoToColor(FLineMask) : FColorLayer;
+}
+
+// ---- Pointer -----------------------------------------------------------------------------
+
+bool TPainter::IsStrokeMode() const {
+    return FPaintMode == pmBrush || FPaintMode == pmMBrush || FPaintMode == pmMarker ||
+           FPaintMode == pmEraser;
+}
+
+void TPainter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TWindowlessControl::MouseDown(Button, Shift, X, Y);
+    if (FPictureWidth > 0)
+        ToolDown(ControlToPicture(X, Y));
+}
+
+void TPainter::MouseMove(TShiftState Shift, int X, int Y) {
+    TWindowlessControl::MouseMove(Shift, X, Y);
+    if (FDrawing)
+        StrokeTo(ControlToPicture(X, Y));
+}
+
+void TPainter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TWindowlessControl::MouseUp(Button, Shift, X, Y);
+    if (IsStrokeMode())
+        EndStroke();
+}

@@ -1,0 +1,153 @@
+// The colouring canvas: one line-art picture held as layers, the child's tools acting on
+// them, zoom by pixel replication, a bounded undo history, saving and printing.
+#pragma once
+
+#include "files/ImageFilesU.h"
+#include "painting/GraphicsUtilU.h"
+#include "painting/PaintCommonU.h"
+#include "painting/PainterPrintU.h"
+#include "painting/RasterOpsU.h"
+#include "painting/WindowlessControlU.h"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+
+// Layers, all of the picture's size:
+//  - LineMask: 1 = paintable, 0 = outline; built from the picture (pure white is paintable),
+//    drawn on by the marker and the eraser.
+//  - ColorLayer: what is shown, printed, saved, filled and read by ColorAt.
+//  - RegionMask: during a masked-brush stroke, 0 on the area where the stroke began (and on
+//    outline), 1 elsewhere; the stroke paints the colour layer only where it is 0.
+// Every operation takes picture coordinates, except the pointer events (control coordinates,
+// mapped by RoundDiv of Scale).
+class TPainter : public TWindowlessControl {
+public:
+    // Events, the sender first.
+    using TClickAt = std::function<void(TPainter* Sender, TPoint APt)>;
+    using TSetColor = std::function<void(TPainter* Sender, TColor AColor)>;
+    // The handler may change the mode; the value it leaves is the mode in force.
+    using TPainterSetMode = std::function<void(TPainter* Sender, TPaintMode& AMode)>;
+
+    TPainter();
+
+    // ---- Properties ----
+    // The largest number of undo steps kept; 0 or less keeps none.
+    int MaxHistory = 10;
+
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    int BrushSize() const { return FBrushSize; }
+    void SetBrushSize(int Value); // below 1 is stored as 1
+    int BrushRadius() const { return FBrushRadius; }
+    TColor PaintColor() const { return FPaintColor; }
+    void SetPaintColor(TColor Value); // resolved to RGB; black is stored as 1
+    TPaintMode PaintMode() const { return FPaintMode; }
+    void SetPaintMode(TPaintMode Value);
+    TPaintMixMode MixMode() const { return FMixMode; }
+    void SetMixMode(TPaintMixMode Value);
+    int Scale() const { return FScale; }
+    void SetScale(int Value);
+    int ScaledWidth() const { return FScaledWidth; }
+    int ScaledHeight() const { return FScaledHeight; }
+    int PictureWidth() const { return FPictureWidth; }
+    int PictureHeight() const { return FPictureHeight; }
+    bool Drawing() const { return FDrawing; }
+
+    // ---- Events ----
+    TClickAt OnClickAt;             // a press was handled at a picture point
+    TSetColor OnSetPaintColor;      // PaintColor was set; carries the stored colour
+    TPainterSetMode OnSetPaintMode; // PaintMode was set
+
+    // ---- Pictures ----
+    // The GIF's first frame (transparent pixels as white paper) becomes the whole picture
+    // (AAsPicture, also kept for RestorePicture) or is copied over the colour layer.
+    void LoadImage(const TGifImage& AImage, bool AAsPicture);
+    // AAsPicture: installs the bitmap as the whole picture and repaints. Otherwise copies it
+    // over the top-left of the colour layer; nothing else changes and nothing is repainted.
+    void LoadBitmap(const TBitmap& ABitmap, bool AAsPicture);
+    // Reads a BMP, GIF or JPEG file by its extension, then LoadBitmap. Errors reach the
+    // caller and leave the canvas unchanged.
+    void LoadFromFile(const std::string& AFileName, bool AAsPicture);
+    // Writes the colour layer (24-bit) or the line mask (1-bit) as .bmp or .gif by the
+    // extension, ignoring case, creating missing folders; any other extension writes
+    // nothing. Throws "Unable to create directory" when the path has no folder part.
+    void SaveToFile(const std::string& AFileName, bool AMaskLayer) const;
+    // Prints the colour layer on one page, fitted inside a margin of 200 device pixels,
+    // centred and framed. Throws when there is no picture or the printer fails.
+    void Print(const std::string& ATitle, TPainterPrinter& Printer) const;
+
+    // ---- History: whole-layer snapshots of the colour layer and the line mask ----
+    void PushHistory();
+    void Undo(); // restores and drops the newest step; nothing when there is none
+    bool CanUndo() const { return !FHistory.empty(); }
+    void ClearHistory() { FHistory.clear(); }
+    int HistoryCount() const { return int(FHistory.size()); }
+    std::size_t HistoryBytes() const; // pixel bytes the steps hold
+    // Records an undo step, then reinstalls the picture last loaded by LoadImage.
+    void RestorePicture();
+
+    // ---- Reading ----
+    // RGB of the colour layer; clNoPixel ($FFFFFFFF) outside the picture.
+    TColor ColorAt(TPoint APoint) const { return FColorLayer.Pixel(APoint.x, APoint.y); }
+    // A copy of the colour layer, or of the line mask as a black-and-white image.
+    TBitmap LayerSnapshot(bool AMaskLayer) const;
+    const TBitmap& ColorLayer() const { return FColorLayer; }
+    const TMonoBitmap& LineMask() const { return FLineMask; }
+    const TMonoBitmap& RegionMask() const { return FRegionMask; }
+
+    // ---- Tools (picture coordinates) ----
+    void ToolDown(TPoint P); // a press, by PaintMode
+    bool FillAt(TPoint P);   // true when the fill went ahead
+    void BeginStroke(TPoint P);
+    void StrokeTo(TPoint P);
+    void EndStroke();
+    // The square of side 2 * BrushRadius + 1 centred on P, right and bottom exclusive.
+    TRect BrushRect(TPoint P) const;
+    TPoint ControlToPicture(int X, int Y) const;
+
+    // ---- The windowless control ----
+    void Paint(const TPixelView32& View) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    struct THistoryStep {
+        TBitmap Color;
+        TMonoBitmap Mask;
+    };
+
+    void InstallLayers(TBitmap Color, TMonoBitmap Mask);
+    void UpdateScaledSize();
+    void UpdateTools();
+    void RaiseClickAt(TPoint P);
+    TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
+    bool IsStrokeMode() const;
+
+    // Layers
+    int FPictureWidth = 0;
+    int FPictureHeight = 0;
+    TMonoBitmap FLineMask;
+    TBitmap FColorLayer;
+    TMonoBitmap FRegionMask;
+    TBitmap FBasePicture;
+    TBitmap FColorImage;
+    std::deque<THistoryStep> FHistory; // oldest first
+
+    // Tool state
+    bool FAutoSize = false;
+    int FBrushSize = 0;
+    int FBrushRadius = 0;
+    TColor FPaintColor = 0;
+    TPaintMode FPaintMode = pmFill;
+    TPaintMixMode FMixMode = mmOver;
+    TColor FMixColor = 0; // the paint tools' colour: PaintColor, its low bits flipped to darken
+    int FScale = 1;
+    int FScaledWidth = 0;
+    int FScaledHeight = 0;
+    bool FDrawing = false;
+    TPoint FLastPoint;
+    TSpans FStrokeSpans; // reused by every stroke segment
+};

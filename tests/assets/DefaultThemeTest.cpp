@@ -1,0 +1,482 @@
+// Walks the program folder as shipped (data/) and fails on anything a screen would look up
+// and not find: theme copies, images, blob templates, cursors, sounds, palettes, pictures
+// and language texts.
+#include "files/ByteSourceU.h"
+#include "files/ImageFilesU.h"
+#include "files/IniFileU.h"
+#include "painting/RasterOpsU.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path ProgramFolder = TINTWICK_DATA_DIR;
+
+// The program's own settings reader, with the few questions this test asks of it.
+class TIni {
+public:
+    explicit TIni(const fs::path& File) : Exists(fs::is_regular_file(File)), FIni(File.string()) {}
+
+    bool Exists;
+
+    std::optional<std::string> Get(const std::string& Section, const std::string& Key) const {
+        if (!FIni.ValueExists(Section, Key))
+            return std::nullopt;
+        return FIni.ReadString(Section, Key, "");
+    }
+    std::string Str(const std::string& Section, const std::string& Key) const {
+        return FIni.ReadString(Section, Key, "");
+    }
+    int Int(const std::string& Section, const std::string& Key, int Default) const {
+        return FIni.ReadInteger(Section, Key, Default);
+    }
+    bool HasSection(const std::string& Section) const { return FIni.SectionExists(Section); }
+    std::vector<std::pair<std::string, std::string>> Lines(const std::string& Section) const {
+        std::vector<std::pair<std::string, std::string>> Out;
+        for (const std::string& Line : FIni.ReadSectionValues(Section)) {
+            const auto Eq = Line.find('=');
+            Out.emplace_back(Line.substr(0, Eq),
+                             Eq == std::string::npos ? "" : Line.substr(Eq + 1));
+        }
+        return Out;
+    }
+
+private:
+    TIniFile FIni;
+};
+
+// Settings write folders with backslashes.
+fs::path InProgram(std::string Relative) {
+    std::replace(Relative.begin(), Relative.end(), '\\', '/');
+    return ProgramFolder / Relative;
+}
+
+std::vector<std::uint8_t> Bytes(const fs::path& File) {
+    std::ifstream In(File, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(In), {});
+}
+
+std::uint32_t Le(const std::vector<std::uint8_t>& B, std::size_t At, int Count) {
+    std::uint32_t V = 0;
+    for (int i = Count - 1; i >= 0; --i)
+        V = (V << 8) | B.at(At + std::size_t(i));
+    return V;
+}
+
+struct TSize {
+    int W = 0;
+    int H = 0;
+};
+
+// The size of an image as the program's own decoder reads it; 0 x 0 when it cannot.
+template <typename TDecode> TSize ImageSize(const fs::path& File, TDecode Decode) {
+    try {
+        TFileSource Source(File.string());
+        const auto Image = Decode(Source);
+        return {Image.Width(), Image.Height()};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+TSize BmpSize(const fs::path& File) {
+    return ImageSize(File, DecodeBmp);
+}
+TSize JpegSize(const fs::path& File) {
+    return ImageSize(File, DecodeJpeg);
+}
+
+template <typename TImage, typename TDecode>
+std::optional<TImage> Read(const fs::path& File, TDecode Decode) {
+    try {
+        TFileSource Source(File.string());
+        return Decode(Source);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+double WavSeconds(const std::vector<std::uint8_t>& B) {
+    if (B.size() < 44 || std::string(B.begin(), B.begin() + 4) != "RIFF" ||
+        std::string(B.begin() + 8, B.begin() + 12) != "WAVE")
+        return -1;
+    std::uint32_t ByteRate = 0;
+    for (std::size_t i = 12; i + 8 <= B.size();) {
+        const std::string Id(B.begin() + long(i), B.begin() + long(i) + 4);
+        const std::uint32_t Size = Le(B, i + 4, 4);
+        if (Id == "fmt ")
+            ByteRate = Le(B, i + 16, 4);
+        else if (Id == "data" && ByteRate > 0)
+            return double(Size) / ByteRate;
+        i += 8 + Size + (Size & 1);
+    }
+    return -1;
+}
+
+// What the program itself names: its forms, their buttons and text areas, cursors, sounds.
+const std::vector<std::string> PaintActions = {
+    "Stop",    "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print", "Info",  "Undo",
+    "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",   "Size3",  "Size4", "Size5", "Size6",
+    "Fill",    "Brush",   "MBrush",  "Dropper", "Marker",  "Eraser", "Tap"};
+
+struct TFormNames {
+    std::string Form;
+    std::vector<std::string> HotSpots;  // suffixes
+    std::vector<std::string> TextAreas; // suffixes
+};
+
+const std::vector<TFormNames> Forms = {
+    {"frmPaint", PaintActions, {"Title", "Author"}},
+    {"frmVxSplash", {"Play", "Help", "Parent", "Web", "Quit"}, {"Version", "Motto"}},
+    {"dlgInfo", {"BtnOK"}, {"Title", "Prompt", "Subtitle", "OK"}},
+    {"dlgClose", {"BtnYes", "BtnNo"}, {"Prompt", "Yes", "No"}},
+};
+
+const std::vector<std::string> CursorNames = {"Fill",     "Brush",    "MBrush",   "Dropper0",
+                                              "Dropper1", "Dropper2", "Dropper3", "Dropper4",
+                                              "Dropper5", "Marker",   "Eraser",   "Tap"};
+const std::vector<std::string> SoundNames = {"DropperIn",  "DropperOut", "Splash", "StrokeUp",
+                                             "StrokeDown", "GetPaint",   "Wash",   "PageTurn",
+                                             "ToolChange", "Undo"};
+
+// The cursors the program re-colours: the fill and brushes with the paint colour, the
+// dropper with its paint from level 1 up.
+bool Tinted(const std::string& Name) {
+    return Name == "Fill" || Name == "Brush" || Name == "MBrush" ||
+           (Name.rfind("Dropper", 0) == 0 && Name != "Dropper0");
+}
+
+std::vector<std::string> WithLists(const TIni& Theme, const TFormNames& F, bool HotSpots) {
+    std::vector<std::string> Names;
+    for (const std::string& Suffix : HotSpots ? F.HotSpots : F.TextAreas)
+        Names.push_back(F.Form + Suffix);
+    for (const auto& [Key, Value] : Theme.Lines((HotSpots ? "HS_" : "TA_") + F.Form))
+        Names.push_back(Key);
+    return Names;
+}
+
+struct TThemeCopy {
+    std::string Res;
+    fs::path Folder;
+    TIni Theme;
+};
+
+class DefaultTheme : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        App = new TIni(ProgramFolder / "tintwick.ini");
+        System = new TIni(InProgram(App->Str("System", "App")));
+        Copies = new std::vector<TThemeCopy>;
+        const std::string Theme = System->Str("System", "Theme");
+        for (const auto& [Res, Size] : System->Lines("ThemeRes")) {
+            const std::string Dir =
+                std::regex_replace(Theme, std::regex("<res>", std::regex::icase), Res);
+            Copies->push_back({Res, InProgram(Dir), TIni(InProgram(Dir) / "theme.ini")});
+        }
+    }
+    static void TearDownTestSuite() {
+        delete App;
+        delete System;
+        delete Copies;
+    }
+
+    // The theme's own lookup: a section's "Path" below the program folder, else the theme.
+    static fs::path ThemeFile(const TThemeCopy& C, const std::string& Section,
+                              const std::string& Name) {
+        const std::string Path = C.Theme.Str(Section, "Path");
+        return (Path.empty() ? C.Folder : InProgram(Path)) / Name;
+    }
+
+    // Each button's rectangle: its place and the size of its normal image.
+    static std::vector<std::pair<std::string, TRect>> ButtonRects(const TThemeCopy& C,
+                                                                  const TFormNames& F) {
+        const std::string Ext = C.Theme.Get(F.Form, "HSFormat").value_or("bmp");
+        std::vector<std::pair<std::string, TRect>> Rects;
+        for (const std::string& Name : WithLists(C.Theme, F, true)) {
+            const TSize Size = BmpSize(ThemeFile(C, F.Form, Name + "0." + Ext));
+            const int X = C.Theme.Int(Name, "x", 0), Y = C.Theme.Int(Name, "y", 0);
+            Rects.emplace_back(Name, TRect{X, Y, X + Size.W, Y + Size.H});
+        }
+        return Rects;
+    }
+
+    static TIni* App;
+    static TIni* System;
+    static std::vector<TThemeCopy>* Copies;
+};
+
+TIni* DefaultTheme::App = nullptr;
+TIni* DefaultTheme::System = nullptr;
+std::vector<TThemeCopy>* DefaultTheme::Copies = nullptr;
+
+TEST_F(DefaultTheme, SettingsNameEveryResolutionCopy) {
+    ASSERT_TRUE(App->Exists);
+    ASSERT_TRUE(System->Exists) << "the App file " << App->Str("System", "App");
+    EXPECT_NE(System->Str("System", "Theme").find("<res>"), std::string::npos);
+    EXPECT_GE(Copies->size(), 3u);
+    for (const TThemeCopy& C : *Copies) {
+        SCOPED_TRACE(C.Res);
+        ASSERT_TRUE(C.Theme.Exists) << C.Folder / "theme.ini";
+        // The copy is drawn for the size its line asks of the display.
+        const auto Size = System->Str("ThemeRes", C.Res);
+        EXPECT_EQ(Size, std::to_string(C.Theme.Int("Screen", "w", 0)) + "," +
+                            std::to_string(C.Theme.Int("Screen", "h", 0)));
+    }
+}
+
+TEST_F(DefaultTheme, EveryFormHasItsBackgroundAndThreeImagesPerButton) {
+    for (const TThemeCopy& C : *Copies) {
+        for (const TFormNames& F : Forms) {
+            SCOPED_TRACE(C.Res + " " + F.Form);
+            const TSize FormSize = JpegSize(ThemeFile(C, F.Form, F.Form + "Bg.jpg"));
+            ASSERT_GT(FormSize.W, 0) << "no readable " << F.Form << "Bg.jpg";
+            if (F.Form == "frmPaint") {
+                EXPECT_EQ(FormSize.W, C.Theme.Int("Screen", "w", 0));
+                EXPECT_EQ(FormSize.H, C.Theme.Int("Screen", "h", 0));
+            }
+            const std::string Ext = C.Theme.Get(F.Form, "HSFormat").value_or("bmp");
+            for (const std::string& Name : WithLists(C.Theme, F, true)) {
+                SCOPED_TRACE(Name);
+                ASSERT_TRUE(C.Theme.HasSection(Name));
+                const int X = C.Theme.Int(Name, "x", 0);
+                const int Y = C.Theme.Int(Name, "y", 0);
+                TSize First;
+                for (int State = 0; State < 3; ++State) {
+                    const TSize Size =
+                        BmpSize(ThemeFile(C, F.Form, Name + std::to_string(State) + "." + Ext));
+                    ASSERT_GT(Size.W, 0) << "image " << State << " missing or unreadable";
+                    if (State == 0)
+                        First = Size;
+                    EXPECT_EQ(Size.W, First.W);
+                    EXPECT_EQ(Size.H, First.H);
+                }
+                EXPECT_TRUE(X >= 0 && Y >= 0 && X + First.W <= FormSize.W &&
+                            Y + First.H <= FormSize.H)
+                    << "button outside its form";
+            }
+            const auto Buttons = ButtonRects(C, F);
+            for (std::size_t i = 0; i < Buttons.size(); ++i)
+                for (std::size_t j = i + 1; j < Buttons.size(); ++j)
+                    EXPECT_TRUE(IntersectRect(Buttons[i].second, Buttons[j].second).IsEmpty())
+                        << Buttons[i].first << " overlaps " << Buttons[j].first;
+            for (const std::string& Name : WithLists(C.Theme, F, false)) {
+                SCOPED_TRACE(Name);
+                const int X = C.Theme.Int(Name, "x", 0), Y = C.Theme.Int(Name, "y", 0);
+                const int W = C.Theme.Int(Name, "w", 0), H = C.Theme.Int(Name, "h", 0);
+                EXPECT_TRUE(W > 0 && H > 0 && X >= 0 && Y >= 0 && X + W <= FormSize.W &&
+                            Y + H <= FormSize.H)
+                    << "text area empty or outside its form";
+                EXPECT_FALSE(C.Theme.Str(Name, "FontName").empty());
+                EXPECT_NE(C.Theme.Int(Name, "FontHeight", 0), 0);
+            }
+        }
+    }
+}
+
+TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
+    const int PalSize = System->Int("Coloring", "PalSize", 20);
+    const int MixSize = System->Int("Coloring", "MixSize", 8);
+    for (const TThemeCopy& C : *Copies) {
+        SCOPED_TRACE(C.Res);
+        const int ScreenW = C.Theme.Int("Screen", "w", 0), ScreenH = C.Theme.Int("Screen", "h", 0);
+        const int PageW = C.Theme.Int("frmPaintPage", "w", 0);
+        const int PageH = C.Theme.Int("frmPaintPage", "h", 0);
+        const TRect Page{C.Theme.Int("frmPaintPage", "x", 0), C.Theme.Int("frmPaintPage", "y", 0),
+                         C.Theme.Int("frmPaintPage", "x", 0) + PageW,
+                         C.Theme.Int("frmPaintPage", "y", 0) + PageH};
+        EXPECT_TRUE(PageW > 0 && PageH > 0 && Page.Right <= ScreenW && Page.Bottom <= ScreenH);
+        // The painter and the blob controls lie over the form: nothing may hide a button.
+        std::vector<std::pair<std::string, TRect>> Covers{{"page", Page}};
+        for (const auto& [Stem, Count] :
+             {std::pair{std::string("Pal"), PalSize}, {"Mix", MixSize}}) {
+            SCOPED_TRACE(Stem);
+            const auto Gif = Read<TGifImage>(C.Folder / ("frmPaint" + Stem + ".gif"), DecodeGif);
+            ASSERT_TRUE(Gif) << "no readable frmPaint" << Stem << ".gif";
+            const TSize Size{Gif->Pixels.Width(), Gif->Pixels.Height()};
+            EXPECT_TRUE(Gif->HasTransparency);
+            const std::string Place = "frmPaint" + Stem;
+            const int PlaceX = C.Theme.Int(Place, "x", 0), PlaceY = C.Theme.Int(Place, "y", 0);
+            EXPECT_LE(PlaceX + Size.W, ScreenW);
+            EXPECT_LE(PlaceY + Size.H, ScreenH);
+            Covers.emplace_back(Place, TRect{PlaceX, PlaceY, PlaceX + Size.W, PlaceY + Size.H});
+            for (int i = 0; i < Count; ++i) {
+                const std::string Blob = Place + std::to_string(i);
+                const int X = C.Theme.Int(Blob, "x", -1), Y = C.Theme.Int(Blob, "y", -1);
+                const int W = C.Theme.Int(Blob, "w", 0), H = C.Theme.Int(Blob, "h", 0);
+                EXPECT_TRUE(X >= 0 && Y >= 0 && W > 0 && H > 0 && X + W <= Size.W &&
+                            Y + H <= Size.H)
+                    << Blob << " missing or outside its image";
+                // A drop sits in the middle of each blob, its body mid-grey so that a tint
+                // shows the paint's own colour.
+                const int Cx = X + W / 2, Cy = Y + H / 2;
+                EXPECT_FALSE(Gif->Transparency.Bit(Cx, Cy)) << Blob << " has no drop";
+                EXPECT_NEAR(GetRValue(Gif->Pixels.Pixel(Cx, Cy)), 128, 20) << Blob;
+            }
+        }
+        for (const auto& [Name, Rect] : ButtonRects(C, Forms.front()))
+            for (const auto& [Cover, CoverRect] : Covers)
+                EXPECT_TRUE(IntersectRect(Rect, CoverRect).IsEmpty()) << Cover << " hides " << Name;
+    }
+}
+
+TEST_F(DefaultTheme, ToolCursorsHaveMaskColourHotSpotAndTintPoint) {
+    for (const TThemeCopy& C : *Copies) {
+        for (const std::string& Name : CursorNames) {
+            SCOPED_TRACE(C.Res + " " + Name);
+            const auto Mask =
+                Read<TMonoBitmap>(ThemeFile(C, "Cursors", Name + "M.bmp"), DecodeBmpMono);
+            const auto Color = Read<TBitmap>(ThemeFile(C, "Cursors", Name + "C.bmp"), DecodeBmp);
+            ASSERT_TRUE(Mask && Color) << "mask or colour bitmap missing or unreadable";
+            // Different sizes stop the paint screen with the cursor size error.
+            EXPECT_EQ(Mask->Width(), Color->Width());
+            EXPECT_EQ(Mask->Height(), Color->Height());
+            TPoint Points[2];
+            for (int i = 0; i < 2; ++i) {
+                const std::string Section = (i == 0 ? "CursorPoint" : "ColorPoint") + Name;
+                ASSERT_TRUE(C.Theme.HasSection(Section)) << Section;
+                Points[i] = {C.Theme.Int(Section, "x", -1), C.Theme.Int(Section, "y", -1)};
+                ASSERT_TRUE(Points[i].x >= 0 && Points[i].y >= 0 && Points[i].x < Mask->Width() &&
+                            Points[i].y < Mask->Height())
+                    << Section;
+                // Mask bit 1 (white) is a transparent pixel.
+                EXPECT_FALSE(Mask->Bit(Points[i].x, Points[i].y))
+                    << Section << " not on the cursor";
+            }
+            if (!Tinted(Name))
+                continue;
+            // The program tints by flood-filling the colour picture at the tint point: the
+            // area must be big enough to see and lie wholly on the cursor.
+            TBitmap Tint = *Color;
+            constexpr TColor Probe = RGB(1, 2, 3);
+            FloodFillSurface(Tint, Points[1], Probe);
+            int Area = 0;
+            for (int y = 0; y < Tint.Height(); ++y)
+                for (int x = 0; x < Tint.Width(); ++x)
+                    if (Tint.Pixel(x, y) != Color->Pixel(x, y)) {
+                        ++Area;
+                        EXPECT_FALSE(Mask->Bit(x, y)) << "tint reaches a transparent pixel";
+                    }
+            EXPECT_GE(Area, 6) << "paint area too small";
+        }
+        for (const std::string Cur : {"vx_hand.cur", "vx_arrow.cur", "vx_no.cur"}) {
+            const auto B = Bytes(ThemeFile(C, "Cursors", Cur));
+            EXPECT_TRUE(B.size() > 22 && Le(B, 0, 2) == 0 && Le(B, 2, 2) == 2 && Le(B, 4, 2) >= 1)
+                << C.Res << " " << Cur << " missing or not a cursor file";
+        }
+    }
+}
+
+TEST_F(DefaultTheme, SoundsAreWavesOfAtMostTwoSeconds) {
+    for (const TThemeCopy& C : *Copies) {
+        for (const std::string& Name : SoundNames) {
+            SCOPED_TRACE(C.Res + " " + Name);
+            const double Seconds = WavSeconds(Bytes(ThemeFile(C, "Sounds", Name + ".wav")));
+            EXPECT_GT(Seconds, 0) << "missing or not a wave file";
+            EXPECT_LE(Seconds, 2.0);
+        }
+    }
+}
+
+TEST_F(DefaultTheme, EveryListedPaletteHasAllItsColours) {
+    const int PalSize = System->Int("Coloring", "PalSize", 20);
+    int Used = 0;
+    for (const auto& [Name, Flag] : System->Lines("Palettes")) {
+        if (Flag != "1")
+            continue;
+        ++Used;
+        SCOPED_TRACE(Name);
+        const TIni Palette(ProgramFolder / "palettes" / (Name + ".ini"));
+        ASSERT_TRUE(Palette.Exists);
+        for (int k = 1; k <= PalSize; ++k)
+            EXPECT_GE(Palette.Int("Pal", std::to_string(k), -1), 0) << "colour " << k;
+    }
+    EXPECT_GE(Used, 1);
+}
+
+TEST_F(DefaultTheme, CataloguePicturesExist) {
+    const TIni Catalog(ProgramFolder / "catalog.ini");
+    if (!Catalog.Exists)
+        GTEST_SKIP() << "no catalogue in this program folder";
+    std::string Folder = System->Str("Path", "Catalog");
+    const std::string Macro = "[ProgramFolder]";
+    ASSERT_EQ(Folder.rfind(Macro, 0), 0u) << "the samples are found in the program folder";
+    Folder = Folder.substr(Macro.size());
+    EXPECT_FALSE(Catalog.Lines("Catalog").empty());
+    for (const auto& [Picture, Value] : Catalog.Lines("Catalog"))
+        EXPECT_TRUE(fs::is_regular_file(InProgram(Folder + Picture))) << Picture;
+}
+
+// A "%" directive the program does not fill in would read past its arguments.
+int Directives(const std::string& Text) {
+    int Count = 0;
+    for (std::size_t i = Text.find('%'); i != std::string::npos; i = Text.find('%', i + 2))
+        Count += (i + 1 < Text.size() && Text[i + 1] == 's') ? 1 : 100;
+    return Count;
+}
+
+struct TMessageKey {
+    const char* Key;
+    int Arguments;
+};
+
+const TMessageKey MessageKeys[] = {
+    {"msgNoTheme", 0},  {"errOpenBadExt", 1},  {"errOpenNoExist", 1}, {"errCorrupt", 1},
+    {"capNotFound", 0}, {"msgNotFound", 1},    {"msgAnon", 0},        {"capPrint", 0},
+    {"msgPrint", 2},    {"msgPrintWait", 0},   {"msgPrintDone", 0},   {"capSave", 0},
+    {"msgSave", 2},     {"msgGotoWebHelp", 1},
+};
+
+TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
+    std::vector<std::string> Languages;
+    for (const auto& Entry : fs::directory_iterator(ProgramFolder)) {
+        const std::string File = Entry.path().filename().string();
+        if (File.rfind("tintwick_", 0) == 0 && Entry.path().extension() == ".ini")
+            Languages.push_back(File.substr(9, File.size() - 13));
+    }
+    EXPECT_NE(std::find(Languages.begin(), Languages.end(), App->Str("System", "Lang")),
+              Languages.end())
+        << "the language chosen in tintwick.ini";
+    EXPECT_GE(Languages.size(), 2u) << "English and a second language";
+    const TThemeCopy& Copy = Copies->front();
+    for (const std::string& Lang : Languages) {
+        SCOPED_TRACE(Lang);
+        const TIni L(ProgramFolder / ("tintwick_" + Lang + ".ini"));
+        ASSERT_TRUE(L.Exists);
+        for (const TMessageKey& M : MessageKeys) {
+            const auto Text = L.Get("Message", M.Key);
+            ASSERT_TRUE(Text && !Text->empty()) << M.Key;
+            EXPECT_EQ(Directives(*Text), M.Arguments) << M.Key;
+        }
+        for (const char* Key : {"dlgPasswordCaption", "dlgPasswordPrompt"})
+            EXPECT_FALSE(L.Str("Text", Key).empty()) << Key;
+        for (const TFormNames& F : Forms) {
+            for (const std::string& Name : WithLists(Copy.Theme, F, false))
+                EXPECT_TRUE(L.Get("Text", Name)) << Name;
+            for (const std::string& Name : WithLists(Copy.Theme, F, true))
+                EXPECT_FALSE(L.Str("Hint", Name).empty()) << "hint " << Name;
+        }
+        for (const char* Key :
+             {"dlgInfoOK", "dlgClosePrompt", "dlgCloseYes", "dlgCloseNo", "frmVxSplashMotto"})
+            EXPECT_FALSE(L.Str("Text", Key).empty()) << Key;
+        for (const char* Key : {"Title", "Description", "Site"})
+            EXPECT_TRUE(L.Get("ExitDlg", Key)) << "ExitDlg " << Key;
+        // Help is a page of our own, opened from the program folder.
+        const std::string Help = L.Str("URL", "Help");
+        ASSERT_FALSE(Help.empty());
+        EXPECT_TRUE(fs::is_regular_file(InProgram(Help))) << Help;
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// Saving the canvas's layers as BMP and GIF and loading them back.
+#include "PaintingTestUtil.h"
+#include "files/FileIoU.h"
+#include "painting/PainterU.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class PainterFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = fs::temp_directory_path() /
+              ("tintwick_painter_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    std::string PathOf(const std::string& Name) const { return (Dir / Name).string(); }
+
+    fs::path Dir;
+};
+
+// A picture with outline, a stroke of the marker and, for Colours > 0, that many distinct
+// colours in its colour layer.
+TPainter ColouredPainter(int Colours) {
+    TPainter P;
+    TBitmap Picture(50, 40);
+    Picture.Fill(clWhite);
+    DrawLine(Picture, {0, 20}, {49, 20}, 1, clBlack, mmOver);
+    P.LoadBitmap(Picture, true);
+    P.SetPaintMode(pmMarker);
+    P.SetBrushSize(3);
+    P.ToolDown({10, 5});
+    P.StrokeTo({30, 8});
+    P.EndStroke();
+    TBitmap Colour = P.ColorLayer();
+    for (int I = 0; I < Colours; ++I)
+        Colour.SetPixel(I % 50, 22 + I / 50, RGB(I % 256, I / 256 * 40 + 1, 200));
+    P.LoadBitmap(Colour, false);
+    return P;
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& Path) {
+    return ReadWholeFile(Path);
+}
+
+} // namespace
+
+TEST_F(PainterFiles, BmpKeepsTheColourLayerIn24BitsAndTheMaskIn1Bit) {
+    const TPainter P = ColouredPainter(300);
+    const std::string Colour = PathOf("new/folder/colour.bmp");
+    const std::string Mask = PathOf("new/folder/mask.BMP");
+    P.SaveToFile(Colour, false);
+    P.SaveToFile(Mask, true);
+    EXPECT_EQ(Bytes(Colour)[28], 24); // bits per pixel of the BMP header
+    EXPECT_EQ(Bytes(Mask)[28], 1);
+
+    TPainter Back;
+    Back.LoadFromFile(Mask, true);
+    Back.LoadFromFile(Colour, false);
+    EXPECT_EQ(Back.PictureWidth(), 50);
+    EXPECT_EQ(Back.LineMask(), P.LineMask());
+    EXPECT_EQ(Back.ColorLayer(), P.ColorLayer());
+}
+
+TEST_F(PainterFiles, GifStoresEveryColourExactlyEvenBeyondTwoHundredFiftySix) {
+    for (const int Colours : {0, 1000}) {
+        const TPainter P = ColouredPainter(Colours);
+        const std::string Colour = PathOf("kept.Gif");
+        const std::string Mask = PathOf("kept_mask.gif");
+        P.SaveToFile(Colour, false);
+        P.SaveToFile(Mask, true);
+        const auto Written = Bytes(Colour);
+        EXPECT_EQ(std::string(Written.begin(), Written.begin() + 3), "GIF");
+
+        TPainter Back;
+        Back.LoadFromFile(Mask, true);
+        Back.LoadFromFile(Colour, false);
+        EXPECT_EQ(Back.LineMask(), P.LineMask()) << Colours;
+        EXPECT_EQ(Back.ColorLayer(), P.ColorLayer()) << Colours;
+    }
+}
+
+TEST_F(PainterFiles, OtherExtensionsWriteNothingAndAPathWithoutFolderIsRefused) {
+    const TPainter P = ColouredPainter(0);
+    P.SaveToFile(PathOf("picture.png"), false);
+    EXPECT_FALSE(fs::exists(PathOf("picture.png")));
+    try {
+        P.SaveToFile("picture.gif", false);
+        ADD_FAILURE() << "saved without a folder";
+    } catch (const std::exception& E) {
+        EXPECT_STREQ(E.what(), "Unable to create directory");
+    }
+}
+
+TEST_F(PainterFiles, ASaveOverwritesAndAFailedLoadLeavesTheCanvasAlone) {
+    TPainter P = ColouredPainter(0);
+    const std::string Path = PathOf("twice.bmp");
+    P.SaveToFile(Path, false);
+    P.SetPaintColor(RGB(0, 0, 255));
+    P.FillAt({5, 30});
+    P.SaveToFile(Path, false);
+    TPainter Back;
+    Back.LoadFromFile(Path, true);
+    EXPECT_EQ(Back.ColorAt({5, 30}), RGB(0, 0, 255));
+
+    const TBitmap Before = Back.ColorLayer();
+    EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("missing.gif"), true));
+    fs::create_directories(Dir);
+    {
+        std::FILE* F = std::fopen(PathOf("broken.gif").c_str(), "wb");
+        ASSERT_NE(F, nullptr);
+        std::fputs("GIF89a", F);
+        std::fclose(F);
+    }
+    EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("broken.gif"), true));
+    EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("picture.tif"), true));
+    EXPECT_EQ(Back.ColorLayer(), Before);
+    EXPECT_EQ(Back.PictureWidth(), 50);
+}
