@@ -3,6 +3,7 @@
 
 #include "files/AppUtilsU.h"
 #include "platform/CursorTableU.h"
+#include "platform/CursorsU.h"
 #include "platform/MessageBoxesU.h"
 #include "platform/ShellU.h"
 
@@ -57,4 +58,5 @@ void InstallPlatformServices() {
     SetScreenModeProvider(PrimaryScreenMode);
     InstallScrollBarSizes();
     TCursorTable::Instance();
+    InstallCursorTableHook();
 }

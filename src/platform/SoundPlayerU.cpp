@@ -42,9 +42,45 @@ bool PlayableFormat(const QByteArray& Fmt) {
     return Channels > 0 && Rate > 0 && (Bits == 8 || Bits == 16 || Bits == 24 || Bits == 32);
 }
 
-// A RIFF wave file with a playable format chunk before its sample data.
-bool IsPlayableWave(const QString& FileName) {
-    QFile File(FileName);
+class TSoundEffectPlayer : public TEffectPlayer {
+public:
+    explicit TSoundEffectPlayer(const QString& FileName) {
+        FEffect.setSource(QUrl::fromLocalFile(FileName));
+    }
+
+    void Play() override {
+        // A failed load stays silent; a play request during loading starts once loaded.
+        if (FEffect.status() == QSoundEffect::Error || FEffect.isPlaying())
+            return;
+        FEffect.play();
+    }
+
+    void StopAndRewind() override { FEffect.stop(); }
+
+private:
+    QSoundEffect FEffect;
+};
+
+std::unique_ptr<TEffectPlayer> OpenSoundEffect(const std::string& FileName) {
+    if (!QCoreApplication::instance() || QMediaDevices::audioOutputs().isEmpty())
+        return nullptr;
+    const QString Path = QString::fromStdString(ResolvePath(FileName));
+    if (!IsPlayableWaveFile(Path.toStdString()))
+        return nullptr;
+    return std::make_unique<TSoundEffectPlayer>(Path);
+}
+
+TEffectPlayerFactory& Factory() {
+    static TEffectPlayerFactory Current;
+    return Current;
+}
+
+} // namespace
+
+TEffectPlayer::~TEffectPlayer() = default;
+
+bool IsPlayableWaveFile(const std::string& FileName) {
+    QFile File(QString::fromStdString(ResolvePath(FileName)));
     if (!File.open(QIODevice::ReadOnly))
         return false;
     const QByteArray Header = File.read(12);
@@ -69,43 +105,6 @@ bool IsPlayableWave(const QString& FileName) {
             return false;
     }
 }
-
-class TSoundEffectPlayer : public TEffectPlayer {
-public:
-    explicit TSoundEffectPlayer(const QString& FileName) {
-        FEffect.setSource(QUrl::fromLocalFile(FileName));
-    }
-
-    void Play() override {
-        // A failed load stays silent; a play request during loading starts once loaded.
-        if (FEffect.status() == QSoundEffect::Error || FEffect.isPlaying())
-            return;
-        FEffect.play();
-    }
-
-    void StopAndRewind() override { FEffect.stop(); }
-
-private:
-    QSoundEffect FEffect;
-};
-
-std::unique_ptr<TEffectPlayer> OpenSoundEffect(const std::string& FileName) {
-    if (!QCoreApplication::instance() || QMediaDevices::audioOutputs().isEmpty())
-        return nullptr;
-    const QString Path = QString::fromStdString(ResolvePath(FileName));
-    if (!IsPlayableWave(Path))
-        return nullptr;
-    return std::make_unique<TSoundEffectPlayer>(Path);
-}
-
-TEffectPlayerFactory& Factory() {
-    static TEffectPlayerFactory Current;
-    return Current;
-}
-
-} // namespace
-
-TEffectPlayer::~TEffectPlayer() = default;
 
 void SetEffectPlayerFactory(TEffectPlayerFactory AFactory) {
     Factory() = std::move(AFactory);
