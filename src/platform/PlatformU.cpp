@@ -56,5 +56,5 @@ void InstallPlatformServices() {
     MyDocumentsFolder = DocumentsFolder();
     SetScreenModeProvider(PrimaryScreenMode);
     InstallScrollBarSizes();
-    TCursorTable::Instance();
+    InstallCursorTable();
 }

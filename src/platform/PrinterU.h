@@ -1,0 +1,20 @@
+// The printer the paint screen prints through: the default printer, or a PDF file when the
+// settings name one.
+#pragma once
+
+#include "painting/PainterPrintU.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The default printer, or the PDF file named by the [Coloring] setting "PrintFile" (macros
+// expanded) when that is not empty. Throws std::runtime_error with a clear text when there is
+// no printer.
+std::unique_ptr<TPainterPrinter> OpenPrinter();
+
+// The printer's name, or the PDF file's name; empty when there is no printer.
+std::string CurrentPrinterName();
+
+// Replaces how printers are opened (tests); an empty factory restores the real one.
+void SetPrinterFactory(std::function<std::unique_ptr<TPainterPrinter>()> Factory);
