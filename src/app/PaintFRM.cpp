@@ -151,8 +151,8 @@ void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::st
     const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);
     Blobs.SetPosition(At.x, At.y);
     for (int I = 0; I < Blobs.PaletteSize(); ++I)
-        Blobs.SetBlobRect(I,
-                          ReadRect(ThemeIni(), ClientSize(), FormName() + Stem + std::to_string(I)));
+        Blobs.SetBlobRect(
+            I, ReadRect(ThemeIni(), ClientSize(), FormName() + Stem + std::to_string(I)));
     Host.show();
 }
 
@@ -240,8 +240,8 @@ void TfrmPaint::LayoutPainter() {
     int W = Painter.Width();
     int H = Painter.Height();
     FitWithScrollBars(W, H, PageWidth, PageHeight);
-    sbPainter->setGeometry(PageRect.Left + (PageWidth - W) / 2,
-                           PageRect.Top + (PageHeight - H) / 2, W, H);
+    sbPainter->setGeometry(PageRect.Left + (PageWidth - W) / 2, PageRect.Top + (PageHeight - H) / 2,
+                           W, H);
 }
 
 void TfrmPaint::ZoomIn() {
@@ -305,8 +305,10 @@ void TfrmPaint::ShowShellTaskbar() {
 void TfrmPaint::closeEvent(QCloseEvent* Event) {
     // Ignored until the query says yes, so that an error inside it keeps the screen open.
     Event->ignore();
-    if (FormCloseQuery())
-        TfrmBaseGfx::closeEvent(Event);
+    if (!FormCloseQuery())
+        return;
+    Event->accept();
+    TfrmBaseGfx::closeEvent(Event);
 }
 
 bool TfrmPaint::FormCloseQuery() {

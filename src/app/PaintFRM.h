@@ -34,9 +34,14 @@ enum TPaintAction : int {
     paUndo,
     paZoomOut,
     paZoomIn,
-    paSize0, // to paSize0 + 6
+    paSize0, // "Size0" to "Size6": paSize0 + 0 to paSize0 + 6
     paFill = paSize0 + 7,
-    paTap = paFill + 6,
+    paBrush,
+    paMBrush,
+    paDropper,
+    paMarker,
+    paEraser,
+    paTap,
     paCount
 };
 

@@ -54,7 +54,8 @@ void TfrmPaint::PainterSetPaintMode(TPainter*, TPaintMode& AMode) {
         }
     }
     for (int I = 0; I < int(ToolHotspotModes.size()); ++I)
-        ActionSpots[std::size_t(paFill + I)]->SetSelected(ToolHotspotModes[std::size_t(I)] == AMode);
+        ActionSpots[std::size_t(paFill + I)]->SetSelected(ToolHotspotModes[std::size_t(I)] ==
+                                                          AMode);
     PlayEffect(seToolChange);
     switch (AMode) {
     case pmBrush:
@@ -99,7 +100,8 @@ void TfrmPaint::SelectSize(THotSpot* HotSpot) {
 }
 
 void TfrmPaint::NextTool() {
-    const auto* Current = std::find(std::begin(ToolOrder), std::end(ToolOrder), Painter.PaintMode());
+    const auto* Current =
+        std::find(std::begin(ToolOrder), std::end(ToolOrder), Painter.PaintMode());
     const auto* Next = Current + 1 < std::end(ToolOrder) ? Current + 1 : std::begin(ToolOrder);
     Painter.SetPaintMode(*Next);
     SetPointerToItself();
