@@ -9,7 +9,6 @@
 
 #include <exception>
 
-
 void InstallCursorTableHook() {
     InstallCursorTable();
 }
