@@ -1,5 +1,7 @@
 // The program entry: application object, folders, platform services, then the run.
+#include "app/PaintFRM.h"
 #include "app/TintwickRun.h"
+#include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
 #include "platform/ApplicationU.h"
 #include "platform/MessageBoxesU.h"
@@ -15,6 +17,7 @@ int main(int Argc, char** Argv) {
     try {
         InitProgramFolders();
         InstallPlatformServices();
+        RegisterPaintScreen(MakePaintScreen);
         return RunTintwick(ExeFileName());
     } catch (const std::exception& Error) {
         ShowErrorBox(Error.what());

@@ -1,0 +1,354 @@
+// The paint screen's construction, deferred start, hotspot routing, page layout and zoom,
+// closing and destruction.
+#include "app/PaintFRM.h"
+
+#include "files/AppUtilsU.h"
+#include "files/VxCommonU.h"
+#include "platform/ControlHostU.h"
+#include "platform/CursorTableU.h"
+#include "platform/SoundPlayerU.h"
+#include "theme/DlgCloseF.h"
+#include "theme/DlgInfoF.h"
+#include "theme/GraphicDlgF.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr const char* FormNameOfPaint = "frmPaint";
+constexpr const char* DefaultExitTitle = "Visit the Website";
+constexpr const char* DefaultExitDescription =
+    "Visit the Website to...|* Check the latest news.|* Download lots of new pictures.|* Enter "
+    "a coloring competition.|* And lots more!";
+
+const TIniFile& ThemeIni() {
+    return *ThemeSettings->ThemeIni;
+}
+
+} // namespace
+
+QEvent::Type TfrmPaint::DeferredStartEvent() {
+    static const QEvent::Type Type = QEvent::Type(QEvent::registerEventType());
+    return Type;
+}
+
+TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
+    CreateControls();
+
+    setWindowTitle(QStringLiteral("Tintwick"));
+    const TScreenMode Mode = ThemeSettings->ReadScreenMode();
+    SetClientSize(Mode.Width, Mode.Height);
+
+    HideTaskbar = VxIni().HideTaskbar();
+    HideShellTaskbar();
+
+    SetColor(clBlack);
+    ColorIndex = -1;
+    PictureIndex = -1;
+
+    LoadCursors();
+    LoadSounds();
+
+    CreateHotSpots();
+    BrushSizeSpot = ActionSpots[paSize0 + 4];
+    MarkerSizeSpot = ActionSpots[paSize0 + 0];
+    EraserSizeSpot = ActionSpots[paSize0 + 2];
+
+    TitleArea = AddTextArea(0, FormName() + "Title");
+    AuthorArea = AddTextArea(0, FormName() + "Author");
+
+    PalSize = std::max(VxIni().PalSize(), 0);
+    Palette.SetPaletteSize(PalSize);
+    MixSize = std::max(VxIni().MixSize(), 0);
+    Mixer.SetPaletteSize(MixSize);
+
+    Palettes = std::make_unique<TPaintPalettes>(PalSize);
+    VxIni().LoadPalettes(*Palettes, true);
+
+    PlaceBlobs(Palette, *PaletteHost, "Pal.gif", "Pal");
+    PlaceBlobs(Mixer, *MixerHost, "Mix.gif", "Mix");
+
+    PageRect = ReadRect(ThemeIni(), ClientSize(), FormName() + "Page");
+    PageWidth = PageRect.Width();
+    PageHeight = PageRect.Height();
+
+    Picture = TVxGraphic();
+    Catalog = VxIni().ReadCatalog();
+
+    Painter.MaxHistory = VxIni().MaxHistory();
+    ConnectControls();
+
+    QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent()));
+}
+
+TfrmPaint::~TfrmPaint() {
+    ShowShellTaskbar();
+    FreeSounds();
+    FreeCursors();
+    if (PaintScreen == this)
+        PaintScreen = nullptr;
+}
+
+// The controls with the settings they are declared with; their events are connected once the
+// screen is built, so building it raises none.
+void TfrmPaint::CreateControls() {
+    Painter.SetAutoSize(true);
+    Painter.SetBrushSize(12);
+    Painter.SetPaintColor(1);
+    Painter.SetPaintMode(pmFill);
+    Painter.SetMixMode(mmOver);
+    Painter.SetScale(1);
+    Palette.SetAutoSize(true);
+    Mixer.SetAutoSize(true);
+
+    sbPainter = std::make_unique<QScrollArea>(this);
+    sbPainter->setFrameShape(QFrame::NoFrame);
+    sbPainter->setFocusPolicy(Qt::NoFocus);
+    sbPainter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sbPainter->setBackgroundRole(QPalette::Window);
+    sbPainter->horizontalScrollBar()->setTracking(true);
+    sbPainter->verticalScrollBar()->setTracking(true);
+    PainterHost = new TControlHost(Painter, nullptr);
+    PainterHost->setFocusPolicy(Qt::NoFocus);
+    sbPainter->setWidget(PainterHost);
+    sbPainter->hide();
+
+    PaletteHost = std::make_unique<TControlHost>(Palette, this);
+    MixerHost = std::make_unique<TControlHost>(Mixer, this);
+    PaletteHost->setFocusPolicy(Qt::NoFocus);
+    MixerHost->setFocusPolicy(Qt::NoFocus);
+}
+
+void TfrmPaint::ConnectControls() {
+    Palette.OnClickIndex = [this](TPaintBlobs* Sender, int Index) {
+        PaletteClickIndex(Sender, Index);
+    };
+    Mixer.OnClickIndex = [this](TPaintBlobs* Sender, int Index) { MixerClickIndex(Sender, Index); };
+    Painter.OnMouseUp = [this](TWindowlessControl*, TMouseButton Button, TShiftState Shift, int X,
+                               int Y) { PainterMouseUp(Button, Shift, X, Y); };
+    Painter.OnClickAt = [this](TPainter* Sender, TPoint APt) { PainterClickAt(Sender, APt); };
+    Painter.OnSetPaintColor = [this](TPainter* Sender, TColor AColor) {
+        PainterSetPaintColor(Sender, AColor);
+    };
+    Painter.OnSetPaintMode = [this](TPainter* Sender, TPaintMode& AMode) {
+        PainterSetPaintMode(Sender, AMode);
+    };
+}
+
+void TfrmPaint::CreateHotSpots() {
+    for (int Id = 0; Id < paCount; ++Id)
+        ActionSpots[std::size_t(Id)] = AddHotSpot(Id, FormName() + PaintHotspotNames[Id]);
+}
+
+void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
+                           const std::string& Stem) {
+    Blobs.LoadFromFile(ThemeSettings->ThemeFolder + FormName() + FileName);
+    const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);
+    Blobs.SetPosition(At.x, At.y);
+    for (int I = 0; I < Blobs.PaletteSize(); ++I)
+        Blobs.SetBlobRect(
+            I, ReadRect(ThemeIni(), ClientSize(), FormName() + Stem + std::to_string(I)));
+    Host.show();
+}
+
+void TfrmPaint::customEvent(QEvent* Event) {
+    if (Event->type() == DeferredStartEvent())
+        WMDeferredStart();
+    else
+        TfrmBaseGfx::customEvent(Event);
+}
+
+void TfrmPaint::WMDeferredStart() {
+    PaintScreen = this;
+    SetFormCursor(crArrow);
+    SetDropper(0, clNone);
+    SelectPalette(0);
+    SelectColor(0);
+    // A start picture that is missing or cannot be opened has been reported; the screen
+    // still takes up the fill and starts, so tools, cursors and sounds work for the run.
+    auto Finish = [this] {
+        Painter.SetPaintMode(pmFill);
+        Started = true;
+    };
+    try {
+        ShowPicture(StartPictureIndex());
+    } catch (const ESilentAbort&) {
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+}
+
+void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
+    const int Id = HotSpot.Id;
+    switch (Id) {
+    case paStop:
+        close();
+        break;
+    case paPrevPic:
+        StepPicture(-1);
+        break;
+    case paNextPic:
+        StepPicture(+1);
+        break;
+    case paPrevPal:
+        SelectPalette(PaletteIndex - 1);
+        break;
+    case paNextPal:
+        SelectPalette(PaletteIndex + 1);
+        break;
+    case paSave:
+        SavePicture();
+        break;
+    case paPrint:
+        PrintPicture();
+        break;
+    case paInfo:
+        ShowPictureInfo();
+        break;
+    case paUndo:
+        UndoStep();
+        break;
+    case paZoomOut:
+        ZoomOut();
+        break;
+    case paZoomIn:
+        ZoomIn();
+        break;
+    default:
+        if (Id >= paSize0 && Id < paFill)
+            SelectSize(&HotSpot);
+        else if (Id >= paFill && Id <= paTap)
+            Painter.SetPaintMode(ToolHotspotModes[std::size_t(Id - paFill)]);
+        break;
+    }
+}
+
+bool TfrmPaint::HasPicture() const {
+    return PictureIndex >= 0 && !Picture.FileName().empty() && Painter.PictureWidth() > 0;
+}
+
+// ---- Layout and zoom ---------------------------------------------------------------------
+
+void TfrmPaint::LayoutPainter() {
+    int W = Painter.Width();
+    int H = Painter.Height();
+    FitWithScrollBars(W, H, PageWidth, PageHeight);
+    sbPainter->setGeometry(PageRect.Left + (PageWidth - W) / 2, PageRect.Top + (PageHeight - H) / 2,
+                           W, H);
+}
+
+void TfrmPaint::ZoomIn() {
+    if (Painter.Scale() < MaxScaleFactor)
+        SetScaleKeepingCentre(Painter.Scale() * 2);
+}
+
+void TfrmPaint::ZoomOut() {
+    if (Painter.Scale() > 1)
+        SetScaleKeepingCentre(Painter.Scale() / 2);
+}
+
+// The picture point in the middle of the view stays in the middle, so zooming in enlarges
+// what the child was looking at.
+void TfrmPaint::SetScaleKeepingCentre(int Scale) {
+    QScrollBar* Horz = sbPainter->horizontalScrollBar();
+    QScrollBar* Vert = sbPainter->verticalScrollBar();
+    const QSize View = sbPainter->viewport()->size();
+    const double OldScale = Painter.Scale();
+    const double CentreX = (Horz->value() + View.width() / 2.0) / OldScale;
+    const double CentreY = (Vert->value() + View.height() / 2.0) / OldScale;
+
+    Painter.SetScale(Scale);
+    LayoutPainter();
+
+    const QSize NewView = sbPainter->viewport()->size();
+    Horz->setValue(int(CentreX * Scale - NewView.width() / 2.0));
+    Vert->setValue(int(CentreY * Scale - NewView.height() / 2.0));
+}
+
+// ---- Window ------------------------------------------------------------------------------
+
+void TfrmPaint::showEvent(QShowEvent* Event) {
+    if (QScreen* Screen = QGuiApplication::primaryScreen())
+        move(Screen->geometry().center() - rect().center());
+    TfrmBaseGfx::showEvent(Event);
+}
+
+void TfrmPaint::Minimize() {
+    showMinimized();
+}
+
+// A desktop here has no taskbar the program may hide; the screen keeps the flags so that it
+// would show again whatever it hid.
+void TfrmPaint::HideShellTaskbar() {
+    if (!HideTaskbar || TaskbarHidden)
+        return;
+    SetAtomWindowVisible(false);
+    TaskbarHidden = true;
+}
+
+void TfrmPaint::ShowShellTaskbar() {
+    if (!TaskbarHidden)
+        return;
+    SetAtomWindowVisible(true);
+    TaskbarHidden = false;
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+void TfrmPaint::closeEvent(QCloseEvent* Event) {
+    // Ignored until the query says yes, so that an error inside it keeps the screen open.
+    Event->ignore();
+    if (!FormCloseQuery())
+        return;
+    Event->accept();
+    TfrmBaseGfx::closeEvent(Event);
+}
+
+bool TfrmPaint::FormCloseQuery() {
+    HideHint();
+    if (!ConfirmClose())
+        return false;
+    switch (VxIni().StayColored()) {
+    case 0:
+        break;
+    case 1:
+        DeleteAllColorings();
+        break;
+    case 2:
+        StoreColoring();
+        break;
+    default:
+        break;
+    }
+    if (PictureIndex >= 0) {
+        // Not being able to remember the picture must not keep the child from stopping.
+        try {
+            VxIni().WriteCurrentPicture(Catalog[std::size_t(PictureIndex)]);
+        } catch (const std::exception& Error) {
+            ShowWarning(Error.what());
+        }
+    }
+    ShowExitDialog();
+    return true;
+}
+
+void TfrmPaint::ShowExitDialog() {
+    const TIniFile& Lang = *ThemeSettings->LangIni;
+    const std::string Title = Lang.ReadString("ExitDlg", "Title", DefaultExitTitle);
+    const std::string Description =
+        BarsToLineBreaks(Lang.ReadString("ExitDlg", "Description", DefaultExitDescription));
+    // No web site of our own is named by default; an empty subtitle is no link.
+    const std::string Site = Lang.ReadString("ExitDlg", "Site", "");
+    ShowInfo(Title, Description, Site);
+}
+
+std::unique_ptr<TfrmBaseGfx> MakePaintScreen(QWidget* Owner) {
+    return std::make_unique<TfrmPaint>(Owner);
+}

@@ -1,0 +1,173 @@
+// The paint screen's keys: everything the mouse does, including moving the pointer with the
+// arrows and holding Space as the mouse button.
+#include "app/PaintFRM.h"
+
+#include "platform/KeyCodesU.h"
+#include "platform/PointerU.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Windows virtual-key codes of the key table.
+enum TKeyCode : int {
+    vkReturn = 13,
+    vkEscape = 27,
+    vkSpace = 32,
+    vkPrior = 33,
+    vkNext = 34,
+    vkLeft = 37,
+    vkUp = 38,
+    vkRight = 39,
+    vkDown = 40,
+    vkP = 80,
+    vkS = 83,
+    vkZ = 90,
+    vkAdd = 107,
+    vkSubtract = 109,
+    vkF2 = 113,
+    vkOemPlus = 187,
+    vkOemComma = 188,
+    vkOemMinus = 189,
+    vkOemPeriod = 190,
+    vkOem2 = 191, // "/"
+    vkOem4 = 219, // "["
+    vkOem6 = 221, // "]"
+};
+
+constexpr int FastPointerStep = 8;
+
+bool CtrlAlone(TShiftState Shift) {
+    return Shift.Ctrl && !Shift.Shift && !Shift.Alt;
+}
+
+} // namespace
+
+void TfrmPaint::keyPressEvent(QKeyEvent* Event) {
+    int Key = VirtualKeyCode(*Event);
+    if (Key != 0)
+        FormKeyDown(Key, ShiftStateOf(Event->modifiers()));
+    // The typed character still clicks the hotspot or text area the theme gives it to.
+    TfrmBaseGfx::keyPressEvent(Event);
+}
+
+// Releases the window system repeats with a held key are not releases of the key.
+void TfrmPaint::keyReleaseEvent(QKeyEvent* Event) {
+    if (Event->isAutoRepeat())
+        return;
+    int Key = VirtualKeyCode(*Event);
+    if (Key != 0)
+        FormKeyUp(Key, ShiftStateOf(Event->modifiers()));
+}
+
+void TfrmPaint::FormKeyDown(int& Key, TShiftState Shift) {
+    switch (Key) {
+    case vkReturn:
+        NextTool();
+        break;
+    case vkEscape:
+        UndoStep();
+        break;
+    case vkSpace:
+        // Held down, the key repeats; the button is pressed once.
+        if (!SpaceDown) {
+            SpaceDown = true;
+            ClickMouseButton(true);
+        }
+        break;
+    case vkPrior:
+        StepPicture(-1);
+        break;
+    case vkNext:
+        StepPicture(+1);
+        break;
+    case vkLeft:
+        MovePointer(-1, KeyMoveY, Shift.Shift);
+        break;
+    case vkUp:
+        MovePointer(KeyMoveX, -1, Shift.Shift);
+        break;
+    case vkRight:
+        MovePointer(+1, KeyMoveY, Shift.Shift);
+        break;
+    case vkDown:
+        MovePointer(KeyMoveX, +1, Shift.Shift);
+        break;
+    case vkP:
+        if (CtrlAlone(Shift))
+            PrintPicture();
+        break;
+    case vkS:
+        if (CtrlAlone(Shift))
+            SavePicture();
+        break;
+    case vkZ:
+        if (CtrlAlone(Shift))
+            UndoStep();
+        break;
+    case vkAdd:
+    case vkOemPlus:
+        ZoomIn();
+        break;
+    case vkSubtract:
+    case vkOemMinus:
+        ZoomOut();
+        break;
+    case vkF2:
+        ShowPictureInfo();
+        break;
+    case vkOemComma:
+        SelectColor(ColorIndex - 1);
+        break;
+    case vkOemPeriod:
+        SelectColor(ColorIndex + 1);
+        break;
+    case vkOem2:
+        NextMixMode();
+        break;
+    case vkOem4:
+        SelectPalette(PaletteIndex - 1);
+        break;
+    case vkOem6:
+        SelectPalette(PaletteIndex + 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmPaint::FormKeyUp(int& Key, TShiftState Shift) {
+    switch (Key) {
+    case vkSpace:
+        if (SpaceDown) {
+            SpaceDown = false;
+            ClickMouseButton(false);
+        }
+        break;
+    case vkLeft:
+    case vkRight:
+        MovePointer(0, KeyMoveY, Shift.Shift);
+        break;
+    case vkUp:
+    case vkDown:
+        MovePointer(KeyMoveX, 0, Shift.Shift);
+        break;
+    default:
+        break;
+    }
+}
+
+// With two arrows held the pointer moves diagonally; letting go of one moves it once more
+// along the other.
+void TfrmPaint::MovePointer(int X, int Y, bool Fast) {
+    KeyMoveX = X;
+    KeyMoveY = Y;
+    if (X == 0 && Y == 0)
+        return;
+    const int Step = Fast ? FastPointerStep : 1;
+    MoveMousePointer(X * Step, Y * Step);
+}
+
+void TfrmPaint::ClickMouseButton(bool Down) {
+    InjectLeftButton(Down);
+}

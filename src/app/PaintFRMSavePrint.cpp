@@ -1,0 +1,97 @@
+// Saving the coloured picture as a numbered file and printing it, each behind the parent
+// password when the settings ask for it.
+#include "app/PaintFRM.h"
+
+#include "files/FileIoU.h"
+#include "files/PasswordU.h"
+#include "files/VxCommonU.h"
+#include "platform/ParentPasswordU.h"
+#include "platform/PrinterU.h"
+#include "theme/DlgInfoF.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+// A wrong answer is asked again; an empty one (or Cancel) ends the asking and passes only when
+// no password is set. Neither the answer nor the password outlives its comparison.
+bool TfrmPaint::AskParentPassword() {
+    const TIniFile& Lang = *ThemeSettings->LangIni;
+    for (;;) {
+        const std::string Caption = Lang.ReadString("Text", "dlgPasswordCaption", "");
+        const std::string Prompt = Lang.ReadString("Text", "dlgPasswordPrompt", "");
+        std::optional<std::string> Answer = PromptForPassword(Caption, Prompt);
+        std::string Typed;
+        if (Answer) {
+            Typed = *Answer;
+            ClearSecret(*Answer);
+        }
+        TParentPassword Password = ReadParentPassword();
+        const bool Matches = Password.Matches(Typed);
+        ClearSecret(Password.Plain);
+        const bool Empty = Typed.empty();
+        ClearSecret(Typed);
+        if (Empty || Matches)
+            return Matches;
+    }
+}
+
+// The first free number wins, so a gap left by a deleted file is filled again and no file is
+// ever overwritten. A "SaveMode" outside the table saves GIF.
+std::string TfrmPaint::NextSavePath() const {
+    const int Mode = VxIni().SaveMode();
+    const std::string Ext = SaveExtensions[Mode == 1 ? 1 : 0];
+    const std::string Stem = ChangeFileExt(ExtractFileName(Picture.FileName()), "");
+    const std::string Folder = VxIni().SaveFolder();
+    for (int Number = 1;; ++Number) {
+        char Digits[16];
+        std::snprintf(Digits, sizeof Digits, "%.3d", Number);
+        const std::string Path = Folder + Stem + "." + Digits + Ext;
+        if (!FileExists(Path))
+            return Path;
+    }
+}
+
+void TfrmPaint::SavePicture() {
+    if (!HasPicture())
+        return;
+    if (VxIni().PasswordSave() && !AskParentPassword())
+        return;
+    const std::string Path = NextSavePath();
+    Painter.SaveToFile(Path, false);
+    if (!VxIni().ShowSaveDlg())
+        return;
+    HideHint();
+    ShowInfo(ThemeSettings->MessageText("capSave"),
+             ThemeSettings->MessageFmt("msgSave", {Picture.Title(), Path}), "");
+}
+
+// The dialog is drawn before printing blocks the screen; afterwards it tells the child that
+// printing is done and waits for OK. An error while printing takes the dialog away with it.
+void TfrmPaint::PrintPicture() {
+    if (!HasPicture())
+        return;
+    if (VxIni().PasswordPrint() && !AskParentPassword())
+        return;
+    std::unique_ptr<TdlgInfo> Dialog;
+    if (VxIni().ShowPrintDlg()) {
+        const std::string Title = ThemeSettings->MessageText("capPrint");
+        const std::string Prompt =
+            ThemeSettings->MessageFmt("msgPrint", {Picture.Title(), CurrentPrinterName()});
+        const std::string Subtitle = ThemeSettings->MessageText("msgPrintWait");
+        HideHint();
+        Dialog = ShowInfoModeless(Title, Prompt, Subtitle);
+    }
+    QCoreApplication::processEvents();
+
+    std::unique_ptr<TPainterPrinter> Printer = OpenPrinter();
+    Painter.Print(Picture.Title(), *Printer);
+
+    if (!Dialog)
+        return;
+    Dialog->SetSubtitle(ThemeSettings->MessageText("msgPrintDone"));
+    if (Dialog->ModalResult() == mrNone) {
+        Dialog->hide();
+        Dialog->ShowModal();
+    }
+}

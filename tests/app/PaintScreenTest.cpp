@@ -1,0 +1,561 @@
+// The paint screen as a whole: hotspot routing, layout and zoom, paging, vanished and unreadable
+// pictures, kept colourings, and the sounds the screen asks for.
+#include "AppTests.h"
+#include "PaintFixture.h"
+#include "UiTestHelpers.h"
+
+#include "files/ByteSourceU.h"
+#include "files/ImageFilesU.h"
+#include "files/VxCommonU.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const std::vector<std::string> ThreePictures = {"a.twk", "b.twk", "c.twk"};
+
+constexpr TColor White = clWhite;
+
+int ScrollBarExtent() {
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+} // namespace
+
+class TPaintScreenTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void hotspotsRouteById();
+    void genericHotspotActsByItsId();
+    void zoomAndLayout_data();
+    void zoomAndLayout();
+    void zoomAtItsLimitsChangesNothing();
+    void pagingWrapsBothWays();
+    void oneEntryShowsItselfAgainWithEmptyHistory();
+    void missingPictureIsReportedOnceAndDropped_data();
+    void missingPictureIsReportedOnceAndDropped();
+    void missingStartPictureStillStartsTheScreen();
+    void emptyCatalogueLeavesSaveInfoAndPrintIdle();
+    void keptColourings_data();
+    void keptColourings();
+    void tapThenPageAwayLeavesNoKeptFiles();
+    void noOnClosingKeepsEverything();
+    void entriesOutsideTheFoldersAreRefused();
+    void unreadablePictureKeepsThePreviousOnScreen();
+    void damagedKeptColouringIsPutAside_data();
+    void damagedKeptColouringIsPutAside();
+    void failedKeptColouringWriteKeepsTheWork();
+    void soundRequests();
+    void missingSoundFileIsSilent();
+
+private:
+    std::unique_ptr<TPaintFixture> F;
+    void WritePictures(const std::vector<std::string>& Names);
+};
+
+void TPaintScreenTests::init() {
+    F = std::make_unique<TPaintFixture>();
+}
+
+void TPaintScreenTests::cleanup() {
+    F.reset();
+}
+
+void TPaintScreenTests::WritePictures(const std::vector<std::string>& Names) {
+    for (const std::string& Name : Names)
+        F->WritePicture(Name);
+    F->WriteCatalog(Names);
+}
+
+// ---- Routing -----------------------------------------------------------------------------
+
+void TPaintScreenTests::hotspotsRouteById() {
+    struct TCase {
+        int Id;
+        std::function<void(TfrmPaint&)> Before;
+        std::function<bool(TfrmPaint&, TPaintFixture&)> Done;
+    };
+    auto Nothing = [](TfrmPaint&) {};
+    std::vector<TCase> Cases = {
+        {paStop, Nothing,
+         [](TfrmPaint& S, TPaintFixture& Fx) {
+             return Fx.Dialogs.Shown == std::vector<std::string>{"close"} && S.isVisible();
+         }},
+        {paPrevPic, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PictureIndex == 2; }},
+        {paNextPic, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PictureIndex == 1; }},
+        {paPrevPal, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PaletteIndex == 1; }},
+        {paNextPal, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PaletteIndex == 1; }},
+        {paSave, Nothing,
+         [](TfrmPaint&, TPaintFixture& Fx) { return Fx.Exists("saved/a.001.gif"); }},
+        {paPrint, Nothing, [](TfrmPaint&, TPaintFixture& Fx) { return !Fx.PrintCalls.empty(); }},
+        {paInfo, Nothing,
+         [](TfrmPaint&, TPaintFixture& Fx) {
+             return Fx.Dialogs.Shown ==
+                    std::vector<std::string>{"info: Title of a.twk | About a.twk | Ann"};
+         }},
+        {paUndo, [](TfrmPaint& S) { ClickPainter(S, LeftArea); },
+         [](TfrmPaint& S, TPaintFixture&) {
+             return !S.Painter.CanUndo() && ColorOf(S, LeftArea) == White;
+         }},
+        {paZoomOut, [](TfrmPaint& S) { S.ZoomIn(); },
+         [](TfrmPaint& S, TPaintFixture&) { return S.Painter.Scale() == 1; }},
+        {paZoomIn, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.Painter.Scale() == 2; }},
+    };
+    for (int I = 0; I < 7; ++I)
+        Cases.push_back({paSize0 + I, [](TfrmPaint& S) { S.Painter.SetPaintMode(pmBrush); },
+                         [I](TfrmPaint& S, TPaintFixture&) {
+                             return S.Painter.BrushSize() == BrushSizes[std::size_t(I)];
+                         }});
+    for (int I = 0; I < 7; ++I)
+        Cases.push_back({paFill + I, [](TfrmPaint& S) { S.Painter.SetPaintMode(pmTap); },
+                         [I](TfrmPaint& S, TPaintFixture&) {
+                             return S.Painter.PaintMode() == ToolHotspotModes[std::size_t(I)];
+                         }});
+
+    WritePictures(ThreePictures);
+    F->Open();
+    for (const TCase& Case : Cases) {
+        F->Dialogs.AnswerYes = false;
+        F->Dialogs.Shown.clear();
+        auto Screen = F->MakeScreen();
+        Case.Before(*Screen);
+        ClickHotSpot(*Screen, Case.Id);
+        QVERIFY2(Case.Done(*Screen, *F),
+                 qPrintable(QStringLiteral("hotspot %1").arg(PaintHotspotNames[Case.Id])));
+    }
+}
+
+// A button the theme adds to the form acts by its position in the theme's list.
+void TPaintScreenTests::genericHotspotActsByItsId() {
+    WritePictures(ThreePictures);
+    F->ExtendTheme("[HS_frmPaint]\nfrmPaintExtraA=\nfrmPaintExtraB=\nfrmPaintExtraC=\n"
+                   "[frmPaintExtraC]\nx=10\ny=250\n");
+    F->WriteButton("frmPaintExtraC");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    THotSpot* Extra = Screen->HotSpots.FindById(2);
+    QCOMPARE(Extra->Name, std::string("frmPaintExtraC"));
+    const QPoint At(Extra->Left + 2, Extra->Top + 2);
+    MoveTo(Screen.get(), At);
+    Press(Screen.get(), At);
+    Release(Screen.get(), At);
+    QCOMPARE(Screen->PictureIndex, 1); // what "NextPic" does
+}
+
+// ---- Layout and zoom ---------------------------------------------------------------------
+
+void TPaintScreenTests::zoomAndLayout_data() {
+    QTest::addColumn<int>("Width");
+    QTest::addColumn<int>("Height");
+    QTest::addColumn<int>("ZoomIns");
+    QTest::addColumn<QRect>("Box");
+    QTest::addColumn<bool>("HorzBar");
+    QTest::addColumn<bool>("VertBar");
+    const int E = ScrollBarExtent();
+    const TRect P = FixturePage;
+    QTest::newRow("small picture centred")
+        << 40 << 30 << 0 << QRect(180, 100, 40, 30) << false << false;
+    QTest::newRow("zoom 4 still fits")
+        << 40 << 30 << 2 << QRect(120, 55, 160, 120) << false << false;
+    QTest::newRow("zoom 8 fills the page with both bars")
+        << 40 << 30 << 3 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true << true;
+    QTest::newRow("too wide: a horizontal bar")
+        << 300 << 20 << 0 << QRect(P.Left, P.Top + (P.Height() - 20 - E) / 2, P.Width(), 20 + E)
+        << true << false;
+    QTest::newRow("too tall: a vertical bar")
+        << 20 << 300 << 0 << QRect(P.Left + (P.Width() - 20 - E) / 2, P.Top, 20 + E, P.Height())
+        << false << true;
+    QTest::newRow("tall and nearly as wide: both bars")
+        << P.Width() - E / 2 << 300 << 0 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true
+        << true;
+}
+
+void TPaintScreenTests::zoomAndLayout() {
+    QFETCH(int, Width);
+    QFETCH(int, Height);
+    QFETCH(int, ZoomIns);
+    QFETCH(QRect, Box);
+    QFETCH(bool, HorzBar);
+    QFETCH(bool, VertBar);
+    F->WritePicture("a.twk", Width, Height);
+    F->WriteCatalog({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    for (int I = 0; I < ZoomIns; ++I)
+        ClickHotSpot(*Screen, paZoomIn);
+    QCOMPARE(Screen->Painter.Scale(), 1 << ZoomIns);
+    QCOMPARE(Screen->sbPainter->geometry(), Box);
+    QCoreApplication::processEvents(); // the scroll bars follow on the next pass
+    QCOMPARE(Screen->sbPainter->horizontalScrollBar()->isVisible(), HorzBar);
+    QCOMPARE(Screen->sbPainter->verticalScrollBar()->isVisible(), VertBar);
+}
+
+void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {
+    F->WritePicture("a.twk", 40, 30);
+    F->WriteCatalog({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    const QRect AtOne = Screen->sbPainter->geometry();
+    ClickHotSpot(*Screen, paZoomOut);
+    QCOMPARE(Screen->Painter.Scale(), 1);
+    QCOMPARE(Screen->sbPainter->geometry(), AtOne);
+
+    for (int I = 0; I < 3; ++I)
+        Screen->ZoomIn();
+    Screen->sbPainter->horizontalScrollBar()->setValue(17);
+    const QRect AtEight = Screen->sbPainter->geometry();
+    ClickHotSpot(*Screen, paZoomIn);
+    QCOMPARE(Screen->Painter.Scale(), 8);
+    QCOMPARE(Screen->sbPainter->geometry(), AtEight);
+    QCOMPARE(Screen->sbPainter->horizontalScrollBar()->value(), 17);
+}
+
+// ---- Paging ------------------------------------------------------------------------------
+
+void TPaintScreenTests::pagingWrapsBothWays() {
+    WritePictures(ThreePictures);
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(Screen->PictureIndex, 0);
+    ClickHotSpot(*Screen, paPrevPic);
+    QCOMPARE(Screen->PictureIndex, 2);
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(Screen->PictureIndex, 0);
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
+    QCOMPARE(Screen->AuthorArea->Text(), std::string("Ann"));
+}
+
+void TPaintScreenTests::oneEntryShowsItselfAgainWithEmptyHistory() {
+    WritePictures({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    ClickPainter(*Screen, LeftArea);
+    QVERIFY(Screen->Painter.CanUndo());
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(Screen->PictureIndex, 0);
+    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]); // stored and loaded again
+    QVERIFY(!Screen->Painter.CanUndo());
+    ClickHotSpot(*Screen, paPrevPic);
+    QCOMPARE(Screen->PictureIndex, 0);
+    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+}
+
+void TPaintScreenTests::missingPictureIsReportedOnceAndDropped_data() {
+    QTest::addColumn<QString>("Missing");
+    QTest::addColumn<QString>("ShownAfter");
+    QTest::addColumn<int>("IndexAfter");
+    QTest::newRow("the next one is shown") << "b.twk"
+                                           << "c.twk" << 1;
+    QTest::newRow("the last one gone: the one before it") << "c.twk"
+                                                          << "b.twk" << 1;
+}
+
+void TPaintScreenTests::missingPictureIsReportedOnceAndDropped() {
+    QFETCH(QString, Missing);
+    QFETCH(QString, ShownAfter);
+    QFETCH(int, IndexAfter);
+    WritePictures(ThreePictures);
+    F->Remove("pictures/" + Missing.toStdString());
+    std::vector<std::string> Left = ThreePictures;
+    Left.erase(std::find(Left.begin(), Left.end(), Missing.toStdString()));
+    F->Open();
+    {
+        auto Screen = F->MakeScreen();
+        VxIni().WriteCurrentPicture("b.twk"); // where the next run starts
+        ClickHotSpot(*Screen, Missing == "b.twk" ? paNextPic : paPrevPic);
+        QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{
+                                       "info: Missing | Gone: " + Missing.toStdString() + " | "});
+        QCOMPARE(Screen->PictureIndex, IndexAfter);
+        QCOMPARE(Screen->TitleArea->Text(), "Title of " + ShownAfter.toStdString());
+        QVERIFY(Screen->sbPainter->isVisible());
+        QCOMPARE(Screen->Catalog, Left);
+        QCOMPARE(F->CatalogFile(), Left);
+    }
+    F->Dialogs.Shown.clear();
+    auto Again = F->MakeScreen();
+    QVERIFY(F->Dialogs.Shown.empty());
+    QCOMPARE(Again->Catalog, Left);
+    // A remembered entry that has gone starts on the first.
+    QCOMPARE(Again->PictureIndex, Missing == "b.twk" ? 0 : 1);
+}
+
+void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
+    WritePictures({"a.twk"});
+    F->WriteCatalog({"gone.twk", "a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Missing | Gone: gone.twk | "});
+    QVERIFY(Screen->Started);
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
+    QCOMPARE(Screen->Painter.PaintMode(), pmFill);
+    QVERIFY(Screen->ActionSpots[paFill]->Selected());
+    QCOMPARE(F->Sounds, std::vector<std::string>{"play ToolChange"});
+}
+
+void TPaintScreenTests::emptyCatalogueLeavesSaveInfoAndPrintIdle() {
+    F->WriteCatalog({"gone.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    F->Dialogs.Shown.clear();
+    QCOMPARE(Screen->PictureIndex, -1);
+    QVERIFY(Screen->Catalog.empty());
+    QVERIFY(!Screen->sbPainter->isVisible());
+    QVERIFY(Screen->Started);
+    for (int Id : {paSave, paPrint, paInfo, paNextPic, paPrevPic})
+        ClickHotSpot(*Screen, Id);
+    QVERIFY(F->Dialogs.Shown.empty());
+    QVERIFY(F->PrintCalls.empty());
+    QVERIFY(!F->Exists("saved"));
+}
+
+// ---- Kept colourings ---------------------------------------------------------------------
+
+void TPaintScreenTests::keptColourings_data() {
+    QTest::addColumn<int>("StayColored");
+    QTest::addColumn<bool>("BackColoured");
+    QTest::addColumn<TColor>("LeftAfterRestart");
+    QTest::addColumn<TColor>("RightAfterRestart");
+    QTest::newRow("0: lost on paging") << 0 << false << White << White;
+    QTest::newRow("1: kept while running, deleted at close") << 1 << true << White << White;
+    QTest::newRow("2: kept from one run to the next")
+        << 2 << true << PaletteOne[0] << PaletteOne[1];
+    QTest::newRow("other: kept while paging, nothing at close")
+        << 7 << true << PaletteOne[0] << White;
+}
+
+// Colour the left area, page away and back, colour the right area, close, start again.
+void TPaintScreenTests::keptColourings() {
+    QFETCH(int, StayColored);
+    QFETCH(bool, BackColoured);
+    QFETCH(TColor, LeftAfterRestart);
+    QFETCH(TColor, RightAfterRestart);
+    WritePictures({"a.twk", "b.twk"});
+    F->SetColoring("StayColored=" + std::to_string(StayColored));
+    F->Open();
+    {
+        auto Screen = F->MakeScreen();
+        ClickPainter(*Screen, LeftArea);
+        ClickHotSpot(*Screen, paNextPic);
+        ClickHotSpot(*Screen, paPrevPic);
+        QCOMPARE(ColorOf(*Screen, LeftArea), BackColoured ? PaletteOne[0] : White);
+        QVERIFY(!Screen->Painter.CanUndo());
+        ClickBlob(*Screen, Screen->Palette, 1);
+        ClickPainter(*Screen, RightArea);
+        QVERIFY(Screen->close());
+        QCOMPARE(F->Dialogs.Shown,
+                 (std::vector<std::string>{"close", "info: Bye | See you\r\nsoon | "}));
+    }
+    auto Again = F->MakeScreen();
+    QCOMPARE(Again->PictureIndex, 0);
+    QCOMPARE(ColorOf(*Again, LeftArea), LeftAfterRestart);
+    QCOMPARE(ColorOf(*Again, RightArea), RightAfterRestart);
+    QCOMPARE(F->Exists("saved/a.gif"), LeftAfterRestart != White);
+}
+
+void TPaintScreenTests::tapThenPageAwayLeavesNoKeptFiles() {
+    WritePictures({"a.twk", "b.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    ClickPainter(*Screen, LeftArea);
+    ClickHotSpot(*Screen, paNextPic);
+    ClickHotSpot(*Screen, paPrevPic);
+    QVERIFY(F->Exists("saved/a.gif"));
+    ClickHotSpot(*Screen, paTap);
+    ClickPainter(*Screen, RightArea);
+    QCOMPARE(ColorOf(*Screen, LeftArea), White);
+    QVERIFY(!F->Exists("saved/a.gif"));
+    ClickHotSpot(*Screen, paNextPic);
+    ClickHotSpot(*Screen, paPrevPic);
+    QVERIFY(!F->Exists("saved/a.gif"));
+    QVERIFY(!F->Exists("saved/a.Mask.gif"));
+    QCOMPARE(ColorOf(*Screen, LeftArea), White);
+}
+
+void TPaintScreenTests::noOnClosingKeepsEverything() {
+    WritePictures({"a.twk", "b.twk"});
+    F->SetColoring("StayColored=1");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    ClickPainter(*Screen, LeftArea);
+    ClickHotSpot(*Screen, paNextPic);
+    F->Dialogs.AnswerYes = false;
+    QVERIFY(!Screen->close());
+    QVERIFY(Screen->isVisible());
+    QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"close"});
+    QVERIFY(F->Exists("saved/a.gif"));
+    QVERIFY(VxIni().ReadCurrentPicture().empty());
+}
+
+// Kept colourings are written and deleted only inside the save folder.
+void TPaintScreenTests::entriesOutsideTheFoldersAreRefused() {
+    WritePictures({"a.twk"});
+    F->WriteFile("outside.twk", "");
+    F->WriteFile("outside.gif", "kept by someone else");
+    F->WriteCatalog({"../outside.twk", "a.twk", "/tmp/elsewhere.twk"});
+    F->SetColoring("StayColored=1");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QCOMPARE(Screen->PictureIndex, -1);
+    QVERIFY(Screen->Started);
+    QVERIFY(!Screen->ColoringFiles(0));
+    QVERIFY(!Screen->ColoringFiles(2));
+    ClickHotSpot(*Screen, paNextPic); // wraps from -1 onto entry 0 again
+    QCOMPARE(F->Warnings().size(), std::size_t(2));
+    Screen->ShowPicture(1);
+    QCOMPARE(Screen->PictureIndex, 1);
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(F->Warnings().size(), std::size_t(3));
+    QCOMPARE(Screen->PictureIndex, 1);
+    QVERIFY(Screen->close());
+    QVERIFY(F->Exists("outside.gif"));
+}
+
+void TPaintScreenTests::unreadablePictureKeepsThePreviousOnScreen() {
+    WritePictures({"a.twk", "b.twk"});
+    F->WriteFile("pictures/b.twk", "not a picture at all");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    ClickPainter(*Screen, LeftArea);
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QCOMPARE(Screen->PictureIndex, 0);
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
+    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+    QVERIFY(!F->Exists("saved/b.gif"));
+    // The colouring on screen is still the one of entry 0.
+    ClickBlob(*Screen, Screen->Palette, 2);
+    ClickPainter(*Screen, RightArea);
+    ClickHotSpot(*Screen, paPrevPic);
+    QCOMPARE(F->Warnings().size(), std::size_t(2));
+    QVERIFY(!F->Exists("saved/b.gif"));
+    Screen->ShowPicture(0);
+    QCOMPARE(ColorOf(*Screen, RightArea), PaletteOne[2]);
+}
+
+void TPaintScreenTests::damagedKeptColouringIsPutAside_data() {
+    QTest::addColumn<QString>("KeptFile");
+    QTest::addColumn<bool>("Garbage");
+    QTest::newRow("colour file not an image") << "a.gif" << true;
+    QTest::newRow("colour file of another size") << "a.gif" << false;
+    QTest::newRow("line file not an image") << "a.Mask.gif" << true;
+    QTest::newRow("line file of another size") << "a.Mask.gif" << false;
+}
+
+void TPaintScreenTests::damagedKeptColouringIsPutAside() {
+    QFETCH(QString, KeptFile);
+    QFETCH(bool, Garbage);
+    const std::string Kept = "saved/" + KeptFile.toStdString();
+    WritePictures({"a.twk", "b.twk"});
+    if (Garbage) {
+        F->WriteFile(Kept, "GIF89a and then nothing useful");
+    } else {
+        TBitmap Other(PictureWidth + 1, PictureHeight);
+        Other.Fill(PaletteOne[0]);
+        TMemorySink Sink;
+        EncodeGif(Other, Sink);
+        F->WriteFile(Kept, std::string(Sink.Bytes.begin(), Sink.Bytes.end()));
+    }
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QCOMPARE(Screen->Painter.PictureWidth(), PictureWidth);
+    QCOMPARE(ColorOf(*Screen, LeftArea), White);
+    QVERIFY(!F->Exists(Kept));
+    QVERIFY(F->Exists(Kept + ".damaged"));
+    ClickHotSpot(*Screen, paNextPic);
+    ClickHotSpot(*Screen, paPrevPic);
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+}
+
+// A kept colouring that cannot be written is reported, and the child stays with the picture.
+void TPaintScreenTests::failedKeptColouringWriteKeepsTheWork() {
+    WritePictures({"a.twk", "b.twk"});
+    F->WriteFile("saved", "a file where the save folder should be");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    ClickPainter(*Screen, LeftArea);
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(F->Dialogs.Shown.size(), std::size_t(1));
+    QVERIFY(F->Dialogs.Shown[0].rfind("box: ", 0) == 0);
+    QCOMPARE(Screen->PictureIndex, 0);
+    QVERIFY(Screen->ColoringChanged);
+    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+    QVERIFY(Screen->Painter.CanUndo());
+    // Closing with "StayColored" 2 cannot store it either: the screen stays.
+    F->Dialogs.Shown.clear();
+    QVERIFY(!Screen->close());
+    QVERIFY(Screen->isVisible());
+    QCOMPARE(F->Dialogs.Shown.front(), std::string("close"));
+    QVERIFY(F->Dialogs.Shown.back().rfind("box: ", 0) == 0);
+}
+
+// ---- Sounds ------------------------------------------------------------------------------
+
+void TPaintScreenTests::soundRequests() {
+    WritePictures({"a.twk", "b.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    // Choosing the first colour and showing the first picture are silent; the tool is heard.
+    QCOMPARE(F->Sounds, std::vector<std::string>{"play ToolChange"});
+
+    struct TCase {
+        const char* What;
+        std::function<void(TfrmPaint&)> Action;
+        std::vector<std::string> Heard;
+    };
+    const std::vector<TCase> Cases = {
+        {"fill", [](TfrmPaint& S) { ClickPainter(S, LeftArea); }, {"play Splash", "stop StrokeUp"}},
+        {"fill on the outline",
+         [](TfrmPaint& S) {
+             ClickPainter(S, TPoint{20, 5});
+         },
+         {"stop StrokeUp"}},
+        {"undo", [](TfrmPaint& S) { ClickHotSpot(S, paUndo); }, {"play Undo"}},
+        {"undo with nothing to undo", [](TfrmPaint& S) { ClickHotSpot(S, paUndo); }, {}},
+        {"brush tool", [](TfrmPaint& S) { ClickHotSpot(S, paBrush); }, {"play ToolChange"}},
+        {"stroke",
+         [](TfrmPaint& S) {
+             StrokePainter(S, LeftArea, TPoint{10, 10});
+         },
+         {"play StrokeUp", "stop StrokeUp"}},
+        {"page turn", [](TfrmPaint& S) { ClickHotSpot(S, paNextPic); }, {"play PageTurn"}},
+        {"other palette", [](TfrmPaint& S) { ClickHotSpot(S, paNextPal); }, {"play PageTurn"}},
+        {"colour by palette click",
+         [](TfrmPaint& S) { ClickBlob(S, S.Palette, 2); },
+         {"play GetPaint"}},
+        {"zoom", [](TfrmPaint& S) { ClickHotSpot(S, paZoomIn); }, {}},
+    };
+    for (const TCase& Case : Cases) {
+        F->Sounds.clear();
+        Case.Action(*Screen);
+        QVERIFY2(F->Sounds == Case.Heard, Case.What);
+    }
+}
+
+void TPaintScreenTests::missingSoundFileIsSilent() {
+    WritePictures({"a.twk"});
+    F->Remove("themes/test/Splash.wav");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    F->Sounds.clear();
+    ClickPainter(*Screen, LeftArea);
+    QCOMPARE(F->Sounds, std::vector<std::string>{"stop StrokeUp"});
+    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+}
+
+std::unique_ptr<QObject> MakePaintScreenTests() {
+    return std::make_unique<TPaintScreenTests>();
+}
+
+#include "PaintScreenTest.moc"
