@@ -65,7 +65,9 @@ void TfrmVxSplash::PlayClick(THotSpot&) {
         return;
     ThemeSettings->ReloadTheme();
     OpenPaintScreen();
-    close();
+    // Hidden while the paint screen ran, and close() ends nothing on a hidden dialog: end it
+    // outright, so that the program ends.
+    done(QDialog::Accepted);
 }
 
 void TfrmVxSplash::HelpClick(THotSpot&) {
