@@ -1,9 +1,37 @@
 // A family's afternoon with Tintwick, in a real window: the start screen, Play, colouring,
 // the mixer, undo, zoom, paging, saving, printing, closing, and the next day's start.
+#include "ChildProcess.h"
 #include "E2eFixture.h"
 #include "E2eTests.h"
+#include "PictureChecks.h"
+
+#include "files/ImageFilesU.h"
+#include "files/IniFileU.h"
+#include "painting/ColorU.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 
 namespace {
+
+const QString Paint = QStringLiteral("frmPaint");
+const QString Splash = QStringLiteral("frmVxSplash");
+
+// The picture on the paint screen as the test last saw it.
+struct TShownPicture {
+    QImage Outlines; // the picture file's own image
+    QPoint Origin;   // of the picture on the screen
+    QRect Visible;   // the part of the screen that shows the picture
+    QImage Coloured; // the picture as coloured so far (where seen; Unknown elsewhere)
+};
+
+// Marks the pixels of TShownPicture::Coloured the test has not seen.
+constexpr unsigned Unknown = 0x123456;
+
+bool SameWhereSeen(unsigned Screen, unsigned Picture) {
+    return Picture == Unknown || Screen == Picture;
+}
 
 class TColouringTest : public TE2eFixture {
     Q_OBJECT
@@ -16,49 +44,118 @@ private slots:
     void startScreen();
     void pointerOverPlay();
     void helpAnsweredNo();
-    void quit();
+    void play();
+    void fillWithTheMouse();
+    void strokeWithTheBrush();
+    void colourFromTheMixer();
+    void undo();
+    void zoomInAndOut();
+    void nextAndPreviousPicture();
+    void save();
+    void print();
+    void colourTheNextPicture();
+    void closeAnsweredNo();
+    void closeAnsweredYes();
+    void secondStart();
 
 private:
     QString FSourceFolder;
     std::unique_ptr<TProgramCopy> FProgram;
+    QStringList FCatalog;
+    std::vector<TColor> FPalette; // the palette shown first
     TWindow FStart;
+    TWindow FPaint;
+    TShownPicture FShown;
+    std::vector<TWhiteArea> FAreas;        // white areas of the first picture, uncoloured
+    const TWhiteArea* FFillArea = nullptr; // filled from the palette
+    const TWhiteArea* FMixArea = nullptr;  // filled from the mixer, then undone
+    std::vector<QPoint> FStroke;           // brush stroke: pixels that must be painted
+    TColor FMixed = clNone;
+    QPoint FNextPictureSeed; // on the second picture, in picture coordinates
+    QPoint FNextPictureOrigin;
+
+    QString PdfFile() const { return Sandbox.Home() + "/Documents/tintwick.pdf"; }
+    QString SaveFolder() const { return Sandbox.Home() + "/Pictures/Tintwick/saved/"; }
+    QImage PictureImage(const QString& Entry) const;
+    QPoint InWindow(QPoint At) const { return FPaint.Geometry.topLeft() + At; }
+    QPoint BlobCentre(const QString& Stem, int Index) const;
+    QRect PageOnScreen() const;
+    // The part of Placed that the page shows, clear of the scroll bars.
+    QRect VisiblePart(QRect Placed) const;
+
+    void FindShownPicture(const QImage& Outlines, TShownPicture& Shown);
+    void RecordColouring(const QImage& Screen);
+    void SelectTool(const QString& Tool);
+    void WaitForPageChange(const QImage& Before, QImage& After);
+    void FillAt(QPoint At, QImage& After);
+    void CloseAnswering(const QString& AnswerKey);
+    void DismissInfoDialog();
 };
+
+QImage TColouringTest::PictureImage(const QString& Entry) const {
+    const QString Bmp = Sandbox.Root() + "/" + QFileInfo(Entry).completeBaseName() + ".bmp";
+    RunCommand(FProgram->Folder() + "twkpack",
+               {"unpack", FProgram->Folder() + "pictures/" + Entry, "-o", Bmp});
+    return QImage(Bmp).convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint TColouringTest::BlobCentre(const QString& Stem, int Index) const {
+    return InWindow(Theme->Point(Paint + Stem) +
+                    Theme->Rect(Paint + Stem + QString::number(Index)).center());
+}
+
+QRect TColouringTest::PageOnScreen() const {
+    return Theme->Rect(Paint + "Page").translated(FPaint.Geometry.topLeft());
+}
+
+QRect TColouringTest::VisiblePart(QRect Placed) const {
+    constexpr int ScrollBarRoom = 24;
+    return Placed & PageOnScreen().adjusted(0, 0, -ScrollBarRoom, -ScrollBarRoom);
+}
 
 void TColouringTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
+    FProgram->SetSetting("Coloring", "PrintFile", "[MyDocumentsFolder]\\tintwick.pdf");
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
+
+    const std::string Folder = FProgram->Folder().toStdString();
+    for (const std::string& Entry : TIniFile(Folder + "catalog.ini").ReadSection("Catalog"))
+        FCatalog << QString::fromStdString(Entry);
+    QVERIFY2(FCatalog.size() >= 2, "the test pages between two pictures");
+    const TIniFile Settings(Folder + "settings.ini");
+    std::string First;
+    for (const std::string& Name : Settings.ReadSection("Palettes"))
+        if (First.empty() && Settings.ReadBool("Palettes", Name, false))
+            First = Name;
+    const TIniFile Palette(Folder + "palettes/" + First + ".ini");
+    for (int I = 1; I <= 20; ++I)
+        FPalette.push_back(TColor(Palette.ReadInteger("Pal", std::to_string(I), 0)));
 }
 
 void TColouringTest::startScreen() {
     StartProgram({FProgram->Executable()});
-    E2E_STEP(WaitForForm("frmVxSplash", FStart));
+    E2E_STEP(WaitForForm(Splash, FStart));
     const QRect Shown = FStart.Geometry;
-    QVERIFY2(
-        qAbs(2 * Shown.left() + Shown.width() - ScreenWidth) <= 2 &&
-            qAbs(2 * Shown.top() + Shown.height() - ScreenHeight) <= 2,
-        qPrintable(
-            QString("the start screen is not centred: %1,%2").arg(Shown.left()).arg(Shown.top())));
+    QVERIFY2(qAbs(2 * Shown.left() + Shown.width() - ScreenWidth) <= 2 &&
+                 qAbs(2 * Shown.top() + Shown.height() - ScreenHeight) <= 2,
+             "the start screen is not centred");
     ParkPointer();
-    E2E_STEP(WaitForHotSpotImage(FStart, "frmVxSplash", "Play", 0));
+    E2E_STEP(WaitForHotSpotImage(FStart, Splash, "Play", 0));
     // The version line is written in white on the theme's background.
-    const QRect Version = Theme->Rect("frmVxSplashVersion").translated(FStart.Geometry.topLeft());
-    const QImage Screen = Desktop.Grab();
-    int White = 0;
-    for (int Y = Version.top(); Y <= Version.bottom(); ++Y)
-        for (int X = Version.left(); X <= Version.right(); ++X)
-            White += PixelAt(Screen, QPoint(X, Y)) == 0xFFFFFF;
-    QVERIFY2(White > 100, "no version line on the start screen");
+    const QRect Version = Theme->Rect(Splash + "Version").translated(FStart.Geometry.topLeft());
+    QVERIFY2(CountNear(Desktop.Grab(), Version, 0xFFFFFF, 0) > 100,
+             "no version line on the start screen");
 }
 
 void TColouringTest::pointerOverPlay() {
-    Desktop.MoveTo(HotSpotCentre(FStart, "frmVxSplash", "Play"));
-    E2E_STEP(WaitForHotSpotImage(FStart, "frmVxSplash", "Play", 1));
+    Desktop.MoveTo(HotSpotCentre(FStart, Splash, "Play"));
+    E2E_STEP(WaitForHotSpotImage(FStart, Splash, "Play", 1));
     ParkPointer();
-    E2E_STEP(WaitForHotSpotImage(FStart, "frmVxSplash", "Play", 0));
+    E2E_STEP(WaitForHotSpotImage(FStart, Splash, "Play", 0));
 }
 
 void TColouringTest::helpAnsweredNo() {
-    ClickHotSpot(FStart, "frmVxSplash", "Help");
+    ClickHotSpot(FStart, Splash, "Help");
     // The question is the desktop's own box, the one window that is not the start screen.
     std::optional<TWindow> Question;
     const bool Asked = bool(Desktop.WaitForScreen([&](const QImage&) {
@@ -75,8 +172,301 @@ void TColouringTest::helpAnsweredNo() {
     QVERIFY(Desktop.WaitForWindow(Run->Pid(), FStart.Geometry.size(), 1000));
 }
 
-void TColouringTest::quit() {
-    ClickHotSpot(FStart, "frmVxSplash", "Quit");
+void TColouringTest::FindShownPicture(const QImage& Outlines, TShownPicture& Shown) {
+    // Centred in the page; the scroll bars' width is the platform's, hence the search.
+    const QRect Page = PageOnScreen();
+    const QPoint Guess(Page.left() + std::max(0, Page.width() - Outlines.width()) / 2,
+                       Page.top() + std::max(0, Page.height() - Outlines.height()) / 2);
+    std::optional<QPoint> Origin;
+    Desktop.WaitForScreen([&](const QImage& Screen) {
+        const QRect Area = VisiblePart(QRect(Guess, Outlines.size()));
+        Origin = FindPicture(Screen, Area.adjusted(12, 12, -12, -12), Outlines, 1, Guess, 12,
+                             SameOutlines);
+        return bool(Origin);
+    });
+    QVERIFY2(Origin, "the picture is not on the page");
+    Shown.Outlines = Outlines;
+    Shown.Origin = *Origin;
+    Shown.Visible = VisiblePart(QRect(*Origin, Outlines.size()));
+    Shown.Coloured = QImage(Outlines.size(), QImage::Format_RGB32);
+    Shown.Coloured.fill(QColor::fromRgb(Unknown));
+}
+
+// Takes what the screen shows of the picture as its colouring so far.
+void TColouringTest::RecordColouring(const QImage& Screen) {
+    const QRect Seen = FShown.Visible;
+    for (int Y = Seen.top(); Y <= Seen.bottom(); ++Y)
+        for (int X = Seen.left(); X <= Seen.right(); ++X)
+            FShown.Coloured.setPixel(QPoint(X, Y) - FShown.Origin, Screen.pixel(X, Y));
+}
+
+void TColouringTest::SelectTool(const QString& Tool) {
+    ClickHotSpot(FPaint, Paint, Tool);
+    // The chosen tool's button stays pressed.
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, Tool, 2));
+}
+
+void TColouringTest::WaitForPageChange(const QImage& Before, QImage& After) {
+    const std::optional<QImage> Changed = Desktop.WaitForChange(Before, PageOnScreen());
+    QVERIFY2(Changed, "the page did not change");
+    After = Desktop.WaitForCalm(PageOnScreen());
+}
+
+void TColouringTest::FillAt(QPoint At, QImage& After) {
+    const QImage Before = Desktop.Grab();
+    Desktop.Click(At);
+    E2E_STEP(WaitForPageChange(Before, After));
+}
+
+void TColouringTest::play() {
+    ClickHotSpot(FStart, Splash, "Play");
+    E2E_STEP(WaitForForm(Paint, FPaint));
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), FStart.Geometry.size()),
+             "the start screen stayed");
+    ParkPointer();
+    // The first picture of the catalogue, with the fill in the hand.
+    E2E_STEP(FindShownPicture(PictureImage(FCatalog[0]), FShown));
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Fill", 2));
+    const QImage Screen = Desktop.Grab();
+    RecordColouring(Screen);
+    FAreas = WhiteAreas(Screen, FShown.Visible, 400);
+    QVERIFY2(FAreas.size() >= 3, "the first picture has too few areas to paint in");
+    FFillArea = &FAreas[0];
+    FMixArea = &FAreas[1];
+}
+
+void TColouringTest::fillWithTheMouse() {
+    const QImage Before = Desktop.Grab();
+    QImage After;
+    E2E_STEP(FillAt(FFillArea->Seed, After));
+    // The first colour of the palette fills exactly the area clicked.
+    const unsigned Colour = ScreenColour(FPalette[0]);
+    QCOMPARE(CountColour(After, FFillArea->Pixels, Colour), int(FFillArea->Pixels.size()));
+    QVERIFY(FFillArea->Bounds.contains(ChangedArea(Before, After, FShown.Visible)));
+    RecordColouring(After);
+}
+
+void TColouringTest::strokeWithTheBrush() {
+    E2E_STEP(SelectTool("Brush"));
+    Desktop.Click(BlobCentre("Pal", 4));
+    // A straight stroke through a white box of an area not used otherwise, so it crosses no
+    // outline: the brush (12 pixels by default) stays inside the box.
+    std::optional<QRect> Box;
+    for (std::size_t I = 2; I < FAreas.size() && !Box; ++I)
+        Box = FindWhiteBox(Desktop.Grab(), FAreas[I], QSize(100, 30));
+    QVERIFY2(Box, "no room for a stroke on the first picture");
+    const int Y = Box->center().y();
+    std::vector<QPoint> Path;
+    for (int X = Box->left() + 20; X <= Box->right() - 20; X += 10)
+        Path.emplace_back(X, Y);
+    const QImage Before = Desktop.Grab();
+    Desktop.Drag(Path);
+    QImage After;
+    E2E_STEP(WaitForPageChange(Before, After));
+    FStroke.clear();
+    for (int X = Box->left() + 26; X <= Box->right() - 26; ++X)
+        FStroke.emplace_back(X, Y);
+    QCOMPARE(CountColour(After, FStroke, ScreenColour(FPalette[4])), int(FStroke.size()));
+    QVERIFY(Box->contains(ChangedArea(Before, After, FShown.Visible)));
+    RecordColouring(After);
+}
+
+void TColouringTest::colourFromTheMixer() {
+    E2E_STEP(SelectTool("Dropper"));
+    const QRect Mixer(InWindow(Theme->Point(Paint + "Mix") + Theme->Rect(Paint + "Mix0").topLeft()),
+                      Theme->Rect(Paint + "Mix0").size());
+    // One drop of one colour into the empty first mixer blob, then two drops of another.
+    const QImage Empty = Desktop.Grab();
+    Desktop.Click(BlobCentre("Pal", 2));
+    Desktop.Click(BlobCentre("Mix", 0));
+    const std::optional<QImage> First = Desktop.WaitForChange(Empty, Mixer);
+    QVERIFY2(First, "the mixer took no paint");
+    const QImage OneColour = Desktop.WaitForCalm(Mixer);
+    Desktop.Click(BlobCentre("Pal", 9));
+    Desktop.Click(BlobCentre("Pal", 9));
+    Desktop.Click(BlobCentre("Mix", 0));
+    QVERIFY2(Desktop.WaitForChange(OneColour, Mixer), "the mixer did not mix");
+    FMixed = MixColors(FPalette[2], FPalette[9], 2.0 / 6.0);
+    QVERIFY(FMixed != FPalette[2] && FMixed != FPalette[9]);
+    // The mixed colour went straight onto the brush (the default settings say so).
+    E2E_STEP(SelectTool("Fill"));
+    QImage After;
+    E2E_STEP(FillAt(FMixArea->Seed, After));
+    QCOMPARE(CountColour(After, FMixArea->Pixels, ScreenColour(FMixed)),
+             int(FMixArea->Pixels.size()));
+}
+
+void TColouringTest::undo() {
+    const QImage Before = Desktop.Grab();
+    ClickHotSpot(FPaint, Paint, "Undo");
+    QImage After;
+    E2E_STEP(WaitForPageChange(Before, After));
+    // Exactly the mixer's fill is gone.
+    QVERIFY(
+        FindPicture(After, FShown.Visible, FShown.Coloured, 1, FShown.Origin, 0, SameWhereSeen));
+}
+
+void TColouringTest::zoomInAndOut() {
+    const QImage Before = Desktop.Grab();
+    ClickHotSpot(FPaint, Paint, "ZoomIn");
+    QImage Zoomed;
+    E2E_STEP(WaitForPageChange(Before, Zoomed));
+    // Twice the size, around about the same middle (the scroll bars take their room).
+    const QRect View = VisiblePart(PageOnScreen());
+    const QPoint Middle = FShown.Visible.center();
+    const QPoint Guess = Middle - 2 * (Middle - FShown.Origin);
+    QVERIFY2(FindPicture(Zoomed, View, FShown.Coloured, 2, Guess, 32, SameWhereSeen),
+             "zoom in does not show the picture at twice its size");
+
+    ClickHotSpot(FPaint, Paint, "ZoomOut");
+    QImage Back;
+    E2E_STEP(WaitForPageChange(Zoomed, Back));
+    // The middle is kept, so the view may have scrolled by a rounding step.
+    QVERIFY2(FindPicture(Back, FShown.Visible, FShown.Coloured, 1, FShown.Origin, 4, SameWhereSeen),
+             "zoom out does not show the picture at its size");
+}
+
+void TColouringTest::nextAndPreviousPicture() {
+    const TShownPicture First = FShown;
+    ClickHotSpot(FPaint, Paint, "NextPic");
+    TShownPicture Second;
+    E2E_STEP(FindShownPicture(PictureImage(FCatalog[1]), Second));
+
+    Desktop.Focus(FPaint);
+    Desktop.Key("Page_Up");
+    // The first picture again, shown from its top left, with its colouring.
+    const std::optional<QImage> Back = Desktop.WaitForScreen([&](const QImage& Screen) {
+        return bool(
+            FindPicture(Screen, First.Visible, First.Coloured, 1, First.Origin, 0, SameWhereSeen));
+    });
+    QVERIFY2(Back, "the first picture came back without its colouring");
+}
+
+void TColouringTest::DismissInfoDialog() {
+    TWindow Dialog;
+    E2E_STEP(WaitForForm("dlgInfo", Dialog));
+    ClickHotSpot(Dialog, "dlgInfo", "BtnOK");
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Dialog.Geometry.size()),
+             "the message stayed after OK");
+}
+
+void TColouringTest::save() {
+    ClickHotSpot(FPaint, Paint, "Save");
+    TWindow Dialog;
+    E2E_STEP(WaitForForm("dlgInfo", Dialog));
+    const QString Saved = SaveFolder() + QFileInfo(FCatalog[0]).completeBaseName() + ".001.gif";
+    QVERIFY2(QFile::exists(Saved), qPrintable("nothing saved at " + Saved));
+    E2E_STEP(DismissInfoDialog());
+
+    // The file holds the colouring at the picture's own size, whatever the zoom.
+    const TBitmap Image = LoadImageFile(Saved.toStdString());
+    QCOMPARE(QSize(Image.Width(), Image.Height()), FShown.Outlines.size());
+    auto SavedAt = [&](QPoint OnScreen) {
+        const QPoint P = OnScreen - FShown.Origin;
+        return ScreenColour(Image.Pixel(P.x(), P.y()));
+    };
+    QCOMPARE(SavedAt(FFillArea->Seed), ScreenColour(FPalette[0]));
+    QCOMPARE(SavedAt(FStroke[FStroke.size() / 2]), ScreenColour(FPalette[4]));
+    QCOMPARE(SavedAt(FMixArea->Seed), 0xFFFFFFu); // undone
+}
+
+void TColouringTest::print() {
+    ParkPointer();
+    Desktop.Focus(FPaint);
+    Desktop.Key("ctrl+p");
+    TWindow Dialog;
+    E2E_STEP(WaitForForm("dlgInfo", Dialog));
+    // The file appears whole when printing ends; then the message says so and waits for OK.
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage&) { return QFile::exists(PdfFile()); }, 30000),
+             "no PDF file");
+    // It is shown again for that, so an OK may land in between: then once more.
+    const QSize Size = Dialog.Geometry.size();
+    for (int Try = 0; Try < 3 && Desktop.WaitForWindow(Run->Pid(), Size, Try == 0 ? 5000 : 1000);
+         ++Try) {
+        ClickHotSpot(Dialog, "dlgInfo", "BtnOK");
+        Desktop.WaitForWindowGone(Run->Pid(), Size, 2000);
+    }
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Size, 0), "the message stayed after OK");
+
+    const QString Raster = Sandbox.Root() + "/printed";
+    RunCommand("pdftoppm", {"-r", "50", "-png", "-singlefile", PdfFile(), Raster});
+    const QImage Page(Raster + ".png");
+    QVERIFY2(!Page.isNull(), "the PDF file does not rasterise");
+    QVERIFY2(Page.width() > Page.height(), "a wide picture is printed across the page");
+    QVERIFY2(CountNear(Page, Page.rect(), ScreenColour(FPalette[0]), 6) > 200,
+             "the fill is not on the printed page");
+    QVERIFY2(CountNear(Page, Page.rect(), ScreenColour(FPalette[4]), 6) > 20,
+             "the stroke is not on the printed page");
+}
+
+void TColouringTest::colourTheNextPicture() {
+    Desktop.Focus(FPaint);
+    Desktop.Key("Page_Down");
+    TShownPicture Second;
+    E2E_STEP(FindShownPicture(PictureImage(FCatalog[1]), Second));
+    const std::vector<TWhiteArea> Areas = WhiteAreas(Desktop.Grab(), Second.Visible, 400);
+    QVERIFY2(!Areas.empty(), "the second picture has no area to paint in");
+    QImage After;
+    E2E_STEP(FillAt(Areas[0].Seed, After));
+    // The mixed colour is still on the brush.
+    QCOMPARE(CountColour(After, Areas[0].Pixels, ScreenColour(FMixed)),
+             int(Areas[0].Pixels.size()));
+    FNextPictureSeed = Areas[0].Seed - Second.Origin;
+    FNextPictureOrigin = Second.Origin;
+}
+
+void TColouringTest::CloseAnswering(const QString& AnswerKey) {
+    ClickHotSpot(FPaint, Paint, "Stop");
+    TWindow Question;
+    E2E_STEP(WaitForForm("dlgClose", Question));
+    if (AnswerKey.isEmpty()) {
+        ClickHotSpot(Question, "dlgClose", "BtnNo");
+    } else {
+        Desktop.Focus(Question);
+        Desktop.Key(AnswerKey);
+    }
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Question.Geometry.size()),
+             "the close question stayed");
+}
+
+void TColouringTest::closeAnsweredNo() {
+    const QImage Before = Desktop.Grab();
+    E2E_STEP(CloseAnswering(""));
+    ParkPointer();
+    // Still painting, nothing changed.
+    QVERIFY(Desktop.WaitForWindow(Run->Pid(), FPaint.Geometry.size(), 1000));
+    const QImage After = Desktop.WaitForCalm(PageOnScreen());
+    QVERIFY(ChangedArea(Before, After, PageOnScreen()).isEmpty());
+}
+
+void TColouringTest::closeAnsweredYes() {
+    E2E_STEP(CloseAnswering("y"));
+    // The exit dialog, then the end of the program.
+    E2E_STEP(DismissInfoDialog());
+    E2E_STEP(ExpectCleanExit());
+    QVERIFY2(QFile::exists(SaveFolder() + QFileInfo(FCatalog[1]).completeBaseName() + ".gif"),
+             "the colouring of the picture shown was not kept");
+    QSettings Store(Sandbox.ConfigHome() + "/Varnok/Tintwick.conf", QSettings::IniFormat);
+    QCOMPARE(Store.value("3/CurrentPicture").toString(), FCatalog[1]);
+}
+
+void TColouringTest::secondStart() {
+    StartProgram({FProgram->Executable()});
+    E2E_STEP(WaitForForm(Splash, FStart));
+    Desktop.Focus(FStart);
+    Desktop.Key("Return"); // plays
+    E2E_STEP(WaitForForm(Paint, FPaint));
+    // The picture left yesterday, still coloured.
+    TShownPicture Shown;
+    E2E_STEP(FindShownPicture(PictureImage(FCatalog[1]), Shown));
+    QCOMPARE(Shown.Origin, FNextPictureOrigin);
+    const QPoint Seed = Shown.Origin + FNextPictureSeed;
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
+        return PixelAt(Screen, Seed) == ScreenColour(FMixed);
+    }),
+             "the picture lost its colouring overnight");
+    E2E_STEP(CloseAnswering("y"));
+    E2E_STEP(DismissInfoDialog());
     E2E_STEP(ExpectCleanExit());
 }
 

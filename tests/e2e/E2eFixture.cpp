@@ -29,7 +29,8 @@ void TE2eFixture::StartProgram(const QStringList& Command) {
 }
 
 void TE2eFixture::ExpectCleanExit() {
-    QVERIFY2(Run->WaitForCleanExit(15000), "the program did not end cleanly");
+    QVERIFY2(Run->WaitForCleanExit(15000),
+             qPrintable("the program did not end cleanly: " + Run->ExitDescription()));
 }
 
 void TE2eFixture::WaitForForm(const QString& Form, TWindow& Window) {
@@ -50,6 +51,8 @@ QPoint TE2eFixture::HotSpotCentre(const TWindow& Window, const QString& Form,
 void TE2eFixture::ClickHotSpot(const TWindow& Window, const QString& Form,
                                const QString& Name) const {
     Desktop.Click(HotSpotCentre(Window, Form, Name));
+    // Away at once, before the button's hint pops up over what the test looks at next.
+    ParkPointer();
 }
 
 void TE2eFixture::WaitForHotSpotImage(const TWindow& Window, const QString& Form,

@@ -46,6 +46,7 @@ protected:
     // Waits for the window of Form (its size is the size of its background).
     void WaitForForm(const QString& Form, TWindow& Window);
     QPoint HotSpotCentre(const TWindow& Window, const QString& Form, const QString& Name) const;
+    // Clicks the hotspot and moves the pointer off it.
     void ClickHotSpot(const TWindow& Window, const QString& Form, const QString& Name) const;
     // Waits until the hotspot shows image State.
     void WaitForHotSpotImage(const TWindow& Window, const QString& Form, const QString& Name,

@@ -79,6 +79,14 @@ bool TProgramRun::WaitForCleanExit(int TimeoutMs) {
     return FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
 }
 
+QString TProgramRun::ExitDescription() const {
+    if (FProcess.state() != QProcess::NotRunning)
+        return "still running";
+    if (FProcess.exitStatus() == QProcess::CrashExit)
+        return "crashed";
+    return QString("exit code %1").arg(FProcess.exitCode());
+}
+
 QString TProgramRun::Log() const {
     QFile File(FLogFile);
     return File.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(File.readAll()) : QString();

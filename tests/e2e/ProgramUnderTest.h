@@ -49,6 +49,8 @@ public:
     qint64 Pid() const { return FProcess.processId(); }
     // True when the program ended by itself within TimeoutMs, with exit code 0.
     bool WaitForCleanExit(int TimeoutMs);
+    // How it ended, or that it runs.
+    QString ExitDescription() const;
     // What the program wrote to its standard output and error so far.
     QString Log() const;
 
