@@ -36,6 +36,10 @@ int RunTintwick(const std::string& ExePath) {
         TfrmVxSplash StartScreen;
         if (StartScreen.ClosePending())
             return 0;
+        // The program ends with its start screen and only then. Qt would also quit when the
+        // last window without an owner closes: a message box or the print notice closing
+        // over the paint screen (an owned window) would end the run and ask to stop painting.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         QObject::connect(&StartScreen, &QDialog::finished, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         StartScreen.show();

@@ -45,9 +45,6 @@ void ShowInfo(const std::string& Title, const std::string& Prompt, const std::st
 std::unique_ptr<TdlgInfo> ShowInfoModeless(const std::string& Title, const std::string& Prompt,
                                            const std::string& Subtitle) {
     auto Dialog = std::make_unique<TdlgInfo>(nullptr);
-    // Without an owner it is a main window to Qt: closing it while the paint screen (an owned
-    // window) is the only other one would quit the application, which asks to stop painting.
-    Dialog->setAttribute(Qt::WA_QuitOnClose, false);
     SetTexts(*Dialog, Title, Prompt, Subtitle);
     Dialog->show();
     return Dialog;
