@@ -229,7 +229,12 @@ void TfrmPaint::DeleteAllColorings() {
 
 void TfrmPaint::DropMissingPicture() {
     Catalog.erase(Catalog.begin() + PictureIndex);
-    VxIni().WriteCatalog(Catalog);
+    // A read-only catalogue keeps listing the picture: said once, and the child goes on.
+    try {
+        VxIni().WriteCatalog(Catalog);
+    } catch (const std::exception& Error) {
+        ShowWarning(Error.what());
+    }
     if (PictureIndex >= int(Catalog.size()))
         --PictureIndex;
     ShowPicture(PictureIndex);
