@@ -18,21 +18,6 @@ namespace {
 const QString Paint = QStringLiteral("frmPaint");
 const QString Splash = QStringLiteral("frmVxSplash");
 
-// The picture on the paint screen as the test last saw it.
-struct TShownPicture {
-    QImage Outlines; // the picture file's own image
-    QPoint Origin;   // of the picture on the screen
-    QRect Visible;   // the part of the screen that shows the picture
-    QImage Coloured; // the picture as coloured so far (where seen; Unknown elsewhere)
-};
-
-// Marks the pixels of TShownPicture::Coloured the test has not seen.
-constexpr unsigned Unknown = 0x123456;
-
-bool SameWhereSeen(unsigned Screen, unsigned Picture) {
-    return Picture == Unknown || Screen == Picture;
-}
-
 class TColouringTest : public TE2eFixture {
     Q_OBJECT
 public:
@@ -76,41 +61,18 @@ private:
 
     QString PdfFile() const { return Sandbox.Home() + "/Documents/tintwick.pdf"; }
     QString SaveFolder() const { return Sandbox.Home() + "/Pictures/Tintwick/saved/"; }
-    QImage PictureImage(const QString& Entry) const;
     QPoint InWindow(QPoint At) const { return FPaint.Geometry.topLeft() + At; }
     QPoint BlobCentre(const QString& Stem, int Index) const;
-    QRect PageOnScreen() const;
-    // The part of Placed that the page shows, clear of the scroll bars.
-    QRect VisiblePart(QRect Placed) const;
 
-    void FindShownPicture(const QImage& Outlines, TShownPicture& Shown);
     void RecordColouring(const QImage& Screen);
     void SelectTool(const QString& Tool);
     void WaitForPageChange(const QImage& Before, QImage& After);
     void FillAt(QPoint At, QImage& After);
-    void CloseAnswering(const QString& AnswerKey);
-    void DismissInfoDialog();
 };
-
-QImage TColouringTest::PictureImage(const QString& Entry) const {
-    const QString Bmp = Sandbox.Root() + "/" + QFileInfo(Entry).completeBaseName() + ".bmp";
-    RunCommand(FProgram->Folder() + "twkpack",
-               {"unpack", FProgram->Folder() + "pictures/" + Entry, "-o", Bmp});
-    return QImage(Bmp).convertToFormat(QImage::Format_RGB32);
-}
 
 QPoint TColouringTest::BlobCentre(const QString& Stem, int Index) const {
     return InWindow(Theme->Point(Paint + Stem) +
                     Theme->Rect(Paint + Stem + QString::number(Index)).center());
-}
-
-QRect TColouringTest::PageOnScreen() const {
-    return Theme->Rect(Paint + "Page").translated(FPaint.Geometry.topLeft());
-}
-
-QRect TColouringTest::VisiblePart(QRect Placed) const {
-    constexpr int ScrollBarRoom = 24;
-    return Placed & PageOnScreen().adjusted(0, 0, -ScrollBarRoom, -ScrollBarRoom);
 }
 
 void TColouringTest::initTestCase() {
@@ -119,8 +81,7 @@ void TColouringTest::initTestCase() {
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
 
     const std::string Folder = FProgram->Folder().toStdString();
-    for (const std::string& Entry : TIniFile(Folder + "catalog.ini").ReadSection("Catalog"))
-        FCatalog << QString::fromStdString(Entry);
+    FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(FCatalog.size() >= 2, "the test pages between two pictures");
     const TIniFile Settings(Folder + "settings.ini");
     std::string First;
@@ -172,26 +133,6 @@ void TColouringTest::helpAnsweredNo() {
     QVERIFY(Desktop.WaitForWindow(Run->Pid(), FStart.Geometry.size(), 1000));
 }
 
-void TColouringTest::FindShownPicture(const QImage& Outlines, TShownPicture& Shown) {
-    // Centred in the page; the scroll bars' width is the platform's, hence the search.
-    const QRect Page = PageOnScreen();
-    const QPoint Guess(Page.left() + std::max(0, Page.width() - Outlines.width()) / 2,
-                       Page.top() + std::max(0, Page.height() - Outlines.height()) / 2);
-    std::optional<QPoint> Origin;
-    Desktop.WaitForScreen([&](const QImage& Screen) {
-        const QRect Area = VisiblePart(QRect(Guess, Outlines.size()));
-        Origin = FindPicture(Screen, Area.adjusted(12, 12, -12, -12), Outlines, 1, Guess, 12,
-                             SameOutlines);
-        return bool(Origin);
-    });
-    QVERIFY2(Origin, "the picture is not on the page");
-    Shown.Outlines = Outlines;
-    Shown.Origin = *Origin;
-    Shown.Visible = VisiblePart(QRect(*Origin, Outlines.size()));
-    Shown.Coloured = QImage(Outlines.size(), QImage::Format_RGB32);
-    Shown.Coloured.fill(QColor::fromRgb(Unknown));
-}
-
 // Takes what the screen shows of the picture as its colouring so far.
 void TColouringTest::RecordColouring(const QImage& Screen) {
     const QRect Seen = FShown.Visible;
@@ -207,9 +148,9 @@ void TColouringTest::SelectTool(const QString& Tool) {
 }
 
 void TColouringTest::WaitForPageChange(const QImage& Before, QImage& After) {
-    const std::optional<QImage> Changed = Desktop.WaitForChange(Before, PageOnScreen());
+    const std::optional<QImage> Changed = Desktop.WaitForChange(Before, PageOnScreen(FPaint));
     QVERIFY2(Changed, "the page did not change");
-    After = Desktop.WaitForCalm(PageOnScreen());
+    After = Desktop.WaitForCalm(PageOnScreen(FPaint));
 }
 
 void TColouringTest::FillAt(QPoint At, QImage& After) {
@@ -225,7 +166,7 @@ void TColouringTest::play() {
              "the start screen stayed");
     ParkPointer();
     // The first picture of the catalogue, with the fill in the hand.
-    E2E_STEP(FindShownPicture(PictureImage(FCatalog[0]), FShown));
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[0]), FShown));
     E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Fill", 2));
     const QImage Screen = Desktop.Grab();
     RecordColouring(Screen);
@@ -312,7 +253,7 @@ void TColouringTest::zoomInAndOut() {
     QImage Zoomed;
     E2E_STEP(WaitForPageChange(Before, Zoomed));
     // Twice the size, around about the same middle (the scroll bars take their room).
-    const QRect View = VisiblePart(PageOnScreen());
+    const QRect View = VisiblePart(FPaint, PageOnScreen(FPaint));
     const QPoint Middle = FShown.Visible.center();
     const QPoint Guess = Middle - 2 * (Middle - FShown.Origin);
     QVERIFY2(FindPicture(Zoomed, View, FShown.Coloured, 2, Guess, 32, SameWhereSeen),
@@ -330,7 +271,7 @@ void TColouringTest::nextAndPreviousPicture() {
     const TShownPicture First = FShown;
     ClickHotSpot(FPaint, Paint, "NextPic");
     TShownPicture Second;
-    E2E_STEP(FindShownPicture(PictureImage(FCatalog[1]), Second));
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[1]), Second));
 
     Desktop.Focus(FPaint);
     Desktop.Key("Page_Up");
@@ -340,14 +281,6 @@ void TColouringTest::nextAndPreviousPicture() {
             FindPicture(Screen, First.Visible, First.Coloured, 1, First.Origin, 0, SameWhereSeen));
     });
     QVERIFY2(Back, "the first picture came back without its colouring");
-}
-
-void TColouringTest::DismissInfoDialog() {
-    TWindow Dialog;
-    E2E_STEP(WaitForForm("dlgInfo", Dialog));
-    ClickHotSpot(Dialog, "dlgInfo", "BtnOK");
-    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Dialog.Geometry.size()),
-             "the message stayed after OK");
 }
 
 void TColouringTest::save() {
@@ -403,7 +336,7 @@ void TColouringTest::colourTheNextPicture() {
     Desktop.Focus(FPaint);
     Desktop.Key("Page_Down");
     TShownPicture Second;
-    E2E_STEP(FindShownPicture(PictureImage(FCatalog[1]), Second));
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[1]), Second));
     const std::vector<TWhiteArea> Areas = WhiteAreas(Desktop.Grab(), Second.Visible, 400);
     QVERIFY2(!Areas.empty(), "the second picture has no area to paint in");
     QImage After;
@@ -415,32 +348,18 @@ void TColouringTest::colourTheNextPicture() {
     FNextPictureOrigin = Second.Origin;
 }
 
-void TColouringTest::CloseAnswering(const QString& AnswerKey) {
-    ClickHotSpot(FPaint, Paint, "Stop");
-    TWindow Question;
-    E2E_STEP(WaitForForm("dlgClose", Question));
-    if (AnswerKey.isEmpty()) {
-        ClickHotSpot(Question, "dlgClose", "BtnNo");
-    } else {
-        Desktop.Focus(Question);
-        Desktop.Key(AnswerKey);
-    }
-    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Question.Geometry.size()),
-             "the close question stayed");
-}
-
 void TColouringTest::closeAnsweredNo() {
     const QImage Before = Desktop.Grab();
-    E2E_STEP(CloseAnswering(""));
+    E2E_STEP(CloseAnswering(FPaint, ""));
     ParkPointer();
     // Still painting, nothing changed.
     QVERIFY(Desktop.WaitForWindow(Run->Pid(), FPaint.Geometry.size(), 1000));
-    const QImage After = Desktop.WaitForCalm(PageOnScreen());
-    QVERIFY(ChangedArea(Before, After, PageOnScreen()).isEmpty());
+    const QImage After = Desktop.WaitForCalm(PageOnScreen(FPaint));
+    QVERIFY(ChangedArea(Before, After, PageOnScreen(FPaint)).isEmpty());
 }
 
 void TColouringTest::closeAnsweredYes() {
-    E2E_STEP(CloseAnswering("y"));
+    E2E_STEP(CloseAnswering(FPaint, "y"));
     // The exit dialog, then the end of the program.
     E2E_STEP(DismissInfoDialog());
     E2E_STEP(ExpectCleanExit());
@@ -458,14 +377,14 @@ void TColouringTest::secondStart() {
     E2E_STEP(WaitForForm(Paint, FPaint));
     // The picture left yesterday, still coloured.
     TShownPicture Shown;
-    E2E_STEP(FindShownPicture(PictureImage(FCatalog[1]), Shown));
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[1]), Shown));
     QCOMPARE(Shown.Origin, FNextPictureOrigin);
     const QPoint Seed = Shown.Origin + FNextPictureSeed;
     QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
         return PixelAt(Screen, Seed) == ScreenColour(FMixed);
     }),
              "the picture lost its colouring overnight");
-    E2E_STEP(CloseAnswering("y"));
+    E2E_STEP(CloseAnswering(FPaint, "y"));
     E2E_STEP(DismissInfoDialog());
     E2E_STEP(ExpectCleanExit());
 }

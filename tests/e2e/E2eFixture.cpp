@@ -2,7 +2,16 @@
 // running program, and the record of a failed step.
 #include "E2eFixture.h"
 
+#include "ChildProcess.h"
+#include "PictureChecks.h"
+#include "files/IniFileU.h"
+
 #include <QDir>
+#include <QFileInfo>
+
+bool SameWhereSeen(unsigned Screen, unsigned Picture) {
+    return Picture == Unknown || Screen == Picture;
+}
 
 void TE2eFixture::init() {
     if (FBroken)
@@ -66,4 +75,70 @@ void TE2eFixture::WaitForHotSpotImage(const TWindow& Window, const QString& Form
 
 void TE2eFixture::ParkPointer() const {
     Desktop.MoveTo(QPoint(ScreenWidth - 1, ScreenHeight - 1));
+}
+
+QStringList TE2eFixture::CatalogEntries(const QString& ProgramFolder) const {
+    QStringList Entries;
+    const TIniFile Catalog((ProgramFolder + "/catalog.ini").toStdString());
+    for (const std::string& Entry : Catalog.ReadSection("Catalog"))
+        Entries << QString::fromStdString(Entry);
+    return Entries;
+}
+
+QImage TE2eFixture::PictureImage(const QString& ProgramFolder, const QString& Entry) const {
+    const QString Bmp = Sandbox.Root() + "/" + QFileInfo(Entry).completeBaseName() + ".bmp";
+    RunCommand(ProgramFolder + "/twkpack",
+               {"unpack", ProgramFolder + "/pictures/" + Entry, "-o", Bmp});
+    return QImage(Bmp).convertToFormat(QImage::Format_RGB32);
+}
+
+QRect TE2eFixture::PageOnScreen(const TWindow& Paint) const {
+    return Theme->Rect("frmPaintPage").translated(Paint.Geometry.topLeft());
+}
+
+QRect TE2eFixture::VisiblePart(const TWindow& Paint, QRect Placed) const {
+    constexpr int ScrollBarRoom = 24;
+    return Placed & PageOnScreen(Paint).adjusted(0, 0, -ScrollBarRoom, -ScrollBarRoom);
+}
+
+void TE2eFixture::FindShownPicture(const TWindow& Paint, const QImage& Outlines,
+                                   TShownPicture& Shown) {
+    // Centred in the page; the scroll bars' width is the platform's, hence the search.
+    const QRect Page = PageOnScreen(Paint);
+    const QPoint Guess(Page.left() + std::max(0, Page.width() - Outlines.width()) / 2,
+                       Page.top() + std::max(0, Page.height() - Outlines.height()) / 2);
+    const QRect Area = VisiblePart(Paint, QRect(Guess, Outlines.size())).adjusted(12, 12, -12, -12);
+    std::optional<QPoint> Origin;
+    Desktop.WaitForScreen([&](const QImage& Screen) {
+        Origin = FindPicture(Screen, Area, Outlines, 1, Guess, 12, SameOutlines);
+        return bool(Origin);
+    });
+    QVERIFY2(Origin, "the picture is not on the page");
+    Shown.Outlines = Outlines;
+    Shown.Origin = *Origin;
+    Shown.Visible = VisiblePart(Paint, QRect(*Origin, Outlines.size()));
+    Shown.Coloured = QImage(Outlines.size(), QImage::Format_RGB32);
+    Shown.Coloured.fill(QColor::fromRgb(Unknown));
+}
+
+void TE2eFixture::DismissInfoDialog() {
+    TWindow Dialog;
+    E2E_STEP(WaitForForm("dlgInfo", Dialog));
+    ClickHotSpot(Dialog, "dlgInfo", "BtnOK");
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Dialog.Geometry.size()),
+             "the message stayed after OK");
+}
+
+void TE2eFixture::CloseAnswering(const TWindow& Paint, const QString& AnswerKey) {
+    ClickHotSpot(Paint, "frmPaint", "Stop");
+    TWindow Question;
+    E2E_STEP(WaitForForm("dlgClose", Question));
+    if (AnswerKey.isEmpty()) {
+        ClickHotSpot(Question, "dlgClose", "BtnNo");
+    } else {
+        Desktop.Focus(Question);
+        Desktop.Key(AnswerKey);
+    }
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Question.Geometry.size()),
+             "the close question stayed");
 }

@@ -24,6 +24,18 @@ constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
 inline const QString ScreenTheme = QStringLiteral("themes/default_1024x768/");
 
+// The picture on the paint screen as the test last saw it.
+struct TShownPicture {
+    QImage Outlines; // the picture file's own image
+    QPoint Origin;   // of the picture on the screen
+    QRect Visible;   // the part of the screen that shows the picture
+    QImage Coloured; // the picture as coloured so far where seen, Unknown elsewhere
+};
+
+// Marks the pixels of TShownPicture::Coloured the test has not seen.
+constexpr unsigned Unknown = 0x123456;
+bool SameWhereSeen(unsigned Screen, unsigned Picture);
+
 class TE2eFixture : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +65,21 @@ protected:
                              int State);
     // Moves the pointer where it covers no button, so every hotspot shows its resting image.
     void ParkPointer() const;
+
+    // The pictures a program folder's catalogue lists, in order.
+    QStringList CatalogEntries(const QString& ProgramFolder) const;
+    // A catalogue picture's image, unpacked by the picture-file tool of that folder.
+    QImage PictureImage(const QString& ProgramFolder, const QString& Entry) const;
+    // The paint screen's page on the screen.
+    QRect PageOnScreen(const TWindow& Paint) const;
+    // The part of Placed that the page shows, clear of the scroll bars.
+    QRect VisiblePart(const TWindow& Paint, QRect Placed) const;
+    // Waits for Outlines on the page at its natural size (coloured or not).
+    void FindShownPicture(const TWindow& Paint, const QImage& Outlines, TShownPicture& Shown);
+    // Clicks OK on the information dialog; it must go.
+    void DismissInfoDialog();
+    // Clicks the door and answers the question: No by its button, else by AnswerKey.
+    void CloseAnswering(const TWindow& Paint, const QString& AnswerKey);
     const QString& Display() const { return FDisplay; }
 
 private:

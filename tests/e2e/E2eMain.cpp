@@ -1,6 +1,7 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
 //   tintwick_e2e colouring PROGRAM_FOLDER [-- QTEST_OPTIONS]
 //   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
+//   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 #include "E2eFixture.h"
 #include "E2eTests.h"
 #include "XvfbServer.h"
@@ -15,7 +16,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: tintwick_e2e colouring PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
-                         "       tintwick_e2e installed PREFIX [--as-user UID:GID] "
+                         "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
                          "[-- QTEST_OPTIONS]\n");
     return 2;
 }
@@ -53,7 +54,7 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
 
 int main(int Argc, char** Argv) {
     const std::optional<TArguments> Args = ParseArguments(Argc, Argv);
-    if (!Args || (Args->Scenario != "colouring" && Args->Scenario != "installed"))
+    if (!Args || !QStringList{"colouring", "installed", "read-only"}.contains(Args->Scenario))
         return Usage();
     try {
         TXvfbServer Server(ScreenWidth, ScreenHeight);
@@ -64,10 +65,13 @@ int main(int Argc, char** Argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         int QtArgc = 1;
         QGuiApplication Application(QtArgc, Argv);
-        std::unique_ptr<QObject> Test =
-            Args->Scenario == "colouring"
-                ? MakeColouringTest(Server.Display(), Args->Target)
-                : MakeInstalledTest(Server.Display(), Args->Target, Args->AsUser);
+        std::unique_ptr<QObject> Test;
+        if (Args->Scenario == "colouring")
+            Test = MakeColouringTest(Server.Display(), Args->Target);
+        else if (Args->Scenario == "installed")
+            Test = MakeInstalledTest(Server.Display(), Args->Target, Args->AsUser);
+        else
+            Test = MakeReadOnlyTest(Server.Display(), Args->Target, Args->AsUser);
         std::vector<char*> TestArgs = Args->TestArgs;
         return QTest::qExec(Test.get(), int(TestArgs.size()), TestArgs.data());
     } catch (const std::exception& Error) {

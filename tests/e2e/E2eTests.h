@@ -20,3 +20,7 @@ struct TUser {
 // test runs as root, which no folder permission stops).
 std::unique_ptr<QObject> MakeInstalledTest(const QString& DisplayName, const QString& Prefix,
                                            std::optional<TUser> AsUser);
+
+// The same, whose program folder is read-only and lacks the first catalogue picture.
+std::unique_ptr<QObject> MakeReadOnlyTest(const QString& DisplayName, const QString& Prefix,
+                                          std::optional<TUser> AsUser);

@@ -2,6 +2,8 @@
 #include "E2eFixture.h"
 #include "E2eTests.h"
 
+#include <QFile>
+
 namespace {
 
 class TInstalledTest : public TE2eFixture {
@@ -44,7 +46,85 @@ void TInstalledTest::quit() {
     E2E_STEP(ExpectCleanExit());
 }
 
+// A parent's read-only installation from which a picture has gone: the program reports the
+// picture, cannot strike it from the catalogue, says so, and goes on with the next one.
+class TReadOnlyTest : public TE2eFixture {
+    Q_OBJECT
+public:
+    TReadOnlyTest(QString DisplayName, QString Prefix, std::optional<TUser> AsUser)
+        : TE2eFixture(std::move(DisplayName)), FFolder(std::move(Prefix) + "/lib/tintwick/"),
+          FAsUser(AsUser) {}
+
+private slots:
+    void initTestCase();
+    void vanishedPictureReported();
+    void catalogueErrorReported();
+    void nextPictureShown();
+    void closes();
+
+private:
+    QString FFolder;
+    std::optional<TUser> FAsUser;
+    QStringList FCatalog;
+    TWindow FPaint;
+};
+
+void TReadOnlyTest::initTestCase() {
+    Theme = std::make_unique<TThemeLayout>(FFolder + ScreenTheme);
+    FCatalog = CatalogEntries(FFolder);
+    QVERIFY2(FCatalog.size() >= 2 && !QFile::exists(FFolder + "pictures/" + FCatalog[0]),
+             "the first catalogue picture should have gone");
+    QStringList Wrapper;
+    if (FAsUser) {
+        Sandbox.GiveTo(FAsUser->Uid, FAsUser->Gid);
+        Wrapper = {"setpriv", QString("--reuid=%1").arg(FAsUser->Uid),
+                   QString("--regid=%1").arg(FAsUser->Gid), "--clear-groups", "--"};
+    }
+    StartProgram(Wrapper + QStringList{FFolder + "tintwick"});
+}
+
+void TReadOnlyTest::vanishedPictureReported() {
+    TWindow Start;
+    E2E_STEP(WaitForForm("frmVxSplash", Start));
+    Desktop.Focus(Start);
+    Desktop.Key("Return");
+    E2E_STEP(WaitForForm("frmPaint", FPaint));
+    E2E_STEP(DismissInfoDialog());
+}
+
+void TReadOnlyTest::catalogueErrorReported() {
+    // The desktop's own error box: the one window that is no themed screen.
+    std::optional<TWindow> Box;
+    Desktop.WaitForScreen([&](const QImage&) {
+        for (const TWindow& Window : Desktop.VisibleWindows(Run->Pid()))
+            if (Window.Geometry.size() != FPaint.Geometry.size())
+                Box = Window;
+        return bool(Box);
+    });
+    QVERIFY2(Box, "the catalogue's write error was not reported");
+    Desktop.Focus(*Box);
+    Desktop.Key("Return");
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Box->Geometry.size()), "the error box stayed");
+}
+
+void TReadOnlyTest::nextPictureShown() {
+    TShownPicture Shown;
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FFolder, FCatalog[1]), Shown));
+}
+
+void TReadOnlyTest::closes() {
+    E2E_STEP(CloseAnswering(FPaint, "y"));
+    E2E_STEP(DismissInfoDialog());
+    E2E_STEP(ExpectCleanExit());
+    QCOMPARE(CatalogEntries(FFolder), FCatalog);
+}
+
 } // namespace
+
+std::unique_ptr<QObject> MakeReadOnlyTest(const QString& DisplayName, const QString& Prefix,
+                                          std::optional<TUser> AsUser) {
+    return std::make_unique<TReadOnlyTest>(DisplayName, Prefix, AsUser);
+}
 
 std::unique_ptr<QObject> MakeInstalledTest(const QString& DisplayName, const QString& Prefix,
                                            std::optional<TUser> AsUser) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks what a family gets: the
 # program folder with the picture-file tool, the command, the menu entry and its icon; then
-# starts the installed program by its command in a real window (tintwick_e2e).
+# starts the installed program by its command in a real window (tintwick_e2e), also from a
+# read-only folder.
 #   install_test.sh BUILD_DIR TINTWICK_E2E
 set -euo pipefail
 
@@ -9,7 +10,7 @@ build_dir=$1
 harness=$2
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 # The program may run as another user below: let it reach the prefix.
 chmod 755 "$work"
 prefix=$work/usr
@@ -86,4 +87,26 @@ first=$(sed -n '/^\[Catalog\]/,$ { /=/ { s/=.*//; p; q } }' "$folder/catalog.ini
 # The installed program in a real window, started by its command.
 "$harness" installed "$prefix"
 
-echo "installation checked: $entries pictures, command, menu entry, icon, twkpack"
+# A read-only program folder that has lost a picture: the program reports the picture, then
+# that it cannot strike it from the catalogue, and goes on with the next one.
+rm "$folder/pictures/$first"
+chmod -R a-w "$folder"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    # No permission stops root: the program runs as nobody (65534) instead.
+    if ! command -v setpriv >/dev/null; then
+        echo "SKIP read-only folder: running as root without setpriv (util-linux)"
+        exit 0
+    fi
+    as_user=(--as-user 65534:65534)
+    runner=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+else
+    runner=()
+fi
+if "${runner[@]}" test -w "$folder/catalog.ini"; then
+    echo "SKIP read-only folder: the program folder stays writable for its user"
+    exit 0
+fi
+"$harness" read-only "$prefix" "${as_user[@]}"
+
+echo "installation checked: $entries pictures, command, menu entry, icon, twkpack, read-only"
