@@ -9,8 +9,8 @@
 #include "files/IniFileU.h"
 #include "painting/ColorU.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -56,7 +56,7 @@ private:
     const TWhiteArea* FMixArea = nullptr;  // filled from the mixer, then undone
     std::vector<QPoint> FStroke;           // brush stroke: pixels that must be painted
     TColor FMixed = clNone;
-    QPoint FNextPictureSeed; // on the second picture, in picture coordinates
+    std::vector<QPoint> FNextPictureArea; // filled on the second picture, picture coordinates
     QPoint FNextPictureOrigin;
 
     QString PdfFile() const { return Sandbox.Home() + "/Documents/tintwick.pdf"; }
@@ -66,8 +66,12 @@ private:
 
     void RecordColouring(const QImage& Screen);
     void SelectTool(const QString& Tool);
-    void WaitForPageChange(const QImage& Before, QImage& After);
-    void FillAt(QPoint At, QImage& After);
+    // Waits until every one of Pixels shows Colour; gives that screen.
+    void WaitForColour(const std::vector<QPoint>& Pixels, unsigned Colour, const char* What,
+                       QImage& Screen);
+    // Waits until the page shows Picture (at Scale, placed within Radius of Guess).
+    void WaitForPicture(const QImage& Picture, int Scale, QRect Area, QPoint Guess, int Radius,
+                        const char* What);
 };
 
 QPoint TColouringTest::BlobCentre(const QString& Stem, int Index) const {
@@ -147,16 +151,21 @@ void TColouringTest::SelectTool(const QString& Tool) {
     E2E_STEP(WaitForHotSpotImage(FPaint, Paint, Tool, 2));
 }
 
-void TColouringTest::WaitForPageChange(const QImage& Before, QImage& After) {
-    const std::optional<QImage> Changed = Desktop.WaitForChange(Before, PageOnScreen(FPaint));
-    QVERIFY2(Changed, "the page did not change");
-    After = Desktop.WaitForCalm(PageOnScreen(FPaint));
+void TColouringTest::WaitForColour(const std::vector<QPoint>& Pixels, unsigned Colour,
+                                   const char* What, QImage& Screen) {
+    const std::optional<QImage> Shown = Desktop.WaitForScreen([&](const QImage& Candidate) {
+        return CountColour(Candidate, Pixels, Colour) == int(Pixels.size());
+    });
+    QVERIFY2(Shown, What);
+    Screen = *Shown;
 }
 
-void TColouringTest::FillAt(QPoint At, QImage& After) {
-    const QImage Before = Desktop.Grab();
-    Desktop.Click(At);
-    E2E_STEP(WaitForPageChange(Before, After));
+void TColouringTest::WaitForPicture(const QImage& Picture, int Scale, QRect Area, QPoint Guess,
+                                    int Radius, const char* What) {
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
+        return bool(FindPicture(Screen, Area, Picture, Scale, Guess, Radius, SameWhereSeen));
+    }),
+             What);
 }
 
 void TColouringTest::play() {
@@ -178,11 +187,10 @@ void TColouringTest::play() {
 
 void TColouringTest::fillWithTheMouse() {
     const QImage Before = Desktop.Grab();
-    QImage After;
-    E2E_STEP(FillAt(FFillArea->Seed, After));
+    Desktop.Click(FFillArea->Seed);
     // The first colour of the palette fills exactly the area clicked.
-    const unsigned Colour = ScreenColour(FPalette[0]);
-    QCOMPARE(CountColour(After, FFillArea->Pixels, Colour), int(FFillArea->Pixels.size()));
+    QImage After;
+    E2E_STEP(WaitForColour(FFillArea->Pixels, ScreenColour(FPalette[0]), "no fill", After));
     QVERIFY(FFillArea->Bounds.contains(ChangedArea(Before, After, FShown.Visible)));
     RecordColouring(After);
 }
@@ -202,12 +210,12 @@ void TColouringTest::strokeWithTheBrush() {
         Path.emplace_back(X, Y);
     const QImage Before = Desktop.Grab();
     Desktop.Drag(Path);
-    QImage After;
-    E2E_STEP(WaitForPageChange(Before, After));
     FStroke.clear();
     for (int X = Box->left() + 26; X <= Box->right() - 26; ++X)
         FStroke.emplace_back(X, Y);
-    QCOMPARE(CountColour(After, FStroke, ScreenColour(FPalette[4])), int(FStroke.size()));
+    QImage After;
+    E2E_STEP(WaitForColour(FStroke, ScreenColour(FPalette[4]), "no stroke", After));
+    After = Desktop.WaitForCalm(PageOnScreen(FPaint)); // the end of the stroke
     QVERIFY(Box->contains(ChangedArea(Before, After, FShown.Visible)));
     RecordColouring(After);
 }
@@ -231,40 +239,30 @@ void TColouringTest::colourFromTheMixer() {
     QVERIFY(FMixed != FPalette[2] && FMixed != FPalette[9]);
     // The mixed colour went straight onto the brush (the default settings say so).
     E2E_STEP(SelectTool("Fill"));
+    Desktop.Click(FMixArea->Seed);
     QImage After;
-    E2E_STEP(FillAt(FMixArea->Seed, After));
-    QCOMPARE(CountColour(After, FMixArea->Pixels, ScreenColour(FMixed)),
-             int(FMixArea->Pixels.size()));
+    E2E_STEP(WaitForColour(FMixArea->Pixels, ScreenColour(FMixed), "no mixed colour", After));
 }
 
 void TColouringTest::undo() {
-    const QImage Before = Desktop.Grab();
     ClickHotSpot(FPaint, Paint, "Undo");
-    QImage After;
-    E2E_STEP(WaitForPageChange(Before, After));
     // Exactly the mixer's fill is gone.
-    QVERIFY(
-        FindPicture(After, FShown.Visible, FShown.Coloured, 1, FShown.Origin, 0, SameWhereSeen));
+    E2E_STEP(WaitForPicture(FShown.Coloured, 1, FShown.Visible, FShown.Origin, 0,
+                            "undo did not take back the last fill"));
 }
 
 void TColouringTest::zoomInAndOut() {
-    const QImage Before = Desktop.Grab();
     ClickHotSpot(FPaint, Paint, "ZoomIn");
-    QImage Zoomed;
-    E2E_STEP(WaitForPageChange(Before, Zoomed));
     // Twice the size, around about the same middle (the scroll bars take their room).
     const QRect View = VisiblePart(FPaint, PageOnScreen(FPaint));
     const QPoint Middle = FShown.Visible.center();
-    const QPoint Guess = Middle - 2 * (Middle - FShown.Origin);
-    QVERIFY2(FindPicture(Zoomed, View, FShown.Coloured, 2, Guess, 32, SameWhereSeen),
-             "zoom in does not show the picture at twice its size");
+    E2E_STEP(WaitForPicture(FShown.Coloured, 2, View, Middle - 2 * (Middle - FShown.Origin), 32,
+                            "zoom in does not show the picture at twice its size"));
 
     ClickHotSpot(FPaint, Paint, "ZoomOut");
-    QImage Back;
-    E2E_STEP(WaitForPageChange(Zoomed, Back));
     // The middle is kept, so the view may have scrolled by a rounding step.
-    QVERIFY2(FindPicture(Back, FShown.Visible, FShown.Coloured, 1, FShown.Origin, 4, SameWhereSeen),
-             "zoom out does not show the picture at its size");
+    E2E_STEP(WaitForPicture(FShown.Coloured, 1, FShown.Visible, FShown.Origin, 4,
+                            "zoom out does not show the picture at its size"));
 }
 
 void TColouringTest::nextAndPreviousPicture() {
@@ -276,11 +274,8 @@ void TColouringTest::nextAndPreviousPicture() {
     Desktop.Focus(FPaint);
     Desktop.Key("Page_Up");
     // The first picture again, shown from its top left, with its colouring.
-    const std::optional<QImage> Back = Desktop.WaitForScreen([&](const QImage& Screen) {
-        return bool(
-            FindPicture(Screen, First.Visible, First.Coloured, 1, First.Origin, 0, SameWhereSeen));
-    });
-    QVERIFY2(Back, "the first picture came back without its colouring");
+    E2E_STEP(WaitForPicture(First.Coloured, 1, First.Visible, First.Origin, 0,
+                            "the first picture came back without its colouring"));
 }
 
 void TColouringTest::save() {
@@ -339,12 +334,13 @@ void TColouringTest::colourTheNextPicture() {
     E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[1]), Second));
     const std::vector<TWhiteArea> Areas = WhiteAreas(Desktop.Grab(), Second.Visible, 400);
     QVERIFY2(!Areas.empty(), "the second picture has no area to paint in");
-    QImage After;
-    E2E_STEP(FillAt(Areas[0].Seed, After));
+    Desktop.Click(Areas[0].Seed);
     // The mixed colour is still on the brush.
-    QCOMPARE(CountColour(After, Areas[0].Pixels, ScreenColour(FMixed)),
-             int(Areas[0].Pixels.size()));
-    FNextPictureSeed = Areas[0].Seed - Second.Origin;
+    QImage After;
+    E2E_STEP(WaitForColour(Areas[0].Pixels, ScreenColour(FMixed), "no fill", After));
+    FNextPictureArea.clear();
+    for (const QPoint& P : Areas[0].Pixels)
+        FNextPictureArea.push_back(P - Second.Origin);
     FNextPictureOrigin = Second.Origin;
 }
 
@@ -379,11 +375,12 @@ void TColouringTest::secondStart() {
     TShownPicture Shown;
     E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[1]), Shown));
     QCOMPARE(Shown.Origin, FNextPictureOrigin);
-    const QPoint Seed = Shown.Origin + FNextPictureSeed;
-    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
-        return PixelAt(Screen, Seed) == ScreenColour(FMixed);
-    }),
-             "the picture lost its colouring overnight");
+    std::vector<QPoint> Area;
+    for (const QPoint& P : FNextPictureArea)
+        Area.push_back(P + Shown.Origin);
+    QImage Screen;
+    E2E_STEP(WaitForColour(Area, ScreenColour(FMixed), "the picture lost its colouring overnight",
+                           Screen));
     E2E_STEP(CloseAnswering(FPaint, "y"));
     E2E_STEP(DismissInfoDialog());
     E2E_STEP(ExpectCleanExit());
