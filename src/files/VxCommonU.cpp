@@ -260,6 +260,9 @@ int TVxIni::PalSize() const {
 std::string TVxIni::ParentPassword() const {
     return FSystemIni.ReadString(ColoringSection, "ParentPassword", "");
 }
+std::string TVxIni::ParentPasswordHash() const {
+    return FSystemIni.ReadString(ColoringSection, "ParentPasswordHash", "");
+}
 bool TVxIni::PasswordPrint() const {
     return FSystemIni.ReadBool(ColoringSection, "PasswordPrint", false);
 }
@@ -268,6 +271,9 @@ bool TVxIni::PasswordSave() const {
 }
 int TVxIni::SaveMode() const {
     return FSystemIni.ReadInteger(ColoringSection, "SaveMode", 0) & 0xFF;
+}
+std::string TVxIni::PrintFile() const {
+    return NativePath(ExpandPathMacros(FSystemIni.ReadString(ColoringSection, "PrintFile", "")));
 }
 bool TVxIni::ShowPrintDlg() const {
     return FSystemIni.ReadBool(ColoringSection, "ShowPrintDlg", true);

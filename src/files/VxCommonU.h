@@ -84,9 +84,13 @@ public:
     bool MixToBrush() const;
     int PalSize() const;
     std::string ParentPassword() const;
+    std::string ParentPasswordHash() const; // a crypt hash; wins over the plain password
     bool PasswordPrint() const;
     bool PasswordSave() const;
     int SaveMode() const; // lowest 8 bits; 0 ".gif", 1 ".bmp"
+    // A PDF file printed to instead of the printer, macros expanded, '/' separated; empty
+    // for the printer.
+    std::string PrintFile() const;
     bool ShowPrintDlg() const;
     bool ShowSaveDlg() const;
     int StayColored() const; // lowest 8 bits

@@ -11,3 +11,8 @@
 int VirtualKeyCode(const QKeyEvent& Event);
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers);
+
+// The code of the key at that place on a US keyboard, from the scan code of the X11 and
+// Wayland platforms (the Linux input code + 8); 0 when unknown. Lets letters and punctuation
+// work by position where the layout types other characters (Cyrillic, Greek, ...).
+int UsKeyCodeAtScanCode(quint32 ScanCode);

@@ -4,7 +4,9 @@
 
 #include "files/FileIoU.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 
 TIniSet* ThemeSettings = nullptr;
 
@@ -31,6 +33,11 @@ int ReadInteger(const TIniText& Text, const std::string& Section, const char* Ke
 int ReadExtent(const TIniText& Text, const std::string& Section, const char* Key, int Client) {
     int V = ReadInteger(Text, Section, Key, 0);
     return V < 0 ? V + Client : V;
+}
+
+// A far edge from a theme's numbers: any values give a rectangle, never an overflow.
+int ClampedSum(int A, int B) {
+    return int(std::clamp<long long>((long long)A + B, INT_MIN, INT_MAX));
 }
 
 // Every occurrence of Pattern, compared without regard to case, replaced by Replacement.
@@ -239,8 +246,8 @@ TRect ReadRect(const TIniFile& Ini, TClientSize Form, const std::string& Section
     const TIniText Text = Ini.Load();
     const int X = ReadExtent(Text, Section, "x", Form.Width);
     const int Y = ReadExtent(Text, Section, "y", Form.Height);
-    return TRect{X, Y, X + ReadExtent(Text, Section, "w", Form.Width),
-                 Y + ReadExtent(Text, Section, "h", Form.Height)};
+    return TRect{X, Y, ClampedSum(X, ReadExtent(Text, Section, "w", Form.Width)),
+                 ClampedSum(Y, ReadExtent(Text, Section, "h", Form.Height))};
 }
 
 void ReadFont(const TIniFile& Ini, const std::string& Section, const std::string& Prefix,

@@ -14,7 +14,8 @@ TTwkPackCommand CommandOf(const std::string& Word) {
         return TTwkPackCommand::Info;
     if (Word == "--help" || Word == "-h" || Word == "help")
         return TTwkPackCommand::Help;
-    throw ETwkPackUsage("Unknown command \"" + Word + "\" (use pack, unpack or info)");
+    throw ETwkPackUsage("Unknown command \"" + Word +
+                        "\" (use pack, unpack, info or set-password)");
 }
 
 int ParseThreshold(const std::string& Text) {
@@ -123,6 +124,7 @@ Usage:
                                     [--threshold N] [--keep-colours]
   twkpack unpack PICTURE.twk -o IMAGE.gif
   twkpack info PICTURE.twk
+  twkpack set-password SETTINGS.ini   (see twkpack set-password --help)
   twkpack --help
 
 pack    reads a GIF, BMP or JPEG image and writes a picture file. The image becomes

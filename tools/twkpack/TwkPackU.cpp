@@ -1,6 +1,8 @@
 // twkpack's three commands over the core's picture files and image codecs.
 #include "TwkPackU.h"
 
+#include "SetPasswordCommand.h"
+
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/VxGraphicU.h"
@@ -190,6 +192,9 @@ int RunTwkPack(const TTwkPackOptions& Options, std::ostream& Out, std::ostream& 
 }
 
 int TwkPackMain(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    if (!Args.empty() && Args[0] == "set-password")
+        return SetPasswordMain({Args.begin() + 1, Args.end()}, ReadNewPasswordFromConsole, Out,
+                               Err);
     TTwkPackOptions Options;
     try {
         Options = ParseTwkPackArgs(Args);

@@ -1,0 +1,25 @@
+// The core's pointer images as QCursors in the cursor table, and pointer files read by the
+// core's reader.
+#include "platform/CursorsU.h"
+
+#include "files/ByteSourceU.h"
+#include "files/FileIoU.h"
+#include "palettes/ColorCursorU.h"
+#include "platform/CursorTableU.h"
+
+#include <exception>
+
+void InstallCursorTableHook() {
+    InstallCursorTable();
+}
+
+void ReplaceStandardCursor(int StandardId, const std::string& CurFile) {
+    if (!FileExists(CurFile))
+        return;
+    try {
+        TFileSource Source(ResolvePath(CurFile));
+        InstallCursorImage(StandardId, ReadCursorFile(Source));
+    } catch (const std::exception&) {
+        // A damaged pointer file leaves the standard pointer; the screen works as before.
+    }
+}

@@ -1,0 +1,104 @@
+// twkpack set-password: the hash lands in [Coloring], the plain password goes, and nothing
+// changes when no usable password was given.
+#include "ServicesTestSupport.h"
+
+#include "SetPasswordCommand.h"
+#include "TwkPackU.h"
+#include "files/IniFileU.h"
+#include "files/PasswordU.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+const char* const Settings = "; the parent's settings\n"
+                             "[Coloring]\n"
+                             "PasswordSave=1\n"
+                             "ParentPassword=Rose\n"
+                             "[Path]\n"
+                             "Save=[MyPicturesFolder]\\Tintwick\\saved\\\n";
+
+class SetPassword : public ::testing::Test {
+protected:
+    SetPassword() { Folder.Write("settings.ini", Settings); }
+
+    int Run(const std::vector<std::string>& Args, std::optional<std::string> Typed) {
+        Out.str("");
+        Err.str("");
+        return SetPasswordMain(
+            Args, [&](std::ostream&) { return Typed; }, Out, Err);
+    }
+    std::string File() const { return Folder.Path("settings.ini"); }
+    std::string Value(const std::string& Key) const {
+        return TIniFile(File()).ReadString("Coloring", Key, "<none>");
+    }
+
+    TScratchFolder Folder;
+    std::ostringstream Out;
+    std::ostringstream Err;
+};
+
+TEST_F(SetPassword, WritesAHashThatMatchesAndEmptiesThePlainPassword) {
+    ASSERT_EQ(Run({File()}, "Tulip 7"), kTwkPackOk) << Err.str();
+    const std::string Hash = Value("ParentPasswordHash");
+    EXPECT_EQ(Hash.rfind("$y$", 0), 0u) << Hash;
+    EXPECT_EQ(Value("ParentPassword"), "");
+    const TParentPassword Stored{Value("ParentPassword"), Hash};
+    EXPECT_TRUE(Stored.Matches("Tulip 7"));
+    EXPECT_FALSE(Stored.Matches("Rose"));
+
+    const std::string Text = Folder.Read("settings.ini");
+    EXPECT_EQ(Text.find("Tulip"), std::string::npos);
+    EXPECT_EQ(Text.find("Rose"), std::string::npos);
+    EXPECT_NE(Text.find("; the parent's settings"), std::string::npos);
+    EXPECT_EQ(TIniFile(File()).ReadString("Path", "Save", ""),
+              "[MyPicturesFolder]\\Tintwick\\saved\\");
+    EXPECT_EQ(Out.str().find("Tulip"), std::string::npos);
+}
+
+TEST_F(SetPassword, NothingChangesWithoutAUsablePassword) {
+    struct TCase {
+        const char* Name;
+        std::optional<std::string> Typed;
+    };
+    for (const TCase& Case : {TCase{"empty", std::string()}, TCase{"none read", std::nullopt}}) {
+        EXPECT_EQ(Run({File()}, Case.Typed), kTwkPackFailed) << Case.Name;
+        EXPECT_EQ(Folder.Read("settings.ini"), Settings) << Case.Name;
+        EXPECT_NE(Err.str().find("nothing was changed"), std::string::npos) << Err.str();
+    }
+}
+
+TEST_F(SetPassword, CommandLineMistakes) {
+    EXPECT_EQ(Run({}, "x"), kTwkPackUsage);
+    EXPECT_EQ(Run({File(), File()}, "x"), kTwkPackUsage);
+    EXPECT_EQ(Run({"--force", File()}, "x"), kTwkPackUsage);
+    EXPECT_EQ(Run({Folder.Path("missing.ini")}, "x"), kTwkPackFailed);
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path("missing.ini")));
+    EXPECT_EQ(Folder.Read("settings.ini"), Settings);
+    EXPECT_EQ(Run({"--help"}, std::nullopt), kTwkPackOk);
+    EXPECT_NE(Out.str().find("twkpack set-password SETTINGS.ini"), std::string::npos);
+}
+
+// The shipped tool, fed from a pipe as a script would.
+TEST_F(SetPassword, TheShippedToolReadsOneLineFromAPipe) {
+    const std::string Command =
+        std::string("'") + TWKPACK_PATH + "' set-password '" + File() + "' > /dev/null 2>&1";
+    FILE* Pipe = popen(Command.c_str(), "w");
+    ASSERT_NE(Pipe, nullptr);
+    std::fputs("Tulip 7\n", Pipe);
+    const int Status = pclose(Pipe);
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), kTwkPackOk);
+    EXPECT_TRUE(
+        (TParentPassword{Value("ParentPassword"), Value("ParentPasswordHash")}.Matches("Tulip 7")));
+
+    std::ostringstream HelpOut, HelpErr;
+    EXPECT_EQ(TwkPackMain({"--help"}, HelpOut, HelpErr), kTwkPackOk);
+    EXPECT_NE(HelpOut.str().find("set-password"), std::string::npos);
+}
+
+} // namespace

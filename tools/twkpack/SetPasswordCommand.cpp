@@ -1,0 +1,148 @@
+// twkpack set-password: reads the new password without showing it and writes its hash into
+// section [Coloring] of the settings file, removing the plain password.
+#include "SetPasswordCommand.h"
+
+#include "TwkPackU.h"
+#include "files/FileIoU.h"
+#include "files/IniFileU.h"
+#include "files/PasswordU.h"
+
+#include <iostream>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const ColoringSection = "Coloring";
+
+// Turns the terminal's echo off for as long as it lives.
+class TEchoOff {
+public:
+    TEchoOff() {
+        if (tcgetattr(STDIN_FILENO, &FSaved) != 0)
+            return;
+        termios Quiet = FSaved;
+        Quiet.c_lflag &= ~tcflag_t(ECHO);
+        FActive = tcsetattr(STDIN_FILENO, TCSAFLUSH, &Quiet) == 0;
+    }
+    ~TEchoOff() {
+        if (FActive)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &FSaved);
+    }
+    TEchoOff(const TEchoOff&) = delete;
+    TEchoOff& operator=(const TEchoOff&) = delete;
+
+private:
+    termios FSaved{};
+    bool FActive = false;
+};
+
+// One line without its line break; nullopt at the end of input.
+std::optional<std::string> ReadLine(std::istream& In) {
+    std::string Line;
+    Line.reserve(256); // keeps short passwords from leaving copies behind in grown buffers
+    if (!std::getline(In, Line))
+        return std::nullopt;
+    if (!Line.empty() && Line.back() == '\r')
+        Line.pop_back();
+    return Line;
+}
+
+std::optional<std::string> ReadHidden(const char* Prompt, std::ostream& Err) {
+    Err << Prompt << std::flush;
+    std::optional<std::string> Line;
+    {
+        TEchoOff Quiet;
+        Line = ReadLine(std::cin);
+    }
+    Err << "\n";
+    return Line;
+}
+
+void StoreHash(const std::string& SettingsFile, const std::string& Hash) {
+    TIniFile Ini(SettingsFile);
+    // The hash goes in first: should the second write fail, the hash already wins.
+    Ini.WriteString(ColoringSection, "ParentPasswordHash", Hash);
+    if (Ini.ValueExists(ColoringSection, "ParentPassword"))
+        Ini.WriteString(ColoringSection, "ParentPassword", "");
+}
+
+} // namespace
+
+std::optional<std::string> ReadNewPasswordFromConsole(std::ostream& Err) {
+    if (!isatty(STDIN_FILENO))
+        return ReadLine(std::cin);
+    std::optional<std::string> First = ReadHidden("New parent password: ", Err);
+    if (!First)
+        return std::nullopt;
+    std::optional<std::string> Second = ReadHidden("Type it again: ", Err);
+    const bool Same = Second && *First == *Second;
+    if (Second)
+        ClearSecret(*Second);
+    if (!Same) {
+        ClearSecret(*First);
+        Err << "twkpack: the two passwords differ\n";
+        return std::nullopt;
+    }
+    return First;
+}
+
+int SetPasswordMain(const std::vector<std::string>& Args, const TNewPasswordReader& Reader,
+                    std::ostream& Out, std::ostream& Err) {
+    std::string SettingsFile;
+    for (const std::string& Word : Args) {
+        if (Word == "--help" || Word == "-h") {
+            Out << SetPasswordUsage();
+            return kTwkPackOk;
+        }
+        if (!SettingsFile.empty() || (Word.size() > 1 && Word[0] == '-')) {
+            Err << "twkpack: set-password takes one settings file, not \"" << Word
+                << "\"\nTry \"twkpack set-password --help\".\n";
+            return kTwkPackUsage;
+        }
+        SettingsFile = Word;
+    }
+    if (SettingsFile.empty()) {
+        Err << "twkpack: no settings file given\nTry \"twkpack set-password --help\".\n";
+        return kTwkPackUsage;
+    }
+    if (!FileExists(SettingsFile)) {
+        Err << "twkpack: \"" << SettingsFile << "\" does not exist; nothing was changed\n";
+        return kTwkPackFailed;
+    }
+    std::optional<std::string> Password = Reader(Err);
+    if (!Password) {
+        Err << "twkpack: no password read; nothing was changed\n";
+        return kTwkPackFailed;
+    }
+    if (Password->empty()) {
+        Err << "twkpack: the password is empty; nothing was changed\n";
+        return kTwkPackFailed;
+    }
+    try {
+        std::string Hash = HashParentPassword(*Password);
+        ClearSecret(*Password);
+        StoreHash(ResolvePath(SettingsFile), Hash);
+    } catch (const std::exception& E) {
+        ClearSecret(*Password);
+        Err << "twkpack: " << E.what() << "\n";
+        return kTwkPackFailed;
+    }
+    Out << "The parent password is set in \"" << SettingsFile << "\".\n";
+    return kTwkPackOk;
+}
+
+std::string SetPasswordUsage() {
+    return R"(Usage: twkpack set-password SETTINGS.ini
+
+Sets the parent password that guards saving and printing (when PasswordSave or
+PasswordPrint is 1 in section [Coloring]). SETTINGS.ini is the program's settings
+file, settings.ini beside the program.
+
+From a terminal the new password is asked twice and not shown; otherwise one line
+is read from standard input. Only a salted, slow hash of it is stored, under
+"ParentPasswordHash" in section [Coloring]; a plain "ParentPassword" there is
+emptied. The password cannot be read back from the file. To remove the password,
+delete both values.
+)";
+}
