@@ -65,7 +65,9 @@ void TfrmVxSplash::PlayClick(THotSpot&) {
         return;
     ThemeSettings->ReloadTheme();
     OpenPaintScreen();
-    close();
+    // Hidden while the paint screen ran, so closing would end nothing: finishing does, and
+    // the program ends with it.
+    done(mrOk);
 }
 
 void TfrmVxSplash::HelpClick(THotSpot&) {
