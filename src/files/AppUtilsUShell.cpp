@@ -5,6 +5,7 @@
 
 #include "files/FileIoU.h"
 
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,9 +102,20 @@ bool HasScheme(const std::string& Path) {
     return true;
 }
 
+// "www.example.org" is a web address written the short way.
+bool IsShortWebAddress(const std::string& Path) {
+    static const std::string Prefix = "www.";
+    if (Path.size() <= Prefix.size())
+        return false;
+    for (std::size_t I = 0; I < Prefix.size(); ++I)
+        if (std::tolower(static_cast<unsigned char>(Path[I])) != Prefix[I])
+            return false;
+    return true;
+}
+
 // Local names are relative to the program folder and may be written the Windows way.
 std::string LocalPath(const std::string& Path) {
-    std::string Native = NativePath(Path);
+    std::string Native = NativePath(ExpandPathMacros(Path));
     if (Native.empty() || Native.front() != '/')
         Native = ProgramFolder + Native;
     return ResolvePath(Native);
@@ -126,7 +138,11 @@ const TShellServices& ShellServices() {
 bool OpenDocument(const std::string& Path) {
     if (Path.empty())
         return false;
-    return Services().Open(HasScheme(Path) ? Path : LocalPath(Path));
+    if (HasScheme(Path))
+        return Services().Open(Path);
+    if (IsShortWebAddress(Path))
+        return Services().Open("http://" + Path);
+    return Services().Open(LocalPath(Path));
 }
 
 int RunProgram(const std::string& Path) {

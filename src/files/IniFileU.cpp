@@ -159,7 +159,8 @@ bool TIniText::SectionExists(std::string_view Section) const {
     return false;
 }
 
-std::vector<const TIniLine*> TIniText::KeyLines(std::string_view Section) const {
+std::vector<const TIniLine*> TIniText::KeyLines(std::string_view Section,
+                                                std::size_t MaxBytes) const {
     std::vector<const TIniLine*> Keys;
     std::size_t Bytes = 0;
     bool Inside = false;
@@ -168,7 +169,7 @@ std::vector<const TIniLine*> TIniText::KeyLines(std::string_view Section) const 
             Inside = SameText(Line.Name, Section);
         } else if (Inside && Line.Kind == TIniLine::ilKey) {
             Bytes += Line.Name.size() + 1;
-            if (Bytes > IniMaxKeyListBytes)
+            if (Bytes > MaxBytes)
                 break;
             Keys.push_back(&Line);
         }
@@ -179,6 +180,13 @@ std::vector<const TIniLine*> TIniText::KeyLines(std::string_view Section) const 
 std::vector<std::string> TIniText::ReadSection(std::string_view Section) const {
     std::vector<std::string> Keys;
     for (const TIniLine* Line : KeyLines(Section))
+        Keys.push_back(Line->Name);
+    return Keys;
+}
+
+std::vector<std::string> TIniText::ReadWholeSection(std::string_view Section) const {
+    std::vector<std::string> Keys;
+    for (const TIniLine* Line : KeyLines(Section, std::size_t(-1)))
         Keys.push_back(Line->Name);
     return Keys;
 }
@@ -337,6 +345,10 @@ bool TIniFile::SectionExists(const std::string& Section) const {
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& Section) const {
     return Load().ReadSection(Section);
+}
+
+std::vector<std::string> TIniFile::ReadWholeSection(const std::string& Section) const {
+    return Load().ReadWholeSection(Section);
 }
 
 std::vector<std::string> TIniFile::ReadSectionValues(const std::string& Section) const {

@@ -40,6 +40,8 @@ public:
     std::optional<std::string> FindRaw(std::string_view Section, std::string_view Key) const;
     bool SectionExists(std::string_view Section) const;
     std::vector<std::string> ReadSection(std::string_view Section) const;
+    // Every key, without the cut: for lists the program rewrites, which must not lose names.
+    std::vector<std::string> ReadWholeSection(std::string_view Section) const;
     // "key=value" for each key line in file order, each with its own value.
     std::vector<std::string> ReadSectionValues(std::string_view Section) const;
 
@@ -60,8 +62,9 @@ private:
     std::vector<TIniLine> FLines;
     std::string FLineBreak = "\n";
 
-    // The key lines of Section in file order, cut after IniMaxKeyListBytes of names.
-    std::vector<const TIniLine*> KeyLines(std::string_view Section) const;
+    // The key lines of Section in file order, cut after MaxBytes of names.
+    std::vector<const TIniLine*> KeyLines(std::string_view Section,
+                                          std::size_t MaxBytes = IniMaxKeyListBytes) const;
 };
 
 class TIniFile {
@@ -78,6 +81,7 @@ public:
     bool SectionExists(const std::string& Section) const;
     // Keys in file order.
     std::vector<std::string> ReadSection(const std::string& Section) const;
+    std::vector<std::string> ReadWholeSection(const std::string& Section) const;
     // "key=value" for each key line in file order, each with its own value.
     std::vector<std::string> ReadSectionValues(const std::string& Section) const;
 

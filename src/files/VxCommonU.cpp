@@ -303,7 +303,7 @@ std::string TVxIni::CatalogFile(const std::string& Name) const {
 }
 
 std::vector<std::string> TVxIni::ReadCatalog() const {
-    return CatalogIni.ReadSection("Catalog");
+    return CatalogIni.ReadWholeSection("Catalog");
 }
 
 void TVxIni::WriteCatalog(const std::vector<std::string>& List) {

@@ -102,7 +102,8 @@ public:
     // The picture file of a catalogue name, looked up without regard to case.
     std::string CatalogFile(const std::string& Name) const;
 
-    // Keys of section "Catalog" of "catalog.ini", in file order.
+    // Keys of section "Catalog" of "catalog.ini", in file order. Not cut like other key
+    // lists: the list is written back when a picture has gone, and must not lose the rest.
     std::vector<std::string> ReadCatalog() const;
     // Replaces section "Catalog" by List in its order (atomically); an empty list removes it.
     void WriteCatalog(const std::vector<std::string>& List);

@@ -1,6 +1,8 @@
 // The cursor table over QCursor.
 #include "platform/CursorTableU.h"
 
+#include "palettes/ColorCursorU.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPointer>
@@ -50,4 +52,21 @@ void TCursorTable::Install(int Id, const QImage& Image, QPoint HotSpot) {
 void TCursorTable::Remove(int Id) {
     if (FCursors.erase(Id) > 0)
         emit CursorChanged(Id);
+}
+
+void InstallCursorImage(int Id, const TCursorImage& Image) {
+    if (Image.Width <= 0 || Image.Height <= 0 ||
+        Image.Pixels.size() != std::size_t(Image.Width) * std::size_t(Image.Height)) {
+        TCursorTable::Instance().Remove(Id);
+        return;
+    }
+    QImage Pixels(reinterpret_cast<const uchar*>(Image.Pixels.data()), Image.Width, Image.Height,
+                  Image.Width * 4, QImage::Format_ARGB32);
+    TCursorTable::Instance().Install(Id, Pixels.copy(), QPoint(Image.Hotspot.x, Image.Hotspot.y));
+}
+
+void InstallCursorTable() {
+    for (const auto& [Id, Image] : InstalledCursors())
+        InstallCursorImage(Id, Image);
+    SetCursorInstaller(InstallCursorImage);
 }

@@ -9,6 +9,8 @@
 
 #include <map>
 
+struct TCursorImage;
+
 // The standard pointers. Tool pointers use ids from 1; the standard ones can be replaced.
 enum TCursorId : int { crDefault = 0, crArrow = -2, crNo = -12, crHandPoint = -21 };
 
@@ -33,3 +35,8 @@ private:
     explicit TCursorTable(QObject* Parent) : QObject(Parent) {}
     std::map<int, QCursor> FCursors;
 };
+
+// A toolkit-free pointer image (tool pointers, pointer files) installed under Id.
+void InstallCursorImage(int Id, const TCursorImage& Image);
+// Routes the core's cursor installer into the table, taking over what was installed so far.
+void InstallCursorTable();

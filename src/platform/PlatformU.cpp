@@ -3,7 +3,6 @@
 
 #include "files/AppUtilsU.h"
 #include "platform/CursorTableU.h"
-#include "platform/CursorsU.h"
 #include "platform/MessageBoxesU.h"
 #include "platform/ShellU.h"
 
@@ -57,6 +56,5 @@ void InstallPlatformServices() {
     MyDocumentsFolder = DocumentsFolder();
     SetScreenModeProvider(PrimaryScreenMode);
     InstallScrollBarSizes();
-    TCursorTable::Instance();
-    InstallCursorTableHook();
+    InstallCursorTable();
 }

@@ -133,8 +133,11 @@ TEST_F(RecordingWarnings, OpenDocumentResolvesLocalNamesAndPassesAddressesOn) {
     EXPECT_TRUE(Opened.empty());
     EXPECT_TRUE(OpenDocument("https://example.org/colouring"));
     EXPECT_TRUE(OpenDocument("help\\index.html"));
-    EXPECT_EQ(Opened, (std::vector<std::string>{"https://example.org/colouring",
-                                                Folder.Path("Help/Index.html")}));
+    EXPECT_TRUE(OpenDocument("[ProgramFolder]\\Help\\index.html"));
+    EXPECT_TRUE(OpenDocument("WWW.example.org"));
+    EXPECT_EQ(Opened, (std::vector<std::string>{
+                          "https://example.org/colouring", Folder.Path("Help/Index.html"),
+                          Folder.Path("Help/Index.html"), "http://WWW.example.org"}));
 }
 
 TEST(RoundDiv, RoundsHalvesAwayFromZeroForPositiveDivisors) {

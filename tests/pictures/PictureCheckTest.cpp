@@ -1,5 +1,5 @@
 // The area check that guards our pictures: what it counts as one area, how thick, and which
-// specks it closes.
+// pinholes it closes.
 #include "RegionCheckU.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST(RegionFaults, NamesSmallAndThinAreasOnly) {
     EXPECT_EQ(Faults[1].rfind("thin area of 6 px", 0), 0u) << Faults[1];
 }
 
-TEST(SealPinholes, ClosesSpecksAndKeepsAreas) {
+TEST(SealPinholes, ClosesPinholesAndKeepsAreas) {
     // Boxes holding 1, 4 and 2 white pixels.
     TLineArt A = Art({"..........", ".###.####.", ".#.#.#..#.", ".###.#..#.", ".....####.",
                       "....####..", "....#..#..", "....####.."});

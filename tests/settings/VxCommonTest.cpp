@@ -96,6 +96,20 @@ TEST_F(VxCommonTest, CatalogueRoundTripKeepsTheOrder) {
     EXPECT_EQ(Prog.Read("catalog.ini"), "[Catalog]\nzebra.twk=\napple.twk=\nfarm\\cow.twk=\n");
 }
 
+TEST_F(VxCommonTest, ALargeCatalogueIsWrittenBackWhole) {
+    std::vector<std::string> List;
+    for (int I = 0; I < 1000; ++I)
+        List.push_back("pictures-" + std::to_string(10000 + I) + ".twk"); // 20 KB of names
+    TVxIni V = Vx();
+    V.WriteCatalog(List);
+    std::vector<std::string> Read = V.ReadCatalog();
+    ASSERT_EQ(Read, List);
+    Read.erase(Read.begin() + 500); // the paint screen drops a picture that has gone
+    V.WriteCatalog(Read);
+    EXPECT_EQ(V.ReadCatalog(), Read);
+    EXPECT_EQ(V.ReadCatalog().back(), "pictures-10999.twk");
+}
+
 TEST_F(VxCommonTest, WritingTheCatalogueKeepsOtherSectionsAndAnEmptyListRemovesIt) {
     Prog.Write("catalog.ini", "[Notes]\nby=parent\n\n[Catalog]\na.twk=\nb.twk=\n");
     TVxIni V = Vx();

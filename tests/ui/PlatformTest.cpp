@@ -5,6 +5,7 @@
 
 #include "FixtureTheme.h"
 #include "files/AppUtilsU.h"
+#include "palettes/ColorCursorU.h"
 #include "platform/ApplicationU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
@@ -177,13 +178,20 @@ void TPlatformTests::hostServesCaptureBoundsAndCursor() {
     Control.Capture(false);
     QVERIFY(QWidget::mouseGrabber() == nullptr);
 
-    QImage Pointer(16, 16, QImage::Format_ARGB32);
-    Pointer.fill(Qt::blue);
-    TCursorTable::Instance().Install(5, Pointer, QPoint(3, 4));
+    // A tool pointer built by the core reaches the host through the cursor table.
+    InstallCursorTable();
+    TColorCursor Tool(5);
+    Tool.SetMaskImage(TMonoBitmap(16, 16, false));
+    TBitmap Blue(16, 16);
+    Blue.Fill(RGB(0, 0, 255));
+    Tool.SetColorImage(Blue);
+    Tool.SetHotspot(TPoint{3, 4});
+    Tool.Rebuild();
     Control.CursorId = 5;
     Host.RefreshCursor();
     QCOMPARE(Host.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(Host.cursor().hotSpot(), QPoint(3, 4));
+    QCOMPARE(Host.cursor().pixmap().toImage().pixelColor(8, 8), QColor(0, 0, 255));
     TCursorTable::Instance().Remove(5);
     QCOMPARE(Host.cursor().shape(), Qt::ArrowCursor);
 }

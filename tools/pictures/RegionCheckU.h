@@ -36,9 +36,9 @@ std::vector<TWhiteRegion> FindWhiteRegions(const TLineArt& Art);
 // The areas that break the rules, each described in one line ("area 412 px at (120, 88)").
 std::vector<std::string> RegionFaults(const TLineArt& Art, const TRegionRules& Rules = {});
 
-// Turns white specks of fewer than MaxArea pixels black: where strokes meet at a sharp angle
+// Turns white pinholes of fewer than MaxArea pixels black: where strokes meet at a sharp angle
 // the rasteriser can leave a pixel or two uncovered, too small to see or to fill. Returns how
-// many specks it closed.
+// many pinholes it closed.
 int SealPinholes(TLineArt& Art, int MaxArea = 20);
 
 // Labels per pixel (-1 for black, else the region's index in FindWhiteRegions order); for

@@ -73,8 +73,11 @@ QImage ContactSheet(const std::vector<QImage>& Images, const std::vector<QString
     QPainter P(&Sheet);
     for (std::size_t I = 0; I < Images.size(); ++I) {
         const QRect Cell(int(I % Columns) * CellW, int(I / Columns) * CellH, CellW, CellH);
-        const QImage Thumb =
-            Images[I].scaled(CellW - 10, ThumbH - 5, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage& Image = Images[I];
+        const int FitW = CellW - 10, FitH = ThumbH - 5;
+        const QImage Thumb = Image.width() * FitH > Image.height() * FitW
+                                 ? Image.scaledToWidth(FitW, Qt::SmoothTransformation)
+                                 : Image.scaledToHeight(FitH, Qt::SmoothTransformation);
         P.drawImage(Cell.left() + (CellW - Thumb.width()) / 2, Cell.top() + 5, Thumb);
         P.drawText(QRect(Cell.left(), Cell.top() + ThumbH, CellW, CellH - ThumbH), Qt::AlignCenter,
                    Names[I]);
@@ -143,14 +146,15 @@ int main(int argc, char** argv) {
             continue;
         int Impure = 0;
         TLineArt Art = ToLineArt(Render(Picture), Impure);
-        const int Specks = SealPinholes(Art);
+        const int Pinholes = SealPinholes(Art);
         const QImage Image = ToImage(Art);
         std::vector<std::string> Faults = RegionFaults(Art);
         if (Impure > 0)
             Faults.push_back(std::to_string(Impure) + " pixels neither black nor white");
         const int Areas = int(FindWhiteRegions(Art).size());
-        std::printf("%-24s %4dx%-4d %3d areas, %2d specks closed%s\n", qPrintable(Name),
-                    Picture.Width, Picture.Height, Areas, Specks, Faults.empty() ? "" : "  FAULTY");
+        std::printf("%-24s %4dx%-4d %3d areas, %2d pinholes closed%s\n", qPrintable(Name),
+                    Picture.Width, Picture.Height, Areas, Pinholes,
+                    Faults.empty() ? "" : "  FAULTY");
         for (const std::string& Fault : Faults)
             std::printf("    %s\n", Fault.c_str());
         std::fflush(stdout);
