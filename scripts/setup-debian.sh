@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
+    desktop-file-utils dpkg-dev
 )
 
 missing=()

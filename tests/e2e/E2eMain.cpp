@@ -1,0 +1,77 @@
+// Starts the test's own X server, then runs one end-to-end scenario against the program.
+//   tintwick_e2e colouring PROGRAM_FOLDER [-- QTEST_OPTIONS]
+//   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
+#include "E2eFixture.h"
+#include "E2eTests.h"
+#include "XvfbServer.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: tintwick_e2e colouring PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
+                         "       tintwick_e2e installed PREFIX [--as-user UID:GID] "
+                         "[-- QTEST_OPTIONS]\n");
+    return 2;
+}
+
+struct TArguments {
+    QString Scenario;
+    QString Target;
+    std::optional<TUser> AsUser;
+    std::vector<char*> TestArgs; // for Qt Test, the program name first
+};
+
+std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
+    if (Argc < 3)
+        return std::nullopt;
+    TArguments Result{
+        QString::fromLocal8Bit(Argv[1]), QString::fromLocal8Bit(Argv[2]), {}, {Argv[0]}};
+    for (int I = 3; I < Argc; ++I) {
+        const QByteArray Arg(Argv[I]);
+        if (Arg == "--") {
+            for (++I; I < Argc; ++I)
+                Result.TestArgs.push_back(Argv[I]);
+        } else if (Arg == "--as-user" && I + 1 < Argc) {
+            const QList<QByteArray> Ids = QByteArray(Argv[++I]).split(':');
+            if (Ids.size() != 2)
+                return std::nullopt;
+            Result.AsUser = TUser{Ids[0].toUInt(), Ids[1].toUInt()};
+        } else {
+            return std::nullopt;
+        }
+    }
+    return Result;
+}
+
+} // namespace
+
+int main(int Argc, char** Argv) {
+    const std::optional<TArguments> Args = ParseArguments(Argc, Argv);
+    if (!Args || (Args->Scenario != "colouring" && Args->Scenario != "installed"))
+        return Usage();
+    try {
+        TXvfbServer Server(ScreenWidth, ScreenHeight);
+        // The harness is an X client too: it looks at that display (for screenshots) only.
+        QTemporaryDir RuntimeDir;
+        qputenv("XDG_RUNTIME_DIR", RuntimeDir.path().toLocal8Bit());
+        qputenv("DISPLAY", Server.Display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        int QtArgc = 1;
+        QGuiApplication Application(QtArgc, Argv);
+        std::unique_ptr<QObject> Test =
+            Args->Scenario == "colouring"
+                ? MakeColouringTest(Server.Display(), Args->Target)
+                : MakeInstalledTest(Server.Display(), Args->Target, Args->AsUser);
+        std::vector<char*> TestArgs = Args->TestArgs;
+        return QTest::qExec(Test.get(), int(TestArgs.size()), TestArgs.data());
+    } catch (const std::exception& Error) {
+        std::fprintf(stderr, "tintwick_e2e: %s\n", Error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,22 @@
+// The end-to-end scenarios, each a Qt Test object driven by E2eMain.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Colours, saves and prints in a copy of the built program folder.
+std::unique_ptr<QObject> MakeColouringTest(const QString& DisplayName,
+                                           const QString& ProgramFolder);
+
+struct TUser {
+    unsigned Uid = 0;
+    unsigned Gid = 0;
+};
+
+// Starts the program installed under Prefix through its command, as AsUser when given (the
+// test runs as root, which no folder permission stops).
+std::unique_ptr<QObject> MakeInstalledTest(const QString& DisplayName, const QString& Prefix,
+                                           std::optional<TUser> AsUser);
