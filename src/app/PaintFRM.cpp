@@ -11,6 +11,7 @@
 #include "theme/DlgInfoF.h"
 #include "theme/GraphicDlgF.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -82,6 +83,14 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
 
     Painter.MaxHistory = VxIni().MaxHistory();
     ConnectControls();
+    // The taskbar would be hidden only while the program is in front.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState State) {
+                if (State == Qt::ApplicationActive)
+                    HideShellTaskbar();
+                else
+                    ShowShellTaskbar();
+            });
 
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent()));
 }
@@ -110,7 +119,9 @@ void TfrmPaint::CreateControls() {
     sbPainter->setFrameShape(QFrame::NoFrame);
     sbPainter->setFocusPolicy(Qt::NoFocus);
     sbPainter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sbPainter->setBackgroundRole(QPalette::Window);
+    // The scroll bars and their corner look as elsewhere on the desktop, not black.
+    sbPainter->setPalette(QApplication::palette());
+    sbPainter->setAutoFillBackground(true);
     sbPainter->horizontalScrollBar()->setTracking(true);
     sbPainter->verticalScrollBar()->setTracking(true);
     PainterHost = new TControlHost(Painter, nullptr);

@@ -73,6 +73,8 @@ void TfrmPaint::PrintPicture() {
         return;
     if (VxIni().PasswordPrint() && !AskParentPassword())
         return;
+    // Without a printer the child hears so at once, before any "printing" message.
+    std::unique_ptr<TPainterPrinter> Printer = OpenPrinter();
     std::unique_ptr<TdlgInfo> Dialog;
     if (VxIni().ShowPrintDlg()) {
         const std::string Title = ThemeSettings->MessageText("capPrint");
@@ -83,8 +85,6 @@ void TfrmPaint::PrintPicture() {
         Dialog = ShowInfoModeless(Title, Prompt, Subtitle);
     }
     QCoreApplication::processEvents();
-
-    std::unique_ptr<TPainterPrinter> Printer = OpenPrinter();
     Painter.Print(Picture.Title(), *Printer);
 
     if (!Dialog)

@@ -65,9 +65,9 @@ void TfrmVxSplash::PlayClick(THotSpot&) {
         return;
     ThemeSettings->ReloadTheme();
     OpenPaintScreen();
-    // Hidden while the paint screen ran, and close() ends nothing on a hidden dialog: end it
-    // outright, so that the program ends.
-    done(QDialog::Accepted);
+    // Hidden while the paint screen ran, so closing would end nothing: finishing does, and
+    // the program ends with it.
+    done(mrOk);
 }
 
 void TfrmVxSplash::HelpClick(THotSpot&) {

@@ -1,5 +1,5 @@
-// The core's pointer images as QCursors in the cursor table, and pointer files read by the
-// core's reader.
+// The core's pointer images wired into the cursor table, and pointer files read by the core's
+// reader.
 #include "platform/CursorsU.h"
 
 #include "files/ByteSourceU.h"

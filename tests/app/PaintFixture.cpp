@@ -131,7 +131,7 @@ void TDialogRobot::Answer() {
 
 // ---- Program folder ----------------------------------------------------------------------
 
-TPaintFixture::TPaintFixture() {
+TPaintFixture::TPaintFixture(TRect Page, TClientSize Screen) : FPage(Page), FScreen(Screen) {
     FTheme.WriteLanguage(LanguageText);
     FTheme.WriteFile("palettes/One.ini", "[Pal]\n1=" + ColorText(PaletteOne[0]) +
                                              "\n2=" + ColorText(PaletteOne[1]) +
@@ -175,23 +175,23 @@ TPaintFixture::~TPaintFixture() {
     SetUserStore(nullptr);
 }
 
-// A 480 x 360 screen: the 25 action buttons in a row along the top, the page in the middle,
-// four palette blobs and three mixer blobs below it, and 8 x 8 tool pointers.
+// The 25 action buttons in a row along the top, the page in the middle, four palette blobs
+// and three mixer blobs at the bottom, and 8 x 8 tool pointers.
 void TPaintFixture::WriteTheme() {
-    std::string Theme = "[Screen]\nw=480\nh=360\n";
+    std::string Theme = "[Screen]\nw=" + std::to_string(FScreen.Width) +
+                        "\nh=" + std::to_string(FScreen.Height) + "\n";
     for (int Id = 0; Id < paCount; ++Id) {
         const std::string Name = std::string("frmPaint") + PaintHotspotNames[std::size_t(Id)];
         Theme += Section(Name, 5 + 18 * Id, 5);
         FTheme.WriteButton(Name, 12, 12);
     }
-    Theme += Section("frmPaintPage", FixturePage.Left, FixturePage.Top, FixturePage.Width(),
-                     FixturePage.Height());
+    Theme += Section("frmPaintPage", FPage.Left, FPage.Top, FPage.Width(), FPage.Height());
     Theme += Section("frmPaintTitle", 100, 20, 200, 15);
     Theme += Section("frmPaintAuthor", 300, 20, 100, 15);
-    Theme += Section("frmPaintPal", 10, 300);
+    Theme += Section("frmPaintPal", 10, -20);
     for (int I = 0; I < 4; ++I)
         Theme += Section("frmPaintPal" + std::to_string(I), 10 * I, 0, 10, 10);
-    Theme += Section("frmPaintMix", 200, 300);
+    Theme += Section("frmPaintMix", 200, -20);
     for (int I = 0; I < 3; ++I)
         Theme += Section("frmPaintMix" + std::to_string(I), 10 * I, 0, 10, 10);
     FTheme.WriteFile("themes/test/frmPaintPal.gif", GifBytes(40, 10, RGB(200, 200, 200)));
@@ -246,6 +246,12 @@ void TPaintFixture::WritePicture(const std::string& Name, int Width, int Height,
     const std::string Path = Folder() + "pictures/" + Name;
     ForceDirectories(ExtractFileDir(Path));
     SaveVxGraphic(Path, "Title of " + Name, Author, "About " + Name, Image);
+}
+
+void TPaintFixture::WritePicture(const std::string& Name, const TBitmap& Image) const {
+    const std::string Path = Folder() + "pictures/" + Name;
+    ForceDirectories(ExtractFileDir(Path));
+    SaveVxGraphic(Path, "Title of " + Name, "Ann", "About " + Name, Image);
 }
 
 bool TPaintFixture::Exists(const std::string& RelativePath) const {

@@ -41,7 +41,8 @@ private:
 
 class TPaintFixture {
 public:
-    TPaintFixture();
+    // A 480 x 360 screen with the page at FixturePage, or a larger screen and page.
+    explicit TPaintFixture(TRect Page = FixturePage, TClientSize Screen = {480, 360});
     ~TPaintFixture();
     TPaintFixture(const TPaintFixture&) = delete;
     TPaintFixture& operator=(const TPaintFixture&) = delete;
@@ -55,6 +56,7 @@ public:
     // A picture file in the catalogue folder.
     void WritePicture(const std::string& Name, int Width = PictureWidth, int Height = PictureHeight,
                       const std::string& Author = "Ann") const;
+    void WritePicture(const std::string& Name, const TBitmap& Image) const;
     void WriteFile(const std::string& RelativePath, const std::string& Text) const {
         FTheme.WriteFile(RelativePath, Text);
     }
@@ -81,6 +83,8 @@ public:
 private:
     void WriteTheme();
     TFixtureTheme FTheme;
+    TRect FPage;
+    TClientSize FScreen;
     std::string FThemeExtra;
 };
 

@@ -492,6 +492,12 @@ void TPaintScreenTests::failedKeptColouringWriteKeepsTheWork() {
     QVERIFY(Screen->ColoringChanged);
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
     QVERIFY(Screen->Painter.CanUndo());
+    // A save into the same place fails the same way, and says nothing of success.
+    F->Dialogs.Shown.clear();
+    ClickHotSpot(*Screen, paSave);
+    QCOMPARE(F->Dialogs.Shown.size(), std::size_t(1));
+    QVERIFY(F->Dialogs.Shown[0].rfind("box: ", 0) == 0);
+    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
     // Closing with "StayColored" 2 cannot store it either: the screen stays.
     F->Dialogs.Shown.clear();
     QVERIFY(!Screen->close());

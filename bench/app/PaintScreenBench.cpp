@@ -1,0 +1,213 @@
+// Paint screen benchmarks, offscreen: showing a large picture with its kept colouring against
+// decoding its GIF alone, and the pixels a stroke repaints at zoom 8 against the visible page.
+#include "PaintFixture.h"
+
+#include "files/ByteSourceU.h"
+#include "files/ImageFilesU.h"
+#include "platform/ApplicationU.h"
+#include "platform/ControlHostU.h"
+
+#include <QPaintEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int LargeWidth = 2048;
+constexpr int LargeHeight = 1536;
+// The default theme's page on its 1024 x 768 screen.
+constexpr TRect DefaultPage{98, 73, 926, 649};
+constexpr TClientSize DefaultScreen{1024, 768};
+
+double ThreadSeconds() {
+    timespec T{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return double(T.tv_sec) + double(T.tv_nsec) * 1e-9;
+}
+
+template <class F> double SecondsOf(F&& Work) {
+    const double Start = ThreadSeconds();
+    Work();
+    return ThreadSeconds() - Start;
+}
+
+double Median(std::vector<double> Times) {
+    if (Times.empty())
+        return 0;
+    std::nth_element(Times.begin(), Times.begin() + std::ptrdiff_t(Times.size() / 2), Times.end());
+    return Times[Times.size() / 2];
+}
+
+void ReportRatio(benchmark::State& State, const std::vector<double>& Op,
+                 const std::vector<double>& Ref, double Target, const char* Reference) {
+    const double OpSeconds = Median(Op), RefSeconds = Median(Ref);
+    const double Ratio = OpSeconds / RefSeconds;
+    State.counters["op_ms"] = OpSeconds * 1e3;
+    State.counters["ref_ms"] = RefSeconds * 1e3;
+    State.counters["ratio"] = Ratio;
+    State.counters["target"] = Target;
+    char Label[160];
+    std::snprintf(Label, sizeof Label, "%.3fx %s (target <= %.3gx): %s", Ratio, Reference, Target,
+                  Ratio <= Target ? "met" : "MISSED");
+    State.SetLabel(Label);
+}
+
+// Line art of 16 x 12 boxes with a ring in each, lines two pixels wide.
+TBitmap LargeLineArt() {
+    TBitmap Image(LargeWidth, LargeHeight);
+    Image.Fill(clWhite);
+    for (int Y = 0; Y < LargeHeight; ++Y)
+        for (int X = 0; X < LargeWidth; ++X) {
+            const int Cx = X % 128 - 64, Cy = Y % 128 - 64;
+            const int R2 = Cx * Cx + Cy * Cy;
+            if (X % 128 < 2 || Y % 128 < 2 || (R2 >= 30 * 30 && R2 < 32 * 32))
+                Image.SetPixel(X, Y, clBlack);
+        }
+    return Image;
+}
+
+// The child's colouring: every area of the line art in one of twenty colours.
+TBitmap KeptColouring(const TBitmap& LineArt) {
+    TBitmap Colour = LineArt;
+    for (int Y = 0; Y < LargeHeight; ++Y)
+        for (int X = 0; X < LargeWidth; ++X) {
+            if (LineArt.Pixel(X, Y) == clBlack)
+                continue;
+            const int Cx = X % 128 - 64, Cy = Y % 128 - 64;
+            const bool Inside = Cx * Cx + Cy * Cy < 30 * 30;
+            const int Box = (Y / 128) * 16 + X / 128;
+            const int Shade = (Box * 7 + (Inside ? 3 : 0)) % 20;
+            Colour.SetPixel(X, Y, RGB(40 + Shade * 10, 200 - Shade * 8, 90 + Shade * 5));
+        }
+    return Colour;
+}
+
+std::vector<std::uint8_t> GifOf(const TBitmap& Image) {
+    TMemorySink Sink;
+    EncodeGif(Image, Sink);
+    return std::move(Sink.Bytes);
+}
+
+// A screen on the default theme's page showing the large picture, with its kept colouring.
+struct TLargePictureScreen {
+    TPaintFixture Fixture{DefaultPage, DefaultScreen};
+    std::vector<std::uint8_t> PictureGif;
+    std::unique_ptr<TfrmPaint> Screen;
+
+    TLargePictureScreen() {
+        const TBitmap LineArt = LargeLineArt();
+        PictureGif = GifOf(LineArt);
+        Fixture.WritePicture("large.twk", LineArt);
+        const std::vector<std::uint8_t> Kept = GifOf(KeptColouring(LineArt));
+        Fixture.WriteFile("saved/large.gif", std::string(Kept.begin(), Kept.end()));
+        Fixture.WriteCatalog({"large.twk"});
+        Fixture.Open();
+        Screen = Fixture.MakeScreen();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Load, decode, layers, layout, kept colouring and the first paint of the visible page.
+void BM_ShowLargePictureWithKeptColouring(benchmark::State& State) {
+    TLargePictureScreen Large;
+    TfrmPaint& Screen = *Large.Screen;
+    std::vector<double> Op, Ref;
+    for (auto _ : State) {
+        Op.push_back(SecondsOf([&] {
+            Screen.ShowPicture(0);
+            Screen.sbPainter->viewport()->repaint();
+        }));
+        Ref.push_back(SecondsOf([&] {
+            TMemorySource Source(Large.PictureGif.data(), Large.PictureGif.size());
+            benchmark::DoNotOptimize(DecodeGif(Source));
+        }));
+    }
+    if (Screen.Painter.ColorAt(TPoint{10, 10}) == clWhite)
+        State.SkipWithError("the kept colouring was not shown");
+    ReportRatio(State, Op, Ref, 3.0, "its GIF decoded alone");
+}
+BENCHMARK(BM_ShowLargePictureWithKeptColouring)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Adds up the pixels of every paint event a widget gets.
+class TPaintCounter : public QObject {
+public:
+    long long Pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint)
+            for (const QRect& R : static_cast<QPaintEvent*>(Event)->region())
+                Pixels += static_cast<long long>(R.width()) * R.height();
+        return false;
+    }
+};
+
+// After a short brush stroke at zoom 8 the screen repaints the stroke's rectangle, not the
+// visible page, let alone the 16384 x 12288 enlarged picture: the pixels of the paint events
+// are counted, and the repaint is timed against a repaint of the whole visible page.
+void BM_RepaintAfterStrokeAtZoom8(benchmark::State& State) {
+    TLargePictureScreen Large;
+    TfrmPaint& Screen = *Large.Screen;
+    for (int I = 0; I < 3; ++I)
+        Screen.ZoomIn();
+    Screen.Painter.SetPaintMode(pmBrush);
+    Screen.sbPainter->horizontalScrollBar()->setValue(5000);
+    Screen.sbPainter->verticalScrollBar()->setValue(4000);
+    QCoreApplication::processEvents();
+
+    TPaintCounter Counter;
+    Screen.PainterHost->installEventFilter(&Counter);
+    const QRect Visible = Screen.PainterHost->visibleRegion().boundingRect();
+    const QPoint From = Visible.center(), To = From + QPoint(40, 24);
+    // The brush's squares at both ends and everything between, enlarged.
+    const int Reach = Screen.Painter.BrushRadius() * 8 + 8;
+    const QRect StrokeRect =
+        QRect(From, To).normalized().adjusted(-Reach, -Reach, Reach, Reach).intersected(Visible);
+
+    std::vector<double> Op, Ref;
+    long long Rendered = 0, Page = 0;
+    for (auto _ : State) {
+        QMouseEvent Down(QEvent::MouseButtonPress, QPointF(From), QPointF(From), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Screen.PainterHost, &Down);
+        QMouseEvent Move(QEvent::MouseMove, QPointF(To), QPointF(To), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(Screen.PainterHost, &Move);
+        QMouseEvent Up(QEvent::MouseButtonRelease, QPointF(To), QPointF(To), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Screen.PainterHost, &Up);
+        Counter.Pixels = 0;
+        Op.push_back(SecondsOf([&] { QCoreApplication::processEvents(); }));
+        Rendered = Counter.Pixels;
+        Counter.Pixels = 0;
+        Ref.push_back(SecondsOf([&] { Screen.PainterHost->repaint(Visible); }));
+        Page = Counter.Pixels;
+        Screen.Painter.Undo(); // repaints the whole picture; done before the next round
+        QCoreApplication::processEvents();
+    }
+    State.counters["rendered_px"] = double(Rendered);
+    State.counters["stroke_rect_px"] = double(StrokeRect.width()) * StrokeRect.height();
+    State.counters["visible_px"] = double(Page);
+    if (Rendered == 0 || Rendered > StrokeRect.width() * StrokeRect.height())
+        State.SkipWithError("the stroke repainted more than its rectangle");
+    ReportRatio(State, Op, Ref, 1.0, "a repaint of the whole visible page");
+}
+BENCHMARK(BM_RepaintAfterStrokeAtZoom8)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int Argc, char** Argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TTintwickApplication Application(Argc, Argv);
+    benchmark::Initialize(&Argc, Argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
