@@ -143,10 +143,6 @@ void TDesktop::Key(const QString& Keys) const {
     Xdotool({"key", "--clearmodifiers", Keys});
 }
 
-unsigned PixelAt(const QImage& Image, QPoint At) {
-    return Image.pixel(At) & 0xFFFFFFu;
-}
-
 bool ShowsImage(const QImage& Screen, QPoint Where, const QImage& Expected) {
     const QImage Part = Screen.copy(QRect(Where, Expected.size()));
     return Part == Expected.convertToFormat(QImage::Format_RGB32);

@@ -47,7 +47,5 @@ public:
     void Key(const QString& Keys) const;
 };
 
-// A point's pixel as 0xRRGGBB.
-unsigned PixelAt(const QImage& Image, QPoint At);
 // True when Part of Screen at Where is pixel for pixel Expected.
 bool ShowsImage(const QImage& Screen, QPoint Where, const QImage& Expected);

@@ -47,10 +47,6 @@ bool SameOutlines(unsigned Screen, unsigned Picture) {
     return (Screen == Black) == (Picture == Black);
 }
 
-bool SamePixels(unsigned Screen, unsigned Picture) {
-    return Screen == Picture;
-}
-
 std::optional<QPoint> FindPicture(const QImage& Screen, QRect Area, const QImage& Source, int Scale,
                                   QPoint Guess, int Radius, const TPixelMatch& Match) {
     const QImage Picture = Source.convertToFormat(QImage::Format_RGB32);

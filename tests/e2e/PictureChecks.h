@@ -19,7 +19,6 @@ unsigned ScreenColour(TColor Colour);
 using TPixelMatch = std::function<bool(unsigned Screen, unsigned Picture)>;
 // The outlines agree: black exactly where the picture is black (colours may fill the rest).
 bool SameOutlines(unsigned Screen, unsigned Picture);
-bool SamePixels(unsigned Screen, unsigned Picture);
 
 // The picture's origin on the screen when it is shown at Scale: the one within Radius of
 // Guess at which every pixel of Area (screen coordinates) matches it.
