@@ -61,10 +61,10 @@ done <"$folder/catalog.ini"
 [ "$entries" -gt 0 ] || fail "the installed catalogue is empty"
 
 # Nothing lands outside the program folder, the command, the menu entry and the icon.
-unexpected=$(cd "$prefix" && find . -type f -o -type l | grep -v \
-    -e '^\./lib/tintwick/' -e '^\./bin/tintwick$' \
-    -e '^\./share/applications/tintwick\.desktop$' \
-    -e '^\./share/icons/hicolor/256x256/apps/tintwick\.png$' || true)
+unexpected=$(find "$prefix" \( -type f -o -type l \) -printf '%P\n' | grep -v \
+    -e '^lib/tintwick/' -e '^bin/tintwick$' \
+    -e '^share/applications/tintwick\.desktop$' \
+    -e '^share/icons/hicolor/256x256/apps/tintwick\.png$' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
 
 # The menu entry is valid (no errors, warnings or hints) and names our command and icon.

@@ -18,7 +18,9 @@ command -v dpkg-shlibdeps >/dev/null ||
 (cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log") ||
     fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single .deb"
+fi
 deb=${debs[0]}
 
 contents=$(dpkg-deb -c "$deb")
