@@ -6,7 +6,6 @@
 #include "PictureChecks.h"
 
 #include "files/ImageFilesU.h"
-#include "files/IniFileU.h"
 #include "painting/ColorU.h"
 
 #include <QFile>
@@ -84,17 +83,9 @@ void TColouringTest::initTestCase() {
     FProgram->SetSetting("Coloring", "PrintFile", "[MyDocumentsFolder]\\tintwick.pdf");
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
 
-    const std::string Folder = FProgram->Folder().toStdString();
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(FCatalog.size() >= 2, "the test pages between two pictures");
-    const TIniFile Settings(Folder + "settings.ini");
-    std::string First;
-    for (const std::string& Name : Settings.ReadSection("Palettes"))
-        if (First.empty() && Settings.ReadBool("Palettes", Name, false))
-            First = Name;
-    const TIniFile Palette(Folder + "palettes/" + First + ".ini");
-    for (int I = 1; I <= 20; ++I)
-        FPalette.push_back(TColor(Palette.ReadInteger("Pal", std::to_string(I), 0)));
+    FPalette = FirstPalette(FProgram->Folder());
 }
 
 void TColouringTest::startScreen() {

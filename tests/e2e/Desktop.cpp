@@ -143,6 +143,31 @@ void TDesktop::Key(const QString& Keys) const {
     Xdotool({"key", "--clearmodifiers", Keys});
 }
 
+void TDesktop::Keys(const QStringList& Keys) const {
+    if (!Keys.isEmpty())
+        Xdotool(QStringList{"key", "--clearmodifiers"} + Keys);
+}
+
+void TDesktop::KeyDown(const QString& Key) const {
+    Xdotool({"keydown", Key});
+}
+
+void TDesktop::KeyUp(const QString& Key) const {
+    Xdotool({"keyup", Key});
+}
+
+QPoint TDesktop::PointerPosition() const {
+    // "X=..", "Y=..", "SCREEN=..", "WINDOW=.."
+    QPoint At;
+    for (const QString& Line : Xdotool({"getmouselocation", "--shell"}).split('\n')) {
+        if (Line.startsWith("X="))
+            At.setX(Line.mid(2).toInt());
+        else if (Line.startsWith("Y="))
+            At.setY(Line.mid(2).toInt());
+    }
+    return At;
+}
+
 bool ShowsImage(const QImage& Screen, QPoint Where, const QImage& Expected) {
     const QImage Part = Screen.copy(QRect(Where, Expected.size()));
     return Part == Expected.convertToFormat(QImage::Format_RGB32);

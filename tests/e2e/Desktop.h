@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,12 @@ public:
     void Focus(const TWindow& Window) const;
     // Presses and releases a key by its X name, with modifiers: "Page_Down", "ctrl+s", "y".
     void Key(const QString& Keys) const;
+    // Presses and releases each of Keys in turn.
+    void Keys(const QStringList& Keys) const;
+    // Presses a key and keeps it down, until KeyUp.
+    void KeyDown(const QString& Key) const;
+    void KeyUp(const QString& Key) const;
+    QPoint PointerPosition() const;
 };
 
 // True when Part of Screen at Where is pixel for pixel Expected.

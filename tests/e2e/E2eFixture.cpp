@@ -85,6 +85,20 @@ QStringList TE2eFixture::CatalogEntries(const QString& ProgramFolder) const {
     return Entries;
 }
 
+std::vector<TColor> TE2eFixture::FirstPalette(const QString& ProgramFolder) const {
+    const std::string Folder = ProgramFolder.toStdString() + "/";
+    const TIniFile Settings(Folder + "settings.ini");
+    std::string First;
+    for (const std::string& Name : Settings.ReadSection("Palettes"))
+        if (First.empty() && Settings.ReadBool("Palettes", Name, false))
+            First = Name;
+    const TIniFile Palette(Folder + "palettes/" + First + ".ini");
+    std::vector<TColor> Colours;
+    for (int I = 1; I <= 20; ++I)
+        Colours.push_back(TColor(Palette.ReadInteger("Pal", std::to_string(I), 0)));
+    return Colours;
+}
+
 QImage TE2eFixture::PictureImage(const QString& ProgramFolder, const QString& Entry) const {
     const QString Bmp = Sandbox.Root() + "/" + QFileInfo(Entry).completeBaseName() + ".bmp";
     RunCommand(ProgramFolder + "/twkpack",

@@ -5,11 +5,13 @@
 #include "Desktop.h"
 #include "ProgramUnderTest.h"
 #include "ThemeLayout.h"
+#include "painting/PaintCommonU.h"
 
 #include <QObject>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // Ends the test function when a helper has recorded a failure.
 #define E2E_STEP(Call)                                                                             \
@@ -68,6 +70,8 @@ protected:
 
     // The pictures a program folder's catalogue lists, in order.
     QStringList CatalogEntries(const QString& ProgramFolder) const;
+    // The colours of the first palette the settings of a program folder switch on.
+    std::vector<TColor> FirstPalette(const QString& ProgramFolder) const;
     // A catalogue picture's image, unpacked by the picture-file tool of that folder.
     QImage PictureImage(const QString& ProgramFolder, const QString& Entry) const;
     // The paint screen's page on the screen.

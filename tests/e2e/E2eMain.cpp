@@ -1,5 +1,5 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
-//   tintwick_e2e colouring PROGRAM_FOLDER [-- QTEST_OPTIONS]
+//   tintwick_e2e colouring|keyboard PROGRAM_FOLDER [-- QTEST_OPTIONS]
 //   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 #include "E2eFixture.h"
@@ -15,9 +15,10 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: tintwick_e2e colouring PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
-                         "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
-                         "[-- QTEST_OPTIONS]\n");
+    std::fprintf(stderr,
+                 "usage: tintwick_e2e colouring|keyboard PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
+                 "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
+                 "[-- QTEST_OPTIONS]\n");
     return 2;
 }
 
@@ -54,7 +55,8 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
 
 int main(int Argc, char** Argv) {
     const std::optional<TArguments> Args = ParseArguments(Argc, Argv);
-    if (!Args || !QStringList{"colouring", "installed", "read-only"}.contains(Args->Scenario))
+    if (!Args ||
+        !QStringList{"colouring", "keyboard", "installed", "read-only"}.contains(Args->Scenario))
         return Usage();
     try {
         TXvfbServer Server(ScreenWidth, ScreenHeight);
@@ -68,6 +70,8 @@ int main(int Argc, char** Argv) {
         std::unique_ptr<QObject> Test;
         if (Args->Scenario == "colouring")
             Test = MakeColouringTest(Server.Display(), Args->Target);
+        else if (Args->Scenario == "keyboard")
+            Test = MakeKeyboardTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "installed")
             Test = MakeInstalledTest(Server.Display(), Args->Target, Args->AsUser);
         else

@@ -11,6 +11,9 @@
 std::unique_ptr<QObject> MakeColouringTest(const QString& DisplayName,
                                            const QString& ProgramFolder);
 
+// Colours with the keyboard alone after Play: colour, pointer, button, undo and save.
+std::unique_ptr<QObject> MakeKeyboardTest(const QString& DisplayName, const QString& ProgramFolder);
+
 struct TUser {
     unsigned Uid = 0;
     unsigned Gid = 0;

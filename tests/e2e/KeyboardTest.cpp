@@ -1,0 +1,192 @@
+// Colouring without the mouse, in a real window: after Play, the keys choose the colour and
+// the tool, move the pointer, press its button, undo and save.
+#include "E2eFixture.h"
+#include "E2eTests.h"
+#include "PictureChecks.h"
+
+#include "files/ImageFilesU.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Paint = QStringLiteral("frmPaint");
+const QString Splash = QStringLiteral("frmVxSplash");
+
+// "." steps through the palette from its first colour.
+constexpr int ColourSteps = 3;
+// A brush stroke of this many Shift+Right steps, 8 pixels each.
+constexpr int StrokeSteps = 8;
+constexpr int FastStep = 8;
+
+class TKeyboardTest : public TE2eFixture {
+    Q_OBJECT
+public:
+    TKeyboardTest(QString DisplayName, QString ProgramFolder)
+        : TE2eFixture(std::move(DisplayName)), FSourceFolder(std::move(ProgramFolder)) {}
+
+private slots:
+    void initTestCase();
+    void play();
+    void fillWithSpace();
+    void strokeWithSpaceHeld();
+    void undoWithEscape();
+    void saveWithCtrlS();
+
+private:
+    QString FSourceFolder;
+    std::unique_ptr<TProgramCopy> FProgram;
+    QStringList FCatalog;
+    unsigned FColour = 0; // on the screen, the one "." chose
+    TWindow FPaint;
+    TShownPicture FShown;
+    TWhiteArea FFillArea;
+    QRect FStrokeBox;            // white, in another area: the stroke stays inside it
+    QImage FBeforeStroke;        // the screen with the fill, before the stroke
+    std::vector<QPoint> FStroke; // pixels the stroke must paint
+    QPoint FPointer;             // where the keys have taken the pointer
+
+    QString SaveFolder() const { return Sandbox.Home() + "/Pictures/Tintwick/saved/"; }
+    // Takes the pointer to Target with the arrows, fast ones first; waits until it is there.
+    void ArrowsTo(QPoint Target);
+    void WaitForColour(const std::vector<QPoint>& Pixels, unsigned Colour, const char* What);
+};
+
+// The arrows for one axis: Shift for whole fast steps, then single ones.
+QStringList Arrows(int Distance, const QString& Minus, const QString& Plus) {
+    const QString Key = Distance < 0 ? Minus : Plus;
+    const int Length = qAbs(Distance);
+    QStringList Keys;
+    for (int I = 0; I < Length / FastStep; ++I)
+        Keys << "shift+" + Key;
+    for (int I = 0; I < Length % FastStep; ++I)
+        Keys << Key;
+    return Keys;
+}
+
+void TKeyboardTest::ArrowsTo(QPoint Target) {
+    const QPoint Move = Target - FPointer;
+    Desktop.Keys(Arrows(Move.x(), "Left", "Right") + Arrows(Move.y(), "Up", "Down"));
+    FPointer = Target;
+    QVERIFY2(
+        Desktop.WaitForScreen([&](const QImage&) { return Desktop.PointerPosition() == Target; }),
+        qPrintable(QString("the arrows did not take the pointer to %1,%2")
+                       .arg(Target.x())
+                       .arg(Target.y())));
+}
+
+void TKeyboardTest::WaitForColour(const std::vector<QPoint>& Pixels, unsigned Colour,
+                                  const char* What) {
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
+        return CountColour(Screen, Pixels, Colour) == int(Pixels.size());
+    }),
+             What);
+}
+
+void TKeyboardTest::initTestCase() {
+    FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
+    Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
+    FCatalog = CatalogEntries(FProgram->Folder());
+    QVERIFY2(!FCatalog.isEmpty(), "no picture to colour");
+    FColour = ScreenColour(FirstPalette(FProgram->Folder()).at(ColourSteps));
+}
+
+void TKeyboardTest::play() {
+    StartProgram({FProgram->Executable()});
+    TWindow Start;
+    E2E_STEP(WaitForForm(Splash, Start));
+    ParkPointer();
+    Desktop.Focus(Start);
+    Desktop.Key("Return");
+    E2E_STEP(WaitForForm(Paint, FPaint));
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[0]), FShown));
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Fill", 2));
+    const QImage Screen = Desktop.Grab();
+    const std::vector<TWhiteArea> Areas = WhiteAreas(Screen, FShown.Visible, 400);
+    QVERIFY2(Areas.size() >= 2, "the first picture has too few areas to paint in");
+    FFillArea = Areas[0];
+    std::optional<QRect> Box;
+    for (std::size_t I = 1; I < Areas.size() && !Box; ++I)
+        Box = FindWhiteBox(Screen, Areas[I], QSize(100, 30));
+    QVERIFY2(Box, "no room for a stroke on the first picture");
+    FStrokeBox = *Box;
+
+    // From here on only keys, to the paint window, which has no window manager to focus it.
+    Desktop.Focus(FPaint);
+    FPointer = FShown.Visible.center();
+    Desktop.MoveTo(FPointer);
+}
+
+void TKeyboardTest::fillWithSpace() {
+    Desktop.Keys(QStringList(ColourSteps, "period"));
+    E2E_STEP(ArrowsTo(FFillArea.Seed));
+    const QImage Before = Desktop.Grab();
+    Desktop.Key("space");
+    // The chosen colour fills exactly the area under the pointer.
+    E2E_STEP(WaitForColour(FFillArea.Pixels, FColour, "Space did not fill with the chosen colour"));
+    const QImage After = Desktop.WaitForCalm(FShown.Visible);
+    QVERIFY(FFillArea.Bounds.contains(ChangedArea(Before, After, FShown.Visible)));
+    FBeforeStroke = After;
+}
+
+void TKeyboardTest::strokeWithSpaceHeld() {
+    Desktop.Key("Return"); // the brush comes after the fill
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Brush", 2));
+    const int Y = FStrokeBox.center().y();
+    const QPoint From(FStrokeBox.left() + 20, Y);
+    E2E_STEP(ArrowsTo(From));
+    Desktop.KeyDown("space");
+    Desktop.Keys(QStringList(StrokeSteps, "shift+Right"));
+    FPointer = From + QPoint(StrokeSteps * FastStep, 0);
+    const bool Arrived = bool(Desktop.WaitForScreen(
+        [&](const QImage&) { return Desktop.PointerPosition() == FPointer; }));
+    Desktop.KeyUp("space");
+    QVERIFY2(Arrived, "the arrows did not move the pointer with Space held");
+    // Each step's end is painted, whether or not the brush joins them up.
+    FStroke.clear();
+    for (int Step = 0; Step <= StrokeSteps; ++Step)
+        FStroke.push_back(From + QPoint(Step * FastStep, 0));
+    E2E_STEP(WaitForColour(FStroke, FColour, "no stroke along the arrows"));
+    const QImage After = Desktop.WaitForCalm(FShown.Visible);
+    QVERIFY(FStrokeBox.contains(ChangedArea(FBeforeStroke, After, FShown.Visible)));
+}
+
+void TKeyboardTest::undoWithEscape() {
+    Desktop.Key("Escape");
+    // The stroke is gone, the fill stays.
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
+        return ChangedArea(FBeforeStroke, Screen, FShown.Visible).isEmpty();
+    }),
+             "Escape did not take back exactly the stroke");
+}
+
+void TKeyboardTest::saveWithCtrlS() {
+    Desktop.Key("ctrl+s");
+    TWindow Dialog;
+    E2E_STEP(WaitForForm("dlgInfo", Dialog));
+    const QString Saved = SaveFolder() + QFileInfo(FCatalog[0]).completeBaseName() + ".001.gif";
+    QVERIFY2(QFile::exists(Saved), qPrintable("nothing saved at " + Saved));
+    Desktop.Focus(Dialog);
+    Desktop.Key("o"); // its OK button's key
+    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Dialog.Geometry.size()),
+             "the message stayed after its key");
+
+    const TBitmap Image = LoadImageFile(Saved.toStdString());
+    QCOMPARE(QSize(Image.Width(), Image.Height()), FShown.Outlines.size());
+    auto SavedAt = [&](QPoint OnScreen) {
+        const QPoint P = OnScreen - FShown.Origin;
+        return ScreenColour(Image.Pixel(P.x(), P.y()));
+    };
+    QCOMPARE(SavedAt(FFillArea.Seed), FColour);
+    QCOMPARE(SavedAt(FStroke[FStroke.size() / 2]), 0xFFFFFFu); // undone
+}
+
+} // namespace
+
+std::unique_ptr<QObject> MakeKeyboardTest(const QString& DisplayName,
+                                          const QString& ProgramFolder) {
+    return std::make_unique<TKeyboardTest>(DisplayName, ProgramFolder);
+}
+
+#include "KeyboardTest.moc"
