@@ -1,5 +1,6 @@
 // Paint screen benchmarks, offscreen: showing a large picture with its kept colouring against
 // decoding its GIF alone, and the pixels a stroke repaints at zoom 8 against the visible page.
+#include "BenchTimingU.h"
 #include "PaintFixture.h"
 
 #include "files/ByteSourceU.h"
@@ -24,25 +25,6 @@ constexpr int LargeHeight = 1536;
 // The default theme's page on its 1024 x 768 screen.
 constexpr TRect DefaultPage{98, 73, 926, 649};
 constexpr TClientSize DefaultScreen{1024, 768};
-
-double ThreadSeconds() {
-    timespec T{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-    return double(T.tv_sec) + double(T.tv_nsec) * 1e-9;
-}
-
-template <class F> double SecondsOf(F&& Work) {
-    const double Start = ThreadSeconds();
-    Work();
-    return ThreadSeconds() - Start;
-}
-
-double Median(std::vector<double> Times) {
-    if (Times.empty())
-        return 0;
-    std::nth_element(Times.begin(), Times.begin() + std::ptrdiff_t(Times.size() / 2), Times.end());
-    return Times[Times.size() / 2];
-}
 
 void ReportRatio(benchmark::State& State, const std::vector<double>& Op,
                  const std::vector<double>& Ref, double Target, const char* Reference) {

@@ -1,6 +1,7 @@
 // Engine benchmarks. Each figure is timed next to a reference measured in the same run
 // (a memcpy of the same bytes, or the same work on a smaller picture) and reported as a
 // ratio, so the result does not depend on the machine.
+#include "BenchTimingU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
 
@@ -14,27 +15,6 @@
 #include <vector>
 
 namespace {
-
-// This thread's CPU time: other programs on a busy machine do not count against either
-// side of a comparison.
-double ThreadSeconds() {
-    timespec T{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-    return double(T.tv_sec) + double(T.tv_nsec) * 1e-9;
-}
-
-template <class F> double SecondsOf(F&& Work) {
-    const double Start = ThreadSeconds();
-    Work();
-    return ThreadSeconds() - Start;
-}
-
-double Median(std::vector<double> Times) {
-    if (Times.empty())
-        return 0;
-    std::nth_element(Times.begin(), Times.begin() + std::ptrdiff_t(Times.size() / 2), Times.end());
-    return Times[Times.size() / 2];
-}
 
 // A reference copy of Size bytes between two buffers that have been written before.
 class TMemcpyReference {
