@@ -90,8 +90,10 @@ bool TPainter::FillAt(TPoint P) {
     if (!FLineMask.Bit(P.x, P.y))
         return false;
     PushHistory();
-    FloodFillBorder(FColorLayer, P, clBlack, FMixColor, FMixMode);
-    InvalidateAll();
+    FindBorderRegion(FColorLayer, P, clBlack, FFillSpans);
+    FHistory.SaveSpans(FFillSpans, FColorLayer, FLineMask);
+    PaintSpans(FColorLayer, FFillSpans, FMixColor, FMixMode);
+    InvalidatePicture(SpansBounds(FFillSpans));
     return true;
 }
 
@@ -110,6 +112,7 @@ void TPainter::StrokeTo(TPoint P) {
     if (P != FLastPoint)
         Dirty = UnionRect(Dirty, BrushRect(FLastPoint));
     Dirty = IntersectRect(Dirty, PictureRect());
+    FHistory.SaveRect(Dirty, FColorLayer, FLineMask); // the segment lies inside Dirty
 
     // The segment: a line from the last point, then the disc at P.
     FStrokeSpans.clear();
@@ -141,8 +144,7 @@ void TPainter::StrokeTo(TPoint P) {
     // Outline stays black wherever the stroke passed.
     BitBlt(FColorLayer, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), FLineMask, Dirty.Left,
            Dirty.Top, TRasterOp::SrcAnd);
-    Invalidate(TRect{Dirty.Left * FScale, Dirty.Top * FScale, Dirty.Right * FScale,
-                     Dirty.Bottom * FScale});
+    InvalidatePicture(Dirty);
 }
 
 void TPainter::EndStroke() {

@@ -54,9 +54,11 @@ void TPainter::LoadImage(const TGifImage& AImage, bool AAsPicture) {
 
 void TPainter::LoadBitmap(const TBitmap& ABitmap, bool AAsPicture) {
     if (!AAsPicture) {
+        FHistory.SaveRect(TRect{0, 0, ABitmap.Width(), ABitmap.Height()}, FColorLayer, FLineMask);
         BitBlt(FColorLayer, 0, 0, FPictureWidth, FPictureHeight, ABitmap, 0, 0, TRasterOp::SrcCopy);
         return;
     }
+    FHistory.SaveAll(FColorLayer, FLineMask);
     InstallLayers(ABitmap, ColorToMono(ABitmap));
 }
 
@@ -69,6 +71,12 @@ void TPainter::InstallLayers(TBitmap Color, TMonoBitmap Mask) {
     FColorLayer = std::move(Color);
     FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
     InvalidateAll();
+}
+
+void TPainter::InvalidatePicture(const TRect& Area) {
+    if (!Area.IsEmpty())
+        Invalidate(TRect{Area.Left * FScale, Area.Top * FScale, Area.Right * FScale,
+                         Area.Bottom * FScale});
 }
 
 TBitmap TPainter::LayerSnapshot(bool AMaskLayer) const {

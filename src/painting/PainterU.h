@@ -4,13 +4,13 @@
 
 #include "files/ImageFilesU.h"
 #include "painting/GraphicsUtilU.h"
+#include "painting/LayerHistoryU.h"
 #include "painting/PaintCommonU.h"
 #include "painting/PainterPrintU.h"
 #include "painting/RasterOpsU.h"
 #include "painting/WindowlessControlU.h"
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -78,13 +78,18 @@ public:
     // centred and framed. Throws when there is no picture or the printer fails.
     void Print(const std::string& ATitle, TPainterPrinter& Printer) const;
 
-    // ---- History: whole-layer snapshots of the colour layer and the line mask ----
+    // ---- History: the colour layer and the line mask as they were before each step ----
+    // Begins an undo step; what the layers lose from here on is kept in it.
     void PushHistory();
     void Undo(); // restores and drops the newest step; nothing when there is none
-    bool CanUndo() const { return !FHistory.empty(); }
-    void ClearHistory() { FHistory.clear(); }
-    int HistoryCount() const { return int(FHistory.size()); }
-    std::size_t HistoryBytes() const; // pixel bytes the steps hold
+    bool CanUndo() const { return !FHistory.Empty(); }
+    void ClearHistory() { FHistory.Clear(); }
+    int HistoryCount() const { return FHistory.Count(); }
+    std::size_t HistoryBytes() const { return FHistory.Bytes(); } // pixel bytes the steps hold
+    // The most bytes the history may hold; by default a share of the machine's memory.
+    // Fewer steps are kept when MaxHistory of them would not fit.
+    std::size_t HistoryMemoryLimit() const { return FHistory.MemoryLimit; }
+    void SetHistoryMemoryLimit(std::size_t Bytes) { FHistory.MemoryLimit = Bytes; }
     // Records an undo step, then reinstalls the picture last loaded by LoadImage.
     void RestorePicture();
 
@@ -114,15 +119,11 @@ public:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    struct THistoryStep {
-        TBitmap Color;
-        TMonoBitmap Mask;
-    };
-
     void InstallLayers(TBitmap Color, TMonoBitmap Mask);
     void UpdateScaledSize();
     void UpdateTools();
     void RaiseClickAt(TPoint P);
+    void InvalidatePicture(const TRect& Area); // picture coordinates
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
     bool IsStrokeMode() const;
 
@@ -134,7 +135,7 @@ private:
     TMonoBitmap FRegionMask;
     TBitmap FBasePicture;
     TBitmap FColorImage;
-    std::deque<THistoryStep> FHistory; // oldest first
+    TLayerHistory FHistory;
 
     // Tool state
     bool FAutoSize = false;
@@ -150,4 +151,5 @@ private:
     bool FDrawing = false;
     TPoint FLastPoint;
     TSpans FStrokeSpans; // reused by every stroke segment
+    TSpans FFillSpans;   // reused by every fill
 };

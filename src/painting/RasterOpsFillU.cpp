@@ -338,6 +338,10 @@ TSpans FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border) {
     return Region;
 }
 
+void FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border, TSpans& Region) {
+    FindRegionInto(TColorRows(Image, Border, false), Seed, Region);
+}
+
 TSpans FindSurfaceRegion(const TBitmap& Image, TPoint Seed, TColor Surface) {
     TSpans Region;
     FindRegionInto(TColorRows(Image, Surface, true), Seed, Region);

@@ -249,6 +249,19 @@ void StretchBlt(TBitmap& Dest, const TRect& DestRect, const TBitmap& Src, const 
     }
 }
 
+TRect SpansBounds(const TSpans& Spans) {
+    if (Spans.empty())
+        return TRect{};
+    TRect Bounds{Spans[0].Left, Spans[0].Y, Spans[0].Right, Spans[0].Y + 1};
+    for (const TSpan& S : Spans) {
+        Bounds.Left = std::min(Bounds.Left, S.Left);
+        Bounds.Right = std::max(Bounds.Right, S.Right);
+        Bounds.Top = std::min(Bounds.Top, S.Y);
+        Bounds.Bottom = std::max(Bounds.Bottom, S.Y + 1);
+    }
+    return Bounds;
+}
+
 void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode) {
     const TPattern Pat(MixPixel(0, C, mmOver));
     for (const TSpan& S : Spans)

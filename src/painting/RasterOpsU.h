@@ -70,6 +70,8 @@ struct TSpan {
 };
 using TSpans = std::vector<TSpan>;
 
+// The smallest rectangle holding every span; empty for none.
+TRect SpansBounds(const TSpans& Spans);
 // Combines every pixel of the spans with C by Mode. Spans must lie inside the image.
 void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode);
 // The same, limited to the pixels whose Stencil bit is 0.
@@ -92,6 +94,8 @@ void AddEllipseSpans(TSpans& Spans, const TRect& Bounds, const TRect& Clip);
 // Border form: the pixels 4-connected to Seed through pixels whose colour is not Border.
 // Empty when Seed is outside the image or has colour Border.
 TSpans FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border);
+// The same into Region, reusing its memory.
+void FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border, TSpans& Region);
 // Surface form: the pixels 4-connected to Seed through pixels whose colour equals Surface.
 TSpans FindSurfaceRegion(const TBitmap& Image, TPoint Seed, TColor Surface);
 // The pixels 4-connected to Seed through bits equal to Seed's bit.

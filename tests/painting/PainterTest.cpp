@@ -72,7 +72,7 @@ TEST(PainterFill, FillsTheWholeAreaUpToPureBlackAndNothingElse) {
     EXPECT_EQ(ColorOf(C.Painter, 0, 0), clBlack);
     EXPECT_EQ(C.Painter.HistoryCount(), 1);
     ASSERT_EQ(C.Repaints.size(), 1u);
-    EXPECT_EQ(C.Repaints[0], C.Painter.ClientRect());
+    EXPECT_EQ(C.Repaints[0], (TRect{1, 1, 6, 3})); // what the fill changed, not the page
 }
 
 TEST(PainterFill, APressOnOutlineOrBeyondThePictureChangesAndRecordsNothing) {
@@ -402,14 +402,62 @@ TEST(PainterHistory, KeepsAtMostMaxHistoryStepsAndDropsTheOldest) {
     }
 }
 
-TEST(PainterHistory, EachStepHoldsOneColourCopyAndOneMaskCopy) {
-    TBitmap Picture(64, 48);
+// A white page with a one-pixel grid every 40 pixels: cells of 39 x 39.
+TBitmap GridPicture(int W, int H) {
+    TBitmap Picture(W, H);
     Picture.Fill(clWhite);
+    for (int Y = 0; Y < H; ++Y)
+        for (int X = 0; X < W; ++X)
+            if (X % 40 == 0 || Y % 40 == 0)
+                Picture.SetPixel(X, Y, clBlack);
+    return Picture;
+}
+
+TEST(PainterHistory, SmallFillsKeepTheirTilesAndTapsKeepWholeCopiesWithinTheBound) {
+    constexpr int W = 640, H = 480;
+    const std::size_t WholeCopy = std::size_t(3 * W * H + W * H / 8);
+    TGifImage Gif;
+    Gif.Pixels = GridPicture(W, H);
     TPainter P;
-    P.LoadBitmap(Picture, true);
-    for (int I = 0; I < 12; ++I)
-        P.PushHistory();
-    EXPECT_EQ(P.HistoryBytes(), 10u * (3 * 64 * 48 + 64 * 48 / 8));
+    P.LoadImage(Gif, true);
+    for (int I = 0; I < 10; ++I)
+        P.FillAt({20 + 40 * I, 60});
+    EXPECT_EQ(P.HistoryCount(), 10);
+    EXPECT_LE(P.HistoryBytes(), 10 * WholeCopy / 50); // a 39 x 39 cell keeps a few tiles
+
+    for (int I = 0; I < 12; ++I) {
+        P.RestorePicture();
+        EXPECT_LE(P.HistoryBytes(), 10 * WholeCopy) << "tap " << I;
+    }
+    EXPECT_EQ(P.HistoryCount(), 10);
+}
+
+// A huge picture may not fill the machine's memory with whole copies: past the memory
+// limit the oldest steps go, and those kept still undo exactly.
+TEST(PainterHistory, TheMemoryLimitKeepsFewerStepsAndTheNewestStillUndo) {
+    TGifImage Gif;
+    Gif.Pixels = GridPicture(200, 100);
+    TPainter P;
+    P.LoadImage(Gif, true);
+    const std::size_t WholeCopy = P.ColorLayer().Size() + P.LineMask().Size();
+    P.SetHistoryMemoryLimit(3 * WholeCopy);
+    std::vector<TBitmap> Filled;
+    for (int I = 0; I < 10; ++I) {
+        P.SetPaintColor(RGB(10 * I, 100, 200));
+        P.FillAt({20 + 40 * (I % 5), 20 + 40 * (I / 5)});
+        Filled.push_back(P.ColorLayer());
+        P.RestorePicture(); // a tap: a whole copy
+        EXPECT_LE(P.HistoryBytes(), 3 * WholeCopy);
+    }
+    // Three whole copies do not fit beside the fills between them: two taps and their fills.
+    ASSERT_EQ(P.HistoryCount(), 4);
+    for (int I = 9; I >= 8; --I) {
+        P.Undo();
+        EXPECT_EQ(P.ColorLayer(), Filled[std::size_t(I)]);
+        P.Undo();
+        EXPECT_EQ(P.ColorLayer(), Gif.Pixels);
+    }
+    EXPECT_FALSE(P.CanUndo());
 }
 
 TEST(PainterHistory, UndoRestoresTheMaskAsWellAsTheColour) {

@@ -1,5 +1,5 @@
 // A long random run of the canvas: presses of every tool, strokes, mode, mix and colour
-// changes, undos, restores and zoom changes. After each step the history stays within
+// changes, undos, restores, page loads and zoom changes. After each step the history stays within
 // MaxHistory, the outline under a stroke is black, and an undo gives back exactly the layers
 // from before the step it takes back (compared with snapshots this test keeps itself).
 #include "painting/PainterU.h"
@@ -18,10 +18,9 @@ struct TLayers {
     friend bool operator==(const TLayers&, const TLayers&) = default;
 };
 
-// Line art of 48 x 36: a black frame and cross, a grey line (outline that is not yet black),
+// Line art of W x H: a black frame and cross, a grey line (outline that is not yet black),
 // and a gap in the cross so a fill runs through two quarters.
-TBitmap Picture() {
-    constexpr int W = 48, H = 36;
+TBitmap Picture(int W = 48, int H = 36) {
     TBitmap Image(W, H);
     Image.Fill(clWhite);
     for (int Y = 0; Y < H; ++Y)
@@ -120,6 +119,9 @@ private:
             break;
         case 4:
             Restore();
+            break;
+        case 5:
+            Load();
             break;
         default:
             ChangeSetting();
@@ -243,6 +245,23 @@ private:
         ExpectStep(Before);
         if (Layers() != FPicture)
             Fail("restoring did not give back the picture as loaded");
+    }
+
+    // Another picture (of another size), or a colouring copied over the colour layer: neither
+    // records a step, and an undo afterwards still gives back the layers from before the step.
+    void Load() {
+        if (Next(2) == 0) {
+            FOperation = "page load";
+            const bool Large = FPainter.PictureWidth() == 48;
+            FPainter.LoadImage(TGifImage{Large ? Picture(100, 70) : Picture(), {}, false}, true);
+            FPicture = Layers();
+            return;
+        }
+        FOperation = "colouring load";
+        TBitmap Coloring(Next(FPainter.PictureWidth() + 8) + 1,
+                         Next(FPainter.PictureHeight() + 8) + 1);
+        Coloring.Fill(TColor(Next(0x1000000)));
+        FPainter.LoadBitmap(Coloring, false);
     }
 
     // Where the last segment passed, outline pixels (line mask 0) are black.

@@ -1,0 +1,192 @@
+// The undo history by tiles: what a step saves, how it is given back, and the byte limits.
+#include "painting/LayerHistoryU.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr int Tile = TLayerHistory::TileSize;
+
+int TilesOf(int Pixels) {
+    return (Pixels + Tile - 1) / Tile;
+}
+
+// The pixels of one tile, clipped to the picture.
+struct TTileArea {
+    int Left, Top, Width, Height;
+
+    TTileArea(int Index, int TilesAcross, int PictureWidth, int PictureHeight)
+        : Left(Index % TilesAcross * Tile), Top(Index / TilesAcross * Tile),
+          Width(std::min(Tile, PictureWidth - Left)), Height(std::min(Tile, PictureHeight - Top)) {}
+
+    std::size_t ColorRowBytes() const { return std::size_t(3) * Width; }
+    std::size_t MaskRowBytes() const { return std::size_t(Width + 7) / 8; }
+    std::size_t Bytes() const { return (ColorRowBytes() + MaskRowBytes()) * Height; }
+    TRect Rect() const { return TRect{Left, Top, Left + Width, Top + Height}; }
+};
+
+// Copies a tile's rows between the layers and a packed buffer (colour rows, then mask rows).
+void PackTile(const TTileArea& A, const TBitmap& Color, const TMonoBitmap& Mask,
+              std::uint8_t* Out) {
+    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, Out += A.ColorRowBytes())
+        std::memcpy(Out, Color.Row(Y) + 3 * A.Left, A.ColorRowBytes());
+    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, Out += A.MaskRowBytes())
+        std::memcpy(Out, Mask.Row(Y) + A.Left / 8, A.MaskRowBytes());
+}
+
+void UnpackTile(const TTileArea& A, const std::uint8_t* In, TBitmap& Color, TMonoBitmap& Mask) {
+    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, In += A.ColorRowBytes())
+        std::memcpy(Color.Row(Y) + 3 * A.Left, In, A.ColorRowBytes());
+    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, In += A.MaskRowBytes())
+        std::memcpy(Mask.Row(Y) + A.Left / 8, In, A.MaskRowBytes());
+}
+
+} // namespace
+
+std::size_t TLayerHistory::DefaultMemoryLimit() {
+    const long Pages = sysconf(_SC_PHYS_PAGES);
+    const long PageSize = sysconf(_SC_PAGE_SIZE);
+    if (Pages <= 0 || PageSize <= 0)
+        return std::size_t(-1);
+    return std::size_t(Pages) / 4 * std::size_t(PageSize);
+}
+
+std::size_t TLayerHistory::TStep::Bytes() const {
+    return Whole ? Color.Size() + Mask.Size() : Pixels.size();
+}
+
+void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
+    if (MaxSteps <= 0)
+        return;
+    while (FSteps.size() >= std::size_t(MaxSteps)) {
+        FBytes -= FSteps.front().Bytes();
+        Retire(std::move(FSteps.front()));
+        FSteps.pop_front();
+    }
+    TStep Step = std::exchange(FSpare, TStep{});
+    Step.Whole = false;
+    Step.Color = TBitmap();
+    Step.Mask = TMonoBitmap();
+    Step.TilesAcross = TilesOf(Width);
+    Step.Saved.assign(std::size_t(Step.TilesAcross) * std::size_t(TilesOf(Height)), 0);
+    Step.Tiles.clear();
+    Step.Pixels.clear();
+    FSteps.push_back(std::move(Step));
+}
+
+void TLayerHistory::SaveTile(TStep& Step, int Index, const TBitmap& Color,
+                             const TMonoBitmap& Mask) {
+    Step.Saved[std::size_t(Index)] = 1;
+    Step.Tiles.push_back(Index);
+    const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
+    const std::size_t At = Step.Pixels.size();
+    Step.Pixels.resize(At + Area.Bytes());
+    PackTile(Area, Color, Mask, Step.Pixels.data() + At);
+    FBytes += Area.Bytes();
+}
+
+void TLayerHistory::SaveTileRange(int Row, int FirstColumn, int LastColumn, const TBitmap& Color,
+                                  const TMonoBitmap& Mask) {
+    TStep& Step = FSteps.back();
+    const int RowStart = Row * Step.TilesAcross;
+    for (int Column = FirstColumn; Column <= LastColumn; ++Column)
+        if (!Step.Saved[std::size_t(RowStart + Column)])
+            SaveTile(Step, RowStart + Column, Color, Mask);
+}
+
+void TLayerHistory::SaveRect(const TRect& R, const TBitmap& Color, const TMonoBitmap& Mask) {
+    const TRect Area = IntersectRect(R, TRect{0, 0, Color.Width(), Color.Height()});
+    if (FSteps.empty() || FSteps.back().Whole || Area.IsEmpty())
+        return;
+    for (int Row = Area.Top / Tile; Row <= (Area.Bottom - 1) / Tile; ++Row)
+        SaveTileRange(Row, Area.Left / Tile, (Area.Right - 1) / Tile, Color, Mask);
+    KeepWithinLimit();
+}
+
+void TLayerHistory::SaveSpans(const TSpans& Spans, const TBitmap& Color, const TMonoBitmap& Mask) {
+    if (FSteps.empty() || FSteps.back().Whole)
+        return;
+    for (const TSpan& S : Spans)
+        if (S.Left < S.Right)
+            SaveTileRange(S.Y / Tile, S.Left / Tile, (S.Right - 1) / Tile, Color, Mask);
+    KeepWithinLimit();
+}
+
+void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
+    if (FSteps.empty() || FSteps.back().Whole)
+        return;
+    // The layers as they are, with the tiles saved so far put back: the layers from before
+    // the step.
+    TStep& Step = FSteps.back();
+    FBytes -= Step.Bytes();
+    Step.Color = Color;
+    Step.Mask = Mask;
+    const std::uint8_t* In = Step.Pixels.data();
+    for (const std::int32_t Index : Step.Tiles) {
+        const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
+        UnpackTile(Area, In, Step.Color, Step.Mask);
+        In += Area.Bytes();
+    }
+    Step.Whole = true;
+    std::vector<std::uint8_t>().swap(Step.Pixels);
+    Step.Tiles.clear();
+    FBytes += Step.Bytes();
+    KeepWithinLimit();
+}
+
+bool TLayerHistory::Undo(TBitmap& Color, TMonoBitmap& Mask, TRect& Changed) {
+    if (FSteps.empty())
+        return false;
+    TStep& Step = FSteps.back();
+    FBytes -= Step.Bytes();
+    if (Step.Whole) {
+        std::swap(Color, Step.Color);
+        std::swap(Mask, Step.Mask);
+        Changed = TRect{0, 0, Color.Width(), Color.Height()};
+    } else {
+        Changed = TRect{};
+        const std::uint8_t* In = Step.Pixels.data();
+        for (const std::int32_t Index : Step.Tiles) {
+            const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
+            UnpackTile(Area, In, Color, Mask);
+            In += Area.Bytes();
+            Changed = Changed.IsEmpty() ? Area.Rect() : UnionRect(Changed, Area.Rect());
+        }
+    }
+    Retire(std::move(Step));
+    FSteps.pop_back();
+    return true;
+}
+
+void TLayerHistory::Clear() {
+    FSteps.clear();
+    FSpare = TStep{};
+    FBytes = 0;
+    FLimitReported = false;
+}
+
+void TLayerHistory::Retire(TStep&& Step) {
+    FSpare = std::move(Step);
+}
+
+// Drops the oldest steps while the history holds more than the machine can spare. (A step
+// never holds more than a whole copy of its layers, so MaxSteps alone keeps the history
+// within MaxSteps whole copies.)
+void TLayerHistory::KeepWithinLimit() {
+    if (FBytes <= MemoryLimit)
+        return;
+    FSpare = TStep{};
+    while (FBytes > MemoryLimit && FSteps.size() > 1) {
+        FBytes -= FSteps.front().Bytes();
+        FSteps.pop_front();
+    }
+    if (!FLimitReported) {
+        FLimitReported = true;
+        std::clog << "tintwick: the undo history keeps " << FSteps.size()
+                  << " steps, to stay within " << (MemoryLimit >> 20) << " MiB of memory\n";
+    }
+}

@@ -1,0 +1,78 @@
+// The canvas's undo history. A step keeps only the tiles of the layers that its action
+// changes, each saved just before it is first written; an action that replaces the whole
+// picture (or changes its size) keeps whole copies. Undo puts back exactly the layers as
+// they were before the step's action.
+//
+// Every change to the layers must be announced (Save...) before it is made. A change made
+// while no new step is begun joins the newest step, so that undoing that step still gives
+// back the layers from before it.
+#pragma once
+
+#include "painting/GraphicsUtilU.h"
+#include "painting/RasterOpsU.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class TLayerHistory {
+public:
+    // Tiles are TileSize x TileSize pixels; those at the right and bottom edges may be smaller.
+    static constexpr int TileSize = 32;
+
+    // A quarter of the machine's physical memory: the most a history holds by default.
+    static std::size_t DefaultMemoryLimit();
+
+    // Begins a new, empty step for layers of Width x Height. The oldest steps are dropped so that
+    // no more than MaxSteps are kept; MaxSteps <= 0 keeps none.
+    void BeginStep(int MaxSteps, int Width, int Height);
+
+    // Saves, into the newest step, the tiles a change of these pixels will write.
+    void SaveRect(const TRect& R, const TBitmap& Color, const TMonoBitmap& Mask);
+    void SaveSpans(const TSpans& Spans, const TBitmap& Color, const TMonoBitmap& Mask);
+    // Before every pixel changes, or the size does: the newest step keeps whole copies.
+    void SaveAll(const TBitmap& Color, const TMonoBitmap& Mask);
+
+    // Puts back the layers from before the newest step and drops it; false when there is
+    // none. Changed is the part of the picture that was written back (the whole picture
+    // when the size changed).
+    bool Undo(TBitmap& Color, TMonoBitmap& Mask, TRect& Changed);
+
+    void Clear();
+    bool Empty() const { return FSteps.empty(); }
+    int Count() const { return int(FSteps.size()); }
+    // The bytes of pixels the steps hold.
+    std::size_t Bytes() const { return FBytes; }
+
+    // The most bytes the steps may hold. When a step would pass it, the oldest steps are
+    // dropped (never the newest). A step never holds more than a whole copy of its layers.
+    std::size_t MemoryLimit = DefaultMemoryLimit();
+
+private:
+    struct TStep {
+        bool Whole = false;
+        // Whole copies.
+        TBitmap Color;
+        TMonoBitmap Mask;
+        // Saved tiles: a flag per tile of the picture, the tiles in saving order, and their
+        // pixels in that order (each tile's colour rows, then its mask rows).
+        int TilesAcross = 0;
+        std::vector<std::uint8_t> Saved;
+        std::vector<std::int32_t> Tiles;
+        std::vector<std::uint8_t> Pixels;
+
+        std::size_t Bytes() const;
+    };
+
+    void SaveTile(TStep& Step, int Tile, const TBitmap& Color, const TMonoBitmap& Mask);
+    void SaveTileRange(int Row, int FirstColumn, int LastColumn, const TBitmap& Color,
+                       const TMonoBitmap& Mask);
+    void KeepWithinLimit();
+    void Retire(TStep&& Step);
+
+    std::deque<TStep> FSteps; // oldest first
+    TStep FSpare;             // a dropped step whose buffers the next one reuses
+    std::size_t FBytes = 0;
+    bool FLimitReported = false;
+};
