@@ -7,6 +7,7 @@ packages=(
     libgif-dev libjpeg62-turbo-dev libcrypt-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
+    libopencv-imgproc-dev # a reference for the benchmarks only, about 7 MB
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
     desktop-file-utils dpkg-dev

@@ -1,11 +1,14 @@
-// Engine benchmarks. Each figure is timed next to a reference measured in the same run
-// (a memcpy of the same bytes, or the same work on a smaller picture) and reported as a
-// ratio, so the result does not depend on the machine.
+// Engine benchmarks of what the child triggers: fills and strokes through the canvas with a
+// full undo history, undo steps and the zoom-1 render. Each figure is timed next to a
+// reference measured in the same run (a memcpy of the same bytes, OpenCV doing the same
+// drawing or conversion, or the same work on a smaller picture) and reported as a ratio
+// with its target, so the result does not depend on the machine.
 #include "BenchTimingU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
 
 #include <benchmark/benchmark.h>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -80,10 +83,19 @@ TBitmap GridPage() {
     return Page;
 }
 
+// The canvas as after a while of colouring: ten undo steps kept, each of one small fill.
+void FillTheHistory(TPainter& P) {
+    P.MaxHistory = 10;
+    for (int I = 0; I < P.MaxHistory; ++I) {
+        P.SetPaintColor(I % 2 ? RGB(250, 200, 20) : RGB(20, 200, 250));
+        P.FillAt({20 + 40 * I, 20});
+    }
+}
+
 void BM_FillNearlyEmptyPage(benchmark::State& State) {
     TPainter P;
-    P.MaxHistory = 0; // the undo snapshot is a benchmark of its own
     P.LoadBitmap(NearlyEmptyPage(), true);
+    FillTheHistory(P);
     TMemcpyReference Memcpy(P.ColorLayer().Size());
     TComparison C;
     int Round = 0;
@@ -99,8 +111,8 @@ BENCHMARK(BM_FillNearlyEmptyPage)->UseManualTime()->Unit(benchmark::kMillisecond
 
 void BM_FillOneGridCell(benchmark::State& State) {
     TPainter P;
-    P.MaxHistory = 0;
     P.LoadBitmap(GridPage(), true);
+    FillTheHistory(P);
     TMemcpyReference Memcpy(P.ColorLayer().Size());
     TComparison C;
     int Cell = 0;
@@ -128,16 +140,21 @@ double StrokeSeconds(TPainter& P) {
     });
 }
 
+// The brush, size 12, with a full history of strokes.
+void PrepareBrush(TPainter& P) {
+    P.SetPaintMode(pmBrush);
+    P.SetBrushSize(12);
+    P.SetPaintColor(RGB(30, 160, 40));
+    for (int I = 0; I < P.MaxHistory; ++I)
+        StrokeSeconds(P);
+}
+
 void BM_StrokeSmallAndLargePicture(benchmark::State& State) {
     TPainter Small, Large;
-    for (TPainter* P : {&Small, &Large}) {
-        P->MaxHistory = 0;
-        P->SetPaintMode(pmBrush);
-        P->SetBrushSize(12);
-        P->SetPaintColor(RGB(30, 160, 40));
-    }
     Small.LoadBitmap(WhitePicture(1024, 768), true);
     Large.LoadBitmap(NearlyEmptyPage(), true);
+    for (TPainter* P : {&Small, &Large})
+        PrepareBrush(*P);
     TMemcpyReference Memcpy(Small.ColorLayer().Size());
     TComparison C;
     std::vector<double> Copies;
@@ -151,6 +168,28 @@ void BM_StrokeSmallAndLargePicture(benchmark::State& State) {
     State.counters["memcpy_1024x768_us"] = Median(Copies) * 1e6;
 }
 BENCHMARK(BM_StrokeSmallAndLargePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same path drawn by OpenCV into a picture of the same size and layout.
+void BM_StrokeAgainstPolylines(benchmark::State& State) {
+    TPainter P;
+    P.LoadBitmap(WhitePicture(1024, 768), true);
+    PrepareBrush(P);
+    std::vector<cv::Point> Path;
+    Path.push_back({100, 300});
+    for (int I = 1; I <= 200; ++I)
+        Path.push_back({100 + 4 * I, 300 + int(std::lround(60 * std::sin(I / 6.0)))});
+    cv::Mat Picture(768, 1024, CV_8UC3, cv::Scalar(255, 255, 255));
+    TComparison C;
+    for (auto _ : State) {
+        C.Ref.push_back(SecondsOf(
+            [&] { cv::polylines(Picture, Path, false, cv::Scalar(40, 160, 30), 12, cv::LINE_8); }));
+        benchmark::DoNotOptimize(Picture.data);
+        C.Op.push_back(StrokeSeconds(P));
+        State.SetIterationTime(C.Op.back());
+    }
+    C.Report(State, 1.2, "of cv::polylines of the same path, width 12");
+}
+BENCHMARK(BM_StrokeAgainstPolylines)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RenderViewportZoom8(benchmark::State& State) {
     TPainter P;
@@ -172,49 +211,117 @@ void BM_RenderViewportZoom8(benchmark::State& State) {
 }
 BENCHMARK(BM_RenderViewportZoom8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_PushHistory(benchmark::State& State) {
+// The zoom-1 view against OpenCV's conversion of the same rectangle to 32 bits.
+void BM_RenderViewportZoom1(benchmark::State& State) {
     TPainter P;
-    P.LoadBitmap(WhitePicture(2048, 1536), true);
-    for (int I = 0; I < P.MaxHistory; ++I) // a full history, as after a while of painting
-        P.PushHistory();
-    TMemcpyReference Memcpy(P.ColorLayer().Size());
+    P.SetAutoSize(true);
+    P.LoadBitmap(NearlyEmptyPage(), true);
+    const TRect Area{1000, 800, 1000 + 1024, 800 + 768};
+    std::vector<std::uint32_t> Pixels(std::size_t(Area.Width()) * Area.Height());
+    const TPixelView32 View{Pixels.data(), Area.Width(), Area};
+    const TBitmap& Layer = P.ColorLayer();
+    const cv::Mat Whole(Layer.Height(), Layer.Width(), CV_8UC3,
+                        const_cast<std::uint8_t*>(Layer.Data()), std::size_t(Layer.RowBytes()));
+    const cv::Mat Source = Whole(cv::Rect(Area.Left, Area.Top, Area.Width(), Area.Height()));
+    cv::Mat Converted(Area.Height(), Area.Width(), CV_8UC4);
     TComparison C;
     for (auto _ : State) {
-        C.Ref.push_back(Memcpy.Time());
-        C.Op.push_back(SecondsOf([&] { P.PushHistory(); }));
+        C.Ref.push_back(SecondsOf([&] { cv::cvtColor(Source, Converted, cv::COLOR_BGR2BGRA); }));
+        benchmark::DoNotOptimize(Converted.data);
+        C.Op.push_back(SecondsOf([&] { P.Paint(View); }));
+        benchmark::DoNotOptimize(Pixels.data());
         State.SetIterationTime(C.Op.back());
     }
-    C.Report(State, 2.0, "of one copy of the colour layer");
+    C.Report(State, 1.2, "of cv::cvtColor of the same 1024 x 768 rectangle");
 }
-BENCHMARK(BM_PushHistory)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderViewportZoom1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// An undo step begun right after an undo against one begun in the steady state, each with
+// what it saves: a tap (whole copies) on a 2048 x 1536 picture with a full history.
+void BM_PushAfterUndo(benchmark::State& State) {
+    TPainter P;
+    TGifImage Picture;
+    Picture.Pixels = WhitePicture(2048, 1536);
+    P.LoadImage(Picture, true);
+    for (int I = 0; I < P.MaxHistory; ++I)
+        P.RestorePicture();
+    TComparison C;
+    for (auto _ : State) {
+        C.Ref.push_back(SecondsOf([&] { P.RestorePicture(); }));
+        P.Undo();
+        C.Op.push_back(SecondsOf([&] { P.RestorePicture(); }));
+        State.SetIterationTime(C.Op.back());
+    }
+    C.Report(State, 1.2, "of a tap's step in the steady state");
+}
+BENCHMARK(BM_PushAfterUndo)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same for a small fill's step, on the 4096 x 3072 grid.
+void BM_FillAfterUndo(benchmark::State& State) {
+    TPainter P;
+    P.LoadBitmap(GridPage(), true);
+    FillTheHistory(P);
+    TComparison C;
+    int Cell = 0;
+    for (auto _ : State) {
+        const TPoint Seed{20 + 40 * (Cell % 102), 60 + 40 * ((Cell / 102) % 70)};
+        ++Cell;
+        C.Ref.push_back(SecondsOf([&] { P.FillAt(Seed); }));
+        P.Undo();
+        C.Op.push_back(SecondsOf([&] { P.FillAt(Seed); }));
+        State.SetIterationTime(C.Op.back());
+    }
+    C.Report(State, 1.2, "of the same fill in the steady state");
+}
+BENCHMARK(BM_FillAfterUndo)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The memory ten undo steps hold on a 2048 x 1536 picture, measured as the heap they
-// occupy, against 10 x (3wh + wh/8) + 1 MiB.
+// occupy: after ten small fills against 5% of 10 x (3wh + wh/8), and after ten taps (whole
+// copies) against all of it.
 void BM_HistoryMemory(benchmark::State& State) {
     constexpr int W = 2048, H = 1536;
-    const double Limit = 10.0 * (3.0 * W * H + W * H / 8.0) + 1024.0 * 1024.0;
-    double Heap = 0, Held = 0;
+    const double Bound = 10.0 * (3.0 * W * H + W * H / 8.0);
+    double FillHeap = 0, FillHeld = 0, TapHeap = 0;
+    auto Heap = [] {
+        const struct mallinfo2 Info = mallinfo2();
+        return double(Info.uordblks + Info.hblkhd);
+    };
     for (auto _ : State) {
         TPainter P;
-        P.LoadBitmap(WhitePicture(W, H), true);
-        P.SetPaintMode(pmBrush);
-        const struct mallinfo2 Before = mallinfo2();
-        for (int I = 0; I < 12; ++I) { // twelve strokes: the oldest two are dropped
-            P.ToolDown({100 + 50 * I, 100});
-            P.StrokeTo({200 + 50 * I, 900});
-            P.EndStroke();
+        TGifImage Picture;
+        Picture.Pixels = WhitePicture(W, H);
+        for (int X = 40; X < W; X += 40) // cells of 39 pixels in the top band
+            DrawLine(Picture.Pixels, {X, 0}, {X, 39}, 1, clBlack, mmOver);
+        DrawLine(Picture.Pixels, {0, 40}, {W - 1, 40}, 1, clBlack, mmOver);
+        P.LoadImage(Picture, true);
+        P.SetPaintColor(RGB(250, 20, 20));
+        P.FillAt({20, 20}); // the fill's own working memory, sized for this picture
+        P.ClearHistory();
+        const double Before = Heap();
+        for (int I = 0; I < 12; ++I) // twelve fills: the oldest two are dropped
+            P.FillAt({20 + 40 * I, 20});
+        FillHeap = Heap() - Before;
+        FillHeld = double(P.HistoryBytes());
+        for (int I = 0; I < 12; ++I) {
+            P.RestorePicture();
+            TapHeap = std::max(TapHeap, Heap() - Before);
         }
-        const struct mallinfo2 After = mallinfo2();
-        Heap = double(After.uordblks + After.hblkhd) - double(Before.uordblks + Before.hblkhd);
-        Held = double(P.HistoryBytes());
         benchmark::DoNotOptimize(P.HistoryCount());
     }
-    State.counters["heap_bytes"] = Heap;
-    State.counters["history_bytes"] = Held;
-    State.counters["limit_bytes"] = Limit;
-    State.counters["ratio"] = Heap / Limit;
-    State.SetLabel(Heap <= Limit ? "within 10 x (3wh + wh/8) + 1 MiB: met"
-                                 : "above 10 x (3wh + wh/8) + 1 MiB: MISSED");
+    State.counters["fills_heap_bytes"] = FillHeap;
+    State.counters["fills_history_bytes"] = FillHeld;
+    State.counters["fills_ratio"] = FillHeap / Bound;
+    State.counters["fills_target"] = 0.05;
+    State.counters["taps_heap_bytes"] = TapHeap;
+    State.counters["taps_ratio"] = TapHeap / Bound;
+    State.counters["taps_target"] = 1.0;
+    char Label[200];
+    std::snprintf(Label, sizeof Label,
+                  "10 fills %.4fx of 10 x (3wh + wh/8) (target <= 0.05): %s; 10 taps %.3fx "
+                  "(target <= 1): %s",
+                  FillHeap / Bound, FillHeap / Bound <= 0.05 ? "met" : "MISSED", TapHeap / Bound,
+                  TapHeap / Bound <= 1.0 ? "met" : "MISSED");
+    State.SetLabel(Label);
 }
 BENCHMARK(BM_HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

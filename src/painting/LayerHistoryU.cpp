@@ -56,7 +56,7 @@ std::size_t TLayerHistory::DefaultMemoryLimit() {
 }
 
 std::size_t TLayerHistory::TStep::Bytes() const {
-    return Whole ? Color.Size() + Mask.Size() : Pixels.size();
+    return Whole ? Color.Size() + Mask.Size() : Used;
 }
 
 void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
@@ -68,13 +68,17 @@ void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
         FSteps.pop_front();
     }
     TStep Step = std::exchange(FSpare, TStep{});
+    if (Step.Whole) { // its copies' memory waits for the next whole step
+        FSpareColor = std::move(Step.Color);
+        FSpareMask = std::move(Step.Mask);
+    }
     Step.Whole = false;
     Step.Color = TBitmap();
     Step.Mask = TMonoBitmap();
     Step.TilesAcross = TilesOf(Width);
     Step.Saved.assign(std::size_t(Step.TilesAcross) * std::size_t(TilesOf(Height)), 0);
     Step.Tiles.clear();
-    Step.Pixels.clear();
+    Step.Used = 0;
     FSteps.push_back(std::move(Step));
 }
 
@@ -83,8 +87,10 @@ void TLayerHistory::SaveTile(TStep& Step, int Index, const TBitmap& Color,
     Step.Saved[std::size_t(Index)] = 1;
     Step.Tiles.push_back(Index);
     const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
-    const std::size_t At = Step.Pixels.size();
-    Step.Pixels.resize(At + Area.Bytes());
+    const std::size_t At = Step.Used;
+    Step.Used += Area.Bytes();
+    if (Step.Used > Step.Pixels.size()) // grown by halves, and zeroed only then
+        Step.Pixels.resize(std::max(Step.Used, Step.Pixels.size() + Step.Pixels.size() / 2));
     PackTile(Area, Color, Mask, Step.Pixels.data() + At);
     FBytes += Area.Bytes();
 }
@@ -123,7 +129,9 @@ void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
     // the step.
     TStep& Step = FSteps.back();
     FBytes -= Step.Bytes();
-    Step.Color = Color;
+    Step.Color = std::exchange(FSpareColor, TBitmap());
+    Step.Mask = std::exchange(FSpareMask, TMonoBitmap());
+    Step.Color = Color; // into the spare memory when it is large enough
     Step.Mask = Mask;
     const std::uint8_t* In = Step.Pixels.data();
     for (const std::int32_t Index : Step.Tiles) {
@@ -133,7 +141,9 @@ void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
     }
     Step.Whole = true;
     std::vector<std::uint8_t>().swap(Step.Pixels);
-    Step.Tiles.clear();
+    std::vector<std::uint8_t>().swap(Step.Saved);
+    std::vector<std::int32_t>().swap(Step.Tiles);
+    Step.Used = 0;
     FBytes += Step.Bytes();
     KeepWithinLimit();
 }
@@ -164,9 +174,15 @@ bool TLayerHistory::Undo(TBitmap& Color, TMonoBitmap& Mask, TRect& Changed) {
 
 void TLayerHistory::Clear() {
     FSteps.clear();
-    FSpare = TStep{};
+    ReleaseSpares();
     FBytes = 0;
     FLimitReported = false;
+}
+
+void TLayerHistory::ReleaseSpares() {
+    FSpare = TStep{};
+    FSpareColor = TBitmap();
+    FSpareMask = TMonoBitmap();
 }
 
 void TLayerHistory::Retire(TStep&& Step) {
@@ -179,7 +195,7 @@ void TLayerHistory::Retire(TStep&& Step) {
 void TLayerHistory::KeepWithinLimit() {
     if (FBytes <= MemoryLimit)
         return;
-    FSpare = TStep{};
+    ReleaseSpares();
     while (FBytes > MemoryLimit && FSteps.size() > 1) {
         FBytes -= FSteps.front().Bytes();
         FSteps.pop_front();

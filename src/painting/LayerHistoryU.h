@@ -60,7 +60,8 @@ private:
         int TilesAcross = 0;
         std::vector<std::uint8_t> Saved;
         std::vector<std::int32_t> Tiles;
-        std::vector<std::uint8_t> Pixels;
+        std::vector<std::uint8_t> Pixels; // the first Used bytes hold them
+        std::size_t Used = 0;
 
         std::size_t Bytes() const;
     };
@@ -70,9 +71,14 @@ private:
                        const TMonoBitmap& Mask);
     void KeepWithinLimit();
     void Retire(TStep&& Step);
+    void ReleaseSpares();
 
     std::deque<TStep> FSteps; // oldest first
-    TStep FSpare;             // a dropped step whose buffers the next one reuses
+    // A dropped step whose buffers the next step reuses, and the whole copies' buffers of
+    // such a step, kept for the next whole step: no step allocates in the steady state.
+    TStep FSpare;
+    TBitmap FSpareColor;
+    TMonoBitmap FSpareMask;
     std::size_t FBytes = 0;
     bool FLimitReported = false;
 };

@@ -17,7 +17,8 @@ void TPainter::Undo() {
         InvalidateAll();
         return;
     }
-    FRegionMask.Fill(true);
+    if (FDrawing) // a masked stroke goes on painting nowhere; a new one rebuilds the mask
+        FRegionMask.Fill(true);
     InvalidatePicture(Changed);
 }
 
