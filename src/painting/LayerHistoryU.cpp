@@ -29,20 +29,41 @@ struct TTileArea {
     TRect Rect() const { return TRect{Left, Top, Left + Width, Top + Height}; }
 };
 
-// Copies a tile's rows between the layers and a packed buffer (colour rows, then mask rows).
+template <std::size_t FixedBytes>
+void CopyRows(std::uint8_t* To, std::ptrdiff_t ToStride, const std::uint8_t* From,
+              std::ptrdiff_t FromStride, int Rows, std::size_t RowBytes) {
+    for (int Y = 0; Y < Rows; ++Y, To += ToStride, From += FromStride)
+        std::memcpy(To, From, FixedBytes ? FixedBytes : RowBytes);
+}
+
+// Copies Rows rows of RowBytes bytes between two strides. The rows of a whole tile have a
+// length known at compile time, so their copies are a few moves instead of library calls.
+void CopyRows(std::uint8_t* To, std::ptrdiff_t ToStride, const std::uint8_t* From,
+              std::ptrdiff_t FromStride, int Rows, std::size_t RowBytes) {
+    if (RowBytes == 3 * Tile)
+        CopyRows<3 * Tile>(To, ToStride, From, FromStride, Rows, RowBytes);
+    else if (RowBytes == Tile / 8)
+        CopyRows<Tile / 8>(To, ToStride, From, FromStride, Rows, RowBytes);
+    else
+        CopyRows<0>(To, ToStride, From, FromStride, Rows, RowBytes);
+}
+
+// A tile packed into a buffer: its colour rows, then its mask rows.
 void PackTile(const TTileArea& A, const TBitmap& Color, const TMonoBitmap& Mask,
               std::uint8_t* Out) {
-    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, Out += A.ColorRowBytes())
-        std::memcpy(Out, Color.Row(Y) + 3 * A.Left, A.ColorRowBytes());
-    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, Out += A.MaskRowBytes())
-        std::memcpy(Out, Mask.Row(Y) + A.Left / 8, A.MaskRowBytes());
+    const std::size_t ColorBytes = A.ColorRowBytes(), MaskBytes = A.MaskRowBytes();
+    CopyRows(Out, std::ptrdiff_t(ColorBytes), Color.Row(A.Top) + 3 * A.Left, Color.RowBytes(),
+             A.Height, ColorBytes);
+    CopyRows(Out + ColorBytes * std::size_t(A.Height), std::ptrdiff_t(MaskBytes),
+             Mask.Row(A.Top) + A.Left / 8, Mask.RowBytes(), A.Height, MaskBytes);
 }
 
 void UnpackTile(const TTileArea& A, const std::uint8_t* In, TBitmap& Color, TMonoBitmap& Mask) {
-    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, In += A.ColorRowBytes())
-        std::memcpy(Color.Row(Y) + 3 * A.Left, In, A.ColorRowBytes());
-    for (int Y = A.Top; Y < A.Top + A.Height; ++Y, In += A.MaskRowBytes())
-        std::memcpy(Mask.Row(Y) + A.Left / 8, In, A.MaskRowBytes());
+    const std::size_t ColorBytes = A.ColorRowBytes(), MaskBytes = A.MaskRowBytes();
+    CopyRows(Color.Row(A.Top) + 3 * A.Left, Color.RowBytes(), In, std::ptrdiff_t(ColorBytes),
+             A.Height, ColorBytes);
+    CopyRows(Mask.Row(A.Top) + A.Left / 8, Mask.RowBytes(), In + ColorBytes * std::size_t(A.Height),
+             std::ptrdiff_t(MaskBytes), A.Height, MaskBytes);
 }
 
 } // namespace

@@ -52,9 +52,8 @@ __attribute__((target("ssse3"))) void ConvertRowSsse3(std::uint32_t* Out, const 
 // Eight pixels per step: each half of the register shuffles four.
 __attribute__((target("avx2"))) void ConvertRowAvx2(std::uint32_t* Out, const std::uint8_t* In,
                                                     int Count) {
-    const __m256i Spread =
-        _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4,
-                         5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i Spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                            1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m256i Alpha = _mm256_set1_epi32(int(0xFF000000u));
     int X = 0;
     for (; X + 10 <= Count; X += 8, In += 24, Out += 8) {

@@ -10,6 +10,9 @@
 void TPainter::SetBrushSize(int Value) {
     FBrushSize = std::max(Value, 1);
     FBrushRadius = FBrushSize / 2;
+    const TRect Disc{-FBrushRadius, -FBrushRadius, FBrushRadius + 1, FBrushRadius + 1};
+    FBrushDisc.clear();
+    AddEllipseSpans(FBrushDisc, Disc, Disc);
     UpdateTools();
 }
 
@@ -48,6 +51,18 @@ TRect TPainter::BrushRect(TPoint P) const {
     auto Clamp = [](long long V) { return int(std::clamp<long long>(V, INT_MIN, INT_MAX)); };
     const long long R = FBrushRadius;
     return TRect{Clamp(P.x - R), Clamp(P.y - R), Clamp(P.x + R + 1), Clamp(P.y + R + 1)};
+}
+
+// The disc inscribed in BrushRect(P), clipped to the picture: the brush's own shape moved
+// to P, so that no segment works it out again.
+void TPainter::AddBrushDisc(TSpans& Spans, TPoint P) const {
+    for (const TSpan& S : FBrushDisc) {
+        const long long Y = (long long)P.y + S.Y;
+        const long long Left = std::max<long long>((long long)P.x + S.Left, 0);
+        const long long Right = std::min<long long>((long long)P.x + S.Right, FPictureWidth);
+        if (Y >= 0 && Y < FPictureHeight && Left < Right)
+            Spans.push_back(TSpan{int(Y), int(Left), int(Right)});
+    }
 }
 
 void TPainter::RaiseClickAt(TPoint P) {
@@ -118,7 +133,7 @@ void TPainter::StrokeTo(TPoint P) {
     FStrokeSpans.clear();
     if (P != FLastPoint)
         AddLineSpans(FStrokeSpans, FLastPoint, P, FBrushSize, PictureRect());
-    AddEllipseSpans(FStrokeSpans, BrushRect(P), PictureRect());
+    AddBrushDisc(FStrokeSpans, P);
 
     switch (FPaintMode) {
     case pmBrush:

@@ -124,6 +124,7 @@ private:
     void UpdateTools();
     void RaiseClickAt(TPoint P);
     void InvalidatePicture(const TRect& Area); // picture coordinates
+    void AddBrushDisc(TSpans& Spans, TPoint P) const;
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
     bool IsStrokeMode() const;
 
@@ -152,4 +153,5 @@ private:
     TPoint FLastPoint;
     TSpans FStrokeSpans; // reused by every stroke segment
     TSpans FFillSpans;   // reused by every fill
+    TSpans FBrushDisc;   // the brush's disc around (0, 0)
 };

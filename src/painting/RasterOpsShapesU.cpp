@@ -72,53 +72,64 @@ void AddRealSpan(TSpans& Spans, int Y, double Lo, double Hi, const TRect& Clip) 
         Spans.push_back(TSpan{Y, int(First), int(Last) + 1});
 }
 
+// A segment A-B widened by R, with what every row of it needs computed once.
+struct TCapsule {
+    TPoint A, B;
+    double R;
+    double DX, DY, Len, RLen, LenSquared;
+
+    TCapsule(TPoint AA, TPoint AB, double AR)
+        : A(AA), B(AB), R(AR), DX(double(AB.x) - AA.x), DY(double(AB.y) - AA.y),
+          Len(std::hypot(DX, DY)), RLen(R * Len), LenSquared(Len * Len) {}
+};
+
 // The part of row Y within R of the segment A-B: the union of the two end discs and the
 // band between them, which is one interval because the shape is convex.
-void AddCapsuleRow(TSpans& Spans, int Y, TPoint A, TPoint B, double R, const TRect& Clip) {
+void AddCapsuleRow(TSpans& Spans, int Y, const TCapsule& C, const TRect& Clip) {
+    const double R = C.R;
     double Lo = std::numeric_limits<double>::infinity();
     double Hi = -Lo;
-    auto TakeDisc = [&](TPoint C) {
-        const double DY = double(Y) - C.y;
+    auto TakeDisc = [&](TPoint Centre) {
+        const double DY = double(Y) - Centre.y;
         const double T = R * R - DY * DY;
         if (T < -Epsilon)
             return;
         const double Half = std::sqrt(std::max(T, 0.0));
-        Lo = std::min(Lo, C.x - Half);
-        Hi = std::max(Hi, C.x + Half);
+        Lo = std::min(Lo, Centre.x - Half);
+        Hi = std::max(Hi, Centre.x + Half);
     };
-    TakeDisc(A);
-    TakeDisc(B);
+    TakeDisc(C.A);
+    TakeDisc(C.B);
 
-    const double DX = double(B.x) - A.x;
-    const double DY = double(B.y) - A.y;
+    const double DX = C.DX;
+    const double DY = C.DY;
     if (DX != 0 || DY != 0) {
         // With U = x - A.x and V = Y - A.y: |DX*V - DY*U| <= R*Len (distance from the line)
         // and 0 <= DX*U + DY*V <= Len^2 (between the ends).
-        const double V = double(Y) - A.y;
-        const double Len = std::hypot(DX, DY);
+        const double V = double(Y) - C.A.y;
         double BandLo = -std::numeric_limits<double>::infinity();
         double BandHi = -BandLo;
         bool InBand = true;
         if (DY == 0) {
-            InBand = std::abs(DX * V) <= R * Len + Epsilon;
+            InBand = std::abs(DX * V) <= C.RLen + Epsilon;
         } else {
-            const double U1 = (DX * V - R * Len) / DY;
-            const double U2 = (DX * V + R * Len) / DY;
+            const double U1 = (DX * V - C.RLen) / DY;
+            const double U2 = (DX * V + C.RLen) / DY;
             BandLo = std::max(BandLo, std::min(U1, U2));
             BandHi = std::min(BandHi, std::max(U1, U2));
         }
         if (DX == 0) {
             const double T = DY * V;
-            InBand = InBand && T >= -Epsilon && T <= Len * Len + Epsilon;
+            InBand = InBand && T >= -Epsilon && T <= C.LenSquared + Epsilon;
         } else {
             const double U1 = -DY * V / DX;
-            const double U2 = (Len * Len - DY * V) / DX;
+            const double U2 = (C.LenSquared - DY * V) / DX;
             BandLo = std::max(BandLo, std::min(U1, U2));
             BandHi = std::min(BandHi, std::max(U1, U2));
         }
         if (InBand && BandLo <= BandHi + Epsilon) {
-            Lo = std::min(Lo, A.x + BandLo);
-            Hi = std::max(Hi, A.x + BandHi);
+            Lo = std::min(Lo, C.A.x + BandLo);
+            Hi = std::max(Hi, C.A.x + BandHi);
         }
     }
     AddRealSpan(Spans, Y, Lo, Hi, Clip);
@@ -147,8 +158,9 @@ void AddLineSpans(TSpans& Spans, TPoint A, TPoint B, int Width, const TRect& Cli
     const double Top = std::max(std::ceil(std::min(A.y, B.y) - R - Epsilon), double(Clip.Top));
     const double Bottom =
         std::min(std::floor(std::max(A.y, B.y) + R + Epsilon), double(Clip.Bottom - 1));
+    const TCapsule Capsule(A, B, R);
     for (auto Y = std::int64_t(Top); Y <= std::int64_t(Bottom); ++Y)
-        AddCapsuleRow(Spans, int(Y), A, B, R, Clip);
+        AddCapsuleRow(Spans, int(Y), Capsule, Clip);
 }
 
 void AddEllipseSpans(TSpans& Spans, const TRect& Bounds, const TRect& Clip) {

@@ -125,6 +125,32 @@ void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMod
     }
 }
 
+// Blackens the Count pixels at D whose bits, from bit X of Bits on, are 0. Whole bytes of
+// paper (all ones) are passed over eight pixels at a time.
+void AndWithMaskRow(std::uint8_t* D, const std::uint8_t* Bits, int X, int Count) {
+    const int End = X + Count;
+    while (X < End) {
+        if ((X & 7) == 0 && End - X >= 8) {
+            const std::uint8_t Byte = Bits[X >> 3];
+            if (Byte == 0xFF) {
+                X += 8;
+                D += 24;
+                continue;
+            }
+            if (Byte == 0) {
+                std::memset(D, 0, 24);
+                X += 8;
+                D += 24;
+                continue;
+            }
+        }
+        if (!MonoBit(Bits, X))
+            std::memset(D, 0, 3);
+        ++X;
+        D += 3;
+    }
+}
+
 } // namespace
 
 TMonoBitmap ColorToMono(const TBitmap& Image) {
@@ -183,6 +209,10 @@ void BitBlt(TBitmap& Dest, int X, int Y, int W, int H, const TMonoBitmap& Src, i
     for (int R = 0; R < H; ++R) {
         std::uint8_t* D = Dest.Row(Y + R) + 3 * X;
         const std::uint8_t* S = Src.Row(SrcY + R);
+        if (Op == TRasterOp::SrcAnd) {
+            AndWithMaskRow(D, S, SrcX, W);
+            continue;
+        }
         for (int I = 0; I < W; ++I, D += 3) {
             const std::uint8_t Byte = MonoBit(S, SrcX + I) ? 255 : 0;
             D[0] = CombineByte(D[0], Byte, Op);
