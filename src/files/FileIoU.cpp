@@ -224,8 +224,23 @@ void ForceDirectories(const std::string& Folder) {
                                  "\": " + (Error ? Error.message() : "not a folder"));
 }
 
+namespace {
+
+TFileReadObserver& ReadObserver() {
+    static TFileReadObserver Observer;
+    return Observer;
+}
+
+} // namespace
+
+void SetFileReadObserver(TFileReadObserver Observer) {
+    ReadObserver() = std::move(Observer);
+}
+
 std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
     const std::string Resolved = ResolvePath(FileName);
+    if (ReadObserver())
+        ReadObserver()(Resolved);
     const int Fd = ::open(Resolved.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
         ThrowFileError("Cannot read file", Resolved, errno);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ void ForceDirectories(const std::string& Folder);
 
 // Throws std::runtime_error when the file cannot be read.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName);
+// Told the resolved path of every file ReadWholeFile opens (for counting reads); empty to stop.
+using TFileReadObserver = std::function<void(const std::string& Path)>;
+void SetFileReadObserver(TFileReadObserver Observer);
 // Writes to a temporary file in the same folder, flushes it and renames it over FileName,
 // so a failed write leaves the old file as it was. Throws std::runtime_error on failure.
 void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size);

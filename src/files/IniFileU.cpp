@@ -1,11 +1,17 @@
 // The settings-file reader and writer: lines classified once, looked up without regard to
-// case, and the whole file re-read for every read and rewritten atomically for every write.
+// case, a file parsed once and reused until it changes, rewritten atomically for every write.
 #include "files/IniFileU.h"
 
 #include "files/FileIoU.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 
@@ -307,10 +313,76 @@ TIniText LoadText(const std::string& FileName, bool Strict) {
     }
 }
 
+// What tells one state of a file from another: where it lives, its size and its times.
+struct TFileState {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    std::int64_t Modified = 0, Changed = 0; // nanoseconds
+    friend bool operator==(const TFileState&, const TFileState&) = default;
+};
+
+std::int64_t Nanoseconds(const timespec& T) {
+    return std::int64_t(T.tv_sec) * 1000000000 + T.tv_nsec;
+}
+
+// Parsed settings files, each kept with the state it was read in. A file changed within the
+// last two seconds is not kept: the file system's clock may be too coarse to show a second
+// change in that time.
+class TIniCache {
+public:
+    std::shared_ptr<const TIniText> Read(const std::string& FileName) {
+        const std::string Path = ResolvePath(FileName);
+        struct stat Info {};
+        if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
+            return Empty();
+        const TFileState State{Info.st_dev, Info.st_ino, Info.st_size, Nanoseconds(Info.st_mtim),
+                               Nanoseconds(Info.st_ctim)};
+        {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            const auto Found = FFiles.find(Path);
+            if (Found != FFiles.end() && Found->second.State == State)
+                return Found->second.Text;
+        }
+        auto Text = std::make_shared<const TIniText>(LoadText(Path, false));
+        const auto Now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        if (State.Modified + SettleNanoseconds < Now) {
+            std::lock_guard<std::mutex> Lock(FMutex);
+            if (FFiles.size() >= MaxFiles)
+                FFiles.clear();
+            FFiles[Path] = TEntry{State, Text};
+        }
+        return Text;
+    }
+
+private:
+    static constexpr std::int64_t SettleNanoseconds = 2000000000;
+    static constexpr std::size_t MaxFiles = 256;
+    struct TEntry {
+        TFileState State;
+        std::shared_ptr<const TIniText> Text;
+    };
+
+    static std::shared_ptr<const TIniText> Empty() {
+        static const auto None = std::make_shared<const TIniText>();
+        return None;
+    }
+
+    std::mutex FMutex;
+    std::unordered_map<std::string, TEntry> FFiles;
+};
+
+std::shared_ptr<const TIniText> ReadIniText(const std::string& FileName) {
+    static TIniCache Cache;
+    return Cache.Read(FileName);
+}
+
 } // namespace
 
 TIniText TIniFile::Load() const {
-    return LoadText(FFileName, false);
+    return *ReadIniText(FFileName);
 }
 
 void TIniFile::Save(const TIniText& Text) {
@@ -320,11 +392,11 @@ void TIniFile::Save(const TIniText& Text) {
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,
                                  const std::string& Default) const {
-    return Load().ReadString(Section, Key, Default);
+    return ReadIniText(FFileName)->ReadString(Section, Key, Default);
 }
 
 int TIniFile::ReadInteger(const std::string& Section, const std::string& Key, int Default) const {
-    std::optional<std::string> Value = Load().Find(Section, Key);
+    std::optional<std::string> Value = ReadIniText(FFileName)->Find(Section, Key);
     return Value ? ParseIniInteger(*Value, Default) : Default;
 }
 
@@ -340,19 +412,19 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Key) c
 }
 
 bool TIniFile::SectionExists(const std::string& Section) const {
-    return Load().SectionExists(Section);
+    return ReadIniText(FFileName)->SectionExists(Section);
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& Section) const {
-    return Load().ReadSection(Section);
+    return ReadIniText(FFileName)->ReadSection(Section);
 }
 
 std::vector<std::string> TIniFile::ReadWholeSection(const std::string& Section) const {
-    return Load().ReadWholeSection(Section);
+    return ReadIniText(FFileName)->ReadWholeSection(Section);
 }
 
 std::vector<std::string> TIniFile::ReadSectionValues(const std::string& Section) const {
-    return Load().ReadSectionValues(Section);
+    return ReadIniText(FFileName)->ReadSectionValues(Section);
 }
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Key,

@@ -5,6 +5,7 @@
 #include "UiTestHelpers.h"
 
 #include "files/ByteSourceU.h"
+#include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "files/VxCommonU.h"
 
@@ -14,7 +15,10 @@
 #include <QStyle>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -41,6 +45,7 @@ private slots:
     void zoomAtItsLimitsChangesNothing();
     void pagingWrapsBothWays();
     void oneEntryShowsItselfAgainWithEmptyHistory();
+    void startingReadsEachSettingsFileAtMostTwice();
     void missingPictureIsReportedOnceAndDropped_data();
     void missingPictureIsReportedOnceAndDropped();
     void missingStartPictureStillStartsTheScreen();
@@ -248,6 +253,27 @@ void TPaintScreenTests::oneEntryShowsItselfAgainWithEmptyHistory() {
     ClickHotSpot(*Screen, paPrevPic);
     QCOMPARE(Screen->PictureIndex, 0);
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+}
+
+// Settings, theme and language files of an installed program have long settled: starting
+// the screen parses each of them once, not once for every value it looks up.
+void TPaintScreenTests::startingReadsEachSettingsFileAtMostTwice() {
+    WritePictures({"a.twk"});
+    const auto LongAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(F->Folder()))
+        if (Entry.is_regular_file())
+            std::filesystem::last_write_time(Entry.path(), LongAgo);
+    std::map<std::string, int> Opened;
+    SetFileReadObserver([&](const std::string& Path) {
+        if (ExtractFileExt(Path) == ".ini" || ExtractFileExt(Path) == ".lng")
+            ++Opened[Path];
+    });
+    F->Open();
+    auto Screen = F->MakeScreen();
+    SetFileReadObserver(nullptr);
+    QVERIFY(!Opened.empty());
+    for (const auto& [Path, Count] : Opened)
+        QVERIFY2(Count <= 2, (Path + " was opened " + std::to_string(Count) + " times").c_str());
 }
 
 void TPaintScreenTests::missingPictureIsReportedOnceAndDropped_data() {

@@ -1,9 +1,12 @@
 // The settings reader's rules, read from memory and from files, and the atomic writer.
+#include "files/FileIoU.h"
 #include "files/IniFileU.h"
 
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <climits>
 #include <random>
@@ -190,6 +193,34 @@ TEST_F(IniFileTest, EveryReadSeesTheFileAsItIsNow) {
     EXPECT_EQ(Ini.ReadString("S", "k", ""), "new");
     std::filesystem::remove(Folder.Path() + "s.ini");
     EXPECT_EQ(Ini.ReadString("S", "k", "gone"), "gone");
+}
+
+// A settings file that has settled is parsed once for any number of reads, by any number of
+// readers, until it is rewritten.
+TEST_F(IniFileTest, ASettledFileIsReadOnceUntilItChanges) {
+    const std::string Path = Folder.Write("once.ini", "[S]\nk=first\nn=7\n");
+    auto Settle = [&] {
+        std::filesystem::last_write_time(Path, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::minutes(1));
+    };
+    Settle();
+    int Opened = 0;
+    SetFileReadObserver([&](const std::string& Read) { Opened += Read == Path; });
+    for (int I = 0; I < 5; ++I) {
+        const TIniFile Ini(Path);
+        EXPECT_EQ(Ini.ReadString("S", "k", ""), "first");
+        EXPECT_EQ(Ini.ReadInteger("S", "n", 0), 7);
+        EXPECT_TRUE(Ini.ValueExists("s", "K"));
+    }
+    EXPECT_EQ(Opened, 1);
+
+    TIniFile(Path).WriteString("S", "k", "second"); // its own read before writing opens it
+    Settle();
+    Opened = 0;
+    EXPECT_EQ(TIniFile(Path).ReadString("S", "k", ""), "second");
+    EXPECT_EQ(TIniFile(Path).ReadString("S", "k", ""), "second");
+    EXPECT_EQ(Opened, 1);
+    SetFileReadObserver(nullptr);
 }
 
 TEST_F(IniFileTest, PathsWithBackslashesAndOtherCaseFindTheFile) {
