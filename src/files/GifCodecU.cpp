@@ -9,7 +9,6 @@
 #include <exception>
 #include <memory>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -66,49 +65,90 @@ using TGifReader = std::unique_ptr<GifFileType, TGifCloser>;
     throw EImageError(GifErrorText(Gif->Error));
 }
 
+// Clears bits [From, To) of a 1-bit row, whole bytes at a time.
+void ClearBits(std::uint8_t* Row, int From, int To) {
+    while (From < To && (From & 7) != 0) {
+        Row[From >> 3] &= std::uint8_t(~(0x80 >> (From & 7)));
+        ++From;
+    }
+    const int Bytes = (To - From) >> 3;
+    std::memset(Row + (From >> 3), 0, std::size_t(std::max(Bytes, 0)));
+    for (From += Bytes * 8; From < To; ++From)
+        Row[From >> 3] &= std::uint8_t(~(0x80 >> (From & 7)));
+}
+
+// An image block's colour table as the canvas's bytes: blue, green, red and a spare byte per
+// index, so a pixel is one four-byte copy. Indexes beyond the table show black.
+struct TBlockColors {
+    std::array<std::uint32_t, 256> Bgr{};
+    int TransparentIndex = -1;
+
+    TBlockColors(const ColorMapObject& Map, int ATransparentIndex)
+        : TransparentIndex(ATransparentIndex) {
+        for (int I = 0; I < std::min(Map.ColorCount, 256); ++I)
+            Bgr[std::size_t(I)] = std::uint32_t(Map.Colors[I].Blue) |
+                                  std::uint32_t(Map.Colors[I].Green) << 8 |
+                                  std::uint32_t(Map.Colors[I].Red) << 16;
+    }
+};
+
 // Blocks are drawn onto the canvas in file order: an opaque pixel paints and clears the
 // transparency bit; a transparent pixel leaves what is there, so a pixel no block covers keeps
 // the canvas white and stays transparent.
 class TGifCanvas {
 public:
-    TGifCanvas(int Width, int Height)
+    // Covered: the first block fills the whole canvas with opaque pixels, so no pixel shows
+    // the white underneath.
+    TGifCanvas(int Width, int Height, bool Covered)
         : FImage{TBitmap(Width, Height), TMonoBitmap(Width, Height, true), false} {
-        FImage.Pixels.Fill(clWhite);
+        if (!Covered)
+            FImage.Pixels.Fill(clWhite);
     }
 
-    void DrawRow(int Y, int Left, const GifPixelType* Indexes, int Count, const ColorMapObject& Map,
-                 int TransparentIndex) {
+    void DrawRow(int Y, int Left, const GifPixelType* Indexes, int Count,
+                 const TBlockColors& Colors) {
         if (Y < 0 || Y >= FImage.Pixels.Height())
             return;
         const int First = std::max(0, -Left);
         const int Last = std::min(Count, FImage.Pixels.Width() - Left);
+        if (First >= Last)
+            return;
         std::uint8_t* Row = FImage.Pixels.Row(Y);
+        std::uint8_t* Bits = FImage.Transparency.Row(Y);
+        const int Transparent = Colors.TransparentIndex;
+        if (Transparent < 0 ||
+            std::find(Indexes + First, Indexes + Last, GifPixelType(Transparent)) ==
+                Indexes + Last) {
+            // Every pixel opaque: the whole run paints and its bits clear together.
+            std::uint8_t* P = Row + 3 * (Left + First);
+            int I = First;
+            for (; I + 1 < Last; ++I, P += 3) // four bytes per pixel; the next one overwrites
+                std::memcpy(P, &Colors.Bgr[Indexes[I]], 4);
+            std::memcpy(P, &Colors.Bgr[Indexes[I]], 3);
+            ClearBits(Bits, Left + First, Left + Last);
+            return;
+        }
         for (int I = First; I < Last; ++I) {
             const int X = Left + I;
-            const int Index = Indexes[I];
-            const bool Transparent = Index == TransparentIndex;
-            if (Transparent && !FImage.Transparency.Bit(X, Y))
-                continue;            // something opaque is already there
-            GifColorType C{0, 0, 0}; // indexes beyond the table show black
-            if (Index < Map.ColorCount)
-                C = Map.Colors[Index];
-            std::uint8_t* P = Row + 3 * X;
-            P[0] = C.Blue;
-            P[1] = C.Green;
-            P[2] = C.Red;
-            if (!Transparent)
-                FImage.Transparency.SetBit(X, Y, false);
+            const bool IsTransparent = Indexes[I] == Transparent;
+            if (IsTransparent && !((Bits[X >> 3] >> (7 - (X & 7))) & 1))
+                continue; // something opaque is already there
+            std::memcpy(Row + 3 * X, &Colors.Bgr[Indexes[I]], 3);
+            if (!IsTransparent)
+                Bits[X >> 3] &= std::uint8_t(~(0x80 >> (X & 7)));
         }
     }
 
     TGifImage Finish() {
         const TMonoBitmap& Mask = FImage.Transparency;
-        for (int Y = 0; Y < Mask.Height() && !FImage.HasTransparency; ++Y)
-            for (int X = 0; X < Mask.Width(); ++X)
-                if (Mask.Bit(X, Y)) {
-                    FImage.HasTransparency = true;
-                    break;
-                }
+        const int WholeBytes = Mask.Width() / 8, RestBits = Mask.Width() % 8;
+        const auto RestMask = std::uint8_t(0xFF00 >> RestBits);
+        for (int Y = 0; Y < Mask.Height() && !FImage.HasTransparency; ++Y) {
+            const std::uint8_t* Row = Mask.Row(Y);
+            FImage.HasTransparency =
+                std::any_of(Row, Row + WholeBytes, [](std::uint8_t B) { return B != 0; }) ||
+                (RestBits > 0 && (Row[WholeBytes] & RestMask) != 0);
+        }
         if (!FImage.HasTransparency)
             FImage.Transparency = TMonoBitmap();
         return std::move(FImage);
@@ -155,7 +195,9 @@ void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int T
         const long long W = std::max<long long>(Gif->SWidth, (long long)Desc.Left + Desc.Width);
         const long long H = std::max<long long>(Gif->SHeight, (long long)Desc.Top + Desc.Height);
         CheckImageSize(W, H, "GIF");
-        Canvas = std::make_unique<TGifCanvas>(int(W), int(H));
+        const bool Covered = Desc.Left == 0 && Desc.Top == 0 && Desc.Width == W &&
+                             Desc.Height == H && TransparentIndex < 0;
+        Canvas = std::make_unique<TGifCanvas>(int(W), int(H), Covered);
     }
     if (Desc.Width <= 0 || Desc.Height <= 0) {
         SkipImageData(Gif);
@@ -164,11 +206,12 @@ void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int T
     const ColorMapObject* Map = Desc.ColorMap ? Desc.ColorMap : Gif->SColorMap;
     if (!Map)
         throw EImageError("GIF image has no colour table");
+    const TBlockColors Colors(*Map, TransparentIndex);
     std::vector<GifPixelType> Line(std::size_t(Desc.Width));
     for (int Y : RowOrder(Desc.Height, Desc.Interlace)) {
         if (DGifGetLine(Gif, Line.data(), Desc.Width) == GIF_ERROR)
             ThrowGifError(Gif);
-        Canvas->DrawRow(Desc.Top + Y, Desc.Left, Line.data(), Desc.Width, *Map, TransparentIndex);
+        Canvas->DrawRow(Desc.Top + Y, Desc.Left, Line.data(), Desc.Width, Colors);
     }
 }
 
@@ -221,31 +264,58 @@ std::uint32_t PixelKey(const std::uint8_t* P) {
 // A rectangle of the picture with at most 256 colours, written as one image block.
 struct TGifBlock {
     int Left = 0, Top = 0, Width = 0, Height = 0;
-};
-
-class TColorSet {
-public:
-    bool Contains(std::uint32_t Key) const { return FIndex.count(Key) != 0; }
-    int Size() const { return int(FColors.size()); }
-    void Add(std::uint32_t Key) {
-        if (FIndex.emplace(Key, GifPixelType(FColors.size())).second)
-            FColors.push_back(Key);
-    }
-    void Clear() {
-        FIndex.clear();
-        FColors.clear();
-    }
-    GifPixelType IndexOf(std::uint32_t Key) const { return FIndex.at(Key); }
-    const std::vector<std::uint32_t>& Colors() const { return FColors; }
-
-private:
-    std::unordered_map<std::uint32_t, GifPixelType> FIndex;
-    std::vector<std::uint32_t> FColors;
+    std::vector<std::uint32_t> Colors; // in table order
 };
 
 constexpr int kMaxTableColors = 256;
 
-// Colours in Row[First, Last) that Set lacks, counted without adding them.
+// A set of at most a few hundred colours with their order of arrival, looked up by open
+// addressing; clearing forgets only the slots in use.
+class TColorSet {
+public:
+    TColorSet() { FSlots.fill(Empty); }
+
+    bool Contains(std::uint32_t Key) const { return FSlots[Find(Key)] == Key; }
+    int Size() const { return int(FColors.size()); }
+    void Add(std::uint32_t Key) {
+        const std::size_t Slot = Find(Key);
+        if (FSlots[Slot] == Key || FColors.size() >= MaxColors)
+            return;
+        FSlots[Slot] = Key;
+        FIndexes[Slot] = GifPixelType(FColors.size());
+        FColors.push_back(Key);
+        FUsed.push_back(std::uint16_t(Slot));
+    }
+    void Clear() {
+        for (std::uint16_t Slot : FUsed)
+            FSlots[Slot] = Empty;
+        FUsed.clear();
+        FColors.clear();
+    }
+    // Key must be in the set.
+    GifPixelType IndexOf(std::uint32_t Key) const { return FIndexes[Find(Key)]; }
+    const std::vector<std::uint32_t>& Colors() const { return FColors; }
+
+private:
+    static constexpr std::size_t SlotCount = 1024; // a quarter full at most
+    static constexpr std::size_t MaxColors = kMaxTableColors + 1;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFF; // never a 24-bit colour
+
+    std::size_t Find(std::uint32_t Key) const {
+        std::size_t Slot = (Key * 2654435761u) >> 22;
+        while (FSlots[Slot] != Empty && FSlots[Slot] != Key)
+            Slot = (Slot + 1) & (SlotCount - 1);
+        return Slot;
+    }
+
+    std::array<std::uint32_t, SlotCount> FSlots;
+    std::array<GifPixelType, SlotCount> FIndexes{};
+    std::vector<std::uint32_t> FColors;
+    std::vector<std::uint16_t> FUsed;
+};
+
+// Colours in Row[First, Last) that Set lacks, gathered in Scratch; stops once the two hold
+// more than a table can.
 int NewColors(const std::uint8_t* Row, int First, int Last, const TColorSet& Set,
               TColorSet& Scratch) {
     Scratch.Clear();
@@ -260,7 +330,8 @@ int NewColors(const std::uint8_t* Row, int First, int Last, const TColorSet& Set
 }
 
 // Splits the picture into blocks of at most 256 colours: bands of whole rows while they fit,
-// and a row with more colours than that into pieces of that row.
+// and a row with more colours than that into pieces of that row. Each block comes with its
+// colours in order of first appearance.
 std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image) {
     std::vector<TGifBlock> Blocks;
     const int W = Image.Width();
@@ -268,15 +339,17 @@ std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image) {
     int BandTop = 0;
     auto CloseBand = [&](int Bottom) {
         if (Bottom > BandTop)
-            Blocks.push_back({0, BandTop, W, Bottom - BandTop});
+            Blocks.push_back({0, BandTop, W, Bottom - BandTop, Band.Colors()});
         Band.Clear();
         BandTop = Bottom;
     };
     for (int Y = 0; Y < Image.Height(); ++Y) {
         const std::uint8_t* Row = Image.Row(Y);
-        if (Band.Size() + NewColors(Row, 0, W, Band, Scratch) > kMaxTableColors)
+        if (Band.Size() + NewColors(Row, 0, W, Band, Scratch) > kMaxTableColors) {
             CloseBand(Y);
-        if (NewColors(Row, 0, W, Band, Scratch) <= kMaxTableColors) {
+            NewColors(Row, 0, W, Band, Scratch);
+        }
+        if (Scratch.Size() <= kMaxTableColors) {
             for (std::uint32_t Key : Scratch.Colors())
                 Band.Add(Key);
             continue;
@@ -287,13 +360,13 @@ std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image) {
         for (int X = 0; X < W; ++X) {
             const std::uint32_t Key = PixelKey(Row + 3 * X);
             if (!Piece.Contains(Key) && Piece.Size() == kMaxTableColors) {
-                Blocks.push_back({PieceLeft, Y, X - PieceLeft, 1});
+                Blocks.push_back({PieceLeft, Y, X - PieceLeft, 1, Piece.Colors()});
                 Piece.Clear();
                 PieceLeft = X;
             }
             Piece.Add(Key);
         }
-        Blocks.push_back({PieceLeft, Y, W - PieceLeft, 1});
+        Blocks.push_back({PieceLeft, Y, W - PieceLeft, 1, Piece.Colors()});
         BandTop = Y + 1;
     }
     CloseBand(Image.Height());
@@ -363,17 +436,10 @@ public:
     }
 
 private:
-    TColorSet BlockColors(const TGifBlock& Block) const {
+    static TColorSet BlockColors(const TGifBlock& Block) {
         TColorSet Colors;
-        for (int Y = Block.Top; Y < Block.Top + Block.Height; ++Y) {
-            std::uint32_t Previous = 0xFFFFFFFF;
-            for (int X = Block.Left; X < Block.Left + Block.Width; ++X) {
-                const std::uint32_t Key = PixelKey(FImage.Row(Y) + 3 * X);
-                if (Key != Previous)
-                    Colors.Add(Key);
-                Previous = Key;
-            }
-        }
+        for (std::uint32_t Key : Block.Colors)
+            Colors.Add(Key);
         return Colors;
     }
 
