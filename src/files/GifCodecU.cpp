@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -261,6 +262,18 @@ std::uint32_t PixelKey(const std::uint8_t* P) {
     return (std::uint32_t(P[2]) << 16) | (std::uint32_t(P[1]) << 8) | P[0];
 }
 
+// The key of pixel X of a row of Width pixels, by one word load where the word stays inside
+// the row (the last pixel's fourth byte may lie beyond the picture).
+inline std::uint32_t KeyAt(const std::uint8_t* Row, int X, int Width) {
+    if constexpr (std::endian::native == std::endian::little)
+        if (X + 1 < Width) {
+            std::uint32_t Word;
+            std::memcpy(&Word, Row + 3 * X, 4);
+            return Word & 0xFFFFFF;
+        }
+    return PixelKey(Row + 3 * X);
+}
+
 // A rectangle of the picture with at most 256 colours, written as one image block.
 struct TGifBlock {
     int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -292,8 +305,11 @@ public:
         FUsed.clear();
         FColors.clear();
     }
-    // Key must be in the set.
-    GifPixelType IndexOf(std::uint32_t Key) const { return FIndexes[Find(Key)]; }
+    // The index of Key, or -1 when it is not in the set.
+    int Lookup(std::uint32_t Key) const {
+        const std::size_t Slot = Find(Key);
+        return FSlots[Slot] == Key ? FIndexes[Slot] : -1;
+    }
     const std::vector<std::uint32_t>& Colors() const { return FColors; }
 
 private:
@@ -314,28 +330,53 @@ private:
     std::vector<std::uint16_t> FUsed;
 };
 
-// Colours in Row[First, Last) that Set lacks, gathered in Scratch; stops once the two hold
-// more than a table can.
-int NewColors(const std::uint8_t* Row, int First, int Last, const TColorSet& Set,
-              TColorSet& Scratch) {
-    Scratch.Clear();
-    std::uint32_t Previous = 0xFFFFFFFF; // neighbours mostly share a colour
-    for (int X = First; X < Last && Set.Size() + Scratch.Size() <= kMaxTableColors; ++X) {
-        const std::uint32_t Key = PixelKey(Row + 3 * X);
-        if (Key != Previous && !Set.Contains(Key))
-            Scratch.Add(Key);
-        Previous = Key;
+// True when the eight pixels from X on repeat the pixel before X (X >= 1, X + 8 <= width):
+// the row's bytes equal themselves shifted by one pixel.
+inline bool RepeatsEightTimes(const std::uint8_t* Row, int X) {
+    return std::memcmp(Row + 3 * X, Row + 3 * X - 3, 24) == 0;
+}
+
+// Indexes a row against the colours of its band: colours the band lacks join Fresh, after
+// the band's own, and each pixel's index goes to Out. False, with Out incomplete, when band
+// and row together hold more colours than a table can.
+bool IndexRow(const std::uint8_t* Row, int Width, const TColorSet& Band, TColorSet& Fresh,
+              GifPixelType* Out) {
+    Fresh.Clear();
+    std::uint32_t Previous = 0xFFFFFFFF;
+    GifPixelType Index = 0;
+    for (int X = 0; X < Width;) {
+        if (X > 0 && X + 8 <= Width && RepeatsEightTimes(Row, X)) {
+            std::memset(Out + X, Index, 8);
+            X += 8;
+            continue;
+        }
+        const std::uint32_t Key = KeyAt(Row, X, Width);
+        if (Key != Previous) {
+            int Found = Band.Lookup(Key);
+            if (Found < 0) {
+                if (Fresh.Lookup(Key) < 0) {
+                    if (Band.Size() + Fresh.Size() == kMaxTableColors)
+                        return false;
+                    Fresh.Add(Key);
+                }
+                Found = Band.Size() + Fresh.Lookup(Key);
+            }
+            Index = GifPixelType(Found);
+            Previous = Key;
+        }
+        Out[X++] = Index;
     }
-    return Scratch.Size();
+    return true;
 }
 
 // Splits the picture into blocks of at most 256 colours: bands of whole rows while they fit,
 // and a row with more colours than that into pieces of that row. Each block comes with its
-// colours in order of first appearance.
-std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image) {
+// colours in table order; Indexes receives every pixel's index in its block's table.
+std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image, std::vector<GifPixelType>& Indexes) {
     std::vector<TGifBlock> Blocks;
     const int W = Image.Width();
-    TColorSet Band, Scratch;
+    Indexes.resize(std::size_t(W) * std::size_t(Image.Height()));
+    TColorSet Band, Fresh;
     int BandTop = 0;
     auto CloseBand = [&](int Bottom) {
         if (Bottom > BandTop)
@@ -345,12 +386,14 @@ std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image) {
     };
     for (int Y = 0; Y < Image.Height(); ++Y) {
         const std::uint8_t* Row = Image.Row(Y);
-        if (Band.Size() + NewColors(Row, 0, W, Band, Scratch) > kMaxTableColors) {
+        GifPixelType* Out = Indexes.data() + std::size_t(Y) * std::size_t(W);
+        bool Fits = IndexRow(Row, W, Band, Fresh, Out);
+        if (!Fits && Band.Size() > 0) {
             CloseBand(Y);
-            NewColors(Row, 0, W, Band, Scratch);
+            Fits = IndexRow(Row, W, Band, Fresh, Out);
         }
-        if (Scratch.Size() <= kMaxTableColors) {
-            for (std::uint32_t Key : Scratch.Colors())
+        if (Fits) {
+            for (std::uint32_t Key : Fresh.Colors())
                 Band.Add(Key);
             continue;
         }
@@ -359,12 +402,17 @@ std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image) {
         TColorSet Piece;
         for (int X = 0; X < W; ++X) {
             const std::uint32_t Key = PixelKey(Row + 3 * X);
-            if (!Piece.Contains(Key) && Piece.Size() == kMaxTableColors) {
+            int Found = Piece.Lookup(Key);
+            if (Found < 0 && Piece.Size() == kMaxTableColors) {
                 Blocks.push_back({PieceLeft, Y, X - PieceLeft, 1, Piece.Colors()});
                 Piece.Clear();
                 PieceLeft = X;
             }
-            Piece.Add(Key);
+            if (Found < 0) {
+                Piece.Add(Key);
+                Found = Piece.Size() - 1;
+            }
+            Out[X] = GifPixelType(Found);
         }
         Blocks.push_back({PieceLeft, Y, W - PieceLeft, 1, Piece.Colors()});
         BandTop = Y + 1;
@@ -412,19 +460,17 @@ public:
     }
 
     void Write() {
-        const std::vector<TGifBlock> Blocks = SplitIntoBlocks(FImage);
+        const std::vector<TGifBlock> Blocks = SplitIntoBlocks(FImage, FIndexes);
         if (Blocks.size() == 1) {
-            TColorSet Colors = BlockColors(Blocks[0]);
-            TColorMap Map = MakeColorMap(Colors.Colors());
+            TColorMap Map = MakeColorMap(Blocks[0].Colors);
             Check(EGifPutScreenDesc(FGif.get(), FImage.Width(), FImage.Height(), 8, 0, Map.get()));
-            PutBlock(Blocks[0], Colors, nullptr);
+            PutBlock(Blocks[0], nullptr);
         } else {
             // Every block brings its own table; the blocks tile the picture without a pause.
             Check(EGifPutScreenDesc(FGif.get(), FImage.Width(), FImage.Height(), 8, 0, nullptr));
             for (const TGifBlock& Block : Blocks) {
-                TColorSet Colors = BlockColors(Block);
-                TColorMap Map = MakeColorMap(Colors.Colors());
-                PutBlock(Block, Colors, Map.get());
+                TColorMap Map = MakeColorMap(Block.Colors);
+                PutBlock(Block, Map.get());
             }
         }
         GifFileType* Gif = FGif.release();
@@ -436,30 +482,14 @@ public:
     }
 
 private:
-    static TColorSet BlockColors(const TGifBlock& Block) {
-        TColorSet Colors;
-        for (std::uint32_t Key : Block.Colors)
-            Colors.Add(Key);
-        return Colors;
-    }
-
-    void PutBlock(const TGifBlock& Block, const TColorSet& Colors, ColorMapObject* LocalMap) {
+    void PutBlock(const TGifBlock& Block, ColorMapObject* LocalMap) {
         Check(EGifPutImageDesc(FGif.get(), Block.Left, Block.Top, Block.Width, Block.Height, false,
                                LocalMap));
-        std::vector<GifPixelType> Line(std::size_t(Block.Width));
-        for (int Y = Block.Top; Y < Block.Top + Block.Height; ++Y) {
-            const std::uint8_t* Row = FImage.Row(Y);
-            std::uint32_t Previous = 0xFFFFFFFF;
-            GifPixelType Index = 0;
-            for (int I = 0; I < Block.Width; ++I) {
-                const std::uint32_t Key = PixelKey(Row + 3 * (Block.Left + I));
-                if (Key != Previous)
-                    Index = Colors.IndexOf(Key);
-                Line[I] = Index;
-                Previous = Key;
-            }
-            Check(EGifPutLine(FGif.get(), Line.data(), Block.Width));
-        }
+        for (int Y = Block.Top; Y < Block.Top + Block.Height; ++Y)
+            Check(EGifPutLine(FGif.get(),
+                              FIndexes.data() + std::size_t(Y) * std::size_t(FImage.Width()) +
+                                  std::size_t(Block.Left),
+                              Block.Width));
     }
 
     void Check(int Result) {
@@ -474,6 +504,7 @@ private:
     }
 
     const TBitmap& FImage;
+    std::vector<GifPixelType> FIndexes; // every pixel's index in its block's table
     TGifWriteContext FContext;
     TGifWriter FGif;
 };

@@ -62,6 +62,21 @@ TBitmap BitmapWithColors(int Width, int Height, int Count) {
     return B;
 }
 
+// Rows of runs of random lengths (a few pixels to a few dozen) in colours drawn from Count,
+// so that runs end anywhere and bands of rows run out of table space now and then.
+TBitmap RunsOfColors(int Width, int Height, int Count) {
+    TBitmap B(Width, Height);
+    std::mt19937 Random(5);
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width;) {
+            const int Run = 1 + int(Random() % 40);
+            const int C = int(Random() % unsigned(Count));
+            for (int End = std::min(Width, X + Run); X < End; ++X)
+                B.SetPixel(X, Y, RGB(C & 0xFF, C >> 8, 7));
+        }
+    return B;
+}
+
 int ColorCount(const TBitmap& B) {
     std::set<TColor> Colors;
     for (int Y = 0; Y < B.Height(); ++Y)
@@ -103,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TGifRoundTrip{"Just257", BitmapWithColors(257, 3, 257), false},
                     TGifRoundTrip{"Thousand", BitmapWithColors(40, 25, 1000), false},
                     TGifRoundTrip{"WideRowsOfManyColours", NumberedBitmap(1000, 3), false},
-                    TGifRoundTrip{"TallAndNoisy", NumberedBitmap(3, 700), false}),
+                    TGifRoundTrip{"TallAndNoisy", NumberedBitmap(3, 700), false},
+                    TGifRoundTrip{"RunsInManyBands", RunsOfColors(301, 90, 700), false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Gif, ThousandColourPictureReallyHasThousandColours) {
