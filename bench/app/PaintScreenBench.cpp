@@ -1,5 +1,6 @@
-// Paint screen benchmarks, offscreen: showing a large picture with its kept colouring against
-// decoding its GIF alone, and the pixels a stroke repaints at zoom 8 against the visible page.
+// Paint screen benchmarks, offscreen: the page turn to a large picture with its kept colouring
+// against plain giflib reading the same two files, the pixels a stroke repaints at zoom 8
+// against the visible page, and the host's repaint against the engine's own paint.
 #include "BenchTimingU.h"
 #include "PaintFixture.h"
 
@@ -13,8 +14,10 @@
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+#include <gif_lib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -76,18 +79,43 @@ std::vector<std::uint8_t> GifOf(const TBitmap& Image) {
     return std::move(Sink.Bytes);
 }
 
+struct TMemoryReader {
+    const std::vector<std::uint8_t>* Bytes;
+    std::size_t At = 0;
+};
+
+int ReadMemory(GifFileType* Gif, GifByteType* Out, int Count) {
+    auto* Reader = static_cast<TMemoryReader*>(Gif->UserData);
+    const std::size_t N = std::min(std::size_t(Count), Reader->Bytes->size() - Reader->At);
+    std::memcpy(Out, Reader->Bytes->data() + Reader->At, N);
+    Reader->At += N;
+    return int(N);
+}
+
+// Plain giflib reading a whole file held in memory.
+void GiflibDecode(const std::vector<std::uint8_t>& Bytes) {
+    TMemoryReader Reader{&Bytes};
+    int Error = 0;
+    GifFileType* Gif = DGifOpen(&Reader, ReadMemory, &Error);
+    if (!Gif || DGifSlurp(Gif) != GIF_OK)
+        std::abort();
+    benchmark::DoNotOptimize(Gif->SavedImages[0].RasterBits);
+    DGifCloseFile(Gif, &Error);
+}
+
 // A screen on the default theme's page showing the large picture, with its kept colouring.
 struct TLargePictureScreen {
     TPaintFixture Fixture{DefaultPage, DefaultScreen};
     std::vector<std::uint8_t> PictureGif;
+    std::vector<std::uint8_t> KeptGif;
     std::unique_ptr<TfrmPaint> Screen;
 
     TLargePictureScreen() {
         const TBitmap LineArt = LargeLineArt();
         PictureGif = GifOf(LineArt);
         Fixture.WritePicture("large.twk", LineArt);
-        const std::vector<std::uint8_t> Kept = GifOf(KeptColouring(LineArt));
-        Fixture.WriteFile("saved/large.gif", std::string(Kept.begin(), Kept.end()));
+        KeptGif = GifOf(KeptColouring(LineArt));
+        Fixture.WriteFile("saved/large.gif", std::string(KeptGif.begin(), KeptGif.end()));
         Fixture.WriteCatalog({"large.twk"});
         Fixture.Open();
         Screen = Fixture.MakeScreen();
@@ -106,13 +134,13 @@ void BM_ShowLargePictureWithKeptColouring(benchmark::State& State) {
             Screen.sbPainter->viewport()->repaint();
         }));
         Ref.push_back(SecondsOf([&] {
-            TMemorySource Source(Large.PictureGif.data(), Large.PictureGif.size());
-            benchmark::DoNotOptimize(DecodeGif(Source));
+            GiflibDecode(Large.PictureGif);
+            GiflibDecode(Large.KeptGif);
         }));
     }
     if (Screen.Painter.ColorAt(TPoint{10, 10}) == clWhite)
         State.SkipWithError("the kept colouring was not shown");
-    ReportRatio(State, Op, Ref, 3.0, "its GIF decoded alone");
+    ReportRatio(State, Op, Ref, 1.2, "of giflib reading the picture and its colouring");
 }
 BENCHMARK(BM_ShowLargePictureWithKeptColouring)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -181,6 +209,42 @@ void BM_RepaintAfterStrokeAtZoom8(benchmark::State& State) {
     ReportRatio(State, Op, Ref, 1.0, "a repaint of the whole visible page");
 }
 BENCHMARK(BM_RepaintAfterStrokeAtZoom8)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The host's repaint of the visible page against the engine painting the same area into
+// memory of its own, at zoom 1 and 8: what the host adds is its surface and the drawing.
+void BM_HostRepaintAgainstEnginePaint(benchmark::State& State) {
+    TLargePictureScreen Large;
+    TfrmPaint& Screen = *Large.Screen;
+    while (Screen.Painter.Scale() < State.range(0))
+        Screen.ZoomIn();
+    Screen.sbPainter->horizontalScrollBar()->setValue(600);
+    Screen.sbPainter->verticalScrollBar()->setValue(400);
+    QCoreApplication::processEvents();
+    const QRect Visible = Screen.PainterHost->visibleRegion().boundingRect();
+    const TRect Area{Visible.left(), Visible.top(), Visible.right() + 1, Visible.bottom() + 1};
+    std::vector<std::uint32_t> Pixels(std::size_t(Area.Width()) * Area.Height());
+    const TPixelView32 View{Pixels.data(), Area.Width(), Area};
+    std::vector<double> Op, Ref;
+    for (auto _ : State) {
+        Ref.push_back(SecondsOf([&] { Screen.Painter.Paint(View); }));
+        benchmark::DoNotOptimize(Pixels.data());
+        Op.push_back(SecondsOf([&] { Screen.PainterHost->repaint(Visible); }));
+    }
+    State.counters["visible_px"] = double(Area.Width()) * Area.Height();
+    const double Ratio = Median(Op) / Median(Ref);
+    State.counters["ratio"] = Ratio;
+    char Label[200];
+    std::snprintf(Label, sizeof Label,
+                  "%.3fx of the engine's paint of the same area (no target: the rest is Qt "
+                  "drawing the surface onto the window)",
+                  Ratio);
+    State.SetLabel(Label);
+}
+BENCHMARK(BM_HostRepaintAgainstEnginePaint)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 } // namespace
 

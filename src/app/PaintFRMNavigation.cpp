@@ -103,6 +103,7 @@ void TfrmPaint::InstallPicture(TVxGraphic&& Loaded) {
     Picture = std::move(Loaded);
     TitleArea->SetText(Picture.Title());
     AuthorArea->SetText(Picture.Author());
+    Painter.ClearHistory(); // before the new layers, so the old picture's steps keep no copy
     Painter.LoadImage(Picture.Image(), true);
     sbPainter->show();
     LayoutPainter();

@@ -117,9 +117,8 @@ public:
         std::uint8_t* Row = FImage.Pixels.Row(Y);
         std::uint8_t* Bits = FImage.Transparency.Row(Y);
         const int Transparent = Colors.TransparentIndex;
-        if (Transparent < 0 ||
-            std::find(Indexes + First, Indexes + Last, GifPixelType(Transparent)) ==
-                Indexes + Last) {
+        if (Transparent < 0 || std::find(Indexes + First, Indexes + Last,
+                                         GifPixelType(Transparent)) == Indexes + Last) {
             // Every pixel opaque: the whole run paints and its bits clear together.
             std::uint8_t* P = Row + 3 * (Left + First);
             int I = First;

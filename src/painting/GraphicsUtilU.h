@@ -73,7 +73,8 @@ private:
 
 // A 32-bit view (0xAARRGGBB, premultiplied) onto part of a control's surface. Area is the
 // rectangle of control coordinates it covers; Pixels points at Area's top-left pixel.
-// Hosts clear it to transparent before painting; opaque controls write alpha 255.
+// Hosts clear it to transparent before painting, except for opaque controls, which write
+// every pixel with alpha 255.
 struct TPixelView32 {
     std::uint32_t* Pixels = nullptr;
     int Stride = 0; // in pixels

@@ -41,14 +41,13 @@ TPoint TPainter::ControlToPicture(int X, int Y) const {
 // ---- Pictures ----------------------------------------------------------------------------
 
 void TPainter::LoadImage(const TGifImage& AImage, bool AAsPicture) {
-    TBitmap Frame = AImage.Pixels;
-    if (AImage.HasTransparency) // see-through parts of line art are blank paper
-        for (int Y = 0; Y < Frame.Height(); ++Y)
-            for (int X = 0; X < Frame.Width(); ++X)
-                if (AImage.Transparency.Bit(X, Y))
-                    Frame.SetPixel(X, Y, clWhite);
     TBitmap& Kept = AAsPicture ? FBasePicture : FColorImage;
-    Kept = std::move(Frame);
+    Kept = AImage.Pixels;       // into the memory of the one before, when it is large enough
+    if (AImage.HasTransparency) // see-through parts of line art are blank paper
+        for (int Y = 0; Y < Kept.Height(); ++Y)
+            for (int X = 0; X < Kept.Width(); ++X)
+                if (AImage.Transparency.Bit(X, Y))
+                    Kept.SetPixel(X, Y, clWhite);
     LoadBitmap(Kept, AAsPicture);
 }
 
@@ -59,17 +58,22 @@ void TPainter::LoadBitmap(const TBitmap& ABitmap, bool AAsPicture) {
         return;
     }
     FHistory.SaveAll(FColorLayer, FLineMask);
-    InstallLayers(ABitmap, ColorToMono(ABitmap));
+    InstallLayers(ABitmap);
 }
 
-// Makes Color and Mask (of equal size) the picture; the tools and the mix mode stay.
-void TPainter::InstallLayers(TBitmap Color, TMonoBitmap Mask) {
-    FPictureWidth = Mask.Width();
-    FPictureHeight = Mask.Height();
-    UpdateScaledSize();
-    FLineMask = std::move(Mask);
-    FColorLayer = std::move(Color);
-    FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
+// Makes Picture the picture, in the layers' own memory where it is large enough; the tools
+// and the mix mode stay.
+void TPainter::InstallLayers(const TBitmap& Picture) {
+    FColorLayer = Picture;
+    ColorToMono(FColorLayer, FLineMask);
+    if (FPictureWidth == Picture.Width() && FPictureHeight == Picture.Height()) {
+        FRegionMask.Fill(true);
+    } else {
+        FPictureWidth = Picture.Width();
+        FPictureHeight = Picture.Height();
+        FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
+        UpdateScaledSize();
+    }
     InvalidateAll();
 }
 

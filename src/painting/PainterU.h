@@ -114,12 +114,13 @@ public:
 
     // ---- The windowless control ----
     void Paint(const TPixelView32& View) override;
+    bool Opaque() const override { return true; } // white around the picture
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    void InstallLayers(TBitmap Color, TMonoBitmap Mask);
+    void InstallLayers(const TBitmap& Picture);
     void UpdateScaledSize();
     void UpdateTools();
     void RaiseClickAt(TPoint P);

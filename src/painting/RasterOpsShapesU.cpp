@@ -2,6 +2,7 @@
 #include "painting/RasterOpsU.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -72,60 +73,94 @@ void AddRealSpan(TSpans& Spans, int Y, double Lo, double Hi, const TRect& Clip) 
         Spans.push_back(TSpan{Y, int(First), int(Last) + 1});
 }
 
-// A segment A-B widened by R, with what every row of it needs computed once.
+// A segment A-B widened by R, with what every row of it needs worked out once: the half
+// widths of the end discs by row distance, and the band's edges as straight lines in the row.
+//
+// With U = x - A.x and V = Y - A.y the band is |DX*V - DY*U| <= R*Len (distance from the
+// line) and 0 <= DX*U + DY*V <= Len^2 (between the ends); solved for U, each pair of edges
+// is V times a slope plus or minus an offset.
 struct TCapsule {
+    static constexpr int MaxTabledRadius = 64;
+
     TPoint A, B;
     double R;
-    double DX, DY, Len, RLen, LenSquared;
+    bool Point;                    // A = B: the discs alone
+    bool Horizontal, Vertical;     // DY = 0, DX = 0
+    double RLen = 0, LenSquared = 0;
+    double AcrossSlope = 0, AcrossHalf = 0; // |DX*V - DY*U| <= R*Len, for DY != 0
+    double AlongSlope = 0, AlongLo = 0, AlongHi = 0; // 0 <= DX*U + DY*V <= Len^2, for DX != 0
+    double DX, DY;
+    std::array<double, MaxTabledRadius + 1> Half{}; // end discs' half widths, R <= 64
+    int Tabled = -1;                                // rows tabled: |dy| <= Tabled
 
     TCapsule(TPoint AA, TPoint AB, double AR)
-        : A(AA), B(AB), R(AR), DX(double(AB.x) - AA.x), DY(double(AB.y) - AA.y),
-          Len(std::hypot(DX, DY)), RLen(R * Len), LenSquared(Len * Len) {}
+        : A(AA), B(AB), R(AR), Point(AA == AB), Horizontal(AB.y == AA.y),
+          Vertical(AB.x == AA.x), DX(double(AB.x) - AA.x), DY(double(AB.y) - AA.y) {
+        const double Len = std::hypot(DX, DY);
+        RLen = R * Len;
+        LenSquared = Len * Len;
+        if (!Horizontal) {
+            AcrossSlope = DX / DY;
+            AcrossHalf = RLen / std::abs(DY);
+        }
+        if (!Vertical) {
+            AlongSlope = -DY / DX;
+            AlongLo = std::min(0.0, LenSquared / DX);
+            AlongHi = std::max(0.0, LenSquared / DX);
+        }
+        if (R <= MaxTabledRadius) {
+            Tabled = int(R);
+            for (int D = 0; D <= Tabled; ++D)
+                Half[std::size_t(D)] = std::sqrt(std::max(R * R - double(D) * D, 0.0));
+        }
+    }
+
+    // The half width of an end disc DY rows from its centre; false when the row misses it.
+    bool DiscHalf(double RowDistance, double& Out) const {
+        const double D = std::abs(RowDistance);
+        if (Tabled >= 0) {
+            if (D > Tabled)
+                return false;
+            Out = Half[std::size_t(D)];
+            return true;
+        }
+        const double T = R * R - D * D;
+        if (T < -Epsilon)
+            return false;
+        Out = std::sqrt(std::max(T, 0.0));
+        return true;
+    }
 };
 
 // The part of row Y within R of the segment A-B: the union of the two end discs and the
 // band between them, which is one interval because the shape is convex.
 void AddCapsuleRow(TSpans& Spans, int Y, const TCapsule& C, const TRect& Clip) {
-    const double R = C.R;
     double Lo = std::numeric_limits<double>::infinity();
     double Hi = -Lo;
-    auto TakeDisc = [&](TPoint Centre) {
-        const double DY = double(Y) - Centre.y;
-        const double T = R * R - DY * DY;
-        if (T < -Epsilon)
-            return;
-        const double Half = std::sqrt(std::max(T, 0.0));
-        Lo = std::min(Lo, Centre.x - Half);
-        Hi = std::max(Hi, Centre.x + Half);
-    };
-    TakeDisc(C.A);
-    TakeDisc(C.B);
-
-    const double DX = C.DX;
-    const double DY = C.DY;
-    if (DX != 0 || DY != 0) {
-        // With U = x - A.x and V = Y - A.y: |DX*V - DY*U| <= R*Len (distance from the line)
-        // and 0 <= DX*U + DY*V <= Len^2 (between the ends).
+    for (const TPoint Centre : {C.A, C.B}) {
+        double Half = 0;
+        if (C.DiscHalf(double(Y) - Centre.y, Half)) {
+            Lo = std::min(Lo, Centre.x - Half);
+            Hi = std::max(Hi, Centre.x + Half);
+        }
+    }
+    if (!C.Point) {
         const double V = double(Y) - C.A.y;
         double BandLo = -std::numeric_limits<double>::infinity();
         double BandHi = -BandLo;
         bool InBand = true;
-        if (DY == 0) {
-            InBand = std::abs(DX * V) <= C.RLen + Epsilon;
+        if (C.Horizontal) {
+            InBand = std::abs(C.DX * V) <= C.RLen + Epsilon;
         } else {
-            const double U1 = (DX * V - C.RLen) / DY;
-            const double U2 = (DX * V + C.RLen) / DY;
-            BandLo = std::max(BandLo, std::min(U1, U2));
-            BandHi = std::min(BandHi, std::max(U1, U2));
+            BandLo = V * C.AcrossSlope - C.AcrossHalf;
+            BandHi = V * C.AcrossSlope + C.AcrossHalf;
         }
-        if (DX == 0) {
-            const double T = DY * V;
+        if (C.Vertical) {
+            const double T = C.DY * V;
             InBand = InBand && T >= -Epsilon && T <= C.LenSquared + Epsilon;
         } else {
-            const double U1 = -DY * V / DX;
-            const double U2 = (C.LenSquared - DY * V) / DX;
-            BandLo = std::max(BandLo, std::min(U1, U2));
-            BandHi = std::min(BandHi, std::max(U1, U2));
+            BandLo = std::max(BandLo, V * C.AlongSlope + C.AlongLo);
+            BandHi = std::min(BandHi, V * C.AlongSlope + C.AlongHi);
         }
         if (InBand && BandLo <= BandHi + Epsilon) {
             Lo = std::min(Lo, C.A.x + BandLo);

@@ -108,7 +108,8 @@ void StoreRun(std::uint8_t* P, int Count, const TPattern& Pat) {
     std::memcpy(W, Pat.W, 24);
     for (; Count >= 8; Count -= 8, P += 24)
         std::memcpy(P, W, 24);
-    std::memcpy(P, W, std::size_t(3) * Count);
+    for (; Count > 0; --Count, P += 3) // fixed-size copies: no library call for a short tail
+        std::memcpy(P, W, 3);
 }
 
 void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMode Mode) {
@@ -154,8 +155,17 @@ void AndWithMaskRow(std::uint8_t* D, const std::uint8_t* Bits, int X, int Count)
 } // namespace
 
 TMonoBitmap ColorToMono(const TBitmap& Image) {
-    TMonoBitmap Mask(Image.Width(), Image.Height(), false);
+    TMonoBitmap Mask;
+    ColorToMono(Image, Mask);
+    return Mask;
+}
+
+void ColorToMono(const TBitmap& Image, TMonoBitmap& Mask) {
+    if (Mask.Width() != Image.Width() || Mask.Height() != Image.Height())
+        Mask = TMonoBitmap(Image.Width(), Image.Height(), false);
+    const int UsedBytes = (Image.Width() + 7) / 8;
     for (int Y = 0; Y < Image.Height(); ++Y) {
+        std::memset(Mask.Row(Y) + UsedBytes, 0, std::size_t(Mask.RowBytes() - UsedBytes));
         const std::uint8_t* Src = Image.Row(Y);
         std::uint8_t* Dest = Mask.Row(Y);
         for (int X = 0; X < Image.Width(); X += 8) {
@@ -166,7 +176,6 @@ TMonoBitmap ColorToMono(const TBitmap& Image) {
             Dest[X >> 3] = Bits;
         }
     }
-    return Mask;
 }
 
 TBitmap MonoToColor(const TMonoBitmap& Mask) {

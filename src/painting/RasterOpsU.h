@@ -30,6 +30,8 @@ constexpr TColor MixPixel(TColor Old, TColor C, TPaintMixMode Mode) {
 
 // A pixel becomes 1 exactly when it is pure white (255, 255, 255).
 TMonoBitmap ColorToMono(const TBitmap& Image);
+// The same into Mask, reusing its memory when it has the image's size.
+void ColorToMono(const TBitmap& Image, TMonoBitmap& Mask);
 // 0 becomes black, 1 white.
 TBitmap MonoToColor(const TMonoBitmap& Mask);
 

@@ -23,6 +23,9 @@ public:
 
     // Paints the part of the control that View.Area covers (control coordinates).
     virtual void Paint(const TPixelView32& View) = 0;
+    // True when Paint writes every pixel of the area, opaque: the host then neither clears
+    // the view first nor blends it with what lies beneath.
+    virtual bool Opaque() const { return false; }
 
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);

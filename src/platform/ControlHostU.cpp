@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -45,6 +46,7 @@ TControlHost::TControlHost(TWindowlessControl& Control, QWidget* Parent)
     : QWidget(Parent), FControl(&Control), FShownCursorId(INT_MIN) {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, FControl->Opaque());
     FControl->OnRequestRepaint = [this](const TRect& R) { update(ToQRect(R)); };
     FControl->OnCapturePointer = [this](bool Capture) {
         if (Capture)
@@ -93,10 +95,21 @@ void TControlHost::paintEvent(QPaintEvent* Event) {
     if (!FControl)
         return;
     QPainter Painter(this);
+    const bool Opaque = FControl->Opaque();
     for (const QRect& Dirty : Event->region()) {
         QRect Area = Dirty.intersected(rect());
         if (Area.isEmpty())
             continue;
+        if (Opaque) {
+            // One surface, kept and grown, painted over without a clear and drawn unblended.
+            if (FSurface.width() < Area.width() || FSurface.height() < Area.height())
+                FSurface = QImage(std::max(FSurface.width(), Area.width()),
+                                  std::max(FSurface.height(), Area.height()), QImage::Format_RGB32);
+            FControl->Paint(TPixelView32{reinterpret_cast<std::uint32_t*>(FSurface.bits()),
+                                         int(FSurface.bytesPerLine() / 4), ToTRect(Area)});
+            Painter.drawImage(Area.topLeft(), FSurface, QRect(QPoint(0, 0), Area.size()));
+            continue;
+        }
         QImage Surface(Area.size(), QImage::Format_ARGB32_Premultiplied);
         Surface.fill(Qt::transparent);
         TPixelView32 View{reinterpret_cast<std::uint32_t*>(Surface.bits()),

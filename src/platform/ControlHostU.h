@@ -5,6 +5,7 @@
 
 #include "painting/WindowlessControlU.h"
 
+#include <QImage>
 #include <QWidget>
 
 class TControlHost : public QWidget {
@@ -31,4 +32,5 @@ private:
     void FollowBounds();
     TWindowlessControl* FControl;
     int FShownCursorId;
+    QImage FSurface; // an opaque control's, reused from paint to paint
 };
