@@ -121,6 +121,7 @@ public:
     THotSpot* MarkerSizeSpot = nullptr;
     THotSpot* EraserSizeSpot = nullptr;
     bool HideTaskbar = false;
+    bool FitPicture = true;
     bool TaskbarHidden = false;
     bool SpaceDown = false;
 
@@ -130,6 +131,10 @@ public:
     void LayoutPainter();
     void ZoomIn();
     void ZoomOut();
+    // The reduction that shows the picture whole in the page; 1 / 1 when it fits or fitting
+    // is off.
+    TReduction PageFit() const;
+    void ShowOpeningView();
     void Minimize();
     void HideShellTaskbar();
     void ShowShellTaskbar();
@@ -205,7 +210,7 @@ private:
     void CreateHotSpots();
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
                     const std::string& Stem);
-    void SetScaleKeepingCentre(int Scale);
+    void SetZoomKeepingCentre(int Scale, TReduction Reduction);
     void InstallPicture(TVxGraphic&& Loaded);
     void LoadKeptColoring();
     void HandleMissingPicture();

@@ -105,9 +105,7 @@ void TfrmPaint::InstallPicture(TVxGraphic&& Loaded) {
     AuthorArea->SetText(Picture.Author());
     Painter.LoadImage(Picture.Image(), true);
     sbPainter->show();
-    LayoutPainter();
-    sbPainter->horizontalScrollBar()->setValue(0);
-    sbPainter->verticalScrollBar()->setValue(0);
+    ShowOpeningView();
     if (VxIni().StayColored() != 0)
         LoadKeptColoring();
     Painter.ClearHistory();

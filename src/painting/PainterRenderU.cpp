@@ -1,5 +1,6 @@
-// Rendering the colour layer into a 32-bit view, enlarged by pixel replication. Only the
-// view's own area is produced; rows that repeat a layer row are copied, not rendered again.
+// Rendering the colour layer into a 32-bit view, enlarged by pixel replication or reduced.
+// Only the view's own area is produced; rows that repeat a layer row are copied, not
+// rendered again.
 #include "painting/PainterU.h"
 
 #include <algorithm>
@@ -76,6 +77,10 @@ void TPainter::Paint(const TPixelView32& View) {
     }
 
     const TRect Shown = IntersectRect(Area, TRect{0, 0, FScaledWidth, FScaledHeight});
+    if (Reduced()) {
+        PaintReduced(View, Area, Shown);
+        return;
+    }
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         std::uint32_t* Out = View.At(Area.Left, Y);
         if (Y < Shown.Top || Y >= Shown.Bottom) {
@@ -91,5 +96,21 @@ void TPainter::Paint(const TPixelView32& View) {
             RenderRowAnyScale(Picture, FColorLayer.Row(Y / FScale), Shown.Left, Shown.Right,
                               FScale);
         std::fill(Picture + Shown.Width(), Out + Area.Width(), OpaqueWhite);
+    }
+}
+
+// Below natural size the kept reduced pixels are brought up to date and copied.
+void TPainter::PaintReduced(const TPixelView32& View, const TRect& Area, const TRect& Shown) {
+    FReducedView.Refresh(Shown, FColorLayer, FLineMask);
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
+        std::uint32_t* Out = View.At(Area.Left, Y);
+        if (Y < Shown.Top || Y >= Shown.Bottom) {
+            std::fill(Out, Out + Area.Width(), OpaqueWhite);
+            continue;
+        }
+        std::fill(Out, Out + (Shown.Left - Area.Left), OpaqueWhite);
+        std::memcpy(View.At(Shown.Left, Y), FReducedView.Row(Y) + Shown.Left,
+                    std::size_t(Shown.Width()) * sizeof(std::uint32_t));
+        std::fill(View.At(Shown.Right, Y), Out + Area.Width(), OpaqueWhite);
     }
 }

@@ -141,8 +141,7 @@ void TPainter::StrokeTo(TPoint P) {
     // Outline stays black wherever the stroke passed.
     BitBlt(FColorLayer, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), FLineMask, Dirty.Left,
            Dirty.Top, TRasterOp::SrcAnd);
-    Invalidate(TRect{Dirty.Left * FScale, Dirty.Top * FScale, Dirty.Right * FScale,
-                     Dirty.Bottom * FScale});
+    Invalidate(PictureToControl(Dirty));
 }
 
 void TPainter::EndStroke() {

@@ -42,7 +42,8 @@ public:
     int CursorId = 0;
 
 protected:
-    void Invalidate(const TRect& R);
+    // A control that keeps drawn pixels between repaints learns here what went stale.
+    virtual void Invalidate(const TRect& R);
     void InvalidateAll() { Invalidate(ClientRect()); }
     void SetCapture(bool Capture);
 
