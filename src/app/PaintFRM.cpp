@@ -6,6 +6,7 @@
 #include "files/VxCommonU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
+#include "platform/PointerU.h"
 #include "platform/SoundPlayerU.h"
 #include "theme/DlgCloseF.h"
 #include "theme/DlgInfoF.h"
@@ -132,6 +133,7 @@ void TfrmPaint::CreateControls() {
     sbPainter->setWidget(PainterHost);
     sbPainter->hide();
 
+    KeyPointer = std::make_unique<TKeyboardPointer>(*this);
     PaletteHost = std::make_unique<TControlHost>(Palette, this);
     MixerHost = std::make_unique<TControlHost>(Mixer, this);
     PaletteHost->setFocusPolicy(Qt::NoFocus);

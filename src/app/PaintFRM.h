@@ -20,6 +20,7 @@
 class QScrollArea;
 class TControlHost;
 class TEffectPlayer;
+class TKeyboardPointer;
 
 // The 25 action hotspots by id; the theme names each "frmPaint" + PaintHotspotNames[id].
 enum TPaintAction : int {
@@ -106,6 +107,7 @@ public:
     bool LinesChanged = false;
     bool Started = false;
     int ColorIndex = -1;
+    std::unique_ptr<TKeyboardPointer> KeyPointer; // the arrows' pointer
     int KeyMoveX = 0;
     int KeyMoveY = 0;
     std::array<std::unique_ptr<TColorCursor>, ToolCursorCount> Cursors;

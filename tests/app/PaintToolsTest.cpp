@@ -8,6 +8,7 @@
 #include "painting/ColorU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
+#include "platform/PointerU.h"
 #include "theme/DlgInfoF.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ private slots:
     void ctrlAloneSaves_data();
     void ctrlAloneSaves();
     void spaceHeldIsOnePressAndOneRelease();
-    void arrowsMoveThePointer();
+    void arrowsMoveTheProgramsPointer();
     void saveNumbering();
     void passwordFlows_data();
     void passwordFlows();
@@ -418,7 +419,7 @@ void TPaintToolTests::spaceHeldIsOnePressAndOneRelease() {
     QCOMPARE(F->Sounds, (std::vector<std::string>{"play Splash", "stop StrokeUp"}));
 }
 
-void TPaintToolTests::arrowsMoveThePointer() {
+void TPaintToolTests::arrowsMoveTheProgramsPointer() {
     auto Screen = Open();
     const QPoint Start = Screen->mapToGlobal(QPoint(200, 100));
     QCursor::setPos(Start);
@@ -443,9 +444,10 @@ void TPaintToolTests::arrowsMoveThePointer() {
             PressKey(*Screen, Steps[I].Key, Steps[I].Modifiers);
         else
             ReleaseKey(*Screen, Steps[I].Key, Steps[I].Modifiers);
-        QVERIFY2(QCursor::pos() - Start == Steps[I].Moved,
+        QVERIFY2(Screen->mapToGlobal(Screen->KeyPointer->Position()) - Start == Steps[I].Moved,
                  QByteArray("arrow step ") + QByteArray::number(int(I)));
     }
+    QCOMPARE(QCursor::pos(), Start); // the program's own pointer moved, not the system's
 }
 
 // ---- Save and print ----------------------------------------------------------------------
