@@ -71,6 +71,9 @@ private:
     std::optional<TWhiteArea> WhiteAreaAwayFrom(QPoint Away, int Avoid);
     QString SavedFile();
     void ExpectCoversTheScreen();
+    // Where the form covering the screen lies, found by one of its buttons within a pixel or
+    // two of the middle of the screen.
+    void FindCentredForm(TWindow& Window, const QString& Form, const QString& Button, int State);
 };
 
 // The largest copy of the theme that fits the screen, as the program chooses it.
@@ -150,6 +153,23 @@ void TScreensTest::ExpectCoversTheScreen() {
     QVERIFY2(Covered, "no window of the program covers the screen");
 }
 
+void TScreensTest::FindCentredForm(TWindow& Window, const QString& Form, const QString& Button,
+                                   int State) {
+    const QImage Expected = Theme->HotSpotImage(Form, Button, State);
+    const QPoint Place = Theme->HotSpot(Form, Button).topLeft();
+    std::optional<QPoint> Shift;
+    Desktop.WaitForScreen([&](const QImage& Screen) {
+        for (int Dy = -2; Dy <= 2 && !Shift; ++Dy)
+            for (int Dx = -2; Dx <= 2 && !Shift; ++Dx)
+                if (ShowsImage(Screen, Window.Geometry.topLeft() + Place + QPoint(Dx, Dy),
+                               Expected))
+                    Shift = QPoint(Dx, Dy);
+        return bool(Shift);
+    });
+    QVERIFY2(Shift, qPrintable(Form + " is not in the middle of the screen"));
+    Window.Geometry.translate(*Shift);
+}
+
 void TScreensTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
     FProgram->SetSetting("Coloring", "ShowSaveDlg", "0");
@@ -166,9 +186,10 @@ void TScreensTest::startScreenCoversTheDisplay() {
     StartProgram({FProgram->Executable()});
     E2E_STEP(WaitForForm(Splash, FStart));
     E2E_STEP(ExpectCoversTheScreen());
+    ParkPointer();
     QVERIFY2(FStart.Geometry != FScreen || FStart.Geometry.size() == Theme->FormSize(Splash),
              "the start screen is not drawn at its own size");
-    E2E_STEP(WaitForHotSpotImage(FStart, Splash, "Play", 0));
+    E2E_STEP(FindCentredForm(FStart, Splash, "Play", 0));
     // No desktop shows round the start screen: the backdrop is one colour to every edge.
     const QImage Screen = Desktop.Grab();
     const QRgb Backdrop = Screen.pixel(0, 0);
@@ -180,8 +201,17 @@ void TScreensTest::startScreenCoversTheDisplay() {
     QVERIFY(Desktop.WaitForWindow(Run->Pid(), FScreen.size(), 1000));
     Desktop.Focus(FStart);
     Desktop.Key("Return");
+    // The start screen's backdrop goes, the paint screen's comes.
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage&) {
+        for (const TWindow& Window : Desktop.VisibleWindows(Run->Pid()))
+            if (Window.Id == FStart.Id)
+                return false;
+        return true;
+    }),
+             "the start screen stayed after Play");
     E2E_STEP(WaitForForm(Paint, FPaint));
     E2E_STEP(ExpectCoversTheScreen());
+    E2E_STEP(FindCentredForm(FPaint, Paint, "Stop", 0));
 }
 
 void TScreensTest::everyPictureOpensWhole() {
@@ -227,11 +257,14 @@ void TScreensTest::aClickFillsWhereItLands() {
 }
 
 void TScreensTest::keysFillAndStrokeWithoutMovingTheSystemPointer() {
-    // The system pointer rests off the paint screen; the program's starts in its middle.
+    // The program's pointer starts where the system pointer is over the paint screen, else in
+    // the middle of it.
     ParkPointer();
     const QPoint System = Desktop.PointerPosition();
-    QPoint Pointer = FPaint.Geometry.topLeft() +
-                     QPoint((FPaint.Geometry.width() - 1) / 2, (FPaint.Geometry.height() - 1) / 2);
+    QPoint Pointer = FPaint.Geometry.contains(System)
+                         ? System
+                         : FPaint.Geometry.topLeft() + QPoint((FPaint.Geometry.width() - 1) / 2,
+                                                              (FPaint.Geometry.height() - 1) / 2);
     auto ArrowsTo = [&](QPoint Target) {
         const QPoint Move = Target - Pointer;
         auto Axis = [](int Distance, const QString& Minus, const QString& Plus) {
