@@ -101,6 +101,14 @@ TRect TReducedView::PictureToView(const TRect& R) const {
                  ViewOf(Inside.Bottom - 1) + 1};
 }
 
+TRect TReducedView::ViewToPictureRect(const TRect& R) const {
+    const TRect Inside = IntersectRect(R, TRect{0, 0, FWidth, FHeight});
+    if (Inside.IsEmpty())
+        return TRect{};
+    return TRect{ColumnStart(Inside.Left), RowStart(Inside.Top), ColumnStart(Inside.Right),
+                 RowStart(Inside.Bottom)};
+}
+
 void TReducedView::MarkStale(const TRect& Area) {
     const TRect Part = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
     if (Part.IsEmpty())

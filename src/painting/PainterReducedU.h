@@ -43,6 +43,8 @@ public:
     TPoint ViewToPicture(int X, int Y) const;
     // The view pixels that show any of the picture rectangle R.
     TRect PictureToView(const TRect& R) const;
+    // The picture pixels that the view rectangle R shows.
+    TRect ViewToPictureRect(const TRect& R) const;
 
     // A part of the view (view coordinates) whose picture pixels changed.
     void MarkStale(const TRect& Area);

@@ -40,6 +40,7 @@ void TPainter::SetReduction(TReduction Value) {
 }
 
 void TPainter::UpdateScaledSize() {
+    FDeviceView.Clear(); // made again for the device pixels on the next HiDPI repaint
     if (Reduced()) {
         FReducedView.Reset(FPictureWidth, FPictureHeight, FReduction);
         FScaledWidth = FReducedView.Width();
@@ -66,8 +67,10 @@ TRect TPainter::PictureToControl(const TRect& R) const {
 }
 
 void TPainter::Invalidate(const TRect& R) {
-    if (Reduced())
+    if (Reduced()) {
         FReducedView.MarkStale(R);
+        FDeviceView.MarkStale(FDeviceView.PictureToView(FReducedView.ViewToPictureRect(R)));
+    }
     TWindowlessControl::Invalidate(R);
 }
 
@@ -89,6 +92,7 @@ void TPainter::LoadBitmap(const TBitmap& ABitmap, bool AAsPicture) {
     if (!AAsPicture) {
         BitBlt(FColorLayer, 0, 0, FPictureWidth, FPictureHeight, ABitmap, 0, 0, TRasterOp::SrcCopy);
         FReducedView.MarkStale(ClientRect()); // shown at the owner's next repaint
+        FDeviceView.MarkStale(TRect{0, 0, FDeviceView.Width(), FDeviceView.Height()});
         return;
     }
     InstallLayers(ABitmap, ColorToMono(ABitmap));

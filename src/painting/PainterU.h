@@ -121,6 +121,9 @@ public:
 
     // ---- The windowless control ----
     void Paint(const TPixelView32& View) override;
+    // Reduced, the picture is reduced again for the device pixels, so a HiDPI screen shows
+    // it sharp instead of enlarged.
+    bool PaintDevicePixels(const TPixelView32& View, int Ratio) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -136,7 +139,8 @@ private:
 
     void InstallLayers(TBitmap Color, TMonoBitmap Mask);
     void UpdateScaledSize();
-    void PaintReduced(const TPixelView32& View, const TRect& Area, const TRect& Shown);
+    static void PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
+                          const TBitmap& Color, const TMonoBitmap& Mask);
     void UpdateTools();
     void RaiseClickAt(TPoint P);
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
@@ -163,6 +167,7 @@ private:
     int FScale = 1;
     TReduction FReduction;
     TReducedView FReducedView; // the reduced pixels while Reduced()
+    TReducedView FDeviceView;  // the same for the device pixels of a HiDPI screen
     int FScaledWidth = 0;
     int FScaledHeight = 0;
     bool FDrawing = false;

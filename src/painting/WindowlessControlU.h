@@ -23,6 +23,14 @@ public:
 
     // Paints the part of the control that View.Area covers (control coordinates).
     virtual void Paint(const TPixelView32& View) = 0;
+    // On a screen of Ratio device pixels per control pixel: paints View.Area given in device
+    // pixels, when the control has more to show there than its control pixels enlarged.
+    // False leaves it to Paint.
+    virtual bool PaintDevicePixels(const TPixelView32& View, int Ratio) {
+        (void)View;
+        (void)Ratio;
+        return false;
+    }
 
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);

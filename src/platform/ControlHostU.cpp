@@ -93,10 +93,25 @@ void TControlHost::paintEvent(QPaintEvent* Event) {
     if (!FControl)
         return;
     QPainter Painter(this);
+    // On a HiDPI screen the control may draw its device pixels itself rather than have its
+    // own pixels enlarged.
+    const int Ratio = int(std::lround(devicePixelRatioF()));
     for (const QRect& Dirty : Event->region()) {
         QRect Area = Dirty.intersected(rect());
         if (Area.isEmpty())
             continue;
+        if (Ratio > 1) {
+            const QRect DeviceArea(Area.topLeft() * Ratio, Area.size() * Ratio);
+            QImage Device(DeviceArea.size(), QImage::Format_ARGB32_Premultiplied);
+            Device.fill(Qt::transparent);
+            TPixelView32 View{reinterpret_cast<std::uint32_t*>(Device.bits()),
+                              int(Device.bytesPerLine() / 4), ToTRect(DeviceArea)};
+            if (FControl->PaintDevicePixels(View, Ratio)) {
+                Device.setDevicePixelRatio(Ratio);
+                Painter.drawImage(Area.topLeft(), Device);
+                continue;
+            }
+        }
         QImage Surface(Area.size(), QImage::Format_ARGB32_Premultiplied);
         Surface.fill(Qt::transparent);
         TPixelView32 View{reinterpret_cast<std::uint32_t*>(Surface.bits()),

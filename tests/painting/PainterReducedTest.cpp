@@ -194,3 +194,39 @@ TEST(PainterReduced, TheKeptViewFollowsEveryChangeOfTheLayers) {
     C.Repaint(C.Painter.ClientRect());
     C.ExpectTrueToTheLayers("a kept colouring");
 }
+
+// On a screen of two device pixels per control pixel a reduced picture is reduced again for
+// the device pixels, and follows a stroke like the control's own view.
+TEST(PainterReduced, DevicePixelsAreAReductionOfTheirOwn) {
+    std::mt19937 Rng(5);
+    TPainter P;
+    P.SetAutoSize(true);
+    P.LoadBitmap(RandomLineArt(Rng, 90, 60), true);
+    const TRect Device{0, 0, 2 * 18, 2 * 12};
+    auto DeviceView = [&] {
+        std::vector<std::uint32_t> Pixels(std::size_t(Device.Width()) * Device.Height());
+        EXPECT_TRUE(P.PaintDevicePixels(TPixelView32{Pixels.data(), Device.Width(), Device}, 2));
+        return Pixels;
+    };
+    auto ExpectReference = [&](const std::vector<std::uint32_t>& Pixels) {
+        TReducedView Boxes;
+        Boxes.Reset(90, 60, TReduction{2, 5});
+        for (int Y = 0; Y < Device.Height(); ++Y)
+            for (int X = 0; X < Device.Width(); ++X)
+                ASSERT_EQ(Pixels[std::size_t(Y) * Device.Width() + X],
+                          ReferencePixel(P, Boxes, X, Y))
+                    << X << "," << Y;
+    };
+    P.SetReduction(TReduction{1, 5});
+    ASSERT_NO_FATAL_FAILURE(ExpectReference(DeviceView()));
+    P.SetPaintMode(pmBrush);
+    P.SetPaintColor(RGB(0, 0, 255));
+    P.MouseDown(TMouseButton::Left, {}, 4, 4);
+    P.MouseMove({}, 14, 8);
+    P.MouseUp(TMouseButton::Left, {}, 14, 8);
+    ASSERT_NO_FATAL_FAILURE(ExpectReference(DeviceView()));
+    // At natural size or above there is nothing finer to show: the host enlarges.
+    P.SetScale(1);
+    std::vector<std::uint32_t> Pixels(4);
+    EXPECT_FALSE(P.PaintDevicePixels(TPixelView32{Pixels.data(), 2, TRect{0, 0, 2, 2}}, 2));
+}
