@@ -58,10 +58,18 @@ void TE2eFixture::WaitForForm(const QString& Form, TWindow& Window) {
                 return;
             }
             if (Found.Geometry == Screen && Form.startsWith("frm")) {
-                const QPoint Corner((Screen.width() - Size.width()) / 2,
+                // In the middle, give or take a pixel of rounding: found by the top-left
+                // corner of its background.
+                const QPoint Middle((Screen.width() - Size.width()) / 2,
                                     (Screen.height() - Size.height()) / 2);
-                Window = TWindow{Found.Id, QRect(Corner, Size)};
-                return;
+                const QImage Corner = Theme->FormBackground(Form).copy(0, 0, 16, 16);
+                const QImage Shown = Desktop.Grab();
+                for (int Dy = -2; Dy <= 2; ++Dy)
+                    for (int Dx = -2; Dx <= 2; ++Dx)
+                        if (ShowsImage(Shown, Middle + QPoint(Dx, Dy), Corner)) {
+                            Window = TWindow{Found.Id, QRect(Middle + QPoint(Dx, Dy), Size)};
+                            return;
+                        }
             }
         }
         QThread::msleep(40);
