@@ -1,6 +1,6 @@
 // Walks the program folder as the build stages it (data/ and the theme copies the build
-// draws) and fails on anything a screen would look up and not find: theme copies, images, blob templates, cursors, sounds, palettes, pictures
-// and language texts.
+// draws) and fails on anything a screen would look up and not find: theme copies, images,
+// blob templates, cursors, sounds, palettes, pictures and language texts.
 #include "files/ByteSourceU.h"
 #include "files/ImageFilesU.h"
 #include "files/IniFileU.h"
