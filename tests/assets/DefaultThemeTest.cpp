@@ -188,6 +188,10 @@ protected:
         for (const auto& [Res, Size] : System->Lines("ThemeRes")) {
             const std::string Dir =
                 std::regex_replace(Theme, std::regex("<res>", std::regex::icase), Res);
+#ifdef TINTWICK_ONLY_COMMITTED_COPIES
+            if (!fs::exists(InProgram(Dir)))
+                continue;
+#endif
             Copies->push_back({Res, InProgram(Dir), TIni(InProgram(Dir) / "theme.ini")});
         }
     }
