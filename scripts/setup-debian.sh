@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
     desktop-file-utils dpkg-dev
+    weston qt6-wayland
 )
 
 missing=()

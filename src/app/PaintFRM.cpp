@@ -6,6 +6,7 @@
 #include "files/VxCommonU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
+#include "platform/PointerU.h"
 #include "platform/SoundPlayerU.h"
 #include "theme/DlgCloseF.h"
 #include "theme/DlgInfoF.h"
@@ -46,6 +47,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
     SetClientSize(Mode.Width, Mode.Height);
 
     HideTaskbar = VxIni().HideTaskbar();
+    FitPicture = VxIni().FitPicture();
     HideShellTaskbar();
 
     SetColor(clBlack);
@@ -92,6 +94,8 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
                     ShowShellTaskbar();
             });
 
+    if (HideTaskbar)
+        CoverScreen();
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent()));
 }
 
@@ -129,6 +133,7 @@ void TfrmPaint::CreateControls() {
     sbPainter->setWidget(PainterHost);
     sbPainter->hide();
 
+    KeyPointer = std::make_unique<TKeyboardPointer>(*this);
     PaletteHost = std::make_unique<TControlHost>(Palette, this);
     MixerHost = std::make_unique<TControlHost>(Mixer, this);
     PaletteHost->setFocusPolicy(Qt::NoFocus);
@@ -255,44 +260,69 @@ void TfrmPaint::LayoutPainter() {
                            W, H);
 }
 
+TReduction TfrmPaint::PageFit() const {
+    if (!FitPicture)
+        return TReduction{};
+    return FitReduction(Painter.PictureWidth(), Painter.PictureHeight(), PageWidth, PageHeight);
+}
+
+// A picture opens whole: reduced when it is larger than the page, else at its own size.
+void TfrmPaint::ShowOpeningView() {
+    if (FitPicture)
+        Painter.SetReduction(PageFit());
+    LayoutPainter();
+    sbPainter->horizontalScrollBar()->setValue(0);
+    sbPainter->verticalScrollBar()->setValue(0);
+}
+
+// The steps are the fit (for a picture larger than the page), then 1, 2, 4 and 8.
 void TfrmPaint::ZoomIn() {
-    if (Painter.Scale() < MaxScaleFactor)
-        SetScaleKeepingCentre(Painter.Scale() * 2);
+    if (Painter.Reduced())
+        SetZoomKeepingCentre(1, TReduction{});
+    else if (Painter.Scale() < MaxScaleFactor)
+        SetZoomKeepingCentre(Painter.Scale() * 2, TReduction{});
 }
 
 void TfrmPaint::ZoomOut() {
     if (Painter.Scale() > 1)
-        SetScaleKeepingCentre(Painter.Scale() / 2);
+        SetZoomKeepingCentre(Painter.Scale() / 2, TReduction{});
+    else if (!Painter.Reduced() && PageFit().Num < PageFit().Den)
+        SetZoomKeepingCentre(1, PageFit());
 }
 
 // The picture point in the middle of the view stays in the middle, so zooming in enlarges
-// what the child was looking at.
-void TfrmPaint::SetScaleKeepingCentre(int Scale) {
+// what the child was looking at. A reduction below 1 wins over Scale.
+void TfrmPaint::SetZoomKeepingCentre(int Scale, TReduction Reduction) {
     QScrollBar* Horz = sbPainter->horizontalScrollBar();
     QScrollBar* Vert = sbPainter->verticalScrollBar();
     const QSize View = sbPainter->viewport()->size();
-    const double OldScale = Painter.Scale();
+    const double OldScale = Painter.ViewScale();
     const double CentreX = (Horz->value() + View.width() / 2.0) / OldScale;
     const double CentreY = (Vert->value() + View.height() / 2.0) / OldScale;
 
-    Painter.SetScale(Scale);
+    if (Reduction.Num < Reduction.Den)
+        Painter.SetReduction(Reduction);
+    else
+        Painter.SetScale(Scale);
     LayoutPainter();
 
+    const double NewScale = Painter.ViewScale();
     const QSize NewView = sbPainter->viewport()->size();
-    Horz->setValue(int(CentreX * Scale - NewView.width() / 2.0));
-    Vert->setValue(int(CentreY * Scale - NewView.height() / 2.0));
+    Horz->setValue(int(CentreX * NewScale - NewView.width() / 2.0));
+    Vert->setValue(int(CentreY * NewScale - NewView.height() / 2.0));
 }
 
 // ---- Window ------------------------------------------------------------------------------
 
 void TfrmPaint::showEvent(QShowEvent* Event) {
-    if (QScreen* Screen = QGuiApplication::primaryScreen())
+    QScreen* Screen = QGuiApplication::primaryScreen();
+    if (isWindow() && Screen) // on a backdrop the backdrop centres it
         move(Screen->geometry().center() - rect().center());
     TfrmBaseGfx::showEvent(Event);
 }
 
 void TfrmPaint::Minimize() {
-    showMinimized();
+    window()->showMinimized();
 }
 
 // A desktop here has no taskbar the program may hide; the screen keeps the flags so that it

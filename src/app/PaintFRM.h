@@ -20,6 +20,7 @@
 class QScrollArea;
 class TControlHost;
 class TEffectPlayer;
+class TKeyboardPointer;
 
 // The 25 action hotspots by id; the theme names each "frmPaint" + PaintHotspotNames[id].
 enum TPaintAction : int {
@@ -106,6 +107,7 @@ public:
     bool LinesChanged = false;
     bool Started = false;
     int ColorIndex = -1;
+    std::unique_ptr<TKeyboardPointer> KeyPointer; // the arrows' pointer
     int KeyMoveX = 0;
     int KeyMoveY = 0;
     std::array<std::unique_ptr<TColorCursor>, ToolCursorCount> Cursors;
@@ -121,6 +123,7 @@ public:
     THotSpot* MarkerSizeSpot = nullptr;
     THotSpot* EraserSizeSpot = nullptr;
     bool HideTaskbar = false;
+    bool FitPicture = true;
     bool TaskbarHidden = false;
     bool SpaceDown = false;
 
@@ -130,6 +133,10 @@ public:
     void LayoutPainter();
     void ZoomIn();
     void ZoomOut();
+    // The reduction that shows the picture whole in the page; 1 / 1 when it fits or fitting
+    // is off.
+    TReduction PageFit() const;
+    void ShowOpeningView();
     void Minimize();
     void HideShellTaskbar();
     void ShowShellTaskbar();
@@ -205,7 +212,7 @@ private:
     void CreateHotSpots();
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
                     const std::string& Stem);
-    void SetScaleKeepingCentre(int Scale);
+    void SetZoomKeepingCentre(int Scale, TReduction Reduction);
     void InstallPicture(TVxGraphic&& Loaded);
     void LoadKeptColoring();
     void HandleMissingPicture();

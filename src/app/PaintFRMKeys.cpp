@@ -1,5 +1,5 @@
-// The paint screen's keys: everything the mouse does, including moving the pointer with the
-// arrows and holding Space as the mouse button.
+// The paint screen's keys: everything the mouse does, including moving the program's own
+// pointer with the arrows and holding Space as the mouse button.
 #include "app/PaintFRM.h"
 
 #include "platform/KeyCodesU.h"
@@ -165,9 +165,9 @@ void TfrmPaint::MovePointer(int X, int Y, bool Fast) {
     if (X == 0 && Y == 0)
         return;
     const int Step = Fast ? FastPointerStep : 1;
-    MoveMousePointer(X * Step, Y * Step);
+    KeyPointer->MoveBy(X * Step, Y * Step);
 }
 
 void TfrmPaint::ClickMouseButton(bool Down) {
-    InjectLeftButton(Down);
+    KeyPointer->Press(Down);
 }

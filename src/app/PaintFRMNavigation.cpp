@@ -106,9 +106,7 @@ void TfrmPaint::InstallPicture(TVxGraphic&& Loaded) {
     Painter.ClearHistory(); // before the new layers, so the old picture's steps keep no copy
     Painter.LoadImage(Picture.Image(), true);
     sbPainter->show();
-    LayoutPainter();
-    sbPainter->horizontalScrollBar()->setValue(0);
-    sbPainter->verticalScrollBar()->setValue(0);
+    ShowOpeningView();
     if (VxIni().StayColored() != 0)
         LoadKeptColoring();
     Painter.ClearHistory();

@@ -104,7 +104,7 @@ void TfrmPaint::NextTool() {
         std::find(std::begin(ToolOrder), std::end(ToolOrder), Painter.PaintMode());
     const auto* Next = Current + 1 < std::end(ToolOrder) ? Current + 1 : std::begin(ToolOrder);
     Painter.SetPaintMode(*Next);
-    SetPointerToItself();
+    KeyPointer->Refresh();
 }
 
 void TfrmPaint::NextMixMode() {
@@ -164,7 +164,7 @@ void TfrmPaint::PainterSetPaintColor(TPainter*, TColor AColor) {
     for (std::size_t I = 0; I < 3; ++I)
         if (Cursors[I])
             Cursors[I]->Tint(ColorPoints[I], AColor, true);
-    SetPointerToItself();
+    KeyPointer->Refresh();
 }
 
 // ---- What the controls report -------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "files/VxCommonU.h"
 
 #include <QGuiApplication>
 
@@ -39,6 +40,8 @@ THotSpot* TfrmVxSplash::AddAction(int Id, const std::string& Suffix,
 }
 
 void TfrmVxSplash::ShowStartScreen() {
+    if (VxIni().HideTaskbar())
+        CoverScreen();
     DefaultHotSpot = AddAction(0, "Play", &TfrmVxSplash::PlayClick);
     AddAction(1, "Help", &TfrmVxSplash::HelpClick);
     ToolsPath = FindToolsPath();

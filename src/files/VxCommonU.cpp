@@ -245,6 +245,10 @@ TVxIni::TVxIni(TIniFile ASystemIni, const std::string& AProgramDir)
 bool TVxIni::HideTaskbar() const {
     return FSystemIni.ReadBool(ColoringSection, "HideTaskbar", true);
 }
+bool TVxIni::FitPicture() const {
+    return FSystemIni.ReadBool(ColoringSection, "FitPicture", true);
+}
+
 int TVxIni::MaxHistory() const {
     return FSystemIni.ReadInteger(ColoringSection, "MaxHistory", 10);
 }

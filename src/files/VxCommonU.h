@@ -79,6 +79,8 @@ public:
 
     // Section "Coloring", read at every call.
     bool HideTaskbar() const;
+    // A picture larger than the page opens reduced to fit it.
+    bool FitPicture() const;
     int MaxHistory() const;
     int MixSize() const;
     bool MixToBrush() const;

@@ -1,5 +1,6 @@
-// Rendering the colour layer into a 32-bit view, enlarged by pixel replication. Only the
-// view's own area is produced; rows that repeat a layer row are copied, not rendered again.
+// Rendering the colour layer into a 32-bit view, enlarged by pixel replication or reduced.
+// Only the view's own area is produced; rows that repeat a layer row are copied, not
+// rendered again.
 #include "painting/PainterU.h"
 
 #include <algorithm>
@@ -146,6 +147,10 @@ void TPainter::Paint(const TPixelView32& View) {
     }
 
     const TRect Shown = IntersectRect(Area, TRect{0, 0, FScaledWidth, FScaledHeight});
+    if (Reduced()) {
+        PaintKept(FReducedView, View, Area, FColorLayer, FLineMask);
+        return;
+    }
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         std::uint32_t* Out = View.At(Area.Left, Y);
         if (Y < Shown.Top || Y >= Shown.Bottom) {
@@ -162,4 +167,37 @@ void TPainter::Paint(const TPixelView32& View) {
                               FScale);
         std::fill(Picture + Shown.Width(), Out + Area.Width(), OpaqueWhite);
     }
+}
+
+// Below natural size the kept reduced pixels are brought up to date and copied; white where
+// the view does not reach.
+void TPainter::PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
+                         const TBitmap& Color, const TMonoBitmap& Mask) {
+    const TRect Shown = IntersectRect(Area, TRect{0, 0, Kept.Width(), Kept.Height()});
+    Kept.Refresh(Shown, Color, Mask);
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
+        std::uint32_t* Out = View.At(Area.Left, Y);
+        if (Shown.IsEmpty() || Y < Shown.Top || Y >= Shown.Bottom) {
+            std::fill(Out, Out + Area.Width(), OpaqueWhite);
+            continue;
+        }
+        std::fill(Out, Out + (Shown.Left - Area.Left), OpaqueWhite);
+        std::memcpy(View.At(Shown.Left, Y), Kept.Row(Y) + Shown.Left,
+                    std::size_t(Shown.Width()) * sizeof(std::uint32_t));
+        std::fill(View.At(Shown.Right, Y), Out + Area.Width(), OpaqueWhite);
+    }
+}
+
+bool TPainter::PaintDevicePixels(const TPixelView32& View, int Ratio) {
+    if (!Reduced() || Ratio <= 1 || FPictureWidth <= 0)
+        return false;
+    const TReduction Device{FReduction.Num * Ratio, FReduction.Den};
+    if (Device.Num >= Device.Den) // as large as the picture or more: enlarging loses nothing
+        return false;
+    if (FDeviceView.Reduction() != Device || FDeviceView.Width() == 0)
+        FDeviceView.Reset(FPictureWidth, FPictureHeight, Device);
+    const TRect Area = IntersectRect(View.Area, TRect{0, 0, Width() * Ratio, Height() * Ratio});
+    if (!Area.IsEmpty())
+        PaintKept(FDeviceView, View, Area, FColorLayer, FLineMask);
+    return true;
 }

@@ -23,19 +23,55 @@ void TPainter::SetAutoSize(bool Value) {
 
 void TPainter::SetScale(int Value) {
     FScale = std::clamp(Value, 1, MaxScale); // the pointer mapping divides by it
+    FReduction = TReduction{};
+    UpdateScaledSize();
+    InvalidateAll();
+}
+
+void TPainter::SetReduction(TReduction Value) {
+    if (Value.Num <= 0 || Value.Num >= Value.Den) {
+        SetScale(1);
+        return;
+    }
+    FScale = 1;
+    FReduction = Value;
     UpdateScaledSize();
     InvalidateAll();
 }
 
 void TPainter::UpdateScaledSize() {
-    FScaledWidth = FPictureWidth * FScale;
-    FScaledHeight = FPictureHeight * FScale;
+    FDeviceView.Clear(); // made again for the device pixels on the next HiDPI repaint
+    if (Reduced()) {
+        FReducedView.Reset(FPictureWidth, FPictureHeight, FReduction);
+        FScaledWidth = FReducedView.Width();
+        FScaledHeight = FReducedView.Height();
+    } else {
+        FReducedView.Clear();
+        FScaledWidth = FPictureWidth * FScale;
+        FScaledHeight = FPictureHeight * FScale;
+    }
     if (FAutoSize && FPictureWidth > 0)
         SetSize(FScaledWidth, FScaledHeight);
 }
 
 TPoint TPainter::ControlToPicture(int X, int Y) const {
+    if (Reduced())
+        return FReducedView.ViewToPicture(X, Y);
     return TPoint{RoundDiv(X, FScale), RoundDiv(Y, FScale)};
+}
+
+TRect TPainter::PictureToControl(const TRect& R) const {
+    if (Reduced())
+        return FReducedView.PictureToView(R);
+    return TRect{R.Left * FScale, R.Top * FScale, R.Right * FScale, R.Bottom * FScale};
+}
+
+void TPainter::Invalidate(const TRect& R) {
+    if (Reduced()) {
+        FReducedView.MarkStale(R);
+        FDeviceView.MarkStale(FDeviceView.PictureToView(FReducedView.ViewToPictureRect(R)));
+    }
+    TWindowlessControl::Invalidate(R);
 }
 
 // ---- Pictures ----------------------------------------------------------------------------
@@ -55,6 +91,8 @@ void TPainter::LoadBitmap(const TBitmap& ABitmap, bool AAsPicture) {
     if (!AAsPicture) {
         FHistory.SaveRect(TRect{0, 0, ABitmap.Width(), ABitmap.Height()}, FColorLayer, FLineMask);
         BitBlt(FColorLayer, 0, 0, FPictureWidth, FPictureHeight, ABitmap, 0, 0, TRasterOp::SrcCopy);
+        FReducedView.MarkStale(ClientRect()); // shown at the owner's next repaint
+        FDeviceView.MarkStale(TRect{0, 0, FDeviceView.Width(), FDeviceView.Height()});
         return;
     }
     FHistory.SaveAll(FColorLayer, FLineMask);
@@ -79,8 +117,7 @@ void TPainter::InstallLayers(const TBitmap& Picture) {
 
 void TPainter::InvalidatePicture(const TRect& Area) {
     if (!Area.IsEmpty())
-        Invalidate(TRect{Area.Left * FScale, Area.Top * FScale, Area.Right * FScale,
-                         Area.Bottom * FScale});
+        Invalidate(PictureToControl(Area));
 }
 
 TBitmap TPainter::LayerSnapshot(bool AMaskLayer) const {

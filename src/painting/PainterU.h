@@ -7,6 +7,7 @@
 #include "painting/LayerHistoryU.h"
 #include "painting/PaintCommonU.h"
 #include "painting/PainterPrintU.h"
+#include "painting/PainterReducedU.h"
 #include "painting/RasterOpsU.h"
 #include "painting/WindowlessControlU.h"
 
@@ -21,7 +22,7 @@
 //  - RegionMask: during a masked-brush stroke, 0 on the area where the stroke began (and on
 //    outline), 1 elsewhere; the stroke paints the colour layer only where it is 0.
 // Every operation takes picture coordinates, except the pointer events (control coordinates,
-// mapped by RoundDiv of Scale).
+// mapped by RoundDiv of Scale, or to the middle of a view pixel's box when reduced).
 class TPainter : public TWindowlessControl {
 public:
     // Events, the sender first.
@@ -47,8 +48,17 @@ public:
     void SetPaintMode(TPaintMode Value);
     TPaintMixMode MixMode() const { return FMixMode; }
     void SetMixMode(TPaintMixMode Value);
+    // The zoom: an integer enlargement, or a reduction below 1 (then Scale() is 1).
     int Scale() const { return FScale; }
-    void SetScale(int Value);
+    void SetScale(int Value); // ends a reduction
+    bool Reduced() const { return FReduction.Num < FReduction.Den; }
+    TReduction Reduction() const { return FReduction; }
+    // View pixels per picture pixel.
+    double ViewScale() const {
+        return Reduced() ? double(FReduction.Num) / FReduction.Den : double(FScale);
+    }
+    // Num / Den below 1 shows the picture reduced; anything else is Scale 1.
+    void SetReduction(TReduction Value);
     int ScaledWidth() const { return FScaledWidth; }
     int ScaledHeight() const { return FScaledHeight; }
     int PictureWidth() const { return FPictureWidth; }
@@ -111,17 +121,27 @@ public:
     // The square of side 2 * BrushRadius + 1 centred on P, right and bottom exclusive.
     TRect BrushRect(TPoint P) const;
     TPoint ControlToPicture(int X, int Y) const;
+    // The control pixels that show any of the picture rectangle R.
+    TRect PictureToControl(const TRect& R) const;
 
     // ---- The windowless control ----
     void Paint(const TPixelView32& View) override;
     bool Opaque() const override { return true; } // white around the picture
+    // Reduced, the picture is reduced again for the device pixels, so a HiDPI screen shows
+    // it sharp instead of enlarged.
+    bool PaintDevicePixels(const TPixelView32& View, int Ratio) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
+protected:
+    void Invalidate(const TRect& R) override;
+
 private:
     void InstallLayers(const TBitmap& Picture);
     void UpdateScaledSize();
+    static void PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
+                          const TBitmap& Color, const TMonoBitmap& Mask);
     void UpdateTools();
     void RaiseClickAt(TPoint P);
     void InvalidatePicture(const TRect& Area); // picture coordinates
@@ -148,6 +168,9 @@ private:
     TPaintMixMode FMixMode = mmOver;
     TColor FMixColor = 0; // the paint tools' colour: PaintColor, its low bits flipped to darken
     int FScale = 1;
+    TReduction FReduction;
+    TReducedView FReducedView; // the reduced pixels while Reduced()
+    TReducedView FDeviceView;  // the same for the device pixels of a HiDPI screen
     int FScaledWidth = 0;
     int FScaledHeight = 0;
     bool FDrawing = false;

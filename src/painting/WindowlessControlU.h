@@ -26,6 +26,14 @@ public:
     // True when Paint writes every pixel of the area, opaque: the host then neither clears
     // the view first nor blends it with what lies beneath.
     virtual bool Opaque() const { return false; }
+    // On a screen of Ratio device pixels per control pixel: paints View.Area given in device
+    // pixels, when the control has more to show there than its control pixels enlarged.
+    // False leaves it to Paint.
+    virtual bool PaintDevicePixels(const TPixelView32& View, int Ratio) {
+        (void)View;
+        (void)Ratio;
+        return false;
+    }
 
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -45,7 +53,8 @@ public:
     int CursorId = 0;
 
 protected:
-    void Invalidate(const TRect& R);
+    // A control that keeps drawn pixels between repaints learns here what went stale.
+    virtual void Invalidate(const TRect& R);
     void InvalidateAll() { Invalidate(ClientRect()); }
     void SetCapture(bool Capture);
 

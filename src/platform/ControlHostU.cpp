@@ -95,28 +95,51 @@ void TControlHost::paintEvent(QPaintEvent* Event) {
     if (!FControl)
         return;
     QPainter Painter(this);
-    const bool Opaque = FControl->Opaque();
+    // On a HiDPI screen the control may draw its device pixels itself rather than have its
+    // own pixels enlarged.
+    const int Ratio = int(std::lround(devicePixelRatioF()));
     for (const QRect& Dirty : Event->region()) {
         QRect Area = Dirty.intersected(rect());
         if (Area.isEmpty())
             continue;
-        if (Opaque) {
-            // One surface, kept and grown, painted over without a clear and drawn unblended.
-            if (FSurface.width() < Area.width() || FSurface.height() < Area.height())
-                FSurface = QImage(std::max(FSurface.width(), Area.width()),
-                                  std::max(FSurface.height(), Area.height()), QImage::Format_RGB32);
-            FControl->Paint(TPixelView32{reinterpret_cast<std::uint32_t*>(FSurface.bits()),
-                                         int(FSurface.bytesPerLine() / 4), ToTRect(Area)});
-            Painter.drawImage(Area.topLeft(), FSurface, QRect(QPoint(0, 0), Area.size()));
+        if (Ratio > 1 && PaintDevicePixels(Painter, Area, Ratio))
             continue;
-        }
-        QImage Surface(Area.size(), QImage::Format_ARGB32_Premultiplied);
-        Surface.fill(Qt::transparent);
-        TPixelView32 View{reinterpret_cast<std::uint32_t*>(Surface.bits()),
-                          int(Surface.bytesPerLine() / 4), ToTRect(Area)};
-        FControl->Paint(View);
-        Painter.drawImage(Area.topLeft(), Surface);
+        if (FControl->Opaque())
+            PaintOpaque(Painter, Area);
+        else
+            PaintBlended(Painter, Area);
     }
+}
+
+bool TControlHost::PaintDevicePixels(QPainter& Painter, const QRect& Area, int Ratio) {
+    const QRect DeviceArea(Area.topLeft() * Ratio, Area.size() * Ratio);
+    QImage Device(DeviceArea.size(), QImage::Format_ARGB32_Premultiplied);
+    Device.fill(Qt::transparent);
+    TPixelView32 View{reinterpret_cast<std::uint32_t*>(Device.bits()),
+                      int(Device.bytesPerLine() / 4), ToTRect(DeviceArea)};
+    if (!FControl->PaintDevicePixels(View, Ratio))
+        return false;
+    Device.setDevicePixelRatio(Ratio);
+    Painter.drawImage(Area.topLeft(), Device);
+    return true;
+}
+
+// One surface, kept and grown, painted over without a clear and drawn unblended.
+void TControlHost::PaintOpaque(QPainter& Painter, const QRect& Area) {
+    if (FSurface.width() < Area.width() || FSurface.height() < Area.height())
+        FSurface = QImage(std::max(FSurface.width(), Area.width()),
+                          std::max(FSurface.height(), Area.height()), QImage::Format_RGB32);
+    FControl->Paint(TPixelView32{reinterpret_cast<std::uint32_t*>(FSurface.bits()),
+                                 int(FSurface.bytesPerLine() / 4), ToTRect(Area)});
+    Painter.drawImage(Area.topLeft(), FSurface, QRect(QPoint(0, 0), Area.size()));
+}
+
+void TControlHost::PaintBlended(QPainter& Painter, const QRect& Area) {
+    QImage Surface(Area.size(), QImage::Format_ARGB32_Premultiplied);
+    Surface.fill(Qt::transparent);
+    FControl->Paint(TPixelView32{reinterpret_cast<std::uint32_t*>(Surface.bits()),
+                                 int(Surface.bytesPerLine() / 4), ToTRect(Area)});
+    Painter.drawImage(Area.topLeft(), Surface);
 }
 
 void TControlHost::mousePressEvent(QMouseEvent* Event) {

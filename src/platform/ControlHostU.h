@@ -29,6 +29,9 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
 
 private:
+    bool PaintDevicePixels(QPainter& Painter, const QRect& Area, int Ratio);
+    void PaintOpaque(QPainter& Painter, const QRect& Area);
+    void PaintBlended(QPainter& Painter, const QRect& Area);
     void FollowBounds();
     TWindowlessControl* FControl;
     int FShownCursorId;

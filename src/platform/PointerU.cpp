@@ -1,31 +1,170 @@
-// Moving the pointer with QCursor and pressing its left button by sending the press or
-// release to the widget that would receive a real one.
+// The keyboard's pointer: drawn over the surface, acting through the widgets' own mouse
+// handlers with events the program makes itself.
 #include "platform/PointerU.h"
 
 #include <QApplication>
-#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
-void MoveMousePointer(int Dx, int Dy) {
-    QCursor::setPos(QCursor::pos() + QPoint(Dx, Dy));
+#include <algorithm>
+
+// The drawn pointer: a see-through layer over the whole surface that takes no input.
+class TPointerPicture : public QWidget {
+public:
+    explicit TPointerPicture(QWidget& Surface) : QWidget(&Surface) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    // Shows Cursor with its hot spot at P (in the surface's coordinates).
+    void ShowAt(QPoint P, const QCursor& Cursor) {
+        const QRect Old = Shown();
+        FAt = P;
+        FCursor = Cursor;
+        setGeometry(parentWidget()->rect());
+        if (!isVisible())
+            show();
+        raise();
+        update(Old.united(Shown()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        const QPixmap Picture = FCursor.pixmap();
+        if (!Picture.isNull()) {
+            Painter.drawPixmap(FAt - FCursor.hotSpot(), Picture);
+            return;
+        }
+        // A pointer of the desktop's own shapes has no picture to copy: an arrow.
+        QPainterPath Arrow;
+        Arrow.moveTo(0, 0);
+        Arrow.lineTo(0, 17);
+        Arrow.lineTo(4, 13);
+        Arrow.lineTo(7, 20);
+        Arrow.lineTo(10, 19);
+        Arrow.lineTo(7, 12);
+        Arrow.lineTo(12, 12);
+        Arrow.closeSubpath();
+        Painter.setRenderHint(QPainter::Antialiasing);
+        Painter.translate(FAt);
+        Painter.setPen(QPen(Qt::white, 1.5));
+        Painter.setBrush(Qt::black);
+        Painter.drawPath(Arrow);
+    }
+
+private:
+    QRect Shown() const {
+        const QPixmap Picture = FCursor.pixmap();
+        if (Picture.isNull())
+            return QRect(FAt - QPoint(2, 2), QSize(17, 25));
+        return QRect(FAt - FCursor.hotSpot(), Picture.deviceIndependentSize().toSize())
+            .adjusted(-1, -1, 1, 1);
+    }
+
+    QPoint FAt;
+    QCursor FCursor;
+};
+
+std::function<QPoint()>& SystemPointerPosition() {
+    static std::function<QPoint()> Position = [] { return QCursor::pos(); };
+    return Position;
 }
 
-void SetPointerToItself() {
-    QCursor::setPos(QCursor::pos());
+namespace {
+
+// The pointer a widget shows: its own, or the nearest parent's that has one.
+QCursor ShownCursor(const QWidget* Widget) {
+    for (; Widget; Widget = Widget->parentWidget())
+        if (Widget->testAttribute(Qt::WA_SetCursor))
+            return Widget->cursor();
+    return QCursor(Qt::ArrowCursor);
 }
 
-void InjectLeftButton(bool Down) {
-    const QPoint Global = QCursor::pos();
-    QWidget* Target = QWidget::mouseGrabber();
-    if (!Target)
-        Target = QApplication::widgetAt(Global);
-    if (!Target)
-        return; // over another program's window or the desktop
-    const QPointF Local = Target->mapFromGlobal(QPointF(Global));
-    const QPointF InWindow = Target->window()->mapFromGlobal(QPointF(Global));
-    QMouseEvent Event(Down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, Local, InWindow,
-                      QPointF(Global), Qt::LeftButton, Down ? Qt::LeftButton : Qt::NoButton,
-                      QGuiApplication::keyboardModifiers());
+} // namespace
+
+TKeyboardPointer::TKeyboardPointer(QWidget& Surface)
+    : FSurface(&Surface), FPicture(new TPointerPicture(Surface)) {
+    qApp->installEventFilter(this);
+}
+
+TKeyboardPointer::~TKeyboardPointer() {
+    if (FActive)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void TKeyboardPointer::Start() {
+    if (FActive)
+        return;
+    const QPoint System = FSurface->mapFromGlobal(SystemPointerPosition()());
+    FPosition = FSurface->rect().contains(System) ? System : FSurface->rect().center();
+    FActive = true;
+    // One pointer on the screen: the real one hides until the mouse moves again.
+    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+void TKeyboardPointer::Stop() {
+    if (!FActive)
+        return;
+    FActive = false;
+    FPicture->hide();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TKeyboardPointer::MoveBy(int Dx, int Dy) {
+    Start();
+    const QRect Bounds = FSurface->rect();
+    FPosition = QPoint(std::clamp(FPosition.x() + Dx, Bounds.left(), Bounds.right()),
+                       std::clamp(FPosition.y() + Dy, Bounds.top(), Bounds.bottom()));
+    SendMouse(QEvent::MouseMove, Qt::NoButton);
+    Refresh();
+}
+
+void TKeyboardPointer::Press(bool Down) {
+    Start();
+    if (Down == FButtonDown)
+        return;
+    FButtonDown = Down;
+    SendMouse(Down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, Qt::LeftButton);
+    Refresh();
+}
+
+void TKeyboardPointer::Refresh() {
+    if (FActive)
+        FPicture->ShowAt(FPosition, ShownCursor(TargetAt(FPosition)));
+}
+
+QWidget* TKeyboardPointer::TargetAt(QPoint P) const {
+    if (QWidget* Grabber = QWidget::mouseGrabber())
+        return Grabber;
+    QWidget* Child = FSurface->childAt(P);
+    return Child ? Child : FSurface;
+}
+
+void TKeyboardPointer::SendMouse(QEvent::Type Type, Qt::MouseButton Button) {
+    // A release goes where the press went, as with a real button.
+    QWidget* Target = Type == QEvent::MouseButtonRelease && FPressTarget ? FPressTarget.data()
+                                                                         : TargetAt(FPosition);
+    if (Type == QEvent::MouseButtonPress)
+        FPressTarget = Target;
+    const QPointF Global = FSurface->mapToGlobal(QPointF(FPosition));
+    const Qt::MouseButtons Buttons = FButtonDown ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent Event(Type, Target->mapFromGlobal(Global), Target->window()->mapFromGlobal(Global),
+                      Global, Button, Buttons, QGuiApplication::keyboardModifiers());
     QApplication::sendEvent(Target, &Event);
+    if (Type == QEvent::MouseButtonRelease)
+        FPressTarget = nullptr;
+}
+
+// Only the window system's own pointer moves hand control back.
+bool TKeyboardPointer::eventFilter(QObject* Watched, QEvent* Event) {
+    if (FActive && Event->type() == QEvent::MouseMove && Event->spontaneous() &&
+        Watched->isWidgetType() && static_cast<QWidget*>(Watched)->window() == FSurface->window())
+        Stop();
+    return QObject::eventFilter(Watched, Event);
 }

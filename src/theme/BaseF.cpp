@@ -6,6 +6,7 @@
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
 #include "theme/BaseFHint.h"
+#include "theme/ScreenBackdropU.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -104,6 +105,22 @@ void TfrmBaseGfx::SetColor(TColor Color) {
     QPalette Colors = palette();
     Colors.setColor(QPalette::Window, ToQColor(Color));
     setPalette(Colors);
+}
+
+void TfrmBaseGfx::CoverScreen() {
+    if (FBackdrop)
+        return;
+    QColor Color = Background.isNull() ? palette().color(QPalette::Window) : EdgeColor(Background);
+    if (ThemeIni().ValueExists("Screen", "BackdropColor"))
+        Color = ToQColor(TColor(ThemeIni().ReadInteger("Screen", "BackdropColor", 0)));
+    QImage Image;
+    const std::string ImageName = ThemeIni().ReadString("Screen", "BackdropImage", "");
+    if (!ImageName.empty()) {
+        const std::string File = ThemeSettings->ThemeFile("Screen", ImageName);
+        if (FileExists(File))
+            Image = LoadQImage(File);
+    }
+    FBackdrop = new TScreenBackdrop(*this, Color, std::move(Image));
 }
 
 THotSpot* TfrmBaseGfx::AddHotSpot(int Id, const std::string& Name) {
@@ -320,8 +337,9 @@ const QImage& TfrmBaseGfx::ShownBackground() {
     return FScaledBackground;
 }
 
+// Covering the screen, the form has nowhere to go.
 bool TfrmBaseGfx::InDragArea(QPoint P) const {
-    return DragArea.Contains(TPoint{P.x(), P.y()});
+    return isWindow() && DragArea.Contains(TPoint{P.x(), P.y()});
 }
 
 // The window system moves the window itself where it can; otherwise the form follows the

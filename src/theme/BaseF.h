@@ -15,6 +15,7 @@
 #include <string>
 
 class THintWindow;
+class TScreenBackdrop;
 
 // Modal results.
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
@@ -32,6 +33,10 @@ public:
     void SetClientSize(int Width, int Height);
     // The form's colour where no background picture covers it.
     void SetColor(TColor Color);
+    // From now on the form shows in the middle of a backdrop that covers the whole display,
+    // drawn in the theme's "Screen" colour or picture; its drag area then does nothing.
+    void CoverScreen();
+    bool CoversScreen() const { return FBackdrop != nullptr; }
 
     THotSpot* AddHotSpot(int Id, const std::string& Name);
     void LoadHotSpots();
@@ -100,6 +105,7 @@ private:
     std::string FFormName;
     QImage FScaledBackground;
     THintWindow* FHintWindow = nullptr;
+    TScreenBackdrop* FBackdrop = nullptr; // owns the form while it covers the screen
     int FFormCursor = 0;
     int FAppCursor = 0;
     int FModalResult = mrNone;

@@ -42,6 +42,7 @@ private slots:
     void genericHotspotActsByItsId();
     void zoomAndLayout_data();
     void zoomAndLayout();
+    void zoomStepsFromTheFitView();
     void zoomAtItsLimitsChangesNothing();
     void pagingWrapsBothWays();
     void oneEntryShowsItselfAgainWithEmptyHistory();
@@ -165,23 +166,31 @@ void TPaintScreenTests::zoomAndLayout_data() {
     QTest::addColumn<QRect>("Box");
     QTest::addColumn<bool>("HorzBar");
     QTest::addColumn<bool>("VertBar");
+    QTest::addColumn<bool>("Fit"); // the FitPicture setting
     const int E = ScrollBarExtent();
     const TRect P = FixturePage;
     QTest::newRow("small picture centred")
-        << 40 << 30 << 0 << QRect(180, 100, 40, 30) << false << false;
+        << 40 << 30 << 0 << QRect(180, 100, 40, 30) << false << false << true;
     QTest::newRow("zoom 4 still fits")
-        << 40 << 30 << 2 << QRect(120, 55, 160, 120) << false << false;
+        << 40 << 30 << 2 << QRect(120, 55, 160, 120) << false << false << true;
     QTest::newRow("zoom 8 fills the page with both bars")
-        << 40 << 30 << 3 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true << true;
+        << 40 << 30 << 3 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true << true << true;
     QTest::newRow("too wide: a horizontal bar")
         << 300 << 20 << 0 << QRect(P.Left, P.Top + (P.Height() - 20 - E) / 2, P.Width(), 20 + E)
-        << true << false;
+        << true << false << false;
     QTest::newRow("too tall: a vertical bar")
         << 20 << 300 << 0 << QRect(P.Left + (P.Width() - 20 - E) / 2, P.Top, 20 + E, P.Height())
-        << false << true;
+        << false << true << false;
     QTest::newRow("tall and nearly as wide: both bars")
         << P.Width() - E / 2 << 300 << 0 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true
-        << true;
+        << true << false;
+    // Fitting: 300 x 20 shows 200 x 14 (13.3 rounded up), 20 x 300 shows 10 x 150.
+    QTest::newRow("too wide opens reduced to the page's width")
+        << 300 << 20 << 0 << QRect(P.Left, P.Top + (P.Height() - 14) / 2, P.Width(), 14) << false
+        << false << true;
+    QTest::newRow("too tall opens reduced to the page's height")
+        << 20 << 300 << 0 << QRect(P.Left + (P.Width() - 10) / 2, P.Top, 10, P.Height()) << false
+        << false << true;
 }
 
 void TPaintScreenTests::zoomAndLayout() {
@@ -191,6 +200,8 @@ void TPaintScreenTests::zoomAndLayout() {
     QFETCH(QRect, Box);
     QFETCH(bool, HorzBar);
     QFETCH(bool, VertBar);
+    QFETCH(bool, Fit);
+    F->SetColoring(Fit ? "" : "FitPicture=0");
     F->WritePicture("a.twk", Width, Height);
     F->WriteCatalog({"a.twk"});
     F->Open();
@@ -202,6 +213,39 @@ void TPaintScreenTests::zoomAndLayout() {
     QCoreApplication::processEvents(); // the scroll bars follow on the next pass
     QCOMPARE(Screen->sbPainter->horizontalScrollBar()->isVisible(), HorzBar);
     QCOMPARE(Screen->sbPainter->verticalScrollBar()->isVisible(), VertBar);
+}
+
+// A picture larger than the page: fit, 1, 2 and back, each step keeping the middle.
+void TPaintScreenTests::zoomStepsFromTheFitView() {
+    F->WritePicture("a.twk", 600, 40);
+    F->WriteCatalog({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QVERIFY(Screen->Painter.Reduced());
+    const QRect AtFit = Screen->sbPainter->geometry();
+    ClickHotSpot(*Screen, paZoomOut); // nothing below the fit
+    QVERIFY(Screen->Painter.Reduced());
+    QCOMPARE(Screen->sbPainter->geometry(), AtFit);
+    ClickHotSpot(*Screen, paZoomIn);
+    QVERIFY(!Screen->Painter.Reduced());
+    QCOMPARE(Screen->Painter.Scale(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(Screen->sbPainter->horizontalScrollBar()->isVisible());
+    // The middle of the picture stays in the middle of the view (give or take the scroll
+    // bar, whose room is settled after the position).
+    const int Middle = Screen->sbPainter->horizontalScrollBar()->value() +
+                       Screen->sbPainter->viewport()->width() / 2;
+    QVERIFY2(qAbs(Middle - 300) <= ScrollBarExtent(), qPrintable(QString::number(Middle)));
+    ClickHotSpot(*Screen, paZoomIn);
+    QCOMPARE(Screen->Painter.Scale(), 2);
+    ClickHotSpot(*Screen, paZoomOut);
+    ClickHotSpot(*Screen, paZoomOut);
+    QVERIFY(Screen->Painter.Reduced());
+    QCOMPARE(Screen->sbPainter->geometry(), AtFit);
+    // The next picture opens whole again after zooming in on this one.
+    ClickHotSpot(*Screen, paZoomIn);
+    Screen->ShowPicture(0);
+    QVERIFY(Screen->Painter.Reduced());
 }
 
 void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {

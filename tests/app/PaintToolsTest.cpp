@@ -8,6 +8,7 @@
 #include "painting/ColorU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
+#include "platform/PointerU.h"
 #include "theme/DlgInfoF.h"
 
 #include <QApplication>
@@ -76,7 +77,8 @@ private slots:
     void ctrlAloneSaves_data();
     void ctrlAloneSaves();
     void spaceHeldIsOnePressAndOneRelease();
-    void arrowsMoveThePointer();
+    void arrowsMoveTheProgramsPointer();
+    void keysAloneWorkWhereTheSystemPointerIsUnknown();
     void saveNumbering();
     void passwordFlows_data();
     void passwordFlows();
@@ -418,7 +420,7 @@ void TPaintToolTests::spaceHeldIsOnePressAndOneRelease() {
     QCOMPARE(F->Sounds, (std::vector<std::string>{"play Splash", "stop StrokeUp"}));
 }
 
-void TPaintToolTests::arrowsMoveThePointer() {
+void TPaintToolTests::arrowsMoveTheProgramsPointer() {
     auto Screen = Open();
     const QPoint Start = Screen->mapToGlobal(QPoint(200, 100));
     QCursor::setPos(Start);
@@ -443,9 +445,68 @@ void TPaintToolTests::arrowsMoveThePointer() {
             PressKey(*Screen, Steps[I].Key, Steps[I].Modifiers);
         else
             ReleaseKey(*Screen, Steps[I].Key, Steps[I].Modifiers);
-        QVERIFY2(QCursor::pos() - Start == Steps[I].Moved,
+        QVERIFY2(Screen->mapToGlobal(Screen->KeyPointer->Position()) - Start == Steps[I].Moved,
                  QByteArray("arrow step ") + QByteArray::number(int(I)));
     }
+    QCOMPARE(QCursor::pos(), Start); // the program's own pointer moved, not the system's
+}
+
+// As on a Wayland desktop: the program is never told where the system pointer is and cannot
+// place it. Keys alone fill, stroke and save where the program's pointer was steered, on a
+// picture shown reduced to fit the page.
+void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
+    F->WritePicture("big.twk", 600, 400); // a line at x = 300; the page shows it at 1/3
+    F->WriteCatalog({"big.twk"});
+    const std::function<QPoint()> Saved = SystemPointerPosition();
+    SystemPointerPosition() = [] { return QPoint(-10000, -10000); };
+    const QPoint SystemBefore = QCursor::pos();
+    auto Screen = Open();
+    QVERIFY(Screen->Painter.Reduced());
+    QPoint Pointer((Screen->width() - 1) / 2, (Screen->height() - 1) / 2); // where it starts
+    auto Steer = [&](QPoint OnPainter) {
+        const QPoint Target = Screen->PainterHost->mapTo(Screen.get(), OnPainter);
+        auto Step = [&](int Key, int Count, Qt::KeyboardModifiers Modifiers) {
+            for (int I = 0; I < Count; ++I) {
+                PressKey(*Screen, Key, Modifiers);
+                ReleaseKey(*Screen, Key, Modifiers);
+            }
+        };
+        const QPoint Move = Target - Pointer;
+        Step(Move.x() < 0 ? Qt::Key_Left : Qt::Key_Right, qAbs(Move.x()) / 8, Qt::ShiftModifier);
+        Step(Move.x() < 0 ? Qt::Key_Left : Qt::Key_Right, qAbs(Move.x()) % 8, {});
+        Step(Move.y() < 0 ? Qt::Key_Up : Qt::Key_Down, qAbs(Move.y()) / 8, Qt::ShiftModifier);
+        Step(Move.y() < 0 ? Qt::Key_Up : Qt::Key_Down, qAbs(Move.y()) % 8, {});
+        Pointer = Target;
+        QCOMPARE(Screen->KeyPointer->Position(), Target);
+    };
+
+    Steer(QPoint(150, 66)); // the right area
+    PressKey(*Screen, Qt::Key_Space, {}, " ");
+    ReleaseKey(*Screen, Qt::Key_Space);
+    const TPoint Filled = Screen->Painter.ControlToPicture(150, 66);
+    QCOMPARE(ColorOf(*Screen, Filled), PaletteOne[0]);
+    QCOMPARE(ColorOf(*Screen, TPoint{100, 100}), clWhite); // the left area is untouched
+
+    PressKey(*Screen, Qt::Key_Return); // the brush
+    QCOMPARE(Screen->Painter.PaintMode(), pmBrush);
+    Steer(QPoint(20, 100));
+    PressKey(*Screen, Qt::Key_Space, {}, " ");
+    for (int I = 0; I < 3; ++I) {
+        PressKey(*Screen, Qt::Key_Right, Qt::ShiftModifier);
+        ReleaseKey(*Screen, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    ReleaseKey(*Screen, Qt::Key_Space);
+    for (int X = 20; X <= 44; X += 8)
+        QCOMPARE(ColorOf(*Screen, Screen->Painter.ControlToPicture(X, 100)), PaletteOne[0]);
+
+    PressKey(*Screen, Qt::Key_S, Qt::ControlModifier, "\x13");
+    QVERIFY(F->Exists("saved/big.001.gif"));
+    const TBitmap File = LoadImageFile(F->SaveFolder() + "big.001.gif");
+    QCOMPARE(File.Pixel(Filled.x, Filled.y), PaletteOne[0]);
+    const TPoint StrokeEnd = Screen->Painter.ControlToPicture(44, 100);
+    QCOMPARE(File.Pixel(StrokeEnd.x, StrokeEnd.y), PaletteOne[0]);
+    QCOMPARE(QCursor::pos(), SystemBefore);
+    SystemPointerPosition() = Saved;
 }
 
 // ---- Save and print ----------------------------------------------------------------------

@@ -1,9 +1,11 @@
-// Walks the program folder as shipped (data/) and fails on anything a screen would look up
-// and not find: theme copies, images, blob templates, cursors, sounds, palettes, pictures
-// and language texts.
+// Walks the program folder as the build stages it (data/ and the theme copies the build
+// draws) and fails on anything a screen would look up and not find: theme copies, images,
+// blob templates, cursors, sounds, palettes, pictures and language texts.
 #include "files/ByteSourceU.h"
 #include "files/ImageFilesU.h"
 #include "files/IniFileU.h"
+#include "files/VxGraphicU.h"
+#include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +188,10 @@ protected:
         for (const auto& [Res, Size] : System->Lines("ThemeRes")) {
             const std::string Dir =
                 std::regex_replace(Theme, std::regex("<res>", std::regex::icase), Res);
+#ifdef TINTWICK_ONLY_COMMITTED_COPIES
+            if (!fs::exists(InProgram(Dir)))
+                continue;
+#endif
             Copies->push_back({Res, InProgram(Dir), TIni(InProgram(Dir) / "theme.ini")});
         }
     }
@@ -483,3 +489,51 @@ TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
 }
 
 } // namespace
+
+// Every shipped picture on every copy's page, reduced to fit as the paint screen opens it:
+// each dark outline pixel of the picture stays dark in the view.
+TEST_F(DefaultTheme, OutlinesStayDarkWhenPicturesAreReducedToFitThePage) {
+    const TIni Catalog(ProgramFolder / "catalog.ini");
+    if (!Catalog.Exists)
+        GTEST_SKIP() << "no catalogue in this program folder";
+    const std::string Macro = "[ProgramFolder]";
+    const std::string Folder = System->Str("Path", "Catalog").substr(Macro.size());
+    auto Level = [](std::uint32_t Argb) {
+        return (2 * ((Argb >> 16) & 0xFF) + 5 * ((Argb >> 8) & 0xFF) + (Argb & 0xFF)) / 8;
+    };
+    constexpr std::uint32_t Dark = 96;
+    for (const auto& [Entry, Value] : Catalog.Lines("Catalog")) {
+        TVxGraphic Picture;
+        Picture.LoadFromFile(InProgram(Folder + Entry).string());
+        TPainter Painter;
+        Painter.SetAutoSize(true);
+        Painter.LoadImage(Picture.Image(), true);
+        const TBitmap& Lines = Painter.ColorLayer();
+        for (const TThemeCopy& C : *Copies) {
+            SCOPED_TRACE(Entry + " on " + C.Res);
+            const TReduction Fit = FitReduction(Painter.PictureWidth(), Painter.PictureHeight(),
+                                                C.Theme.Int("frmPaintPage", "w", 0),
+                                                C.Theme.Int("frmPaintPage", "h", 0));
+            Painter.SetReduction(Fit);
+            const int W = Painter.Width(), H = Painter.Height();
+            std::vector<std::uint32_t> View(std::size_t(W) * H);
+            Painter.Paint(TPixelView32{View.data(), W, TRect{0, 0, W, H}});
+            TReducedView Boxes;
+            Boxes.Reset(Painter.PictureWidth(), Painter.PictureHeight(), Fit);
+            int Faded = 0;
+            for (int Y = 0; Y < Painter.PictureHeight(); ++Y)
+                for (int X = 0; X < Painter.PictureWidth(); ++X) {
+                    const TColor P = Lines.Pixel(X, Y);
+                    const std::uint32_t Argb =
+                        (GetRValue(P) << 16) | (GetGValue(P) << 8) | GetBValue(P);
+                    if (Level(Argb) >= Dark)
+                        continue;
+                    const TRect At = Painter.Reduced()
+                                         ? Boxes.PictureToView(TRect{X, Y, X + 1, Y + 1})
+                                         : TRect{X, Y, X + 1, Y + 1};
+                    Faded += Level(View[std::size_t(At.Top) * W + At.Left]) >= Dark;
+                }
+            EXPECT_EQ(Faded, 0) << "outline pixels shown light";
+        }
+    }
+}

@@ -7,7 +7,9 @@
 #include "files/IniFileU.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
 bool SameWhereSeen(unsigned Screen, unsigned Picture) {
     return Picture == Unknown || Screen == Picture;
@@ -42,14 +44,38 @@ void TE2eFixture::ExpectCleanExit() {
              qPrintable("the program did not end cleanly: " + Run->ExitDescription()));
 }
 
+// A form is its own window of its size, or, covering the screen, the middle of a backdrop
+// window as large as the screen.
 void TE2eFixture::WaitForForm(const QString& Form, TWindow& Window) {
     const QSize Size = Theme->FormSize(Form);
-    const std::optional<TWindow> Found = Desktop.WaitForWindow(Run->Pid(), Size);
-    QVERIFY2(
-        Found,
-        qPrintable(
-            QString("no window of %1 (%2x%3)").arg(Form).arg(Size.width()).arg(Size.height())));
-    Window = *Found;
+    const QRect Screen = Desktop.Grab().rect();
+    QElapsedTimer Timer;
+    Timer.start();
+    do {
+        for (const TWindow& Found : Desktop.VisibleWindows(Run->Pid())) {
+            if (Found.Geometry.size() == Size) {
+                Window = Found;
+                return;
+            }
+            if (Found.Geometry == Screen && Form.startsWith("frm")) {
+                // In the middle, give or take a pixel of rounding: found by the top-left
+                // corner of its background.
+                const QPoint Middle((Screen.width() - Size.width()) / 2,
+                                    (Screen.height() - Size.height()) / 2);
+                const QImage Corner = Theme->FormBackground(Form).copy(0, 0, 16, 16);
+                const QImage Shown = Desktop.Grab();
+                for (int Dy = -2; Dy <= 2; ++Dy)
+                    for (int Dx = -2; Dx <= 2; ++Dx)
+                        if (ShowsImage(Shown, Middle + QPoint(Dx, Dy), Corner)) {
+                            Window = TWindow{Found.Id, QRect(Middle + QPoint(Dx, Dy), Size)};
+                            return;
+                        }
+            }
+        }
+        QThread::msleep(40);
+    } while (Timer.elapsed() < 20000);
+    QFAIL(qPrintable(
+        QString("no window of %1 (%2x%3)").arg(Form).arg(Size.width()).arg(Size.height())));
 }
 
 QPoint TE2eFixture::HotSpotCentre(const TWindow& Window, const QString& Form,
@@ -74,7 +100,7 @@ void TE2eFixture::WaitForHotSpotImage(const TWindow& Window, const QString& Form
 }
 
 void TE2eFixture::ParkPointer() const {
-    Desktop.MoveTo(QPoint(ScreenWidth - 1, ScreenHeight - 1));
+    Desktop.MoveTo(Desktop.Grab().rect().bottomRight());
 }
 
 QStringList TE2eFixture::CatalogEntries(const QString& ProgramFolder) const {

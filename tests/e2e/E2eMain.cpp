@@ -1,5 +1,6 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
 //   tintwick_e2e colouring|keyboard PROGRAM_FOLDER [-- QTEST_OPTIONS]
+//   tintwick_e2e screens PROGRAM_FOLDER --size WxH [-- QTEST_OPTIONS]
 //   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 #include "E2eFixture.h"
@@ -17,6 +18,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tintwick_e2e colouring|keyboard PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
+                 "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [-- QTEST_OPTIONS]\n"
                  "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
                  "[-- QTEST_OPTIONS]\n");
     return 2;
@@ -27,6 +29,7 @@ struct TArguments {
     QString Target;
     std::optional<TUser> AsUser;
     std::vector<char*> TestArgs; // for Qt Test, the program name first
+    QSize Screen{ScreenWidth, ScreenHeight};
 };
 
 std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
@@ -39,6 +42,11 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
         if (Arg == "--") {
             for (++I; I < Argc; ++I)
                 Result.TestArgs.push_back(Argv[I]);
+        } else if (Arg == "--size" && I + 1 < Argc) {
+            const QList<QByteArray> Sides = QByteArray(Argv[++I]).split('x');
+            if (Sides.size() != 2 || Sides[0].toInt() <= 0 || Sides[1].toInt() <= 0)
+                return std::nullopt;
+            Result.Screen = QSize(Sides[0].toInt(), Sides[1].toInt());
         } else if (Arg == "--as-user" && I + 1 < Argc) {
             const QList<QByteArray> Ids = QByteArray(Argv[++I]).split(':');
             if (Ids.size() != 2)
@@ -56,10 +64,11 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
 int main(int Argc, char** Argv) {
     const std::optional<TArguments> Args = ParseArguments(Argc, Argv);
     if (!Args ||
-        !QStringList{"colouring", "keyboard", "installed", "read-only"}.contains(Args->Scenario))
+        !QStringList{"colouring", "keyboard", "screens", "installed", "read-only"}.contains(
+            Args->Scenario))
         return Usage();
     try {
-        TXvfbServer Server(ScreenWidth, ScreenHeight);
+        TXvfbServer Server(Args->Screen.width(), Args->Screen.height());
         // The harness is an X client too: it looks at that display (for screenshots) only.
         QTemporaryDir RuntimeDir;
         qputenv("XDG_RUNTIME_DIR", RuntimeDir.path().toLocal8Bit());
@@ -72,6 +81,8 @@ int main(int Argc, char** Argv) {
             Test = MakeColouringTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "keyboard")
             Test = MakeKeyboardTest(Server.Display(), Args->Target);
+        else if (Args->Scenario == "screens")
+            Test = MakeScreensTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "installed")
             Test = MakeInstalledTest(Server.Display(), Args->Target, Args->AsUser);
         else

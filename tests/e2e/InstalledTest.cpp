@@ -2,6 +2,8 @@
 #include "E2eFixture.h"
 #include "E2eTests.h"
 
+#include "painting/PainterU.h"
+
 #include <QFile>
 
 namespace {
@@ -107,9 +109,31 @@ void TReadOnlyTest::catalogueErrorReported() {
     QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Box->Geometry.size()), "the error box stayed");
 }
 
+// With the default settings a picture larger than the page opens reduced to fit it.
+QImage OpeningView(const QImage& Picture, QSize Page) {
+    TBitmap Layer(Picture.width(), Picture.height());
+    for (int Y = 0; Y < Picture.height(); ++Y)
+        for (int X = 0; X < Picture.width(); ++X) {
+            const QRgb C = Picture.pixel(X, Y);
+            Layer.SetPixel(X, Y, RGB(qRed(C), qGreen(C), qBlue(C)));
+        }
+    TPainter Painter;
+    Painter.SetAutoSize(true);
+    Painter.LoadBitmap(Layer, true);
+    Painter.SetReduction(
+        FitReduction(Picture.width(), Picture.height(), Page.width(), Page.height()));
+    QImage View(Painter.Width(), Painter.Height(), QImage::Format_RGB32);
+    Painter.Paint(TPixelView32{reinterpret_cast<std::uint32_t*>(View.bits()),
+                               int(View.bytesPerLine() / 4),
+                               TRect{0, 0, Painter.Width(), Painter.Height()}});
+    return View;
+}
+
 void TReadOnlyTest::nextPictureShown() {
     TShownPicture Shown;
-    E2E_STEP(FindShownPicture(FPaint, PictureImage(FFolder, FCatalog[1]), Shown));
+    E2E_STEP(FindShownPicture(
+        FPaint, OpeningView(PictureImage(FFolder, FCatalog[1]), PageOnScreen(FPaint).size()),
+        Shown));
 }
 
 void TReadOnlyTest::closes() {

@@ -1,5 +1,6 @@
 // Colouring without the mouse, in a real window: after Play, the keys choose the colour and
-// the tool, move the pointer, press its button, undo and save.
+// the tool, move the program's own pointer, press its button, undo and save. The system
+// pointer never moves.
 #include "E2eFixture.h"
 #include "E2eTests.h"
 #include "PictureChecks.h"
@@ -19,6 +20,8 @@ constexpr int ColourSteps = 3;
 // A brush stroke of this many Shift+Right steps, 8 pixels each.
 constexpr int StrokeSteps = 8;
 constexpr int FastStep = 8;
+// The drawn pointer covers at most this far around its hot spot.
+constexpr int PointerReach = 48;
 
 class TKeyboardTest : public TE2eFixture {
     Q_OBJECT
@@ -45,10 +48,12 @@ private:
     QRect FStrokeBox;            // white, in another area: the stroke stays inside it
     QImage FBeforeStroke;        // the screen with the fill, before the stroke
     std::vector<QPoint> FStroke; // pixels the stroke must paint
-    QPoint FPointer;             // where the keys have taken the pointer
+    QPoint FPointer;             // where the keys have taken the program's pointer
+    QPoint FFillPointer;         // where it was for the fill
+    QPoint FSystemPointer;       // where the system pointer was put, and must stay
 
     QString SaveFolder() const { return Sandbox.Home() + "/Pictures/Tintwick/saved/"; }
-    // Takes the pointer to Target with the arrows, fast ones first; waits until it is there.
+    // Takes the program's pointer to Target with the arrows, fast ones first.
     void ArrowsTo(QPoint Target);
     void WaitForColour(const std::vector<QPoint>& Pixels, unsigned Colour, const char* What);
 };
@@ -69,11 +74,27 @@ void TKeyboardTest::ArrowsTo(QPoint Target) {
     const QPoint Move = Target - FPointer;
     Desktop.Keys(Arrows(Move.x(), "Left", "Right") + Arrows(Move.y(), "Up", "Down"));
     FPointer = Target;
-    QVERIFY2(
-        Desktop.WaitForScreen([&](const QImage&) { return Desktop.PointerPosition() == Target; }),
-        qPrintable(QString("the arrows did not take the pointer to %1,%2")
-                       .arg(Target.x())
-                       .arg(Target.y())));
+    QCOMPARE(Desktop.PointerPosition(), FSystemPointer);
+}
+
+// The screen with the drawn pointer's places blotted out alike, so that it counts as no
+// change between two screenshots.
+QImage WithoutPointers(QImage Screen, std::initializer_list<QPoint> Places) {
+    for (const QPoint P : Places)
+        for (int Y = P.y() - PointerReach; Y <= P.y() + PointerReach; ++Y)
+            for (int X = P.x() - PointerReach; X <= P.x() + PointerReach; ++X)
+                if (Screen.rect().contains(X, Y))
+                    Screen.setPixel(X, Y, 0xFFFF00FF);
+    return Screen;
+}
+
+// The pixels the drawn pointer may cover are left out of a colour check.
+std::vector<QPoint> AwayFrom(const std::vector<QPoint>& Pixels, QPoint Pointer) {
+    std::vector<QPoint> Away;
+    for (const QPoint P : Pixels)
+        if (qAbs(P.x() - Pointer.x()) > PointerReach || qAbs(P.y() - Pointer.y()) > PointerReach)
+            Away.push_back(P);
+    return Away;
 }
 
 void TKeyboardTest::WaitForColour(const std::vector<QPoint>& Pixels, unsigned Colour,
@@ -86,6 +107,8 @@ void TKeyboardTest::WaitForColour(const std::vector<QPoint>& Pixels, unsigned Co
 
 void TKeyboardTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
+    FProgram->SetSetting("Coloring", "HideTaskbar", "0");
+    FProgram->SetSetting("Coloring", "FitPicture", "0");
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(!FCatalog.isEmpty(), "no picture to colour");
@@ -114,20 +137,26 @@ void TKeyboardTest::play() {
 
     // From here on only keys, to the paint window, which has no window manager to focus it.
     Desktop.Focus(FPaint);
+    // The program's pointer starts where the system pointer is over the screen.
     FPointer = FShown.Visible.center();
+    FSystemPointer = FPointer;
     Desktop.MoveTo(FPointer);
 }
 
 void TKeyboardTest::fillWithSpace() {
     Desktop.Keys(QStringList(ColourSteps, "period"));
     E2E_STEP(ArrowsTo(FFillArea.Seed));
-    const QImage Before = Desktop.Grab();
+    FFillPointer = FPointer;
+    const QImage Before = Desktop.WaitForCalm(FShown.Visible);
     Desktop.Key("space");
     // The chosen colour fills exactly the area under the pointer.
-    E2E_STEP(WaitForColour(FFillArea.Pixels, FColour, "Space did not fill with the chosen colour"));
+    E2E_STEP(WaitForColour(AwayFrom(FFillArea.Pixels, FPointer), FColour,
+                           "Space did not fill with the chosen colour"));
     const QImage After = Desktop.WaitForCalm(FShown.Visible);
-    QVERIFY(FFillArea.Bounds.contains(ChangedArea(Before, After, FShown.Visible)));
+    QVERIFY(FFillArea.Bounds.contains(ChangedArea(
+        WithoutPointers(Before, {FPointer}), WithoutPointers(After, {FPointer}), FShown.Visible)));
     FBeforeStroke = After;
+    QCOMPARE(Desktop.PointerPosition(), FSystemPointer);
 }
 
 void TKeyboardTest::strokeWithSpaceHeld() {
@@ -139,24 +168,26 @@ void TKeyboardTest::strokeWithSpaceHeld() {
     Desktop.KeyDown("space");
     Desktop.Keys(QStringList(StrokeSteps, "shift+Right"));
     FPointer = From + QPoint(StrokeSteps * FastStep, 0);
-    const bool Arrived = bool(Desktop.WaitForScreen(
-        [&](const QImage&) { return Desktop.PointerPosition() == FPointer; }));
     Desktop.KeyUp("space");
-    QVERIFY2(Arrived, "the arrows did not move the pointer with Space held");
+    QCOMPARE(Desktop.PointerPosition(), FSystemPointer);
     // Each step's end is painted, whether or not the brush joins them up.
     FStroke.clear();
     for (int Step = 0; Step <= StrokeSteps; ++Step)
         FStroke.push_back(From + QPoint(Step * FastStep, 0));
-    E2E_STEP(WaitForColour(FStroke, FColour, "no stroke along the arrows"));
+    E2E_STEP(WaitForColour(AwayFrom(FStroke, FPointer), FColour, "no stroke along the arrows"));
     const QImage After = Desktop.WaitForCalm(FShown.Visible);
-    QVERIFY(FStrokeBox.contains(ChangedArea(FBeforeStroke, After, FShown.Visible)));
+    QVERIFY(FStrokeBox.contains(
+        ChangedArea(WithoutPointers(FBeforeStroke, {FFillPointer, FPointer}),
+                    WithoutPointers(After, {FFillPointer, FPointer}), FShown.Visible)));
 }
 
 void TKeyboardTest::undoWithEscape() {
     Desktop.Key("Escape");
     // The stroke is gone, the fill stays.
     QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
-        return ChangedArea(FBeforeStroke, Screen, FShown.Visible).isEmpty();
+        return ChangedArea(WithoutPointers(FBeforeStroke, {FFillPointer, FPointer}),
+                           WithoutPointers(Screen, {FFillPointer, FPointer}), FShown.Visible)
+            .isEmpty();
     }),
              "Escape did not take back exactly the stroke");
 }

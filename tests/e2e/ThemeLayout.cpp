@@ -33,6 +33,10 @@ QSize TThemeLayout::FormSize(const QString& Form) const {
     return Image(Form + "Bg.jpg").size();
 }
 
+QImage TThemeLayout::FormBackground(const QString& Form) const {
+    return Image(Form + "Bg.jpg").convertToFormat(QImage::Format_RGB32);
+}
+
 QPoint TThemeLayout::Point(const QString& Section) const {
     return QPoint(Integer(Section, "x"), Integer(Section, "y"));
 }

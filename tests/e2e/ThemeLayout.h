@@ -13,6 +13,7 @@ public:
 
     // Form background size: the image Form + "Bg.jpg".
     QSize FormSize(const QString& Form) const;
+    QImage FormBackground(const QString& Form) const;
     // The place of hotspot Form + Name in its form: the point of its section and the size
     // of its first image.
     QRect HotSpot(const QString& Form, const QString& Name) const;

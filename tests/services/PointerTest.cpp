@@ -1,13 +1,15 @@
-// The keyboard's mouse: moving the pointer and pressing its left button where it is.
+// The keyboard's own pointer: steered and pressed without ever placing the system pointer.
 #include "ServicesTests.h"
 
 #include "platform/PointerU.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -26,6 +28,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override { Record(Event); }
+    void mouseMoveEvent(QMouseEvent* Event) override { Record(Event); }
     void mouseReleaseEvent(QMouseEvent* Event) override { Record(Event); }
 
 private:
@@ -41,15 +44,20 @@ class TPointerTests : public QObject {
 private slots:
     void init();
     void cleanup();
-    void movesByTheOffsetAndStaysWhenSetToItself();
-    void pressAndReleaseReachTheWidgetUnderThePointer();
+    void startsAtTheSystemPointerOverTheSurfaceElseInTheMiddle();
+    void pressMoveAndReleaseReachTheWidgetUnderIt();
     void theWidgetGrabbingTheMouseTakesTheClick();
-    void aClickOverNoWindowGoesNowhere();
+    void staysOnTheSurfaceAndNeverPlacesTheSystemPointer();
+    void drawsThePointerOfTheWidgetUnderIt();
+    void aRealMouseMoveTakesOver();
 
 private:
     std::unique_ptr<QWidget> FWindow;
     TClickRecorder* FInner = nullptr;
     TClickRecorder* FOther = nullptr;
+    std::unique_ptr<TKeyboardPointer> FPointer;
+    std::function<QPoint()> FSavedPosition;
+    QPoint FSystemPointer; // what the stand-in system pointer reports
 };
 
 void TPointerTests::init() {
@@ -61,53 +69,89 @@ void TPointerTests::init() {
     FOther->setGeometry(150, 30, 100, 100);
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+    // As on Wayland: the program learns of no pointer outside its window.
+    FSavedPosition = SystemPointerPosition();
+    FSystemPointer = QPoint(-10000, -10000);
+    SystemPointerPosition() = [this] { return FSystemPointer; };
+    FPointer = std::make_unique<TKeyboardPointer>(*FWindow);
 }
 
 void TPointerTests::cleanup() {
+    FPointer.reset();
+    SystemPointerPosition() = FSavedPosition;
     FWindow.reset();
 }
 
-void TPointerTests::movesByTheOffsetAndStaysWhenSetToItself() {
-    QCursor::setPos(100, 100);
-    MoveMousePointer(3, -2);
-    QCOMPARE(QCursor::pos(), QPoint(103, 98));
-    MoveMousePointer(-8, 8);
-    QCOMPARE(QCursor::pos(), QPoint(95, 106));
-    SetPointerToItself();
-    QCOMPARE(QCursor::pos(), QPoint(95, 106));
+void TPointerTests::startsAtTheSystemPointerOverTheSurfaceElseInTheMiddle() {
+    FPointer->MoveBy(1, 0);
+    QCOMPARE(FPointer->Position(), FWindow->rect().center() + QPoint(1, 0));
+    FPointer->Stop();
+    FSystemPointer = FWindow->mapToGlobal(QPoint(30, 40));
+    FPointer->MoveBy(0, 2);
+    QCOMPARE(FPointer->Position(), QPoint(30, 42));
 }
 
-void TPointerTests::pressAndReleaseReachTheWidgetUnderThePointer() {
-    QCursor::setPos(FInner->mapToGlobal(QPoint(5, 7)));
-    InjectLeftButton(true);
-    InjectLeftButton(false);
-    QCOMPARE(FInner->Clicks.size(), std::size_t(2));
+void TPointerTests::pressMoveAndReleaseReachTheWidgetUnderIt() {
+    FSystemPointer = FInner->mapToGlobal(QPoint(5, 7));
+    FPointer->Press(true);
+    FPointer->MoveBy(3, 0);
+    FPointer->Press(false);
+    FPointer->Press(false); // a second release sends nothing
+    QCOMPARE(FInner->Clicks.size(), std::size_t(3));
     QCOMPARE(FInner->Clicks[0].Type, QEvent::MouseButtonPress);
     QCOMPARE(FInner->Clicks[0].At, QPoint(5, 7));
     QCOMPARE(FInner->Clicks[0].Button, Qt::LeftButton);
     QCOMPARE(FInner->Clicks[0].Buttons, Qt::MouseButtons(Qt::LeftButton));
-    QCOMPARE(FInner->Clicks[1].Type, QEvent::MouseButtonRelease);
-    QCOMPARE(FInner->Clicks[1].Button, Qt::LeftButton);
-    QCOMPARE(FInner->Clicks[1].Buttons, Qt::MouseButtons(Qt::NoButton));
+    QCOMPARE(FInner->Clicks[1].Type, QEvent::MouseMove);
+    QCOMPARE(FInner->Clicks[1].At, QPoint(8, 7));
+    QCOMPARE(FInner->Clicks[1].Buttons, Qt::MouseButtons(Qt::LeftButton));
+    QCOMPARE(FInner->Clicks[2].Type, QEvent::MouseButtonRelease);
+    QCOMPARE(FInner->Clicks[2].Buttons, Qt::MouseButtons(Qt::NoButton));
     QVERIFY(FOther->Clicks.empty());
 }
 
 void TPointerTests::theWidgetGrabbingTheMouseTakesTheClick() {
-    QCursor::setPos(FInner->mapToGlobal(QPoint(5, 7)));
+    FSystemPointer = FInner->mapToGlobal(QPoint(5, 7));
     FOther->grabMouse();
-    InjectLeftButton(true);
+    FPointer->Press(true);
     FOther->releaseMouse();
     QVERIFY(FInner->Clicks.empty());
     QCOMPARE(FOther->Clicks.size(), std::size_t(1));
-    QCOMPARE(FOther->Clicks[0].At, FOther->mapFromGlobal(QCursor::pos()));
+    QCOMPARE(FOther->Clicks[0].At, FOther->mapFrom(FWindow.get(), QPoint(25, 37)));
 }
 
-void TPointerTests::aClickOverNoWindowGoesNowhere() {
-    QCursor::setPos(FWindow->geometry().bottomRight() + QPoint(50, 50));
-    InjectLeftButton(true);
-    InjectLeftButton(false);
-    QVERIFY(FInner->Clicks.empty());
-    QVERIFY(FOther->Clicks.empty());
+void TPointerTests::staysOnTheSurfaceAndNeverPlacesTheSystemPointer() {
+    const QPoint Before = QCursor::pos();
+    FPointer->MoveBy(-1000, 1000);
+    QCOMPARE(FPointer->Position(), QPoint(0, FWindow->height() - 1));
+    FPointer->MoveBy(5000, -5000);
+    QCOMPARE(FPointer->Position(), QPoint(FWindow->width() - 1, 0));
+    QCOMPARE(QCursor::pos(), Before);
+}
+
+void TPointerTests::drawsThePointerOfTheWidgetUnderIt() {
+    QPixmap Picture(12, 12);
+    Picture.fill(Qt::red);
+    FInner->setCursor(QCursor(Picture, 2, 3));
+    FSystemPointer = FInner->mapToGlobal(QPoint(40, 40));
+    FPointer->MoveBy(0, 0);
+    const QImage Shown = FWindow->grab().toImage();
+    QCOMPARE(Shown.pixelColor(FInner->mapTo(FWindow.get(), QPoint(40 - 2 + 6, 40 - 3 + 6))),
+             QColor(Qt::red));
+    QVERIFY(QGuiApplication::overrideCursor() &&
+            QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor);
+    FPointer->Stop();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(FWindow->grab().toImage().pixelColor(FInner->mapTo(FWindow.get(), QPoint(44, 43))) !=
+            QColor(Qt::red));
+}
+
+void TPointerTests::aRealMouseMoveTakesOver() {
+    FPointer->MoveBy(1, 1);
+    QVERIFY(FPointer->Active());
+    QTest::mouseMove(FOther, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    QVERIFY(!FPointer->Active());
 }
 
 } // namespace

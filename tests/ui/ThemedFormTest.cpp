@@ -9,6 +9,7 @@
 #include "theme/BaseF.h"
 #include "theme/BaseFHint.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <map>
@@ -155,6 +156,7 @@ private slots:
     void hidingTheFormHidesItsHint();
     void dragAreaItemsAnswerKeysOnly();
     void dragAreaMovesTheWindow();
+    void coveringTheScreen();
     void keyClicksHotSpotThenTextArea();
     void backgroundSetsTheClientSize();
     void missingThemeRefuses();
@@ -316,6 +318,29 @@ void TThemedFormTests::dragAreaMovesTheWindow() {
     MoveTo(F.Form.get(), QPoint(230, 50));
     Release(F.Form.get(), QPoint(230, 50));
     QCOMPARE(F.Form->pos(), Start + QPoint(30, 40));
+}
+
+// Covering the screen, the form sits in the middle of a backdrop of the screen's size that
+// shows and hides with it, and its drag area moves nothing.
+void TThemedFormTests::coveringTheScreen() {
+    TFormFixture F;
+    F.Form->CoverScreen();
+    F.Form->show();
+    QWidget* Backdrop = F.Form->window();
+    QVERIFY(Backdrop != F.Form.get());
+    QVERIFY(QTest::qWaitForWindowExposed(Backdrop));
+    QCOMPARE(Backdrop->geometry(), Backdrop->screen()->geometry());
+    QCOMPARE(F.Form->geometry().center(), Backdrop->rect().center());
+    const QPoint Start = F.Form->pos();
+    Press(F.Form.get(), QPoint(200, 10));
+    MoveTo(F.Form.get(), QPoint(230, 50));
+    Release(F.Form.get(), QPoint(230, 50));
+    QCOMPARE(F.Form->pos(), Start);
+    QCOMPARE(Backdrop->pos(), QPoint(0, 0));
+    F.Form->hide();
+    QVERIFY(!Backdrop->isVisible());
+    F.Form->show();
+    QVERIFY(Backdrop->isVisible());
 }
 
 void TThemedFormTests::keyClicksHotSpotThenTextArea() {

@@ -65,6 +65,22 @@ std::vector<QRect> Column(const QRect& Bar, int Width, std::vector<int> Heights,
     return Rects;
 }
 
+// The same buttons laid along Bar from left to right, centred in it.
+std::vector<QRect> Row(const QRect& Bar, int Height, const std::vector<int>& Widths,
+                       const std::vector<int>& Gaps) {
+    int Total = 0;
+    for (std::size_t i = 0; i < Widths.size(); ++i)
+        Total += Widths[i] + (i + 1 < Widths.size() ? Gaps[i] : 0);
+    int x = Bar.left() + (Bar.width() - Total) / 2;
+    const int y = Bar.top() + (Bar.height() - Height) / 2;
+    std::vector<QRect> Rects;
+    for (std::size_t i = 0; i < Widths.size(); ++i) {
+        Rects.emplace_back(x, y, Widths[i], Height);
+        x += Widths[i] + (i + 1 < Widths.size() ? Gaps[i] : 0);
+    }
+    return Rects;
+}
+
 void LayoutPaint(TThemeLayout& L) {
     const TScale S{L.U};
     const int W = L.Width;
@@ -73,11 +89,22 @@ void LayoutPaint(TThemeLayout& L) {
     const int ColW = S(80);
     const int TopH = S(58);
     const int BottomH = S(98);
+    // A tall screen keeps the page as wide as the screen: the two button columns become two
+    // rows between the page and the palette.
+    const bool Portrait = H > W;
+    const int RowH = S(80);
     L.TopBar = QRect(M, M, W - 2 * M, TopH - M);
-    L.LeftBar = QRect(M, TopH + M, ColW - M, H - TopH - 2 * M);
-    L.RightBar = QRect(W - ColW, TopH + M, ColW - M, H - TopH - 2 * M);
-    L.BottomBar = QRect(ColW + M, H - BottomH, W - 2 * ColW - 2 * M, BottomH - M);
-    L.Page = QRect(ColW + M, TopH + M, W - 2 * ColW - 2 * M, H - BottomH - TopH - 2 * M);
+    if (Portrait) {
+        L.LeftBar = QRect(M, H - BottomH - 2 * RowH, W - 2 * M, RowH - M);
+        L.RightBar = QRect(M, H - BottomH - RowH, W - 2 * M, RowH - M);
+        L.BottomBar = QRect(M, H - BottomH, W - 2 * M, BottomH - M);
+        L.Page = QRect(M, TopH + M, W - 2 * M, H - BottomH - 2 * RowH - TopH - 2 * M);
+    } else {
+        L.LeftBar = QRect(M, TopH + M, ColW - M, H - TopH - 2 * M);
+        L.RightBar = QRect(W - ColW, TopH + M, ColW - M, H - TopH - 2 * M);
+        L.BottomBar = QRect(ColW + M, H - BottomH, W - 2 * ColW - 2 * M, BottomH - M);
+        L.Page = QRect(ColW + M, TopH + M, W - 2 * ColW - 2 * M, H - BottomH - TopH - 2 * M);
+    }
 
     TFormSpec& F = L.Paint;
     F.Name = "frmPaint";
@@ -102,12 +129,13 @@ void LayoutPaint(TThemeLayout& L) {
     const QRect PrevPicR(TitleL - S(10) - Tb, TbY, Tb, Tb);
     const QRect NextPicR(TitleL + TitleW + S(10), TbY, Tb, Tb);
 
-    // Tools down the left.
+    // Tools down the left (or along the first row).
     const int ToolW = ColW - M - S(10);
     const std::vector<QRect> Tools =
-        Column(L.LeftBar, ToolW, std::vector<int>(7, S(66)), std::vector<int>(6, S(7)));
+        Portrait ? Row(L.LeftBar, S(66), std::vector<int>(7, ToolW), std::vector<int>(6, S(12)))
+                 : Column(L.LeftBar, ToolW, std::vector<int>(7, S(66)), std::vector<int>(6, S(7)));
 
-    // Undo, zoom and the seven sizes down the right.
+    // Undo, zoom and the seven sizes down the right (or along the second row).
     std::vector<int> Heights{S(60), S(48), S(48)};
     std::vector<int> Gaps{S(10), S(4), S(14)};
     for (int i = 0; i < 7; ++i) {
@@ -115,7 +143,15 @@ void LayoutPaint(TThemeLayout& L) {
         if (i < 6)
             Gaps.push_back(S(3));
     }
-    const std::vector<QRect> Right = Column(L.RightBar, ToolW, Heights, Gaps);
+    std::vector<int> RowWidths{S(60), S(52), S(52)};
+    std::vector<int> RowGaps{S(14), S(4), S(16)};
+    for (int i = 0; i < 7; ++i) {
+        RowWidths.push_back(S(50));
+        if (i < 6)
+            RowGaps.push_back(S(4));
+    }
+    const std::vector<QRect> Right = Portrait ? Row(L.RightBar, S(60), RowWidths, RowGaps)
+                                              : Column(L.RightBar, ToolW, Heights, Gaps);
 
     // Bottom: palette arrows round the palette, then the mixing tray.
     const int Cell = S(36);
@@ -165,7 +201,7 @@ void LayoutPaint(TThemeLayout& L) {
 }
 
 void LayoutSplash(TThemeLayout& L) {
-    const TScale S{L.Height / 600.0};
+    const TScale S{std::min(L.Height / 600.0, L.Width / 800.0)};
     TFormSpec& F = L.Splash;
     F.Name = "frmVxSplash";
     F.Size = QSize(S(720), S(520));
@@ -251,7 +287,8 @@ TThemeLayout MakeLayout(int Width, int Height) {
     L.ResName = std::to_string(Width) + "x" + std::to_string(Height);
     L.Width = Width;
     L.Height = Height;
-    L.U = 0.5 + 0.5 * Height / 600.0;
+    // Things grow with the screen's shorter side against the 800x600 copy.
+    L.U = Height > Width ? 0.5 + 0.5 * Width / 800.0 : 0.5 + 0.5 * Height / 600.0;
     LayoutPaint(L);
     LayoutSplash(L);
     LayoutInfo(L);

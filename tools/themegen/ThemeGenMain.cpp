@@ -1,5 +1,7 @@
 // themegen: writes the default theme into a data folder, and on request preview pictures
-// of every screen and cursor. Usage: themegen <data folder> [--preview <folder>]
+// of every screen and cursor.
+//   themegen <data folder> [--preview <folder>]     the committed part of the theme
+//   themegen <program folder> --copies WxH[,WxH...]  further copies, made by the build
 #include "ThemeGenCursors.h"
 #include "ThemeGenLayout.h"
 #include "ThemeGenScreens.h"
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 using namespace themegen;
 
@@ -18,13 +21,25 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication App(argc, argv);
     const QStringList Args = App.arguments();
-    if (Args.size() != 2 && !(Args.size() == 4 && Args[2] == "--preview")) {
-        std::fprintf(stderr, "Usage: themegen <data folder> [--preview <folder>]\n");
+    const bool Copies = Args.size() == 4 && Args[2] == "--copies";
+    if (Args.size() != 2 && !(Args.size() == 4 && (Args[2] == "--preview" || Copies))) {
+        std::fprintf(stderr, "Usage: themegen <data folder> [--preview <folder>]\n"
+                             "       themegen <program folder> --copies WxH[,WxH...]\n");
         return 2;
     }
     const QString DataDir = Args[1];
-    const QString PreviewDir = Args.size() == 4 ? Args[3] : QString();
+    const QString PreviewDir = Args.size() == 4 && !Copies ? Args[3] : QString();
     try {
+        if (Copies) {
+            const std::vector<TCursorSpec> Cursors = MakeToolCursors();
+            for (const QString& Size : Args[3].split(',', Qt::SkipEmptyParts)) {
+                const QStringList Sides = Size.split('x');
+                if (Sides.size() != 2 || Sides[0].toInt() <= 0 || Sides[1].toInt() <= 0)
+                    throw std::runtime_error("not a screen size: " + Size.toStdString());
+                WriteThemeCopy(MakeLayout(Sides[0].toInt(), Sides[1].toInt()), Cursors, DataDir);
+            }
+            return 0;
+        }
         const std::vector<TCursorSpec> Cursors = MakeToolCursors();
         WriteCursors(Cursors, DataDir + "/themes/common/Cursors");
         WriteSounds(DataDir + "/themes/common/Sounds");

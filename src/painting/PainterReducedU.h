@@ -1,0 +1,67 @@
+// The picture shown below its natural size. Each view pixel stands for a box of picture
+// pixels: it shows their average, or, when the box touches outline, the darkest outline
+// pixel in it, so one-pixel lines stay whole and black instead of fading to grey.
+//
+// The reduced pixels are kept between repaints, so showing the view costs a copy; the parts
+// that the canvas reports changed are worked out again when they are next shown.
+#pragma once
+
+#include "painting/GraphicsUtilU.h"
+#include "painting/PaintCommonU.h"
+
+#include <cstdint>
+#include <vector>
+
+// A view scale of Num / Den, below 1.
+struct TReduction {
+    int Num = 1;
+    int Den = 1;
+    friend bool operator==(const TReduction&, const TReduction&) = default;
+};
+
+// The largest reduction that shows a Width x Height picture whole in a BoxWidth x BoxHeight
+// box; 1 / 1 when it fits as it is.
+TReduction FitReduction(int Width, int Height, int BoxWidth, int BoxHeight);
+
+class TReducedView {
+public:
+    // A view of a Width x Height picture at R (Num < Den), all of it still to be worked out.
+    void Reset(int PictureWidth, int PictureHeight, TReduction R);
+    void Clear() { Reset(0, 0, TReduction{}); }
+
+    int Width() const { return FWidth; }   // view pixels
+    int Height() const { return FHeight; } // view pixels
+    TReduction Reduction() const { return FReduction; }
+
+    // View pixel (X, Y) stands for picture columns ColumnStart(X) to ColumnStart(X + 1) - 1
+    // and rows RowStart(Y) to RowStart(Y + 1) - 1.
+    int ColumnStart(int X) const { return FColumns[std::size_t(X)]; }
+    int RowStart(int Y) const { return FRows[std::size_t(Y)]; }
+
+    // The picture point a view point stands for: the middle of its box. Points outside the
+    // view map outside the picture in the same direction.
+    TPoint ViewToPicture(int X, int Y) const;
+    // The view pixels that show any of the picture rectangle R.
+    TRect PictureToView(const TRect& R) const;
+    // The picture pixels that the view rectangle R shows.
+    TRect ViewToPictureRect(const TRect& R) const;
+
+    // A part of the view (view coordinates) whose picture pixels changed.
+    void MarkStale(const TRect& Area);
+    // Works out the stale pixels inside Area from the layers, so Row() is current there.
+    void Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
+    const std::uint32_t* Row(int Y) const { return FPixels.data() + std::size_t(Y) * FWidth; }
+
+private:
+    void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
+
+    int FPictureWidth = 0;
+    int FPictureHeight = 0;
+    TReduction FReduction;
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<int> FColumns; // FWidth + 1 box edges
+    std::vector<int> FRows;    // FHeight + 1 box edges
+    std::vector<std::uint32_t> FPixels;
+    std::vector<TRect> FStale; // parts still to be worked out
+};

@@ -1,0 +1,232 @@
+// The canvas below natural size: the fit, the boxes behind each view pixel, the pointer
+// mapping, and the kept reduced pixels staying true to the layers through tools and undo.
+#include "PaintingTestUtil.h"
+#include "painting/PainterU.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::uint32_t Opaque(TColor C) {
+    return 0xFF000000 | (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
+}
+
+// The obvious per-pixel reduction: the box's darkest outline pixel, else its average.
+std::uint32_t ReferencePixel(const TPainter& P, const TReducedView& Boxes, int X, int Y) {
+    const TBitmap& Color = P.ColorLayer();
+    const TMonoBitmap& Mask = P.LineMask();
+    unsigned N = 0, R = 0, G = 0, B = 0, Darkest = ~0u;
+    TColor Dark = 0;
+    for (int Sy = Boxes.RowStart(Y); Sy < Boxes.RowStart(Y + 1); ++Sy)
+        for (int Sx = Boxes.ColumnStart(X); Sx < Boxes.ColumnStart(X + 1); ++Sx) {
+            const TColor C = Color.Pixel(Sx, Sy);
+            if (!Mask.Bit(Sx, Sy)) {
+                const unsigned Level = 2 * GetRValue(C) + 5 * GetGValue(C) + GetBValue(C);
+                if (Level < Darkest) {
+                    Darkest = Level;
+                    Dark = C;
+                }
+                continue;
+            }
+            ++N;
+            R += GetRValue(C);
+            G += GetGValue(C);
+            B += GetBValue(C);
+        }
+    if (Darkest != ~0u)
+        return Opaque(Dark);
+    return Opaque(RGB((R + N / 2) / N, (G + N / 2) / N, (B + N / 2) / N));
+}
+
+TReducedView BoxesOf(const TPainter& P) {
+    TReducedView Boxes;
+    Boxes.Reset(P.PictureWidth(), P.PictureHeight(), P.Reduction());
+    return Boxes;
+}
+
+// A host that keeps what it was shown and repaints only what the canvas asks for.
+struct TShownCanvas {
+    TPainter Painter;
+    std::vector<std::uint32_t> Shown;
+
+    TShownCanvas() {
+        Painter.SetAutoSize(true);
+        Painter.OnRequestRepaint = [this](const TRect& R) { Repaint(R); };
+    }
+    void Repaint(const TRect& R) {
+        const TRect Area = IntersectRect(R, Painter.ClientRect());
+        if (Area.IsEmpty())
+            return;
+        Shown.resize(std::size_t(Painter.Width()) * Painter.Height());
+        TPixelView32 View{Shown.data() + std::size_t(Area.Top) * Painter.Width() + Area.Left,
+                          Painter.Width(), Area};
+        Painter.Paint(View);
+    }
+    void ExpectTrueToTheLayers(const char* After) const {
+        const TReducedView Boxes = BoxesOf(Painter);
+        for (int Y = 0; Y < Painter.Height(); ++Y)
+            for (int X = 0; X < Painter.Width(); ++X)
+                ASSERT_EQ(Shown[std::size_t(Y) * Painter.Width() + X],
+                          ReferencePixel(Painter, Boxes, X, Y))
+                    << "after " << After << " at " << X << "," << Y;
+    }
+};
+
+} // namespace
+
+TEST(PainterReduced, FitTakesTheTighterSideAndLeavesFittingPicturesAlone) {
+    struct TCase {
+        int W, H, BoxW, BoxH;
+        TReduction Expected;
+    } Cases[] = {
+        {600, 400, 628, 432, {1, 1}},         // fits as it is
+        {628, 432, 628, 432, {1, 1}},         // exactly
+        {1600, 1200, 1170, 576, {576, 1200}}, // height decides
+        {1600, 600, 800, 576, {800, 1600}},   // width decides
+        {800, 600, 0, 0, {1, 800}},           // no page: one pixel rather than a division by 0
+    };
+    for (const TCase& C : Cases) {
+        EXPECT_EQ(FitReduction(C.W, C.H, C.BoxW, C.BoxH), C.Expected) << C.W << "x" << C.H;
+        const TReduction R = FitReduction(C.W, C.H, C.BoxW, C.BoxH);
+        if (R.Num < R.Den) {
+            TReducedView V;
+            V.Reset(C.W, C.H, R);
+            EXPECT_LE(V.Width(), std::max(C.BoxW, 1));
+            EXPECT_LE(V.Height(), std::max(C.BoxH, 1));
+        }
+    }
+}
+
+TEST(PainterReduced, BoxesCoverThePictureOnceAndTheMappingsAgreeWithThem) {
+    for (const TReduction R : {TReduction{1, 2}, TReduction{2, 3}, TReduction{576, 1200},
+                               TReduction{7, 31}, TReduction{99, 100}}) {
+        const int Size = 157;
+        TReducedView V;
+        V.Reset(Size, 3, R);
+        ASSERT_EQ(V.ColumnStart(0), 0);
+        ASSERT_EQ(V.ColumnStart(V.Width()), Size);
+        for (int X = 0; X < V.Width(); ++X) {
+            ASSERT_LT(V.ColumnStart(X), V.ColumnStart(X + 1)) << "an empty box";
+            const int Middle = V.ViewToPicture(X, 0).x;
+            EXPECT_TRUE(Middle >= V.ColumnStart(X) && Middle < V.ColumnStart(X + 1));
+            for (int S = V.ColumnStart(X); S < V.ColumnStart(X + 1); ++S)
+                ASSERT_EQ(V.PictureToView(TRect{S, 0, S + 1, 1}), (TRect{X, 0, X + 1, 1}))
+                    << R.Num << "/" << R.Den << " picture column " << S;
+        }
+        // Beyond the view the mapping leaves the picture on the same side.
+        EXPECT_LT(V.ViewToPicture(-1, 0).x, 0);
+        EXPECT_GE(V.ViewToPicture(V.Width(), 0).x, Size);
+    }
+}
+
+TEST(PainterReduced, OneFixturePixelOutlinesStayBlackAndAreasAverage) {
+    // Left half red, right half blue, one black line down column 5 and along row 6.
+    std::vector<std::string> Rows;
+    for (int Y = 0; Y < 12; ++Y) {
+        std::string Row;
+        for (int X = 0; X < 12; ++X)
+            Row += (X == 5 || Y == 6) ? '#' : (X < 5 ? 'r' : 'b');
+        Rows.push_back(Row);
+    }
+    TPainter P;
+    P.SetAutoSize(true);
+    P.LoadBitmap(ImageFromText(Rows), true);
+    P.SetReduction(TReduction{1, 3});
+    ASSERT_EQ(P.Width(), 4);
+    std::vector<std::uint32_t> Pixels(16);
+    P.Paint(TPixelView32{Pixels.data(), 4, TRect{0, 0, 4, 4}});
+    for (int Y = 0; Y < 4; ++Y)
+        for (int X = 0; X < 4; ++X) {
+            const bool Line = X == 1 || Y == 2; // boxes holding column 5 or row 6
+            const std::uint32_t Expected =
+                Line ? 0xFF000000 : (X == 0 ? Opaque(RGB(255, 0, 0)) : Opaque(RGB(0, 0, 255)));
+            EXPECT_EQ(Pixels[std::size_t(Y) * 4 + X], Expected) << X << "," << Y;
+        }
+}
+
+TEST(PainterReduced, PressesActInTheMiddleOfTheBoxShown) {
+    TPainter P;
+    P.SetAutoSize(true);
+    P.LoadBitmap(TBitmap(90, 60), true);
+    P.SetReduction(TReduction{1, 3});
+    EXPECT_EQ(P.ControlToPicture(0, 0), (TPoint{1, 1}));
+    EXPECT_EQ(P.ControlToPicture(29, 19), (TPoint{88, 58}));
+    EXPECT_EQ(P.PictureToControl(TRect{3, 3, 6, 7}), (TRect{1, 1, 2, 3}));
+    P.SetScale(2); // back to a whole zoom, the rounded division holds again
+    EXPECT_FALSE(P.Reduced());
+    EXPECT_EQ(P.ControlToPicture(3, 5), (TPoint{2, 3}));
+    EXPECT_EQ(P.Width(), 180);
+}
+
+// Strokes, fills, marker, eraser, undo and a colouring laid over the picture, each shown by
+// repainting only what the canvas asked for: the view must always equal a fresh reduction.
+TEST(PainterReduced, TheKeptViewFollowsEveryChangeOfTheLayers) {
+    std::mt19937 Rng(11);
+    TShownCanvas C;
+    C.Painter.LoadBitmap(RandomLineArt(Rng, 97, 61), true);
+    C.Painter.SetReduction(TReduction{2, 5});
+    C.Repaint(C.Painter.ClientRect());
+    C.ExpectTrueToTheLayers("install");
+    const TPaintMode Modes[] = {pmFill, pmBrush, pmMBrush, pmMarker, pmEraser};
+    for (int Round = 0; Round < 40; ++Round) {
+        C.Painter.SetPaintMode(Modes[Rng() % 5]);
+        C.Painter.SetPaintColor(RGB(Rng() % 256, Rng() % 256, Rng() % 256));
+        C.Painter.SetBrushSize(1 + int(Rng() % 9));
+        const int X = int(Rng() % unsigned(C.Painter.Width()));
+        const int Y = int(Rng() % unsigned(C.Painter.Height()));
+        C.Painter.MouseDown(TMouseButton::Left, {}, X, Y);
+        for (int Move = 0; Move < 3; ++Move)
+            C.Painter.MouseMove({}, int(Rng() % 50) - 5, int(Rng() % 30) - 5);
+        C.Painter.MouseUp(TMouseButton::Left, {}, 0, 0);
+        ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("a tool"));
+        if (Round % 7 == 3) {
+            C.Painter.Undo();
+            ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("undo"));
+        }
+    }
+    // A kept colouring is copied over the colour layer without a repaint of its own; the
+    // owner's next repaint shows it.
+    TBitmap Colouring(97, 61);
+    Colouring.Fill(RGB(0, 200, 0));
+    C.Painter.LoadBitmap(Colouring, false);
+    C.Repaint(C.Painter.ClientRect());
+    C.ExpectTrueToTheLayers("a kept colouring");
+}
+
+// On a screen of two device pixels per control pixel a reduced picture is reduced again for
+// the device pixels, and follows a stroke like the control's own view.
+TEST(PainterReduced, DevicePixelsAreAReductionOfTheirOwn) {
+    std::mt19937 Rng(5);
+    TPainter P;
+    P.SetAutoSize(true);
+    P.LoadBitmap(RandomLineArt(Rng, 90, 60), true);
+    const TRect Device{0, 0, 2 * 18, 2 * 12};
+    auto DeviceView = [&] {
+        std::vector<std::uint32_t> Pixels(std::size_t(Device.Width()) * Device.Height());
+        EXPECT_TRUE(P.PaintDevicePixels(TPixelView32{Pixels.data(), Device.Width(), Device}, 2));
+        return Pixels;
+    };
+    auto ExpectReference = [&](const std::vector<std::uint32_t>& Pixels) {
+        TReducedView Boxes;
+        Boxes.Reset(90, 60, TReduction{2, 5});
+        for (int Y = 0; Y < Device.Height(); ++Y)
+            for (int X = 0; X < Device.Width(); ++X)
+                ASSERT_EQ(Pixels[std::size_t(Y) * Device.Width() + X],
+                          ReferencePixel(P, Boxes, X, Y))
+                    << X << "," << Y;
+    };
+    P.SetReduction(TReduction{1, 5});
+    ASSERT_NO_FATAL_FAILURE(ExpectReference(DeviceView()));
+    P.SetPaintMode(pmBrush);
+    P.SetPaintColor(RGB(0, 0, 255));
+    P.MouseDown(TMouseButton::Left, {}, 4, 4);
+    P.MouseMove({}, 14, 8);
+    P.MouseUp(TMouseButton::Left, {}, 14, 8);
+    ASSERT_NO_FATAL_FAILURE(ExpectReference(DeviceView()));
+    // At natural size or above there is nothing finer to show: the host enlarges.
+    P.SetScale(1);
+    std::vector<std::uint32_t> Pixels(4);
+    EXPECT_FALSE(P.PaintDevicePixels(TPixelView32{Pixels.data(), 2, TRect{0, 0, 2, 2}}, 2));
+}
