@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
-    desktop-file-utils dpkg-dev
+    desktop-file-utils dpkg-dev file lintian appstream qt6-translations-l10n
 )
 
 missing=()
