@@ -4,6 +4,7 @@
 
 #include "files/FileIoU.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -310,10 +311,48 @@ TIniText LoadText(const std::string& FileName, bool Strict) {
 } // namespace
 
 TIniText TIniFile::Load() const {
+    if (!FDefaults.empty())
+        return LoadStack();
     return LoadText(FFileName, false);
 }
 
+namespace {
+
+// Each key of Top replaces the same key of Base (its first line), or joins its section;
+// keys Top repeats count once, as a reader sees only the first.
+void PutKeysOver(TIniText& Base, const TIniText& Top) {
+    std::string Section;
+    std::vector<std::pair<std::string, std::string>> Done;
+    for (const TIniLine& Line : Top.Lines()) {
+        if (Line.Kind == TIniLine::ilSection) {
+            Section = Line.Name;
+            continue;
+        }
+        if (Line.Kind != TIniLine::ilKey || !Line.HasValue || Section.empty())
+            continue;
+        const bool Seen = std::any_of(Done.begin(), Done.end(), [&](const auto& Key) {
+            return SameText(Key.first, Section) && SameText(Key.second, Line.Name);
+        });
+        if (Seen)
+            continue;
+        Done.emplace_back(Section, Line.Name);
+        Base.WriteString(Section, Line.Name, Line.Value);
+    }
+}
+
+} // namespace
+
+TIniText TIniFile::LoadStack() const {
+    TIniText Text = TIniFile(FDefaults.front()).Load();
+    for (std::size_t I = 1; I < FDefaults.size(); ++I)
+        PutKeysOver(Text, TIniFile(FDefaults[I]).Load());
+    PutKeysOver(Text, TIniFile(FFileName).Load());
+    return Text;
+}
+
 void TIniFile::Save(const TIniText& Text) {
+    if (!FDefaults.empty())
+        ForceDirectories(ExtractFileDir(ResolvePath(FFileName)));
     const std::string Bytes = Text.ToString();
     WriteFileAtomic(ResolvePath(FFileName), Bytes.data(), Bytes.size());
 }

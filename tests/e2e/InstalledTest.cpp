@@ -25,7 +25,7 @@ private:
 };
 
 void TInstalledTest::initTestCase() {
-    Theme = std::make_unique<TThemeLayout>(FPrefix + "/lib/tintwick/" + ScreenTheme);
+    Theme = std::make_unique<TThemeLayout>(FPrefix + "/share/tintwick/" + ScreenTheme);
     if (FAsUser) {
         Sandbox.GiveTo(FAsUser->Uid, FAsUser->Gid);
         FWrapper = {"setpriv", QString("--reuid=%1").arg(FAsUser->Uid),
@@ -52,8 +52,8 @@ class TReadOnlyTest : public TE2eFixture {
     Q_OBJECT
 public:
     TReadOnlyTest(QString DisplayName, QString Prefix, std::optional<TUser> AsUser)
-        : TE2eFixture(std::move(DisplayName)), FFolder(std::move(Prefix) + "/lib/tintwick/"),
-          FAsUser(AsUser) {}
+        : TE2eFixture(std::move(DisplayName)), FPrefix(Prefix),
+          FFolder(std::move(Prefix) + "/share/tintwick/"), FAsUser(AsUser) {}
 
 private slots:
     void initTestCase();
@@ -63,7 +63,8 @@ private slots:
     void closes();
 
 private:
-    QString FFolder;
+    QString FPrefix;
+    QString FFolder; // the data folder
     std::optional<TUser> FAsUser;
     QStringList FCatalog;
     TWindow FPaint;
@@ -80,7 +81,7 @@ void TReadOnlyTest::initTestCase() {
         Wrapper = {"setpriv", QString("--reuid=%1").arg(FAsUser->Uid),
                    QString("--regid=%1").arg(FAsUser->Gid), "--clear-groups", "--"};
     }
-    StartProgram(Wrapper + QStringList{FFolder + "tintwick"});
+    StartProgram(Wrapper + QStringList{FPrefix + "/bin/tintwick"});
 }
 
 void TReadOnlyTest::vanishedPictureReported() {
@@ -109,7 +110,8 @@ void TReadOnlyTest::catalogueErrorReported() {
 
 void TReadOnlyTest::nextPictureShown() {
     TShownPicture Shown;
-    E2E_STEP(FindShownPicture(FPaint, PictureImage(FFolder, FCatalog[1]), Shown));
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FFolder, FCatalog[1], FPrefix + "/bin/twkpack"),
+                              Shown));
 }
 
 void TReadOnlyTest::closes() {
