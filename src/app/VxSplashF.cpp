@@ -2,7 +2,6 @@
 #include "app/VxSplashF.h"
 
 #include "app/HelpWindowU.h"
-
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
@@ -50,7 +49,8 @@ void TfrmVxSplash::ShowStartScreen() {
         AddHotSpot(3, FormName() + "Web");
     AddAction(4, "Quit", &TfrmVxSplash::QuitClick);
     VersionArea = AddTextArea(0, FormName() + "Version");
-    VersionArea->SetText("Version " + FileVersionText(""));
+    VersionArea->SetText(
+        FormatText(ThemeSettings->MessageOr("msgVersion", "Version %s"), {FileVersionText("")}));
     AddTextArea(0, FormName() + "Motto");
 }
 
