@@ -194,7 +194,7 @@ std::string PickLanguage(const std::string& Folder, const std::string& Stem,
 
 // --- TIniSet ---
 
-TIniSet::TIniSet() : TIniSet(ExeFileName()) {}
+TIniSet::TIniSet() : TIniSet(ProgramFolder + ExtractFileName(ExeFileName())) {}
 
 TIniSet::TIniSet(const std::string& ExePath)
     : FExePath(ExePath), FProgramDir(ExtractFileDir(ExePath) + "/") {

@@ -30,7 +30,7 @@ struct TClientSize {
 
 class TIniSet {
 public:
-    // Opens every file beside the running program (ExeFileName).
+    // Opens the running program's files, in its data folder (ProgramFolder).
     TIniSet();
     // Opens every file beside ExePath, the program file's full path; the program folder is
     // its folder. Its two settings files are layered under the settings folders
