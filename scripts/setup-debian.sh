@@ -10,7 +10,7 @@ packages=(
     libopencv-imgproc-dev # a reference for the benchmarks only, about 7 MB
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
-    desktop-file-utils dpkg-dev
+    desktop-file-utils dpkg-dev file lintian appstream qt6-translations-l10n
     weston qt6-wayland
 )
 

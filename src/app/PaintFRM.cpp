@@ -20,6 +20,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <tuple>
+
 namespace {
 
 constexpr const char* FormNameOfPaint = "frmPaint";
@@ -170,6 +172,28 @@ void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::st
         Blobs.SetBlobRect(
             I, ReadRect(ThemeIni(), ClientSize(), FormName() + Stem + std::to_string(I)));
     Host.show();
+}
+
+std::vector<TAccessibleItem> TfrmPaint::AccessibleItems() {
+    std::vector<TAccessibleItem> Items = TfrmBaseGfx::AccessibleItems();
+    const TIniFile& Lang = *ThemeSettings->LangIni;
+    for (auto [Blobs, Key, English] : {std::tuple{&Palette, "frmPaintPalBlob", "Paint colour %s"},
+                                       std::tuple{&Mixer, "frmPaintMixBlob", "Mixing well %s"}}) {
+        const std::string Format = Lang.ReadString("Hint", Key, English);
+        for (int I = 0; I < Blobs->PaletteSize(); ++I) {
+            const TRect R = Blobs->BlobRect(I);
+            if (R.Width() <= 0 || R.Height() <= 0)
+                continue;
+            Items.push_back({TAccessibleItem::akButton, FormatText(Format, {std::int64_t(I + 1)}),
+                             TRect{Blobs->Left() + R.Left, Blobs->Top() + R.Top,
+                                   Blobs->Left() + R.Right, Blobs->Top() + R.Bottom},
+                             [Blobs, I] {
+                                 if (Blobs->OnClickIndex)
+                                     Blobs->OnClickIndex(Blobs, I);
+                             }});
+        }
+    }
+    return Items;
 }
 
 void TfrmPaint::customEvent(QEvent* Event) {

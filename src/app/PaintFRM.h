@@ -74,6 +74,8 @@ struct TColoringFiles {
 class TfrmPaint : public TfrmBaseGfx {
     Q_OBJECT
 public:
+    // The hotspots and text areas, then every palette and mixer blob.
+    std::vector<TAccessibleItem> AccessibleItems() override;
     // Builds the screen from the theme and settings and posts its deferred start. A theme
     // file that is needed and missing refuses with a warning and a silent abort.
     explicit TfrmPaint(QWidget* Owner);

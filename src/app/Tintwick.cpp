@@ -3,13 +3,51 @@
 #include "app/TintwickRun.h"
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
 #include "platform/ApplicationU.h"
 #include "platform/MessageBoxesU.h"
 #include "platform/PlatformU.h"
 
+#include <cstring>
 #include <exception>
+#include <iostream>
+
+namespace {
+
+const char* const UsageText = R"(Usage: tintwick [--help] [--version]
+
+Tintwick is a colouring book for young children. It opens its start screen with
+Play, Help and Quit; everything works with the mouse and with the keyboard.
+
+Settings are read from the program's data folder, then /etc/tintwick, then
+~/.config/tintwick ($XDG_CONFIG_HOME/tintwick), each overriding the one before key
+by key: tintwick.ini (the language) and settings.ini (everything else). Set the
+parent password with "twkpack set-password". See tintwick(1).
+
+  --help     show this text and end
+  --version  show the version and end
+)";
+
+// Answers --help and --version before any window is made, so they work without a display.
+bool AnswersCommandLine(int Argc, char** Argv) {
+    for (int I = 1; I < Argc; ++I) {
+        if (std::strcmp(Argv[I], "--help") == 0 || std::strcmp(Argv[I], "-h") == 0) {
+            std::cout << UsageText;
+            return true;
+        }
+        if (std::strcmp(Argv[I], "--version") == 0) {
+            std::cout << "tintwick " << TINTWICK_VERSION << "\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int Argc, char** Argv) {
+    if (AnswersCommandLine(Argc, Argv))
+        return 0;
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tintwick"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
@@ -18,7 +56,9 @@ int main(int Argc, char** Argv) {
         InitProgramFolders();
         InstallPlatformServices();
         RegisterPaintScreen(MakePaintScreen);
-        return RunTintwick(ExeFileName());
+        // The settings, languages and theme are found in the data folder as if the program
+        // stood there.
+        return RunTintwick(ProgramFolder + ExtractFileName(ExeFileName()));
     } catch (const std::exception& Error) {
         ShowErrorBox(Error.what());
         return 1;

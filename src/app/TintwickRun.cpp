@@ -5,6 +5,9 @@
 #include "files/AppUtilsU.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -30,8 +33,28 @@ private:
 
 } // namespace
 
+std::unique_ptr<QTranslator, void (*)(QTranslator*)>
+InstallToolkitTranslation(const std::string& LangCode) {
+    auto Remove = [](QTranslator* Translator) {
+        QCoreApplication::removeTranslator(Translator);
+        delete Translator;
+    };
+    std::unique_ptr<QTranslator, void (*)(QTranslator*)> Translator(nullptr, Remove);
+    if (LangCode.empty())
+        return Translator;
+    Translator.reset(new QTranslator);
+    if (!Translator->load(QLocale(QString::fromStdString(LangCode)), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(Translator.get())) {
+        Translator.reset();
+    }
+    return Translator;
+}
+
 int RunTintwick(const std::string& ExePath) {
     TThemeSettingsScope Settings(ExePath);
+    const auto Translation = InstallToolkitTranslation(ThemeSettings->LangCode);
     try {
         TfrmVxSplash StartScreen;
         if (StartScreen.ClosePending())

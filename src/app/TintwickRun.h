@@ -2,9 +2,17 @@
 // settings, the start screen as the main window and the event loop.
 #pragma once
 
+#include <memory>
 #include <string>
+
+class QTranslator;
 
 // Reads the settings beside ExePath, the program file, and returns the exit code. A refusal
 // while the start screen is built (no theme, or a paint screen that cannot be built when the
 // start screen is skipped) ends the run quietly with 0.
 int RunTintwick(const std::string& ExePath);
+
+// Installs the toolkit's own texts (the standard boxes' buttons, say) for the language code
+// ("de"); null when the system has none for it. Removed again when the result goes.
+std::unique_ptr<QTranslator, void (*)(QTranslator*)>
+InstallToolkitTranslation(const std::string& LangCode);

@@ -25,8 +25,9 @@ unsigned ParsePart(const std::string& Text) {
 }
 
 bool IsRunningProgram(const std::string& FileName) {
-    std::string Path =
-        FileName.find('/') == std::string::npos ? ProgramFolder + FileName : FileName;
+    std::string Path = FileName.find('/') == std::string::npos
+                           ? ExtractFileDir(ExeFileName()) + "/" + FileName
+                           : FileName;
     return ExpandFileName(ResolvePath(Path)) == ExeFileName();
 }
 

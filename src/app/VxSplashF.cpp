@@ -1,6 +1,7 @@
 // The start screen's buttons and what they do.
 #include "app/VxSplashF.h"
 
+#include "app/HelpWindowU.h"
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
@@ -51,7 +52,8 @@ void TfrmVxSplash::ShowStartScreen() {
         AddHotSpot(3, FormName() + "Web");
     AddAction(4, "Quit", &TfrmVxSplash::QuitClick);
     VersionArea = AddTextArea(0, FormName() + "Version");
-    VersionArea->SetText("Version " + FileVersionText(""));
+    VersionArea->SetText(
+        FormatText(ThemeSettings->MessageOr("msgVersion", "Version %s"), {FileVersionText("")}));
     AddTextArea(0, FormName() + "Motto");
 }
 
@@ -76,8 +78,12 @@ void TfrmVxSplash::PlayClick(THotSpot&) {
 void TfrmVxSplash::HelpClick(THotSpot&) {
     std::string Address = ThemeSettings->LangIni->ReadString("URL", "Help", "");
     std::string Question = ThemeSettings->MessageFmt("msgGotoWebHelp", {Address});
-    if (ShellServices().ConfirmYesNo && ShellServices().ConfirmYesNo(Question))
-        OpenDocument(Address);
+    if (!ShellServices().ConfirmYesNo || !ShellServices().ConfirmYesNo(Question))
+        return;
+    // The help page is the only list of keys: when the desktop cannot show it, we do.
+    if (!OpenDocument(Address))
+        if (const std::string Page = LocalDocumentPath(Address); FileExists(Page))
+            ShowHelpWindow(Page, this);
 }
 
 void TfrmVxSplash::ParentClick(THotSpot&) {

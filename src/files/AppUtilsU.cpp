@@ -13,6 +13,8 @@
 #include <limits>
 
 std::string ProgramFolder;
+std::string SystemSettingsFolder;
+std::string UserSettingsFolder;
 std::string MyPicturesFolder;
 std::string MyDocumentsFolder;
 TMessageLookupHook MessageLookupHook;
@@ -81,13 +83,74 @@ std::string ExeFileName() {
     return Error ? std::string() : Exe.string();
 }
 
+namespace {
+
+std::string WithTrailingSlash(std::string Path) {
+    if (Path.empty() || Path.back() != '/')
+        Path += '/';
+    return Path;
+}
+
+// Where the install puts things, relative to the folder of the programs.
+#ifndef TINTWICK_DATA_FROM_PROGRAMS
+#define TINTWICK_DATA_FROM_PROGRAMS "../../share/tintwick"
+#endif
+#ifndef TINTWICK_PREFIX_FROM_PROGRAMS
+#define TINTWICK_PREFIX_FROM_PROGRAMS "../.."
+#endif
+
+std::string Canonical(const std::string& Path) {
+    std::error_code Error;
+    std::filesystem::path Result = std::filesystem::weakly_canonical(Path, Error);
+    return WithoutTrailingSlash(Error ? Path : Result.string());
+}
+
+} // namespace
+
+TProgramPlaces FindProgramPlaces(const std::string& ExePath) {
+    TProgramPlaces Places;
+    const std::string ExeFolder = ExePath.empty() ? CurrentFolder() : ExtractFileDir(ExePath);
+    const std::string Installed = Canonical(ExeFolder + "/" + TINTWICK_DATA_FROM_PROGRAMS);
+    // A build tree keeps everything beside the program.
+    if (!FileExists(ExeFolder + "/tintwick.ini") && FileExists(Installed + "/tintwick.ini")) {
+        Places.DataFolder = WithTrailingSlash(Installed);
+        const std::string Prefix = Canonical(ExeFolder + "/" + TINTWICK_PREFIX_FROM_PROGRAMS);
+        // /usr keeps its settings in /etc beside it (so does a system tree made elsewhere);
+        // any other prefix in PREFIX/etc.
+        const bool UsrPrefix = ExtractFileName(Prefix) == "usr";
+        Places.SystemSettingsFolder =
+            (UsrPrefix ? ExtractFileDir(Prefix) : Prefix) + "/etc/tintwick/";
+    } else {
+        Places.DataFolder = WithTrailingSlash(ExeFolder);
+    }
+    Places.UserSettingsFolder = UserSettingsFolderOfEnvironment();
+    return Places;
+}
+
+std::string UserSettingsFolderOfEnvironment() {
+    std::string Config = EnvOrEmpty("XDG_CONFIG_HOME");
+    if (Config.empty() || Config.front() != '/')
+        Config = EnvOrEmpty("HOME").empty() ? std::string() : EnvOrEmpty("HOME") + "/.config";
+    return Config.empty() ? std::string() : WithTrailingSlash(Config) + "tintwick/";
+}
+
 void InitProgramFolders() {
-    const std::string Exe = ExeFileName();
-    ProgramFolder = Exe.empty() ? CurrentFolder() : ExtractFileDir(Exe);
-    if (ProgramFolder.empty() || ProgramFolder.back() != '/')
-        ProgramFolder += '/';
+    TProgramPlaces Places = FindProgramPlaces(ExeFileName());
+    ProgramFolder = std::move(Places.DataFolder);
+    SystemSettingsFolder = std::move(Places.SystemSettingsFolder);
+    UserSettingsFolder = std::move(Places.UserSettingsFolder);
     MyDocumentsFolder = UserFolder("DOCUMENTS", "Documents");
     MyPicturesFolder = UserFolder("PICTURES", "Pictures");
+}
+
+TIniFile ProgramSettingsFile(const std::string& Folder, const std::string& Name) {
+    std::vector<std::string> Files{WithTrailingSlash(Folder) + Name};
+    for (const std::string* Over : {&SystemSettingsFolder, &UserSettingsFolder})
+        if (!Over->empty())
+            Files.push_back(*Over + Name);
+    std::string Top = std::move(Files.back());
+    Files.pop_back();
+    return TIniFile(std::move(Top), std::move(Files));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // refusals (a warning, then a silent abort), message formatting and size arithmetic.
 #pragma once
 
+#include "files/IniFileU.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,17 +11,42 @@
 #include <variant>
 #include <vector>
 
-// Set once at start-up (the platform layer or a test); ProgramFolder ends with '/'.
+// Set once at start-up (the platform layer or a test); the folders end with '/'.
+// ProgramFolder holds the program's data: settings as shipped, languages, theme, palettes,
+// help and pictures.
 extern std::string ProgramFolder;
 extern std::string MyPicturesFolder;
 extern std::string MyDocumentsFolder;
+// The program's own settings files (tintwick.ini and the file it names) are read from up to
+// three folders, each overriding the one before key by key: ProgramFolder, then
+// SystemSettingsFolder (the computer's, for an installed program), then UserSettingsFolder
+// (the user's own, where settings are written). An empty folder takes no part.
+extern std::string SystemSettingsFolder;
+extern std::string UserSettingsFolder;
 
 // The full path of the running program file (/proc/self/exe resolved).
 std::string ExeFileName();
-// ProgramFolder from ExeFileName; the two user folders from the XDG user folders
-// (~/.config/user-dirs.dirs), else ~/Pictures and ~/Documents, else the current directory
-// when there is no home folder. The platform layer may overwrite them afterwards.
+// The folders above for the program file ExePath: when installed, the data folder and the
+// prefix's settings folder (/etc/tintwick for /usr, ROOT/etc/tintwick for ROOT/usr, else
+// PREFIX/etc/tintwick) are found
+// from ExePath's folder by the install layout; otherwise (a build tree) the data is beside
+// the program and there is no computer-wide settings folder. The user's settings folder is
+// $XDG_CONFIG_HOME/tintwick, else ~/.config/tintwick.
+struct TProgramPlaces {
+    std::string DataFolder;
+    std::string SystemSettingsFolder;
+    std::string UserSettingsFolder;
+};
+TProgramPlaces FindProgramPlaces(const std::string& ExePath);
+// $XDG_CONFIG_HOME/tintwick/ (when absolute), else ~/.config/tintwick/; empty without a home.
+std::string UserSettingsFolderOfEnvironment();
+// ProgramFolder and the settings folders from ExeFileName; the two user folders from the XDG
+// user folders (~/.config/user-dirs.dirs), else ~/Pictures and ~/Documents, else the current
+// directory when there is no home folder. The platform layer may overwrite them afterwards.
 void InitProgramFolders();
+// A settings file of the program by its name (e.g. "settings.ini"): the user's copy over the
+// computer's over the one in Folder, which is all there is when no settings folders are set.
+TIniFile ProgramSettingsFile(const std::string& Folder, const std::string& Name);
 
 // Thrown after a refusal was shown; the event dispatch swallows it silently.
 class ESilentAbort : public std::exception {
@@ -63,6 +90,9 @@ void SetShellServices(TShellServices Services);
 const TShellServices& ShellServices();
 // False for an empty path without asking the shell.
 bool OpenDocument(const std::string& Path);
+// The local file a document name stands for (relative to the program folder, macros
+// expanded); empty for an address ("https:...", "www....").
+std::string LocalDocumentPath(const std::string& Path);
 // The shell's result: above 32 is success.
 int RunProgram(const std::string& Path);
 // No window of that class exists on a Linux desktop.

@@ -145,6 +145,12 @@ bool OpenDocument(const std::string& Path) {
     return Services().Open(LocalPath(Path));
 }
 
+std::string LocalDocumentPath(const std::string& Path) {
+    if (Path.empty() || HasScheme(Path) || IsShortWebAddress(Path))
+        return {};
+    return LocalPath(Path);
+}
+
 int RunProgram(const std::string& Path) {
     if (Path.empty())
         return kShellFileNotFound;

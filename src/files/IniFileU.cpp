@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -382,21 +383,64 @@ std::shared_ptr<const TIniText> ReadIniText(const std::string& FileName) {
 } // namespace
 
 TIniText TIniFile::Load() const {
-    return *ReadIniText(FFileName);
+    return *Content();
+}
+
+// A single file comes from the cache; a stack is laid together from its cached files.
+std::shared_ptr<const TIniText> TIniFile::Content() const {
+    if (FDefaults.empty())
+        return ReadIniText(FFileName);
+    return std::make_shared<const TIniText>(LoadStack());
+}
+
+namespace {
+
+// Each key of Top replaces the same key of Base (its first line), or joins its section;
+// keys Top repeats count once, as a reader sees only the first.
+void PutKeysOver(TIniText& Base, const TIniText& Top) {
+    std::string Section;
+    std::vector<std::pair<std::string, std::string>> Done;
+    for (const TIniLine& Line : Top.Lines()) {
+        if (Line.Kind == TIniLine::ilSection) {
+            Section = Line.Name;
+            continue;
+        }
+        if (Line.Kind != TIniLine::ilKey || !Line.HasValue || Section.empty())
+            continue;
+        const bool Seen = std::any_of(Done.begin(), Done.end(), [&](const auto& Key) {
+            return SameText(Key.first, Section) && SameText(Key.second, Line.Name);
+        });
+        if (Seen)
+            continue;
+        Done.emplace_back(Section, Line.Name);
+        Base.WriteString(Section, Line.Name, Line.Value);
+    }
+}
+
+} // namespace
+
+TIniText TIniFile::LoadStack() const {
+    TIniText Text = TIniFile(FDefaults.front()).Load();
+    for (std::size_t I = 1; I < FDefaults.size(); ++I)
+        PutKeysOver(Text, TIniFile(FDefaults[I]).Load());
+    PutKeysOver(Text, TIniFile(FFileName).Load());
+    return Text;
 }
 
 void TIniFile::Save(const TIniText& Text) {
+    if (!FDefaults.empty())
+        ForceDirectories(ExtractFileDir(ResolvePath(FFileName)));
     const std::string Bytes = Text.ToString();
     WriteFileAtomic(ResolvePath(FFileName), Bytes.data(), Bytes.size());
 }
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,
                                  const std::string& Default) const {
-    return ReadIniText(FFileName)->ReadString(Section, Key, Default);
+    return Content()->ReadString(Section, Key, Default);
 }
 
 int TIniFile::ReadInteger(const std::string& Section, const std::string& Key, int Default) const {
-    std::optional<std::string> Value = ReadIniText(FFileName)->Find(Section, Key);
+    std::optional<std::string> Value = Content()->Find(Section, Key);
     return Value ? ParseIniInteger(*Value, Default) : Default;
 }
 
@@ -412,19 +456,19 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Key) c
 }
 
 bool TIniFile::SectionExists(const std::string& Section) const {
-    return ReadIniText(FFileName)->SectionExists(Section);
+    return Content()->SectionExists(Section);
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& Section) const {
-    return ReadIniText(FFileName)->ReadSection(Section);
+    return Content()->ReadSection(Section);
 }
 
 std::vector<std::string> TIniFile::ReadWholeSection(const std::string& Section) const {
-    return ReadIniText(FFileName)->ReadWholeSection(Section);
+    return Content()->ReadWholeSection(Section);
 }
 
 std::vector<std::string> TIniFile::ReadSectionValues(const std::string& Section) const {
-    return ReadIniText(FFileName)->ReadSectionValues(Section);
+    return Content()->ReadSectionValues(Section);
 }
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Key,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,11 +68,17 @@ private:
                                           std::size_t MaxBytes = IniMaxKeyListBytes) const;
 };
 
+// One settings file, or a stack of them: files of defaults underneath (lowest first) and
+// the file itself on top, which overrides them key by key and takes every write.
 class TIniFile {
 public:
     explicit TIniFile(std::string AFileName) : FFileName(std::move(AFileName)) {}
+    TIniFile(std::string AFileName, std::vector<std::string> ADefaults)
+        : FFileName(std::move(AFileName)), FDefaults(std::move(ADefaults)) {}
 
+    // The file on top, the one written.
     const std::string& FileName() const { return FFileName; }
+    const std::vector<std::string>& Defaults() const { return FDefaults; }
 
     std::string ReadString(const std::string& Section, const std::string& Key,
                            const std::string& Default) const;
@@ -85,18 +92,23 @@ public:
     // "key=value" for each key line in file order, each with its own value.
     std::vector<std::string> ReadSectionValues(const std::string& Section) const;
 
-    // Writes go through a temporary file renamed over the old one; errors throw.
+    // Writes go through a temporary file renamed over the old one; errors throw. A file
+    // over defaults is made, with its folder, on its first write.
     void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
     void EraseSection(const std::string& Section);
     // Replaces a whole section by Keys (each written "key=") in one atomic write.
     void WriteSectionKeys(const std::string& Section, const std::vector<std::string>& Keys);
 
-    // The file's current content (empty when it is missing or unreadable).
+    // The file's current content (empty when it is missing or unreadable); over defaults,
+    // the defaults with each of the file's keys put in place of theirs.
     TIniText Load() const;
 
 private:
     std::string FFileName;
+    std::vector<std::string> FDefaults;
 
+    TIniText LoadStack() const;
+    std::shared_ptr<const TIniText> Content() const;
     void Save(const TIniText& Text);
 };
 

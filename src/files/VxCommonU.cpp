@@ -330,6 +330,7 @@ TVxIni& VxIni() {
     static std::unique_ptr<TVxIni> Instance;
     if (ThemeSettings &&
         (!Instance || Instance->SystemIni().FileName() != ThemeSettings->SystemIni->FileName() ||
+         Instance->SystemIni().Defaults() != ThemeSettings->SystemIni->Defaults() ||
          Instance->ProgramDir() != ThemeSettings->ProgramDir()))
         Instance = std::make_unique<TVxIni>(*ThemeSettings->SystemIni, ThemeSettings->ProgramDir());
     if (!Instance)

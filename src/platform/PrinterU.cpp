@@ -5,6 +5,7 @@
 #include "files/FileIoU.h"
 #include "files/VxCommonU.h"
 #include "platform/QtConvertU.h"
+#include "theme/ThemeSettingsU.h"
 
 #include <QFile>
 #include <QPainter>
@@ -17,6 +18,11 @@ namespace {
 
 // Fine enough for crisp lines and small enough to keep the file light.
 constexpr int PdfResolution = 300;
+
+// The language file's text, or the program's own English before any settings exist.
+std::string LanguageText(const std::string& Key, const std::string& English) {
+    return ThemeSettings ? ThemeSettings->MessageOr(Key, English) : English;
+}
 
 class TQtPrinter final : public TPainterPrinter {
 public:
@@ -57,9 +63,12 @@ public:
             FPrinter.setOutputFileName(PartFileName());
         }
         if (!FPainter.begin(&FPrinter))
-            throw std::runtime_error(FPdfFile.empty() ? "The printer refused the print job."
-                                                      : "The print file \"" + FPdfFile +
-                                                            "\" cannot be written.");
+            throw std::runtime_error(
+                FPdfFile.empty()
+                    ? LanguageText("msgPrinterRefused", "The printer refused the print job.")
+                    : FormatText(LanguageText("msgPrintFileFailed",
+                                              "The print file \"%s\" cannot be written."),
+                                 {FPdfFile}));
         FPage = FPrinter.pageLayout().fullRectPixels(FPrinter.resolution());
     }
 
@@ -121,7 +130,8 @@ std::unique_ptr<TPainterPrinter> OpenQtPrinter() {
         return std::make_unique<TQtPrinter>(QPrinterInfo(), ExpandFileName(PdfFile));
     const QPrinterInfo Default = QPrinterInfo::defaultPrinter();
     if (Default.isNull())
-        throw std::runtime_error("No printer is set up. Please install a printer and try again.");
+        throw std::runtime_error(LanguageText(
+            "msgNoPrinter", "No printer is set up. Please install a printer and try again."));
     return std::make_unique<TQtPrinter>(Default, std::string());
 }
 

@@ -72,6 +72,7 @@ TfrmBaseGfx::TfrmBaseGfx(const std::string& FormName, QWidget* Owner, QSize Desi
             [this](int) { ApplyCursor(); });
 
     InstallMessageLookup();
+    InstallFormAccessibility();
     if (!ThemeSettings || !ThemeSettings->HasTheme())
         AbortWithMessage("msgNoTheme");
     HotSpotFormat = ThemeIni().ReadString(FFormName, "HSFormat", "bmp");
@@ -177,6 +178,31 @@ void TfrmBaseGfx::HotSpotClick(THotSpot& HotSpot) {
         OpenDocument(HotSpot.URL);
     if (HotSpot.ModalResult != mrNone)
         SetModalResult(HotSpot.ModalResult);
+}
+
+std::vector<TAccessibleItem> TfrmBaseGfx::AccessibleItems() {
+    std::vector<TAccessibleItem> Items;
+    for (int I = 0; I < HotSpots.Count(); ++I) {
+        THotSpot* HotSpot = &HotSpots.Items(I);
+        if (HotSpot->Width() <= 0 || HotSpot->Height() <= 0)
+            continue; // not shown: no image in this theme
+        Items.push_back({TAccessibleItem::akButton,
+                         HotSpot->Hint.empty() ? HotSpot->Name : HotSpot->Hint,
+                         HotSpot->BoundsRect(), [HotSpot] { HotSpot->Click(); }});
+    }
+    for (int I = 0; I < TextAreas.Count(); ++I) {
+        TTextArea* Area = &TextAreas.Items(I);
+        const std::string& Shown = Area->Text().empty() ? Area->Hint : Area->Text();
+        if (Shown.empty())
+            continue; // nothing to read out
+        TAccessibleItem Item{TAccessibleItem::akText, Shown, Area->Rect, nullptr};
+        if (Area->Clickable()) {
+            Item.Kind = TAccessibleItem::akButton;
+            Item.Press = [Area] { Area->Click(); };
+        }
+        Items.push_back(std::move(Item));
+    }
+    return Items;
 }
 
 void TfrmBaseGfx::TextAreaClick(TTextArea& Area) {

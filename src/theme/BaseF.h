@@ -3,6 +3,7 @@
 // pointer button or by key, a drag area that moves the window, and modal results.
 #pragma once
 
+#include "theme/FormAccessibleU.h"
 #include "theme/HotspotsU.h"
 #include "theme/TextAreasU.h"
 #include "theme/ThemeSettingsU.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class THintWindow;
 class TScreenBackdrop;
@@ -45,6 +47,10 @@ public:
 
     virtual void HotSpotClick(THotSpot& HotSpot);
     virtual void TextAreaClick(TTextArea& Area);
+
+    // What assistive technologies see: the shown hotspots (named by their hints) and the
+    // text areas; screens with more painted controls add theirs.
+    virtual std::vector<TAccessibleItem> AccessibleItems();
 
     void HideHint();
     void ShowHintAt(const std::string& Text, const TRect& R);

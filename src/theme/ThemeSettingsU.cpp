@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 
 TIniSet* ThemeSettings = nullptr;
 
@@ -124,23 +126,93 @@ TResolutionSize ParseResolution(const std::string& Value, TScreenMode Display) {
     return Size;
 }
 
+// --- languages ---
+
+namespace {
+
+// "de_DE.UTF-8@euro" -> "de_DE"; "C" and "POSIX" are no language.
+std::string LocaleLanguage(std::string Locale) {
+    Locale = Locale.substr(0, Locale.find_first_of(".@"));
+    return (Locale == "C" || Locale == "POSIX") ? std::string() : Locale;
+}
+
+std::string EnvText(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value ? Value : "";
+}
+
+std::string LanguageAlone(const std::string& Code) {
+    return Code.substr(0, Code.find_first_of("_-"));
+}
+
+} // namespace
+
+std::vector<std::string> DesktopLanguages() {
+    std::string Locale;
+    for (const char* Name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (Locale = EnvText(Name); !Locale.empty())
+            break;
+    std::vector<std::string> Wanted;
+    const std::string Main = LocaleLanguage(Locale);
+    if (!Main.empty()) {
+        const std::string List = EnvText("LANGUAGE");
+        for (std::size_t From = 0; From <= List.size();) {
+            const std::size_t Colon = std::min(List.find(':', From), List.size());
+            if (std::string Entry = LocaleLanguage(List.substr(From, Colon - From)); !Entry.empty())
+                Wanted.push_back(std::move(Entry));
+            From = Colon + 1;
+        }
+        Wanted.push_back(Main);
+    }
+    return Wanted;
+}
+
+std::string PickLanguage(const std::string& Folder, const std::string& Stem,
+                         const std::vector<std::string>& Wanted) {
+    const std::string Prefix = LowerAscii(Stem + "_");
+    std::vector<std::pair<std::string, std::string>> Files; // code, name part
+    std::error_code Error;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error)) {
+        const std::string File = Entry.path().filename().string();
+        const std::string Lower = LowerAscii(File);
+        if (Lower.size() <= Prefix.size() + 4 || Lower.rfind(Prefix, 0) != 0 ||
+            !Lower.ends_with(".ini"))
+            continue;
+        const std::string Code = TIniFile(Entry.path().string()).ReadString("Language", "Code", "");
+        if (!Code.empty())
+            Files.emplace_back(Code, File.substr(Prefix.size(), File.size() - Prefix.size() - 4));
+    }
+    // Directory order is no order: the same choice on every computer.
+    std::sort(Files.begin(), Files.end());
+    for (const std::string& Language : Wanted)
+        for (const std::string& Form : {Language, LanguageAlone(Language)})
+            for (const auto& [Code, Name] : Files)
+                if (LowerAscii(Code) == LowerAscii(Form))
+                    return Name;
+    return "English";
+}
+
 // --- TIniSet ---
 
-TIniSet::TIniSet() : TIniSet(ExeFileName()) {}
+TIniSet::TIniSet() : TIniSet(ProgramFolder + ExtractFileName(ExeFileName())) {}
 
 TIniSet::TIniSet(const std::string& ExePath)
     : FExePath(ExePath), FProgramDir(ExtractFileDir(ExePath) + "/") {
-    FAppIni = std::make_unique<TIniFile>(ChangeFileExt(FExePath, ".ini"));
+    FAppIni = std::make_unique<TIniFile>(
+        ProgramSettingsFile(FProgramDir, ExtractFileName(ChangeFileExt(FExePath, ".ini"))));
     AppIni = FAppIni.get();
     const std::string App = AppIni->ReadString("System", "App", "");
     if (!App.empty()) {
-        FSystemIni = std::make_unique<TIniFile>(FProgramDir + NativePath(App));
+        FSystemIni = std::make_unique<TIniFile>(ProgramSettingsFile(FProgramDir, NativePath(App)));
         SystemIni = FSystemIni.get();
     } else {
         SystemIni = AppIni;
     }
     ReloadTheme();
     Lang = AppIni->ReadString("System", "Lang", "");
+    if (Lang.empty() || LowerAscii(Lang) == "automatic")
+        Lang = PickLanguage(FProgramDir, ExtractFileName(ChangeFileExt(FExePath, "")),
+                            DesktopLanguages());
     OpenLanguage();
 }
 
@@ -198,12 +270,15 @@ void TIniSet::PickResolution(std::string& ThemeName) {
 void TIniSet::OpenLanguage() {
     LangIni = nullptr;
     FLangIni.reset();
-    if (!Lang.empty()) {
-        FLangIni = std::make_unique<TIniFile>(ChangeFileExt(FExePath, "_" + Lang + ".ini"));
+    const std::string LangFile = ChangeFileExt(FExePath, "_" + Lang + ".ini");
+    // Without any language file the application file holds the texts.
+    if (!Lang.empty() && FileExists(LangFile)) {
+        FLangIni = std::make_unique<TIniFile>(LangFile);
         LangIni = FLangIni.get();
     } else {
         LangIni = AppIni;
     }
+    LangCode = LangIni->ReadString("Language", "Code", "");
 }
 
 bool TIniSet::WantsSplash() const {
@@ -222,6 +297,11 @@ std::string TIniSet::MessageText(const std::string& Name) const {
     if (Text.empty())
         Text = "Message: " + Name;
     return BarsToLineBreaks(Text);
+}
+
+std::string TIniSet::MessageOr(const std::string& Name, const std::string& Default) const {
+    const std::string Text = LangIni->ReadString("Message", Name, "");
+    return BarsToLineBreaks(Text.empty() ? Default : Text);
 }
 
 std::string TIniSet::MessageFmt(const std::string& Name, const TFormatArgs& Args) const {

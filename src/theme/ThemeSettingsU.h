@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A font as the theme describes it; the screens turn it into a real font.
 struct TFontDesc {
@@ -29,10 +30,11 @@ struct TClientSize {
 
 class TIniSet {
 public:
-    // Opens every file beside the running program (ExeFileName).
+    // Opens the running program's files, in its data folder (ProgramFolder).
     TIniSet();
     // Opens every file beside ExePath, the program file's full path; the program folder is
-    // its folder. Tests use this with a folder of their own.
+    // its folder. Its two settings files are layered under the settings folders
+    // (ProgramSettingsFile). Tests use this with a folder of their own.
     explicit TIniSet(const std::string& ExePath);
     ~TIniSet();
     TIniSet(const TIniSet&) = delete;
@@ -44,8 +46,9 @@ public:
     TIniFile* LangIni = nullptr;   // may be AppIni
     std::string Theme;
     std::string ThemeFolder; // absolute, trailing '/'
-    std::string Lang;
-    std::string ThemeDir; // relative to the program folder; empty when none
+    std::string Lang;        // the language file's name part: "English" in tintwick_English.ini
+    std::string LangCode;    // its [Language] Code, e.g. "de"; empty when it names none
+    std::string ThemeDir;    // relative to the program folder; empty when none
     std::string UseRes;
 
     void ReloadTheme();
@@ -55,6 +58,8 @@ public:
     bool WantsSplash() const;
     TScreenMode ReadScreenMode() const;
     std::string MessageText(const std::string& Name) const;
+    // The language file's message, or Default (the program's own English) when it has none.
+    std::string MessageOr(const std::string& Name, const std::string& Default) const;
     std::string MessageFmt(const std::string& Name, const TFormatArgs& Args) const;
     std::string ThemeFile(const std::string& Section, const std::string& FileName) const;
     // A theme is usable: a theme folder was resolved.
@@ -85,6 +90,16 @@ TTextAlign ReadAlign(const TIniFile& Ini, const std::string& Section);
 TTextAlign ParseAlign(const std::string& Text);
 // Every '|' becomes CR LF.
 std::string BarsToLineBreaks(const std::string& Text);
+
+// The languages the desktop asks for, most wanted first: the entries of LANGUAGE, then the
+// first of LC_ALL, LC_MESSAGES and LANG that is set, each without its encoding and variant
+// ("de_DE.UTF-8" gives "de_DE"); LANGUAGE counts only when the locale is not "C".
+std::vector<std::string> DesktopLanguages();
+// The name part of the language file ("<Stem>_<name>.ini" in Folder) whose [Language] Code
+// best matches a wanted language: the first wanted one with a file wins, its exact form
+// ("pt_BR") before its language alone ("pt"); "English" when none matches.
+std::string PickLanguage(const std::string& Folder, const std::string& Stem,
+                         const std::vector<std::string>& Wanted);
 
 // Width and height of a "ThemeRes" value: numbers separated by commas and/or blanks, a quoted
 // item counting as one; an item that is no number gives 0, a missing one the display's.

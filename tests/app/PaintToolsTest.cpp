@@ -3,7 +3,9 @@
 #include "AppTests.h"
 #include "PaintFixture.h"
 
+#include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
+#include "files/PasswordU.h"
 #include "files/VxCommonU.h"
 #include "painting/ColorU.h"
 #include "platform/ControlHostU.h"
@@ -11,12 +13,14 @@
 #include "platform/PointerU.h"
 #include "theme/DlgInfoF.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -82,6 +86,8 @@ private slots:
     void saveNumbering();
     void passwordFlows_data();
     void passwordFlows();
+    void usersOwnPasswordIsAsked();
+    void assistiveTechnologiesFindEveryControl();
     void printFitsThePictureAndConfirms();
     void printWithoutPrinterCarriesOn();
 
@@ -575,6 +581,72 @@ void TPaintToolTests::passwordFlows() {
     QCOMPARE(F->PasswordPrompts, Prompts);
     QCOMPARE(F->Exists("saved/a.001.gif"), Saved);
     QVERIFY(F->Dialogs.Shown.empty());
+}
+
+// A parent without root: the computer's settings ask for a password, the user's own file
+// (as twkpack set-password writes it) holds it and turns saving's guard on.
+void TPaintToolTests::usersOwnPasswordIsAsked() {
+    struct TSettingsFolders {
+        TSettingsFolders(const std::string& System, const std::string& User) {
+            SystemSettingsFolder = System;
+            UserSettingsFolder = User;
+        }
+        ~TSettingsFolders() {
+            SystemSettingsFolder.clear();
+            UserSettingsFolder.clear();
+        }
+    } Folders(F->Folder() + "etc/", F->Folder() + "user/");
+    F->WriteFile("etc/settings.ini", "[Coloring]\nPasswordPrint=1\nParentPassword=old\n");
+    F->WriteFile("user/settings.ini", "[Coloring]\nPasswordSave=1\nParentPasswordHash=" +
+                                          HashParentPassword("new one") + "\n");
+    F->PasswordAnswers = {std::string("old"), std::string("new one")};
+    auto Screen = Open("ShowSaveDlg=0");
+    ClickHotSpot(*Screen, paSave);
+    QCOMPARE(F->PasswordPrompts, 2);
+    QVERIFY(F->Exists("saved/a.001.gif"));
+}
+
+// A screen reader sees a named, pressable item for every shown hotspot and every blob, and
+// pressing one does what a click does.
+void TPaintToolTests::assistiveTechnologiesFindEveryControl() {
+    F->WriteFile("tintwick_English.ini",
+                 "[Hint]\nfrmPaintFill=Fill it\nfrmPaintPalBlob=Colour %s\n");
+    auto Screen = Open();
+    QAccessibleInterface* Form = QAccessible::queryAccessibleInterface(Screen.get());
+    QVERIFY(Form);
+    std::map<QString, QAccessibleInterface*> Items;
+    for (int I = 0; I < Form->childCount(); ++I) {
+        QAccessibleInterface* Child = Form->child(I);
+        QVERIFY(Child && Child->isValid());
+        QCOMPARE(Child->parent(), Form);
+        QCOMPARE(Form->indexOfChild(Child), I);
+        if (Child->role() == QAccessible::Button && Child->actionInterface() &&
+            Child->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()))
+            Items[Child->text(QAccessible::Name)] = Child;
+    }
+    int Shown = 0;
+    for (int I = 0; I < Screen->HotSpots.Count(); ++I) {
+        const THotSpot& HotSpot = Screen->HotSpots.Items(I);
+        if (HotSpot.Width() <= 0)
+            continue;
+        ++Shown;
+        const QString Name =
+            QString::fromStdString(HotSpot.Hint.empty() ? HotSpot.Name : HotSpot.Hint);
+        QVERIFY2(Items.count(Name), qPrintable(Name));
+        const QRect Global = Items[Name]->rect();
+        QCOMPARE(Global.topLeft(), Screen->mapToGlobal(QPoint(HotSpot.Left, HotSpot.Top)));
+    }
+    QVERIFY(Shown > 0);
+    QVERIFY(Items.count("Fill it"));  // the language file's hint
+    QVERIFY(Items.count("Colour 3")); // a blob, numbered from 1
+    QVERIFY(Items.count("Mixing well 1"));
+
+    Items["Colour 3"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Screen->Painter.PaintColor(), Blue);
+    QCOMPARE(
+        Form->childAt(Items["Fill it"]->rect().center().x(), Items["Fill it"]->rect().center().y()),
+        Items["Fill it"]);
 }
 
 // A 40 x 30 picture on a 1400 x 1000 page less 400 each way: 20 times, centred, framed.

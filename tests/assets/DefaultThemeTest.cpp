@@ -441,10 +441,25 @@ struct TMessageKey {
 };
 
 const TMessageKey MessageKeys[] = {
-    {"msgNoTheme", 0},  {"errOpenBadExt", 1},  {"errOpenNoExist", 1},    {"errCorrupt", 1},
-    {"capNotFound", 0}, {"msgNotFound", 1},    {"msgAnon", 0},           {"capPrint", 0},
-    {"msgPrint", 2},    {"msgPrintWait", 0},   {"msgPrintDone", 0},      {"capSave", 0},
-    {"msgSave", 2},     {"msgGotoWebHelp", 1}, {"msgOutsideCatalog", 1}, {"msgDamagedColoring", 1},
+    {"msgNoTheme", 0},
+    {"errOpenBadExt", 1},
+    {"errOpenNoExist", 1},
+    {"errCorrupt", 1},
+    {"capNotFound", 0},
+    {"msgNotFound", 1},
+    {"msgAnon", 0},
+    {"capPrint", 0},
+    {"msgPrint", 2},
+    {"msgPrintWait", 0},
+    {"msgPrintDone", 0},
+    {"capSave", 0},
+    {"msgSave", 2},
+    {"msgGotoWebHelp", 1},
+    {"msgOutsideCatalog", 1},
+    {"msgDamagedColoring", 1},
+    {"msgNoPrinter", 0},
+    {"msgPrinterRefused", 0},
+    {"msgPrintFileFailed", 1},
 };
 
 TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
@@ -454,15 +469,20 @@ TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
         if (File.rfind("tintwick_", 0) == 0 && Entry.path().extension() == ".ini")
             Languages.push_back(File.substr(9, File.size() - 13));
     }
-    EXPECT_NE(std::find(Languages.begin(), Languages.end(), App->Str("System", "Lang")),
-              Languages.end())
-        << "the language chosen in tintwick.ini";
+    EXPECT_EQ(App->Str("System", "Lang"), "Automatic") << "the desktop's language by default";
+    EXPECT_NE(std::find(Languages.begin(), Languages.end(), "English"), Languages.end())
+        << "English, the language when the desktop's has no file";
     EXPECT_GE(Languages.size(), 2u) << "English and a second language";
+    std::vector<std::string> Codes;
     const TThemeCopy& Copy = Copies->front();
     for (const std::string& Lang : Languages) {
         SCOPED_TRACE(Lang);
         const TIni L(ProgramFolder / ("tintwick_" + Lang + ".ini"));
         ASSERT_TRUE(L.Exists);
+        const std::string Code = L.Str("Language", "Code");
+        EXPECT_FALSE(Code.empty()) << "the desktop finds a language by its code";
+        EXPECT_EQ(std::count(Codes.begin(), Codes.end(), Code), 0) << "two files for " << Code;
+        Codes.push_back(Code);
         for (const TMessageKey& M : MessageKeys) {
             const auto Text = L.Get("Message", M.Key);
             ASSERT_TRUE(Text && !Text->empty()) << M.Key;
@@ -476,9 +496,11 @@ TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
             for (const std::string& Name : WithLists(Copy.Theme, F, true))
                 EXPECT_FALSE(L.Str("Hint", Name).empty()) << "hint " << Name;
         }
-        for (const char* Key :
-             {"dlgInfoOK", "dlgClosePrompt", "dlgCloseYes", "dlgCloseNo", "frmVxSplashMotto"})
+        for (const char* Key : {"dlgInfoOK", "dlgClosePrompt", "dlgCloseYes", "dlgCloseNo",
+                                "frmVxSplashMotto", "dlgHelpTitle", "dlgHelpClose"})
             EXPECT_FALSE(L.Str("Text", Key).empty()) << Key;
+        for (const char* Key : {"frmPaintPalBlob", "frmPaintMixBlob"})
+            EXPECT_EQ(Directives(L.Str("Hint", Key)), 1) << "hint " << Key;
         for (const char* Key : {"Title", "Description", "Site"})
             EXPECT_TRUE(L.Get("ExitDlg", Key)) << "ExitDlg " << Key;
         // Help is a page of our own, opened from the program folder.

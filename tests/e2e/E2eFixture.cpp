@@ -125,9 +125,10 @@ std::vector<TColor> TE2eFixture::FirstPalette(const QString& ProgramFolder) cons
     return Colours;
 }
 
-QImage TE2eFixture::PictureImage(const QString& ProgramFolder, const QString& Entry) const {
+QImage TE2eFixture::PictureImage(const QString& ProgramFolder, const QString& Entry,
+                                 const QString& TwkPack) const {
     const QString Bmp = Sandbox.Root() + "/" + QFileInfo(Entry).completeBaseName() + ".bmp";
-    RunCommand(ProgramFolder + "/twkpack",
+    RunCommand(TwkPack.isEmpty() ? ProgramFolder + "/twkpack" : TwkPack,
                {"unpack", ProgramFolder + "/pictures/" + Entry, "-o", Bmp});
     return QImage(Bmp).convertToFormat(QImage::Format_RGB32);
 }

@@ -73,7 +73,9 @@ protected:
     // The colours of the first palette the settings of a program folder switch on.
     std::vector<TColor> FirstPalette(const QString& ProgramFolder) const;
     // A catalogue picture's image, unpacked by the picture-file tool of that folder.
-    QImage PictureImage(const QString& ProgramFolder, const QString& Entry) const;
+    // TwkPack: the picture-file tool, by default the one beside the program in ProgramFolder.
+    QImage PictureImage(const QString& ProgramFolder, const QString& Entry,
+                        const QString& TwkPack = {}) const;
     // The paint screen's page on the screen.
     QRect PageOnScreen(const TWindow& Paint) const;
     // The part of Placed that the page shows, clear of the scroll bars.

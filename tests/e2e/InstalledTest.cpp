@@ -27,7 +27,7 @@ private:
 };
 
 void TInstalledTest::initTestCase() {
-    Theme = std::make_unique<TThemeLayout>(FPrefix + "/lib/tintwick/" + ScreenTheme);
+    Theme = std::make_unique<TThemeLayout>(FPrefix + "/share/tintwick/" + ScreenTheme);
     if (FAsUser) {
         Sandbox.GiveTo(FAsUser->Uid, FAsUser->Gid);
         FWrapper = {"setpriv", QString("--reuid=%1").arg(FAsUser->Uid),
@@ -54,8 +54,8 @@ class TReadOnlyTest : public TE2eFixture {
     Q_OBJECT
 public:
     TReadOnlyTest(QString DisplayName, QString Prefix, std::optional<TUser> AsUser)
-        : TE2eFixture(std::move(DisplayName)), FFolder(std::move(Prefix) + "/lib/tintwick/"),
-          FAsUser(AsUser) {}
+        : TE2eFixture(std::move(DisplayName)), FPrefix(Prefix),
+          FFolder(std::move(Prefix) + "/share/tintwick/"), FAsUser(AsUser) {}
 
 private slots:
     void initTestCase();
@@ -65,7 +65,8 @@ private slots:
     void closes();
 
 private:
-    QString FFolder;
+    QString FPrefix;
+    QString FFolder; // the data folder
     std::optional<TUser> FAsUser;
     QStringList FCatalog;
     TWindow FPaint;
@@ -82,7 +83,7 @@ void TReadOnlyTest::initTestCase() {
         Wrapper = {"setpriv", QString("--reuid=%1").arg(FAsUser->Uid),
                    QString("--regid=%1").arg(FAsUser->Gid), "--clear-groups", "--"};
     }
-    StartProgram(Wrapper + QStringList{FFolder + "tintwick"});
+    StartProgram(Wrapper + QStringList{FPrefix + "/bin/tintwick"});
 }
 
 void TReadOnlyTest::vanishedPictureReported() {
@@ -131,9 +132,11 @@ QImage OpeningView(const QImage& Picture, QSize Page) {
 
 void TReadOnlyTest::nextPictureShown() {
     TShownPicture Shown;
-    E2E_STEP(FindShownPicture(
-        FPaint, OpeningView(PictureImage(FFolder, FCatalog[1]), PageOnScreen(FPaint).size()),
-        Shown));
+    E2E_STEP(
+        FindShownPicture(FPaint,
+                         OpeningView(PictureImage(FFolder, FCatalog[1], FPrefix + "/bin/twkpack"),
+                                     PageOnScreen(FPaint).size()),
+                         Shown));
 }
 
 void TReadOnlyTest::closes() {

@@ -21,9 +21,12 @@ TSandbox::TSandbox() {
 
 QProcessEnvironment TSandbox::Environment(const QString& Display) const {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    for (const char* Name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR",
-                             "XDG_DOCUMENTS_DIR", "QT_QPA_PLATFORM", "SESSION_MANAGER"})
+    for (const char* Name :
+         {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR", "XDG_DOCUMENTS_DIR",
+          "QT_QPA_PLATFORM", "SESSION_MANAGER", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         Environment.remove(Name);
+    // The program follows the desktop's language: the scenarios expect the English one.
+    Environment.insert("LANG", "C.UTF-8");
     Environment.insert("HOME", Home());
     Environment.insert("XDG_CONFIG_HOME", ConfigHome());
     Environment.insert("XDG_RUNTIME_DIR", Root() + "/run");

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and checks what a family gets: the
-# program folder with the picture-file tool, the command, the menu entry and its icon; then
-# starts the installed program by its command in a real window (tintwick_e2e), also from a
-# read-only folder.
-#   install_test.sh BUILD_DIR TINTWICK_E2E
+# program, its data folder, the computer's settings, the picture-file tool, the command, the
+# menu entry, icons, software-centre entry and manual pages; the settings' order of lookup;
+# then starts the installed program by its command in a real window (tintwick_e2e), also
+# from a read-only folder.
+#   install_test.sh BUILD_DIR TINTWICK_E2E VERSION
 set -euo pipefail
 
 build_dir=$1
 harness=$2
+version=$3
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 # The program may run as another user below: let it reach the prefix.
 chmod 755 "$work"
 prefix=$work/usr
-folder=$prefix/lib/tintwick
+programs=$prefix/lib/tintwick
+folder=$prefix/share/tintwick
+config=$work/etc/tintwick
 
 fail() {
     echo "FAIL: $*" >&2
@@ -23,21 +27,24 @@ fail() {
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
-# The command is a relative link into the program folder.
+# The command is a relative link to the program.
 [ -L "$prefix/bin/tintwick" ] || fail "bin/tintwick is not a symbolic link"
-[ "$(readlink -f "$prefix/bin/tintwick")" = "$folder/tintwick" ] ||
+[ "$(readlink -f "$prefix/bin/tintwick")" = "$programs/tintwick" ] ||
     fail "bin/tintwick points to $(readlink "$prefix/bin/tintwick")"
 case "$(readlink "$prefix/bin/tintwick")" in
 /*) fail "bin/tintwick is an absolute link: it breaks when the tree moves" ;;
 esac
 
-# The program folder: program, tool, settings, languages, palettes, help, themes, pictures.
-for f in tintwick twkpack; do
-    [ -x "$folder/$f" ] || fail "$f missing or not executable"
-done
+# The programs; the data folder: settings as shipped, languages, palettes, help, themes,
+# pictures; the computer's settings beside the prefix.
+[ -x "$programs/tintwick" ] || fail "the program is missing or not executable"
+[ -x "$prefix/bin/twkpack" ] || fail "bin/twkpack is missing or not executable"
 for f in tintwick.ini settings.ini catalog.ini tintwick_English.ini tintwick_German.ini \
     help/index.html help/index_de.html; do
     [ -s "$folder/$f" ] || fail "$f missing"
+done
+for f in tintwick.ini settings.ini; do
+    cmp -s "$folder/$f" "$config/$f" || fail "the computer's $f is missing or differs"
 done
 ls "$folder"/palettes/*.ini >/dev/null 2>&1 || fail "no palettes"
 for res in 800x600 1024x768 1366x768; do
@@ -60,11 +67,16 @@ while IFS= read -r line; do
 done <"$folder/catalog.ini"
 [ "$entries" -gt 0 ] || fail "the installed catalogue is empty"
 
-# Nothing lands outside the program folder, the command, the menu entry and the icon.
-unexpected=$(find "$prefix" \( -type f -o -type l \) -printf '%P\n' | grep -v \
-    -e '^lib/tintwick/' -e '^bin/tintwick$' \
-    -e '^share/applications/tintwick\.desktop$' \
-    -e '^share/icons/hicolor/256x256/apps/tintwick\.png$' || true)
+# Nothing else: only programs under lib/tintwick, nothing but the two settings in etc.
+unexpected=$(find "$work" \( -type f -o -type l \) -printf '%P\n' | grep -v \
+    -e '^usr/lib/tintwick/tintwick$' -e '^usr/share/tintwick/' -e '^usr/bin/tintwick$' \
+    -e '^usr/bin/twkpack$' -e '^etc/tintwick/tintwick\.ini$' -e '^etc/tintwick/settings\.ini$' \
+    -e '^usr/share/applications/tintwick\.desktop$' \
+    -e '^usr/share/metainfo/tintwick\.metainfo\.xml$' \
+    -e '^usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/tintwick\.png$' \
+    -e '^usr/share/icons/hicolor/scalable/apps/tintwick\.svg$' \
+    -e '^usr/share/man/man1/\(tintwick\|twkpack\)\.1\.gz$' \
+    -e '^usr/share/doc/tintwick/\(copyright\|changelog\.gz\)$' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
 
 # The menu entry is valid (no errors, warnings or hints) and names our command and icon.
@@ -75,13 +87,34 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "menu entry invalid: $re
 [ -z "$report" ] || fail "menu entry: $report"
 grep -qx 'Exec=tintwick' "$desktop" || fail "menu entry does not run the tintwick command"
 grep -qx 'Icon=tintwick' "$desktop" || fail "menu entry names another icon"
-icon=$prefix/share/icons/hicolor/256x256/apps/tintwick.png
-[ "$(identify -format '%m %wx%h' "$icon")" = "PNG 256x256" ] || fail "icon is not a 256x256 PNG"
+for size in 16 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/tintwick.png
+    [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x$size" ] ||
+        fail "icon $size is not a ${size}x$size PNG"
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/tintwick.svg" || fail "no SVG icon"
 
-# The picture-file tool runs from where it is installed.
-"$folder/twkpack" --help | grep -q '^Usage:' || fail "twkpack --help shows no usage"
+# The software-centre entry is valid and names the menu entry.
+metainfo=$prefix/share/metainfo/tintwick.metainfo.xml
+command -v appstreamcli >/dev/null ||
+    fail "appstreamcli missing (scripts/setup-debian.sh installs appstream)"
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+    fail "software-centre entry invalid: $report"
+grep -q '<launchable type="desktop-id">tintwick.desktop</launchable>' "$metainfo" ||
+    fail "the software-centre entry does not name the menu entry"
+
+# Both programs answer --help and --version without a display.
+for program in "$prefix/bin/tintwick" "$prefix/bin/twkpack"; do
+    name=$(basename "$program")
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Usage:' ||
+        fail "$name --help shows no usage"
+    [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "$name $version" ] ||
+        fail "$name --version does not say $name $version"
+done
+
+# The picture-file tool reads an installed picture.
 first=$(sed -n '/^\[Catalog\]/,$ { /=/ { s/=.*//; p; q } }' "$folder/catalog.ini")
-"$folder/twkpack" info "$folder/pictures/$first" | grep -q '^Size:' ||
+"$prefix/bin/twkpack" info "$folder/pictures/$first" | grep -q '^Size:' ||
     fail "twkpack cannot read an installed picture"
 
 # The installed program in a real window, started by its command.

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian package with CPack and checks what it would install and what it needs.
+# Makes the Debian package with CPack and checks what it would install and what it needs,
+# that lintian finds nothing in it, and that a parent's edits of the computer's and their
+# own settings outlive reinstalling it (dpkg into a root of its own, as any user).
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -24,15 +26,27 @@ fi
 deb=${debs[0]}
 
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/lib/tintwick/tintwick ./usr/lib/tintwick/twkpack \
-    ./usr/lib/tintwick/settings.ini ./usr/lib/tintwick/catalog.ini \
-    ./usr/lib/tintwick/themes/default_1024x768/theme.ini \
+for path in ./usr/lib/tintwick/tintwick ./usr/bin/twkpack \
+    ./etc/tintwick/tintwick.ini ./etc/tintwick/settings.ini \
+    ./usr/share/tintwick/settings.ini ./usr/share/tintwick/catalog.ini \
+    ./usr/share/tintwick/themes/default_1024x768/theme.ini \
     ./usr/share/applications/tintwick.desktop \
-    ./usr/share/icons/hicolor/256x256/apps/tintwick.png; do
+    ./usr/share/metainfo/tintwick.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/tintwick.svg \
+    ./usr/share/man/man1/tintwick.1.gz ./usr/share/man/man1/twkpack.1.gz \
+    ./usr/share/doc/tintwick/copyright ./usr/share/doc/tintwick/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 grep -q ' \./usr/bin/tintwick -> \.\./lib/tintwick/tintwick$' <<<"$contents" ||
     fail "the package's command is not the link into /usr/lib/tintwick"
+# The programs alone under /usr/lib; the data under /usr/share.
+others=$(awk '{print $6}' <<<"$contents" | grep '^\./usr/lib/' |
+    grep -v -e '^\./usr/lib/$' -e '^\./usr/lib/tintwick/$' -e '^\./usr/lib/tintwick/tintwick$' || true)
+[ -z "$others" ] || fail "data under /usr/lib: $others"
+
+dpkg-deb -e "$deb" "$work/control"
+[ "$(sort "$work/control/conffiles")" = "$(printf '/etc/tintwick/settings.ini\n/etc/tintwick/tintwick.ini')" ] ||
+    fail "the computer's settings are not conffiles: $(cat "$work/control/conffiles")"
 
 [ "$(dpkg-deb -f "$deb" Package)" = tintwick ] || fail "wrong package name"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -40,9 +54,38 @@ for needed in libqt6widgets6 libgif7 libjpeg62-turbo fonts-dejavu-core; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+# lintian finds nothing; the tags it may not see are overridden in the package, with reasons.
+command -v lintian >/dev/null || fail "lintian missing (scripts/setup-debian.sh installs it)"
+# (Its notes on standard error, such as running as root, are no findings.)
+report=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>"$work/lintian.err") ||
+    fail "lintian: $report $(cat "$work/lintian.err")"
+[ -z "$report" ] || fail "lintian: $report"
+
+# Installed by dpkg into a root of its own: the parent edits the computer's settings and
+# their own, reinstalls the same package, and finds both edits kept.
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+dpkg_root() {
+    dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless \
+        --log=/dev/null "$@" >"$work/dpkg.log" 2>&1 </dev/null || fail "dpkg $*: $(cat "$work/dpkg.log")"
+}
+dpkg_root -i "$deb"
+export XDG_CONFIG_HOME=$work/home/config
+sed -i 's/^ShowSplash=1/ShowSplash=0/' "$root/etc/tintwick/settings.ini"
+echo secret | "$root/usr/bin/twkpack" set-password >/dev/null 2>&1 ||
+    fail "twkpack set-password without root failed"
+user_settings=$XDG_CONFIG_HOME/tintwick/settings.ini
+printf '[Coloring]\nPasswordSave=1\n' >>"$user_settings"
+before=$(cat "$user_settings")
+dpkg_root -i "$deb"
+grep -qx 'ShowSplash=0' "$root/etc/tintwick/settings.ini" ||
+    fail "reinstalling put back the computer's settings"
+[ "$(cat "$user_settings")" = "$before" ] || fail "reinstalling changed the user's settings"
+grep -q '^ParentPasswordHash=\$' "$user_settings" || fail "no password hash in $user_settings"
+
 # The packed (stripped) programs still run.
-dpkg-deb -x "$deb" "$work/root"
-"$work/root/usr/lib/tintwick/twkpack" --help | grep -q '^Usage:' ||
-    fail "the packed twkpack does not run"
+"$root/usr/bin/twkpack" --version | grep -q '^twkpack ' || fail "the packed twkpack does not run"
+"$root/usr/bin/tintwick" --version | grep -q '^tintwick ' || fail "the packed tintwick does not run"
 
 echo "package checked: $(basename "$deb")"

@@ -119,6 +119,41 @@ TEST(InitProgramFolders, ReadsTheUserFoldersFileAndFallsBackToTheHomeFolder) {
     ::setenv("HOME", OldHome.c_str(), 1);
 }
 
+// A build tree keeps its data beside the program and has no computer-wide settings; an
+// installed program finds its data and /etc (or PREFIX/etc) from its own folder.
+TEST(FindProgramPlaces, BuildTreeAndInstalledLayouts) {
+    TTempFolder Root;
+    const std::string Top = Root.Path("");
+    const std::string Ini = "[System]\n";
+    for (const char* File : {"build/prog/tintwick.ini", "usr/share/tintwick/tintwick.ini",
+                             "opt/tw/share/tintwick/tintwick.ini"}) {
+        std::filesystem::create_directories(std::filesystem::path(Top + File).parent_path());
+        WriteBytes(Top + File, {Ini.begin(), Ini.end()});
+    }
+    const std::string OldConfig =
+        std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", "/home/ann/.cfg", 1);
+    struct TCase {
+        std::string Exe, Data, System;
+    };
+    const TCase Cases[] = {
+        {Top + "build/prog/tintwick", Top + "build/prog/", ""},
+        {Top + "usr/lib/tintwick/tintwick", Top + "usr/share/tintwick/", Top + "etc/tintwick/"},
+        {Top + "opt/tw/lib/tintwick/tintwick", Top + "opt/tw/share/tintwick/",
+         Top + "opt/tw/etc/tintwick/"},
+    };
+    for (const TCase& C : Cases) {
+        const TProgramPlaces Places = FindProgramPlaces(C.Exe);
+        EXPECT_EQ(Places.DataFolder, C.Data) << C.Exe;
+        EXPECT_EQ(Places.SystemSettingsFolder, C.System) << C.Exe;
+        EXPECT_EQ(Places.UserSettingsFolder, "/home/ann/.cfg/tintwick/") << C.Exe;
+    }
+    if (OldConfig.empty())
+        ::unsetenv("XDG_CONFIG_HOME");
+    else
+        ::setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
+}
+
 TEST_F(RecordingWarnings, OpenDocumentResolvesLocalNamesAndPassesAddressesOn) {
     TTempFolder Folder;
     std::filesystem::create_directories(Folder.Path("Help"));

@@ -72,15 +72,36 @@ TEST_F(SetPassword, NothingChangesWithoutAUsablePassword) {
     }
 }
 
+// Without a file the password goes into the user's own settings, made with their folder,
+// and wins over the computer's plain password beneath.
+TEST_F(SetPassword, WithoutAFileTheUsersOwnSettingsAreMade) {
+    const char* Saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string Restore = Saved ? Saved : "";
+    ::setenv("XDG_CONFIG_HOME", Folder.Path("config").c_str(), 1);
+    const int Result = Run({}, "Tulip 7");
+    if (Saved)
+        ::setenv("XDG_CONFIG_HOME", Restore.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(Result, kTwkPackOk) << Err.str();
+
+    const TIniFile Layered(Folder.Path("config/tintwick/settings.ini"), {File()});
+    const TParentPassword Stored{Layered.ReadString("Coloring", "ParentPassword", ""),
+                                 Layered.ReadString("Coloring", "ParentPasswordHash", "")};
+    EXPECT_TRUE(Stored.Matches("Tulip 7"));
+    EXPECT_FALSE(Stored.Matches("Rose"));
+    EXPECT_TRUE(Layered.ReadBool("Coloring", "PasswordSave", false));
+    EXPECT_EQ(Folder.Read("settings.ini"), Settings); // the computer's file is untouched
+}
+
 TEST_F(SetPassword, CommandLineMistakes) {
-    EXPECT_EQ(Run({}, "x"), kTwkPackUsage);
     EXPECT_EQ(Run({File(), File()}, "x"), kTwkPackUsage);
     EXPECT_EQ(Run({"--force", File()}, "x"), kTwkPackUsage);
     EXPECT_EQ(Run({Folder.Path("missing.ini")}, "x"), kTwkPackFailed);
     EXPECT_FALSE(std::filesystem::exists(Folder.Path("missing.ini")));
     EXPECT_EQ(Folder.Read("settings.ini"), Settings);
     EXPECT_EQ(Run({"--help"}, std::nullopt), kTwkPackOk);
-    EXPECT_NE(Out.str().find("twkpack set-password SETTINGS.ini"), std::string::npos);
+    EXPECT_NE(Out.str().find("twkpack set-password [SETTINGS.ini]"), std::string::npos);
 }
 
 // The shipped tool, fed from a pipe as a script would.

@@ -223,6 +223,44 @@ TEST_F(IniFileTest, ASettledFileIsReadOnceUntilItChanges) {
     SetFileReadObserver(nullptr);
 }
 
+// Shipped defaults, the computer's file and the user's file, each over the one before.
+TEST_F(IniFileTest, LayersOverrideKeyByKeyAndWritesGoToTheTopOnly) {
+    const std::string Shipped =
+        Folder.Write("share/s.ini", "; shipped\n[System]\nTheme=t\n"
+                                    "[Coloring]\nPasswordSave=0\n"
+                                    "MaxHistory=10\n[Palettes]\nA=1\nB=1\n");
+    const std::string Computer =
+        Folder.Write("etc/s.ini", "[coloring]\nmaxhistory=20\nSaveMode=1\nSaveMode=0\n");
+    const TIniFile Ini(Folder.Path() + "user/tintwick/s.ini", {Shipped, Computer});
+    struct TCase {
+        const char* Section;
+        const char* Key;
+        const char* Expected;
+    };
+    const TCase Before[] = {{"System", "Theme", "t"},
+                            {"Coloring", "MaxHistory", "20"},
+                            {"Coloring", "SaveMode", "1"}, // a repeated key: the first counts
+                            {"Coloring", "PasswordSave", "0"}};
+    for (const TCase& C : Before)
+        EXPECT_EQ(Ini.ReadString(C.Section, C.Key, "<none>"), C.Expected) << C.Key;
+
+    // The user's file is made with its folder on the first write.
+    TIniFile(Ini).WriteString("Coloring", "PasswordSave", "1");
+    Folder.Write("user/tintwick/s.ini",
+                 Folder.Read("user/tintwick/s.ini") + "[Palettes]\nA=0\nC=1\n[Own]\nk=v\n");
+    const TCase After[] = {{"Coloring", "PasswordSave", "1"},
+                           {"Coloring", "MaxHistory", "20"},
+                           {"Palettes", "A", "0"},
+                           {"Palettes", "C", "1"},
+                           {"Own", "k", "v"},
+                           {"System", "Theme", "t"}};
+    for (const TCase& C : After)
+        EXPECT_EQ(Ini.ReadString(C.Section, C.Key, "<none>"), C.Expected) << C.Key;
+    EXPECT_EQ(Ini.ReadSection("Palettes"), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Folder.Read("etc/s.ini"), "[coloring]\nmaxhistory=20\nSaveMode=1\nSaveMode=0\n");
+    EXPECT_EQ(Folder.Read("share/s.ini").find("PasswordSave=1"), std::string::npos);
+}
+
 TEST_F(IniFileTest, PathsWithBackslashesAndOtherCaseFindTheFile) {
     Folder.Write("Themes/Default/Theme.INI", "[S]\nk=found\n");
     const TIniFile Ini(Folder.Path() + "themes\\default\\theme.ini");

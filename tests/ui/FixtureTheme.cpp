@@ -19,7 +19,7 @@ TFixtureTheme::TFixtureTheme() {
     SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
     SetShellServices(TShellServices{[this](const std::string& Path) {
                                         Opened.push_back(Path);
-                                        return true;
+                                        return OpenSucceeds;
                                     },
                                     [this](const std::string& Path) {
                                         Started.push_back(Path);

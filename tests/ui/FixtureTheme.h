@@ -43,6 +43,7 @@ public:
     std::vector<std::string> Started;
     std::vector<std::string> Questions;
     bool AnswerYes = false;
+    bool OpenSucceeds = true; // the desktop can open documents
 
 private:
     QTemporaryDir FDir;

@@ -9,7 +9,9 @@
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -49,6 +51,7 @@ private slots:
     void parentStartsTheTools();
     void helpAsksFirst_data();
     void helpAsksFirst();
+    void helpShowsItsOwnWindowWhenTheDesktopCannot();
     void versionLine_data();
     void versionLine();
     void playWithoutPaintScreenDoesNothing();
@@ -142,6 +145,40 @@ void TStartScreenTests::helpAsksFirst() {
     QCOMPARE(FTheme->Opened, AnswerYes
                                  ? std::vector<std::string>{FTheme->Folder() + "help/index.html"}
                                  : std::vector<std::string>{});
+}
+
+// No browser, no opener: the page in a window of the program, its links followed inside it.
+void TStartScreenTests::helpShowsItsOwnWindowWhenTheDesktopCannot() {
+    FTheme->WriteFile("help/index.html", "<html><body><p>The first page.</p>"
+                                         "<p><a href=\"keys.html\">The keys</a></p></body></html>");
+    FTheme->WriteFile("help/keys.html", "<html><body><p>Q stops painting.</p></body></html>");
+    FTheme->WriteLanguage("[URL]\nHelp=help/index.html\n[Message]\nmsgGotoWebHelp=Help? %s\n"
+                          "[Text]\ndlgHelpTitle=Help for grown-ups\n");
+    FTheme->AnswerYes = true;
+    FTheme->OpenSucceeds = false;
+    QString Title, FirstPage, LinkedPage;
+    QTimer Poll; // until the window is up
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        QWidget* Window = QApplication::activeModalWidget();
+        auto* Page = Window ? Window->findChild<QTextBrowser*>() : nullptr;
+        if (!Page)
+            return;
+        Poll.stop();
+        Title = Window->windowTitle();
+        FirstPage = Page->toPlainText();
+        QTest::keyClick(Page, Qt::Key_Tab); // to the link
+        QTest::keyClick(Page, Qt::Key_Return);
+        LinkedPage = Page->toPlainText();
+        QTest::keyClick(Window, Qt::Key_Escape);
+    });
+    Poll.start(10);
+    TfrmVxSplash Start;
+    Start.HotSpots.FindById(1)->Click();
+    QCOMPARE(FTheme->Opened, std::vector<std::string>{FTheme->Folder() + "help/index.html"});
+    QCOMPARE(Title, QString("Help for grown-ups"));
+    QVERIFY2(FirstPage.contains("The first page."), qPrintable(FirstPage));
+    QVERIFY2(LinkedPage.contains("Q stops painting."), qPrintable(LinkedPage));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TStartScreenTests::versionLine_data() {

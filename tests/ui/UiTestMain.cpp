@@ -10,7 +10,7 @@ int main(int Argc, char** Argv) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
     int Failures = 0;
     for (auto Make : {MakePlatformTests, MakeTextLayoutTests, MakeThemedFormTests, MakeDialogTests,
-                      MakeStartScreenTests}) {
+                      MakeStartScreenTests, MakeDesktopLanguageTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }

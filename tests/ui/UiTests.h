@@ -11,3 +11,4 @@ std::unique_ptr<QObject> MakeTextLayoutTests();
 std::unique_ptr<QObject> MakeThemedFormTests();
 std::unique_ptr<QObject> MakeDialogTests();
 std::unique_ptr<QObject> MakeStartScreenTests();
+std::unique_ptr<QObject> MakeDesktopLanguageTests();

@@ -3,6 +3,7 @@
 #include "SetPasswordCommand.h"
 
 #include "TwkPackU.h"
+#include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
 #include "files/PasswordU.h"
@@ -60,6 +61,7 @@ std::optional<std::string> ReadHidden(const char* Prompt, std::ostream& Err) {
 }
 
 void StoreHash(const std::string& SettingsFile, const std::string& Hash) {
+    ForceDirectories(ExtractFileDir(SettingsFile));
     TIniFile Ini(SettingsFile);
     // The hash goes in first: should the second write fail, the hash already wins.
     Ini.WriteString(ColoringSection, "ParentPasswordHash", Hash);
@@ -103,10 +105,14 @@ int SetPasswordMain(const std::vector<std::string>& Args, const TNewPasswordRead
         SettingsFile = Word;
     }
     if (SettingsFile.empty()) {
-        Err << "twkpack: no settings file given\nTry \"twkpack set-password --help\".\n";
-        return kTwkPackUsage;
-    }
-    if (!FileExists(SettingsFile)) {
+        // The user's own settings, made when missing: no root needed.
+        const std::string Folder = UserSettingsFolderOfEnvironment();
+        if (Folder.empty()) {
+            Err << "twkpack: no home folder for the settings; name a settings file\n";
+            return kTwkPackUsage;
+        }
+        SettingsFile = Folder + "settings.ini";
+    } else if (!FileExists(SettingsFile)) {
         Err << "twkpack: \"" << SettingsFile << "\" does not exist; nothing was changed\n";
         return kTwkPackFailed;
     }
@@ -133,11 +139,13 @@ int SetPasswordMain(const std::vector<std::string>& Args, const TNewPasswordRead
 }
 
 std::string SetPasswordUsage() {
-    return R"(Usage: twkpack set-password SETTINGS.ini
+    return R"(Usage: twkpack set-password [SETTINGS.ini]
 
 Sets the parent password that guards saving and printing (when PasswordSave or
-PasswordPrint is 1 in section [Coloring]). SETTINGS.ini is the program's settings
-file, settings.ini beside the program.
+PasswordPrint is 1 in section [Coloring]). Without SETTINGS.ini it goes into your
+own settings, ~/.config/tintwick/settings.ini ($XDG_CONFIG_HOME/tintwick), which
+is made when missing and overrides the computer's settings in /etc/tintwick; an
+existing SETTINGS.ini, such as /etc/tintwick/settings.ini, may be named instead.
 
 From a terminal the new password is asked twice and not shown; otherwise one line
 is read from standard input. Only a salted, slow hash of it is stored, under

@@ -14,6 +14,8 @@ TTwkPackCommand CommandOf(const std::string& Word) {
         return TTwkPackCommand::Info;
     if (Word == "--help" || Word == "-h" || Word == "help")
         return TTwkPackCommand::Help;
+    if (Word == "--version")
+        return TTwkPackCommand::Version;
     throw ETwkPackUsage("Unknown command \"" + Word +
                         "\" (use pack, unpack, info or set-password)");
 }
@@ -103,7 +105,7 @@ TTwkPackOptions ParseTwkPackArgs(const std::vector<std::string>& Args) {
     if (Args.empty())
         throw ETwkPackUsage("No command given");
     Options.Command = CommandOf(Args[0]);
-    if (Options.Command == TTwkPackCommand::Help)
+    if (Options.Command == TTwkPackCommand::Help || Options.Command == TTwkPackCommand::Version)
         return Options;
     TArgParser(Args, Options).Run();
     if (Options.Command == TTwkPackCommand::Help)
@@ -124,8 +126,9 @@ Usage:
                                     [--threshold N] [--keep-colours]
   twkpack unpack PICTURE.twk -o IMAGE.gif
   twkpack info PICTURE.twk
-  twkpack set-password SETTINGS.ini   (see twkpack set-password --help)
+  twkpack set-password [SETTINGS.ini] (see twkpack set-password --help)
   twkpack --help
+  twkpack --version
 
 pack    reads a GIF, BMP or JPEG image and writes a picture file. The image becomes
         clean line art: pixels darker than the threshold turn pure black and all

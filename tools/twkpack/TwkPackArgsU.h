@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class TTwkPackCommand { Help, Pack, Unpack, Info };
+enum class TTwkPackCommand { Help, Version, Pack, Unpack, Info };
 
 struct TTwkPackOptions {
     TTwkPackCommand Command = TTwkPackCommand::Help;

@@ -174,6 +174,9 @@ int RunTwkPack(const TTwkPackOptions& Options, std::ostream& Out, std::ostream& 
         case TTwkPackCommand::Help:
             Out << TwkPackUsage();
             break;
+        case TTwkPackCommand::Version:
+            Out << "twkpack " << TINTWICK_VERSION << "\n";
+            break;
         case TTwkPackCommand::Pack:
             Pack(Options, Out);
             break;
