@@ -63,9 +63,9 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
     TitleArea = AddTextArea(0, FormName() + "Title");
     AuthorArea = AddTextArea(0, FormName() + "Author");
 
-    PalSize = std::max(VxIni().PalSize(), 0);
+    PalSize = VxIni().PalSize();
     Palette.SetPaletteSize(PalSize);
-    MixSize = std::max(VxIni().MixSize(), 0);
+    MixSize = VxIni().MixSize();
     Mixer.SetPaletteSize(MixSize);
 
     Palettes = std::make_unique<TPaintPalettes>(PalSize);
@@ -80,6 +80,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
 
     Picture = TVxGraphic();
     Catalog = VxIni().ReadCatalog();
+    RemoveLeftoverTemporaries();
 
     Painter.MaxHistory = VxIni().MaxHistory();
     ConnectControls();
