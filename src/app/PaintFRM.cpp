@@ -123,6 +123,12 @@ void TfrmPaint::CreateControls() {
     // The scroll bars and their corner look as elsewhere on the desktop, not black.
     sbPainter->setPalette(QApplication::palette());
     sbPainter->setAutoFillBackground(true);
+    // Where the two bars meet, the corner would show the form's black through.
+    auto* Corner = new QWidget;
+    Corner->setPalette(QApplication::palette());
+    Corner->setBackgroundRole(QPalette::Button);
+    Corner->setAutoFillBackground(true);
+    sbPainter->setCornerWidget(Corner);
     sbPainter->horizontalScrollBar()->setTracking(true);
     sbPainter->verticalScrollBar()->setTracking(true);
     PainterHost = new TControlHost(Painter, nullptr);
@@ -159,7 +165,12 @@ void TfrmPaint::CreateHotSpots() {
 
 void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
                            const std::string& Stem) {
-    Blobs.LoadFromFile(ThemeSettings->ThemeFolder + FormName() + FileName);
+    const std::string Template = ThemeSettings->ThemeFolder + FormName() + FileName;
+    try {
+        Blobs.LoadFromFile(Template);
+    } catch (const EImageError& Error) {
+        ReportThemeImageError(Template, Error); // the screen opens; the keys still pick colours
+    }
     const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);
     Blobs.SetPosition(At.x, At.y);
     for (int I = 0; I < Blobs.PaletteSize(); ++I)

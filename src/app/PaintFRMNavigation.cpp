@@ -21,8 +21,7 @@ namespace {
 // A message of the language file, or the program's own text when the file has none.
 std::string LanguageMessage(const std::string& Key, const std::string& Default,
                             const TFormatArgs& Args) {
-    const std::string Text = ThemeSettings->LangIni->ReadString("Message", Key, "");
-    return FormatText(BarsToLineBreaks(Text.empty() ? Default : Text), Args);
+    return ThemeSettings->MessageOr(Key, Default, Args);
 }
 
 // A catalogue entry names a file below the catalogue folder; its kept colouring goes to the

@@ -42,6 +42,7 @@ private slots:
     void zoomAndLayout_data();
     void zoomAndLayout();
     void zoomAtItsLimitsChangesNothing();
+    void scrollCornerHasTheScrollBarsColour();
     void pagingWrapsBothWays();
     void oneEntryShowsItselfAgainWithEmptyHistory();
     void missingPictureIsReportedOnceAndDropped_data();
@@ -223,6 +224,24 @@ void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {
     QCOMPARE(Screen->Painter.Scale(), 8);
     QCOMPARE(Screen->sbPainter->geometry(), AtEight);
     QCOMPARE(Screen->sbPainter->horizontalScrollBar()->value(), 17);
+}
+
+// Where the two bars meet, the screen shows the bars' own colour, not the form's black.
+void TPaintScreenTests::scrollCornerHasTheScrollBarsColour() {
+    F->WritePicture("a.twk", 40, 30);
+    F->WriteCatalog({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    for (int I = 0; I < 3; ++I)
+        ClickHotSpot(*Screen, paZoomIn);
+    QCoreApplication::processEvents();
+    QScrollBar* Horz = Screen->sbPainter->horizontalScrollBar();
+    QScrollBar* Vert = Screen->sbPainter->verticalScrollBar();
+    QVERIFY(Horz->isVisible() && Vert->isVisible());
+    const QImage Shot = Screen->grab().toImage();
+    const QRect Box = Screen->sbPainter->geometry();
+    const QPoint Corner = Box.bottomRight() - QPoint(1, 1);
+    QCOMPARE(Shot.pixelColor(Corner), QApplication::palette().color(QPalette::Button));
 }
 
 // ---- Paging ------------------------------------------------------------------------------

@@ -435,10 +435,27 @@ struct TMessageKey {
 };
 
 const TMessageKey MessageKeys[] = {
-    {"msgNoTheme", 0},  {"errOpenBadExt", 1},  {"errOpenNoExist", 1},    {"errCorrupt", 1},
-    {"capNotFound", 0}, {"msgNotFound", 1},    {"msgAnon", 0},           {"capPrint", 0},
-    {"msgPrint", 2},    {"msgPrintWait", 0},   {"msgPrintDone", 0},      {"capSave", 0},
-    {"msgSave", 2},     {"msgGotoWebHelp", 1}, {"msgOutsideCatalog", 1}, {"msgDamagedColoring", 1},
+    {"msgNoTheme", 0},
+    {"errOpenBadExt", 1},
+    {"errOpenNoExist", 1},
+    {"errCorrupt", 1},
+    {"capNotFound", 0},
+    {"msgNotFound", 1},
+    {"msgAnon", 0},
+    {"capPrint", 0},
+    {"msgPrint", 2},
+    {"msgPrintWait", 0},
+    {"msgPrintDone", 0},
+    {"capSave", 0},
+    {"msgSave", 2},
+    {"msgGotoWebHelp", 1},
+    {"msgOutsideCatalog", 1},
+    {"msgDamagedColoring", 1},
+    {"msgColoringNotKept", 0},
+    {"msgNoCatalogFolder", 1},
+    {"errTooLarge", 1},
+    {"errThemeImage", 2},
+    {"msgBadTheme", 1},
 };
 
 TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
