@@ -227,7 +227,7 @@ void ForceDirectories(const std::string& Folder) {
                                  "\": " + (Error ? Error.message() : "not a folder"));
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
+std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName, std::size_t MaxBytes) {
     const std::string Resolved = ResolvePath(FileName);
     const int Fd = ::open(Resolved.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
@@ -245,6 +245,10 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
         }
         if (N == 0)
             break;
+        if (std::size_t(N) > MaxBytes - Bytes.size()) {
+            ::close(Fd);
+            throw std::runtime_error("File \"" + Resolved + "\" is too large");
+        }
         Bytes.insert(Bytes.end(), Chunk.data(), Chunk.data() + N);
     }
     ::close(Fd);

@@ -2,6 +2,7 @@
 // writes that never leave a half-written file, and the text encodings of outside files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ std::string ExpandFileName(const std::string& Path); // absolute against the cur
 // Creates every missing folder; throws std::runtime_error on failure.
 void ForceDirectories(const std::string& Folder);
 
-// Throws std::runtime_error when the file cannot be read.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName);
+// Throws std::runtime_error when the file cannot be read or holds more than MaxBytes.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName,
+                                        std::size_t MaxBytes = SIZE_MAX);
 // Writes to a temporary file in the same folder, flushes it and renames it over FileName,
 // so a failed write leaves the old file as it was. Throws std::runtime_error on failure.
 void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size);
