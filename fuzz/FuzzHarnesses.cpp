@@ -7,7 +7,9 @@
 
 #include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
+#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
+#include "files/WaveFileU.h"
 #include "palettes/ColorCursorU.h"
 
 #include <cstdlib>
@@ -120,6 +122,26 @@ void RunCursor(const std::uint8_t* Data, std::size_t Size) {
            "Cursor: the hot spot lies outside the image");
 }
 
+// The sound-file check reads only forwards and answers yes or no; a "yes" must name a file
+// that has its format before sample data.
+void RunWave(const std::uint8_t* Data, std::size_t Size) {
+    TMemorySource Source(Data, Size);
+    if (!IsPlayableWave(Source))
+        return;
+    Expect(Size >= 28 && std::memcmp(Data, "RIFF", 4) == 0 && std::memcmp(Data + 8, "WAVE", 4) == 0,
+           "Wave: a file without the RIFF WAVE header was taken");
+}
+
+// The per-user store's values come back from a file anyone may edit: unescaping takes any
+// text, and what the program writes reads back exactly.
+void RunUserStore(const std::uint8_t* Data, std::size_t Size) {
+    const std::string Text(reinterpret_cast<const char*>(Data), Size);
+    (void)UnescapeSettingsValue(Text);
+    if (Text.find('\0') == std::string::npos)
+        Expect(UnescapeSettingsValue(EscapeSettingsValue(Text)) == Text,
+               "User store: a written value reads back changed");
+}
+
 } // namespace
 
 void SilenceWarnings() {
@@ -130,7 +152,7 @@ const std::vector<TFuzzHarness>& FuzzHarnesses() {
     static const std::vector<TFuzzHarness> Harnesses = {
         {"picture", RunPicture},     {"gif", RunGif},       {"bmp", RunBmp},
         {"jpeg", RunJpeg},           {"cursor", RunCursor}, {"settings", RunSettingsFuzz},
-        {"palette", RunPaletteFuzz},
+        {"palette", RunPaletteFuzz}, {"wave", RunWave},     {"userstore", RunUserStore},
     };
     return Harnesses;
 }

@@ -190,10 +190,8 @@ void RunSettingsFuzz(const std::uint8_t* Data, std::size_t Size) {
     for (std::string_view File : Files)
         ExerciseSettingsText(File);
 
-    // Settings name files by relative paths; the fuzzer keeps to its own folder.
-    if (std::string_view(reinterpret_cast<const char*>(Data), Size).find("..") !=
-        std::string_view::npos)
-        return;
+    // Settings name files by relative paths, ".." too: they are only read, and a settings
+    // file that is a device or huge reads as empty.
     const std::string Folder = Scratch().Make("settings/");
     WriteFile(Folder + "tintwick.ini", FileAt(Files, 0));
     WriteFile(Folder + "settings.ini", FileAt(Files, 1));
@@ -224,12 +222,11 @@ void RunPaletteFuzz(const std::uint8_t* Data, std::size_t Size) {
     std::vector<std::string> Names;
     for (const std::string& Line : ParseSettings(FileAt(Files, 0)).ReadSectionValues("Palettes"))
         Names.push_back(Line.substr(0, Line.find('=')));
-    for (const std::string& Name : Names)
-        if (!IsPlainFileName(Name))
-            return; // a path out of the palette folder: not this harness's business
+    // Only plain names get a file written; the loader still meets every name, ".." and
+    // slashes too, and may only read what they reach.
     std::vector<std::string> Written;
     for (std::size_t I = 0; I < Names.size() && I + 1 < Files.size(); ++I)
-        if (WriteFile(PaletteFolder + Names[I] + ".ini", Files[I + 1]))
+        if (IsPlainFileName(Names[I]) && WriteFile(PaletteFolder + Names[I] + ".ini", Files[I + 1]))
             Written.push_back(PaletteFolder + Names[I] + ".ini");
 
     const TIniFile SystemIni(Folder + "settings.ini");

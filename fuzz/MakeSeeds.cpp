@@ -4,6 +4,7 @@
 
 #include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
+#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "painting/RasterOpsU.h"
 #include "palettes/ColorCursorU.h"
@@ -451,6 +452,31 @@ void PaletteSeeds(const fs::path& Folder) {
               JoinFuzzFiles({"[Palettes]\nSea=1\nsea=1\nLand\n", PaletteFile(4), "[Pal]\n1=-1\n"}));
 }
 
+std::string Wave(std::uint16_t Format, std::uint16_t Bits, const std::string& Extra = "") {
+    auto U16 = [](unsigned V) { return std::string{char(V & 0xFF), char(V >> 8)}; };
+    auto U32 = [&](std::uint32_t V) { return U16(V & 0xFFFF) + U16(V >> 16); };
+    const std::string Fmt =
+        U16(Format) + U16(1) + U32(22050) + U32(22050 * Bits / 8) + U16(Bits / 8) + U16(Bits);
+    const std::string Chunks = "fmt " + U32(std::uint32_t(Fmt.size())) + Fmt + Extra + "data" +
+                               U32(8) + std::string(8, '\x40');
+    return "RIFF" + U32(std::uint32_t(4 + Chunks.size())) + "WAVE" + Chunks;
+}
+
+void WaveSeeds(const fs::path& Folder) {
+    WriteSeed(Folder, "pcm16.wav", Wave(1, 16));
+    WriteSeed(Folder, "float32.wav", Wave(3, 32));
+    WriteSeed(Folder, "with-list.wav", Wave(1, 8, std::string("LIST\x03\0\0\0abc\0", 12)));
+}
+
+void UserStoreSeeds(const fs::path& Folder) {
+    WriteSeed(Folder, "plain.txt", EscapeSettingsValue("animals\\cat.twk"));
+    WriteSeed(Folder, "quoted.txt", EscapeSettingsValue("a; b, c = d"));
+    WriteSeed(Folder, "typed.txt",
+              EscapeSettingsValue("@Variant(x)\t\x01"
+                                  "9"));
+    WriteSeed(Folder, "unicode.txt", std::string("\\x20ac\\x1F600 K\xC3\xA4se"));
+}
+
 // A seed our own readers refuse would teach the fuzzer nothing but the refusal.
 void CheckSeeds(const fs::path& Root) {
     using TReader = std::function<void(TByteSource&)>;
@@ -493,7 +519,7 @@ int main(int Argc, char** Argv) {
     const std::vector<std::pair<const char*, void (*)(const fs::path&)>> Makers = {
         {"picture", PictureSeeds}, {"gif", GifSeeds},       {"bmp", BmpSeeds},
         {"jpeg", JpegSeeds},       {"cursor", CursorSeeds}, {"settings", SettingsSeeds},
-        {"palette", PaletteSeeds},
+        {"palette", PaletteSeeds}, {"wave", WaveSeeds},     {"userstore", UserStoreSeeds},
     };
     try {
         for (const auto& [Name, Make] : Makers) {

@@ -67,9 +67,9 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
     TitleArea = AddTextArea(0, FormName() + "Title");
     AuthorArea = AddTextArea(0, FormName() + "Author");
 
-    PalSize = std::max(VxIni().PalSize(), 0);
+    PalSize = VxIni().PalSize();
     Palette.SetPaletteSize(PalSize);
-    MixSize = std::max(VxIni().MixSize(), 0);
+    MixSize = VxIni().MixSize();
     Mixer.SetPaletteSize(MixSize);
 
     Palettes = std::make_unique<TPaintPalettes>(PalSize);
@@ -84,6 +84,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
 
     Picture = TVxGraphic();
     Catalog = VxIni().ReadCatalog();
+    RemoveLeftoverTemporaries();
 
     Painter.MaxHistory = VxIni().MaxHistory();
     ConnectControls();
@@ -128,6 +129,12 @@ void TfrmPaint::CreateControls() {
     // The scroll bars and their corner look as elsewhere on the desktop, not black.
     sbPainter->setPalette(QApplication::palette());
     sbPainter->setAutoFillBackground(true);
+    // Where the two bars meet, the corner would show the form's black through.
+    auto* Corner = new QWidget;
+    Corner->setPalette(QApplication::palette());
+    Corner->setBackgroundRole(QPalette::Button);
+    Corner->setAutoFillBackground(true);
+    sbPainter->setCornerWidget(Corner);
     sbPainter->horizontalScrollBar()->setTracking(true);
     sbPainter->verticalScrollBar()->setTracking(true);
     PainterHost = new TControlHost(Painter, nullptr);
@@ -165,7 +172,12 @@ void TfrmPaint::CreateHotSpots() {
 
 void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
                            const std::string& Stem) {
-    Blobs.LoadFromFile(ThemeSettings->ThemeFolder + FormName() + FileName);
+    const std::string Template = ThemeSettings->ThemeFolder + FormName() + FileName;
+    try {
+        Blobs.LoadFromFile(Template);
+    } catch (const EImageError& Error) {
+        ReportThemeImageError(Template, Error); // the screen opens; the keys still pick colours
+    }
     const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);
     Blobs.SetPosition(At.x, At.y);
     for (int I = 0; I < Blobs.PaletteSize(); ++I)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,12 @@ struct TColoringFiles {
     std::string LineFile;
 };
 
+// A kept colouring held in memory: the colour layer and the outline as black on white.
+struct TKeptColoring {
+    TBitmap Colors;
+    TBitmap Lines;
+};
+
 class TfrmPaint : public TfrmBaseGfx {
     Q_OBJECT
 public:
@@ -105,6 +112,12 @@ public:
     int MixSize = 0;
     int PaletteIndex = 0;
     int PictureIndex = -1;
+    // The entry passed over because it could not be shown, -1 for none: paging counts from it.
+    int SkippedIndex = -1;
+    bool CatalogFolderReported = false;
+    // Set once a kept colouring could not be written; from then on they are kept here.
+    bool ColoringWriteFailed = false;
+    std::map<std::string, TKeptColoring> ColoringsInMemory; // by catalogue entry
     bool ColoringChanged = false;
     bool LinesChanged = false;
     bool Started = false;
@@ -155,6 +168,7 @@ public:
     int StartPictureIndex() const;
     void StoreColoring();
     void ForgetColoring();
+    void RemoveLeftoverTemporaries() const;
     // Empty for an entry that would reach outside the save folder.
     std::optional<TColoringFiles> ColoringFiles(int Index) const;
     // The kept colourings of every catalogue entry are deleted.
@@ -192,8 +206,6 @@ public:
     bool AskParentPassword();
     void SavePicture();
     void PrintPicture();
-    // The path the next save of the picture shown would take.
-    std::string NextSavePath() const;
 
     // ---- Sounds (PaintFRMSound.cpp) ----
     void LoadSounds();
@@ -217,7 +229,10 @@ private:
     void SetZoomKeepingCentre(int Scale, TReduction Reduction);
     void InstallPicture(TVxGraphic&& Loaded);
     void LoadKeptColoring();
+    void KeepColoringInMemory();
     void HandleMissingPicture();
+    // Says once per run that the catalogue folder is missing; always ends with a silent abort.
+    [[noreturn]] void ReportMissingCatalogFolder();
     void RefreshControlCursors();
 };
 

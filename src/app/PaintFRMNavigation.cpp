@@ -5,6 +5,7 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/VxCommonU.h"
+#include "painting/RasterOpsU.h"
 #include "platform/ControlHostU.h"
 #include "theme/DlgInfoF.h"
 
@@ -13,14 +14,14 @@
 #include <QString>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
 // A message of the language file, or the program's own text when the file has none.
 std::string LanguageMessage(const std::string& Key, const std::string& Default,
                             const TFormatArgs& Args) {
-    const std::string Text = ThemeSettings->LangIni->ReadString("Message", Key, "");
-    return FormatText(BarsToLineBreaks(Text.empty() ? Default : Text), Args);
+    return ThemeSettings->MessageOr(Key, Default, Args);
 }
 
 // A catalogue entry names a file below the catalogue folder; its kept colouring goes to the
@@ -60,11 +61,19 @@ void DeleteFileIfExists(const std::string& FileName) {
 }
 
 // A damaged kept file is kept for whoever wants to look at it, out of the way of the next
-// showing.
+// showing: "a.gif.damaged", then "a.gif.2.damaged" and so on, never over an earlier one.
 void MoveAside(const std::string& FileName) {
     const std::string Path = ResolvePath(FileName);
-    std::error_code Ignored;
-    std::filesystem::rename(Path, Path + ".damaged", Ignored);
+    try {
+        for (int Number = 1;; ++Number) {
+            const std::string Aside =
+                Number == 1 ? Path + ".damaged" : Path + "." + std::to_string(Number) + ".damaged";
+            if (MoveWithoutReplacing(Path, Aside))
+                return;
+        }
+    } catch (const std::exception&) {
+        // Left where it is; it is reported as damaged all the same.
+    }
 }
 
 } // namespace
@@ -75,28 +84,52 @@ void TfrmPaint::ShowPicture(int Index) {
     StoreColoring();
     const int Shown = PictureIndex;
     PictureIndex = WrapIndex(Index, int(Catalog.size()));
+    SkippedIndex = -1;
     if (Started)
         PlayEffect(sePageTurn);
 
+    // An entry that cannot be shown leaves the previous picture on screen under its own
+    // entry; paging goes on from the entry passed over, so the pictures behind it stay in reach.
+    auto PassOver = [&] {
+        SkippedIndex = PictureIndex;
+        PictureIndex = Shown;
+    };
     const std::string Entry = Catalog[std::size_t(PictureIndex)];
     if (!IsEntryInsideFolder(Entry)) {
-        PictureIndex = Shown;
+        PassOver();
         AbortWithText(LanguageMessage(
             "msgOutsideCatalog", "The picture \"%s\" is not inside the picture folder.", {Entry}));
     }
     const std::string Path = VxIni().CatalogFile(Entry);
-    if (!FileExists(Path))
+    if (!FileExists(Path)) {
+        // A folder that is not there (a typo, a drive not plugged in) is no reason to forget
+        // the pictures listed in it.
+        if (!FolderExists(VxIni().CatalogFolder())) {
+            PassOver();
+            ReportMissingCatalogFolder();
+        }
         HandleMissingPicture();
+    }
 
-    // The previous picture stays on screen, under its own entry, when this one cannot be read.
     TVxGraphic Loaded;
     try {
         Loaded.LoadFromFile(Path);
     } catch (...) {
-        PictureIndex = Shown;
+        PassOver();
         throw;
     }
     InstallPicture(std::move(Loaded));
+}
+
+void TfrmPaint::ReportMissingCatalogFolder() {
+    if (!CatalogFolderReported) {
+        CatalogFolderReported = true;
+        ShowWarning(LanguageMessage("msgNoCatalogFolder",
+                                    "The picture folder \"%s\" cannot be found.|No picture has "
+                                    "been taken off the list.",
+                                    {VxIni().CatalogFolder()}));
+    }
+    throw ESilentAbort();
 }
 
 void TfrmPaint::InstallPicture(TVxGraphic&& Loaded) {
@@ -115,11 +148,19 @@ void TfrmPaint::InstallPicture(TVxGraphic&& Loaded) {
 }
 
 // The line file first: installing a whole picture rebuilds the colour layer too. A file that
-// cannot be read, or is not of the picture's size, is reported once and left out.
+// cannot be read, or is not of the picture's size, is reported once and left out. A colouring
+// kept in memory, because the save folder could not take it, is newer than any file.
 void TfrmPaint::LoadKeptColoring() {
     const std::optional<TColoringFiles> Files = ColoringFiles(PictureIndex);
     if (!Files)
         return;
+    const std::string& Entry = Catalog[std::size_t(PictureIndex)];
+    if (const auto Kept = ColoringsInMemory.find(Entry); Kept != ColoringsInMemory.end()) {
+        Painter.LoadBitmap(Kept->second.Lines, true);
+        Painter.LoadBitmap(Kept->second.Colors, false);
+        PainterHost->update();
+        return;
+    }
     bool Damaged = false;
     std::string Failure;
     auto LoadLayer = [&](const std::string& FileName, bool AsPicture) {
@@ -145,7 +186,6 @@ void TfrmPaint::LoadKeptColoring() {
     LoadLayer(Files->ColorFile, false);
     PainterHost->update(); // the colour layer was replaced without a repaint
 
-    const std::string& Entry = Catalog[std::size_t(PictureIndex)];
     if (Damaged)
         ShowWarning(LanguageMessage("msgDamagedColoring",
                                     "The colouring kept for \"%s\" was damaged and has been put "
@@ -169,7 +209,7 @@ void TfrmPaint::HandleMissingPicture() {
 }
 
 void TfrmPaint::StepPicture(int Delta) {
-    ShowPicture(PictureIndex + Delta);
+    ShowPicture((SkippedIndex >= 0 ? SkippedIndex : PictureIndex) + Delta);
 }
 
 int TfrmPaint::StartPictureIndex() const {
@@ -195,16 +235,50 @@ std::optional<TColoringFiles> TfrmPaint::ColoringFiles(int Index) const {
 }
 
 // A colouring not changed since it was shown is not written again, so an earlier kept one
-// stays as it was. A failed write reaches the caller before anything on screen changes.
+// stays as it was. When the save folder cannot take it (full, read-only, gone), the child
+// hears so once, and for the rest of the run colourings are kept in memory instead, as if
+// they were to be forgotten at the end: paging and closing go on.
 void TfrmPaint::StoreColoring() {
     if (PictureIndex < 0 || !ColoringChanged || VxIni().StayColored() == 0)
         return;
     const std::optional<TColoringFiles> Files = ColoringFiles(PictureIndex);
     if (!Files)
         return;
-    Painter.SaveToFile(Files->ColorFile, false);
-    if (LinesChanged)
-        Painter.SaveToFile(Files->LineFile, true);
+    if (!ColoringWriteFailed) {
+        try {
+            Painter.SaveToFile(Files->ColorFile, false);
+            if (LinesChanged)
+                Painter.SaveToFile(Files->LineFile, true);
+            return;
+        } catch (const std::exception&) {
+            ColoringWriteFailed = true;
+        }
+        KeepColoringInMemory();
+        ShowWarning(LanguageMessage("msgColoringNotKept",
+                                    "Your colouring cannot be kept on this computer: the folder "
+                                    "for it is full or locked.|It stays until Tintwick is closed.",
+                                    {}));
+        return;
+    }
+    KeepColoringInMemory();
+}
+
+void TfrmPaint::KeepColoringInMemory() {
+    const std::string& Entry = Catalog[std::size_t(PictureIndex)];
+    TKeptColoring& Kept = ColoringsInMemory[Entry];
+    Kept.Colors = Painter.ColorLayer();
+    Kept.Lines = MonoToColor(Painter.LineMask()); // may hold lines kept in a file before
+}
+
+// A crash while a colouring or a picture was written leaves its temporary beside it; ours are
+// cleared away before anything new is written there.
+void TfrmPaint::RemoveLeftoverTemporaries() const {
+    std::set<std::string> Folders{VxIni().SaveFolder()};
+    for (int I = 0; I < int(Catalog.size()); ++I)
+        if (const std::optional<TColoringFiles> Files = ColoringFiles(I))
+            Folders.insert(ExtractFileDir(Files->ColorFile));
+    for (const std::string& Folder : Folders)
+        RemoveStaleTemporaries(Folder, {SaveExtensions.begin(), SaveExtensions.end()});
 }
 
 void TfrmPaint::ForgetColoring() {
@@ -213,12 +287,14 @@ void TfrmPaint::ForgetColoring() {
     if (const std::optional<TColoringFiles> Files = ColoringFiles(PictureIndex)) {
         DeleteFileIfExists(Files->ColorFile);
         DeleteFileIfExists(Files->LineFile);
+        ColoringsInMemory.erase(Catalog[std::size_t(PictureIndex)]);
     }
     ColoringChanged = false;
     LinesChanged = false;
 }
 
 void TfrmPaint::DeleteAllColorings() {
+    ColoringsInMemory.clear();
     for (int I = 0; I < int(Catalog.size()); ++I)
         if (const std::optional<TColoringFiles> Files = ColoringFiles(I)) {
             DeleteFileIfExists(Files->ColorFile);

@@ -11,8 +11,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 // A wrong answer is asked again; an empty one (or Cancel) ends the asking and passes only when
 // no password is set. Neither the answer nor the password outlives its comparison.
 bool TfrmPaint::AskParentPassword() {
@@ -36,29 +34,18 @@ bool TfrmPaint::AskParentPassword() {
     }
 }
 
-// The first free number wins, so a gap left by a deleted file is filled again and no file is
-// ever overwritten. A "SaveMode" outside the table saves GIF.
-std::string TfrmPaint::NextSavePath() const {
-    const int Mode = VxIni().SaveMode();
-    const std::string Ext = SaveExtensions[Mode == 1 ? 1 : 0];
-    const std::string Stem = ChangeFileExt(ExtractFileName(Picture.FileName()), "");
-    const std::string Folder = VxIni().SaveFolder();
-    for (int Number = 1;; ++Number) {
-        char Digits[16];
-        std::snprintf(Digits, sizeof Digits, "%.3d", Number);
-        const std::string Path = Folder + Stem + "." + Digits + Ext;
-        if (!FileExists(Path))
-            return Path;
-    }
-}
-
+// The first free number wins, so a gap left by a deleted file is filled again; a number that
+// another copy of the program takes meanwhile is passed over, so no file is ever replaced. A
+// "SaveMode" outside the table saves GIF.
 void TfrmPaint::SavePicture() {
     if (!HasPicture())
         return;
     if (VxIni().PasswordSave() && !AskParentPassword())
         return;
-    const std::string Path = NextSavePath();
-    Painter.SaveToFile(Path, false);
+    const int Mode = VxIni().SaveMode();
+    const std::string Ext = SaveExtensions[Mode == 1 ? 1 : 0];
+    const std::string Stem = ChangeFileExt(ExtractFileName(Picture.FileName()), "");
+    const std::string Path = Painter.SaveToNumberedFile(VxIni().SaveFolder() + Stem, Ext);
     if (!VxIni().ShowSaveDlg())
         return;
     HideHint();

@@ -303,8 +303,17 @@ void TfrmPaint::LoadCursors() {
         for (std::size_t I = 0; I < Cursors.size(); ++I) {
             const std::string Stem = CursorNames[I];
             auto Cursor = std::make_unique<TColorCursor>(int(I) + 1);
-            Cursor->LoadMask(ThemeSettings->ThemeFile("Cursors", Stem + "M.bmp"));
-            Cursor->LoadColor(ThemeSettings->ThemeFile("Cursors", Stem + "C.bmp"));
+            const std::string MaskFile = ThemeSettings->ThemeFile("Cursors", Stem + "M.bmp");
+            const std::string ColorFile = ThemeSettings->ThemeFile("Cursors", Stem + "C.bmp");
+            std::string Reading = MaskFile;
+            try {
+                Cursor->LoadMask(MaskFile);
+                Reading = ColorFile;
+                Cursor->LoadColor(ColorFile);
+            } catch (const EImageError& Error) {
+                ReportThemeImageError(Reading, Error); // this tool keeps the standard pointer
+                continue;
+            }
             Cursor->SetHotspot(ReadPoint(Theme, ClientSize(), "CursorPoint" + Stem));
             Cursor->Rebuild();
             Cursors[I] = std::move(Cursor);

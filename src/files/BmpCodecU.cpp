@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -49,16 +50,23 @@ class TBmpReader {
 public:
     explicit TBmpReader(TByteSource& Source) : FSource(Source) { ReadHeaders(); }
 
+    // Throws unless the source holds every row the header promises (when it can tell), so a
+    // header alone never makes the reader take memory for a picture that is not there.
+    void CheckPixelDataPresent() const {
+        const std::optional<std::uint64_t> Left = FSource.Remaining();
+        if (Left && *Left < std::uint64_t(RowBytes()) * std::uint64_t(FHeight))
+            throw EImageError("BMP file is truncated");
+    }
+
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
     int Bits() const { return FBits; }
 
     // Calls Row(Y, Bytes) for every row in file order.
     void ForEachRow(const std::function<void(int Y, const std::uint8_t* Bytes)>& Row) {
-        const std::size_t RowBytes = ((std::size_t(FBits) * FWidth + 31) / 32) * 4;
-        std::vector<std::uint8_t> Buffer(RowBytes);
+        std::vector<std::uint8_t> Buffer(RowBytes());
         for (int I = 0; I < FHeight; ++I) {
-            ReadExact(Buffer.data(), RowBytes);
+            ReadExact(Buffer.data(), Buffer.size());
             Row(FTopDown ? I : FHeight - 1 - I, Buffer.data());
         }
     }
@@ -83,6 +91,8 @@ public:
     }
 
 private:
+    std::size_t RowBytes() const { return ((std::size_t(FBits) * FWidth + 31) / 32) * 4; }
+
     void ReadExact(void* Buffer, std::size_t Count) {
         auto* P = static_cast<std::uint8_t*>(Buffer);
         std::size_t Done = 0;
@@ -246,6 +256,7 @@ void WriteHeaders(TByteSink& Sink, int Width, int Height, int Bits, std::size_t 
 
 TBitmap DecodeBmp(TByteSource& Source) {
     TBmpReader Reader(Source);
+    Reader.CheckPixelDataPresent();
     TBitmap Image(Reader.Width(), Reader.Height());
     Reader.ForEachRow([&](int Y, const std::uint8_t* Bytes) {
         for (int X = 0; X < Image.Width(); ++X)
@@ -256,6 +267,7 @@ TBitmap DecodeBmp(TByteSource& Source) {
 
 TMonoBitmap DecodeBmpMono(TByteSource& Source) {
     TBmpReader Reader(Source);
+    Reader.CheckPixelDataPresent();
     TMonoBitmap Image(Reader.Width(), Reader.Height(), false);
     const bool Bitwise = Reader.Bits() == 1;
     Reader.ForEachRow([&](int Y, const std::uint8_t* Bytes) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 std::size_t TMemorySource::Read(void* Buffer, std::size_t Count) {
     std::size_t N = std::min(Count, FSize - FPos);
@@ -30,4 +31,12 @@ TFileSource::~TFileSource() {
 
 std::size_t TFileSource::Read(void* Buffer, std::size_t Count) {
     return std::fread(Buffer, 1, Count, FFile);
+}
+
+std::optional<std::uint64_t> TFileSource::Remaining() const {
+    struct stat St;
+    const long Position = std::ftell(FFile);
+    if (Position < 0 || ::fstat(::fileno(FFile), &St) != 0 || !S_ISREG(St.st_mode))
+        return std::nullopt;
+    return std::uint64_t(std::max<long long>(0, (long long)St.st_size - Position));
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     virtual ~TByteSource() = default;
     // Reads up to Count bytes; returns how many were delivered (0 at the end).
     virtual std::size_t Read(void* Buffer, std::size_t Count) = 0;
+    // How many bytes are left, when the source knows; readers check a size field against it
+    // before taking memory for what the field promises.
+    virtual std::optional<std::uint64_t> Remaining() const { return std::nullopt; }
 };
 
 class TByteSink {
@@ -29,6 +33,7 @@ public:
     explicit TMemorySource(const std::vector<std::uint8_t>& Bytes)
         : TMemorySource(Bytes.data(), Bytes.size()) {}
     std::size_t Read(void* Buffer, std::size_t Count) override;
+    std::optional<std::uint64_t> Remaining() const override { return FSize - FPos; }
 
 private:
     const std::uint8_t* FData;
@@ -50,6 +55,7 @@ public:
     TFileSource(const TFileSource&) = delete;
     TFileSource& operator=(const TFileSource&) = delete;
     std::size_t Read(void* Buffer, std::size_t Count) override;
+    std::optional<std::uint64_t> Remaining() const override;
 
 private:
     std::FILE* FFile = nullptr;

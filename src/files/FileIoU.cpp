@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -237,7 +240,7 @@ void SetFileReadObserver(TFileReadObserver Observer) {
     ReadObserver() = std::move(Observer);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
+std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName, std::size_t MaxBytes) {
     const std::string Resolved = ResolvePath(FileName);
     if (ReadObserver())
         ReadObserver()(Resolved);
@@ -257,15 +260,24 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
         }
         if (N == 0)
             break;
+        if (std::size_t(N) > MaxBytes - Bytes.size()) {
+            ::close(Fd);
+            throw std::runtime_error("File \"" + Resolved + "\" is too large");
+        }
         Bytes.insert(Bytes.end(), Chunk.data(), Chunk.data() + N);
     }
     ::close(Fd);
     return Bytes;
 }
 
-void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size) {
-    // A file that exists under another letter case is the one rewritten.
-    const std::string Target = ResolvePath(FileName);
+namespace {
+
+// Our own temporaries are "." + the target's name + "." + six characters from mkstemp.
+constexpr std::size_t TemporarySuffixLength = 7;
+
+// Writes Data to a new temporary file beside Target and returns its name; throws on failure
+// and then leaves no temporary behind.
+std::string WriteTemporary(const std::string& Target, const void* Data, std::size_t Size) {
     const std::string Folder = ExtractFileDir(Target);
     std::string Temp = JoinPath(Folder, "." + ExtractFileName(Target) + ".XXXXXX");
     const int Fd = ::mkstemp(Temp.data());
@@ -289,17 +301,145 @@ void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t 
         Error = errno;
     if (::close(Fd) != 0 && !Error)
         Error = errno;
-    if (!Error && ::rename(Temp.c_str(), Target.c_str()) != 0)
-        Error = errno;
     if (Error) {
         ::unlink(Temp.c_str());
         ThrowFileError("Cannot write file", Target, Error);
     }
-    // Make the rename itself durable; a failure here leaves the new file in place anyway.
+    return Temp;
+}
+
+// Makes a completed rename durable; a failure here leaves the new file in place anyway.
+void SyncFolderOf(const std::string& Target) {
+    const std::string Folder = ExtractFileDir(Target);
     const int Dir = ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (Dir >= 0) {
         ::fsync(Dir);
         ::close(Dir);
+    }
+}
+
+bool IsUnsupported(int Error) {
+    return Error == EINVAL || Error == ENOSYS || Error == ENOTSUP || Error == EPERM;
+}
+
+// Gives Temp the name Target unless Target exists: 0, EEXIST, or another error number. File
+// systems without an exclusive rename get a hard link; those without links (FAT) get the
+// name reserved by an exclusive create, which only our own rename then replaces.
+int RenameWithoutReplacing(const std::string& Temp, const std::string& Target) {
+    if (::renameat2(AT_FDCWD, Temp.c_str(), AT_FDCWD, Target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (!IsUnsupported(errno))
+        return errno;
+    if (::link(Temp.c_str(), Target.c_str()) == 0) {
+        ::unlink(Temp.c_str());
+        return 0;
+    }
+    if (!IsUnsupported(errno))
+        return errno;
+    const int Reserved = ::open(Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (Reserved < 0)
+        return errno;
+    ::close(Reserved);
+    if (::rename(Temp.c_str(), Target.c_str()) != 0) {
+        const int Error = errno;
+        ::unlink(Target.c_str());
+        return Error;
+    }
+    return 0;
+}
+
+} // namespace
+
+void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size) {
+    // A file that exists under another letter case is the one rewritten.
+    const std::string Target = ResolvePath(FileName);
+    const std::string Temp = WriteTemporary(Target, Data, Size);
+    if (::rename(Temp.c_str(), Target.c_str()) != 0) {
+        const int Error = errno;
+        ::unlink(Temp.c_str());
+        ThrowFileError("Cannot write file", Target, Error);
+    }
+    SyncFolderOf(Target);
+}
+
+bool WriteNewFileAtomic(const std::string& FileName, const void* Data, std::size_t Size) {
+    // Taken under another letter case counts as taken: on Windows it is the same file.
+    if (FileExists(FileName))
+        return false;
+    const std::string Target = NativePath(FileName);
+    const std::string Temp = WriteTemporary(Target, Data, Size);
+    const int Error = RenameWithoutReplacing(Temp, Target);
+    if (Error != 0) {
+        ::unlink(Temp.c_str());
+        if (Error == EEXIST)
+            return false;
+        ThrowFileError("Cannot write file", Target, Error);
+    }
+    SyncFolderOf(Target);
+    return true;
+}
+
+bool MoveWithoutReplacing(const std::string& From, const std::string& To) {
+    if (FileExists(To))
+        return false;
+    const int Error = RenameWithoutReplacing(ResolvePath(From), NativePath(To));
+    if (Error == EEXIST)
+        return false;
+    if (Error != 0)
+        ThrowFileError("Cannot rename file", From, Error);
+    return true;
+}
+
+std::string WriteNumberedFile(const std::string& Stem, const std::string& Ext, const void* Data,
+                              std::size_t Size) {
+    for (int Number = 1;; ++Number) {
+        const std::string Path = NumberedFileName(Stem, Number, Ext);
+        if (WriteNewFileAtomic(Path, Data, Size))
+            return Path;
+    }
+}
+
+std::string NumberedFileName(const std::string& Stem, int Number, const std::string& Ext) {
+    char Digits[16];
+    std::snprintf(Digits, sizeof Digits, "%.3d", Number);
+    return Stem + "." + Digits + Ext;
+}
+
+bool IsStaleTemporary(const std::string& Name) {
+    if (Name.size() < 2 + TemporarySuffixLength || Name.front() != '.')
+        return false;
+    const std::size_t Dot = Name.size() - TemporarySuffixLength;
+    if (Name[Dot] != '.')
+        return false;
+    return std::all_of(Name.begin() + std::ptrdiff_t(Dot) + 1, Name.end(), [](char C) {
+        return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9');
+    });
+}
+
+void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::string>& Exts) {
+    const std::string Resolved = ResolvePath(Folder);
+    DIR* Dir = ::opendir(Resolved.empty() ? "." : Resolved.c_str());
+    if (!Dir)
+        return;
+    std::vector<std::string> Stale;
+    while (const dirent* Entry = ::readdir(Dir)) {
+        const std::string Name = Entry->d_name;
+        if (!IsStaleTemporary(Name))
+            continue;
+        std::string Target = Name.substr(1, Name.size() - 1 - TemporarySuffixLength);
+        std::transform(Target.begin(), Target.end(), Target.begin(),
+                       [](unsigned char C) { return char(std::tolower(C)); });
+        if (std::any_of(Exts.begin(), Exts.end(),
+                        [&](const std::string& Ext) { return Target.ends_with(Ext); }))
+            Stale.push_back(JoinPath(Resolved, Name));
+    }
+    ::closedir(Dir);
+    // A write takes seconds; a younger temporary may belong to another copy writing now.
+    const std::time_t Cutoff = std::time(nullptr) - StaleTemporaryAge;
+    for (const std::string& Path : Stale) {
+        struct stat St;
+        if (::lstat(Path.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_mtime < Cutoff)
+            ::unlink(Path.c_str());
     }
 }
 

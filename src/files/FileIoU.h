@@ -2,6 +2,7 @@
 // writes that never leave a half-written file, and the text encodings of outside files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,8 +24,9 @@ std::string ExpandFileName(const std::string& Path); // absolute against the cur
 // Creates every missing folder; throws std::runtime_error on failure.
 void ForceDirectories(const std::string& Folder);
 
-// Throws std::runtime_error when the file cannot be read.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName);
+// Throws std::runtime_error when the file cannot be read or holds more than MaxBytes.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName,
+                                        std::size_t MaxBytes = SIZE_MAX);
 // Told the resolved path of every file ReadWholeFile opens (for counting reads); empty to stop.
 using TFileReadObserver = std::function<void(const std::string& Path)>;
 void SetFileReadObserver(TFileReadObserver Observer);
@@ -34,6 +36,26 @@ void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t 
 inline void WriteFileAtomic(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {
     WriteFileAtomic(FileName, Bytes.data(), Bytes.size());
 }
+// Like WriteFileAtomic, but never replaces a file: false, with nothing written, when
+// FileName exists already or appears while it is written.
+bool WriteNewFileAtomic(const std::string& FileName, const void* Data, std::size_t Size);
+// Renames From to To unless To exists (in any letter case): false then, and From stays.
+// Throws std::runtime_error when the rename fails otherwise.
+bool MoveWithoutReplacing(const std::string& From, const std::string& To);
+// Stem + "." + Number in at least three digits + Ext.
+std::string NumberedFileName(const std::string& Stem, int Number, const std::string& Ext);
+// Writes under the first numbered name (from 1) that is free, taking the next number when a
+// name is taken meanwhile by another writer; returns the name written.
+std::string WriteNumberedFile(const std::string& Stem, const std::string& Ext, const void* Data,
+                              std::size_t Size);
+
+// True for the name of a temporary the atomic writes make ("." + name + ".XXXXXX").
+bool IsStaleTemporary(const std::string& Name);
+// Seconds after which a temporary left behind is taken to be a crash's leftover.
+inline constexpr int StaleTemporaryAge = 600;
+// Removes from Folder (not below it) the temporaries older than StaleTemporaryAge of files
+// whose names end in one of Exts (lower case, for example ".gif").
+void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::string>& Exts);
 
 // Outside text (picture headers, settings files): UTF-8 when valid, else Windows-1252.
 std::string DecodeText(const std::string& Bytes);

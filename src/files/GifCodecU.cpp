@@ -139,6 +139,9 @@ public:
         }
     }
 
+    int Width() const { return FImage.Pixels.Width(); }
+    int Height() const { return FImage.Pixels.Height(); }
+
     TGifImage Finish() {
         const TMonoBitmap& Mask = FImage.Transparency;
         const int WholeBytes = Mask.Width() / 8, RestBits = Mask.Width() % 8;
@@ -185,8 +188,20 @@ void SkipImageData(GifFileType* Gif) {
             ThrowGifError(Gif);
 }
 
+// Decoding work is bounded by the picture's own size: a later block that reaches beyond the
+// canvas is passed over undecoded (the canvas would cut it off anyway), and so is every block
+// once the blocks decoded cover the canvas this many times over (our own files cover it once),
+// so a small file cannot make the reader decode gigapixels.
+constexpr long long kDecodedAreaLimit = 8;
+
+bool LiesInside(const GifImageDesc& Desc, int CanvasWidth, int CanvasHeight) {
+    return Desc.Left >= 0 && Desc.Top >= 0 && (long long)Desc.Left + Desc.Width <= CanvasWidth &&
+           (long long)Desc.Top + Desc.Height <= CanvasHeight;
+}
+
 // Reads one image block onto the canvas.
-void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int TransparentIndex) {
+void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int TransparentIndex,
+                    long long& DecodedPixels) {
     if (DGifGetImageDesc(Gif) == GIF_ERROR)
         ThrowGifError(Gif);
     const GifImageDesc& Desc = Gif->Image;
@@ -199,10 +214,15 @@ void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int T
                              Desc.Height == H && TransparentIndex < 0;
         Canvas = std::make_unique<TGifCanvas>(int(W), int(H), Covered);
     }
-    if (Desc.Width <= 0 || Desc.Height <= 0) {
+    const long long Area = (long long)Desc.Width * Desc.Height;
+    const long long CanvasArea = (long long)Canvas->Width() * Canvas->Height();
+    if (Desc.Width <= 0 || Desc.Height <= 0 ||
+        !LiesInside(Desc, Canvas->Width(), Canvas->Height()) ||
+        DecodedPixels + Area > kDecodedAreaLimit * CanvasArea) {
         SkipImageData(Gif);
         return;
     }
+    DecodedPixels += Area;
     const ColorMapObject* Map = Desc.ColorMap ? Desc.ColorMap : Gif->SColorMap;
     if (!Map)
         throw EImageError("GIF image has no colour table");
@@ -519,6 +539,7 @@ TGifImage DecodeGif(TByteSource& Source) {
 
     std::unique_ptr<TGifCanvas> Canvas;
     GraphicsControlBlock Control = NoControl();
+    long long DecodedPixels = 0;
     // Blocks are composited up to the first one shown with a pause after it: that is the
     // picture as it first appears.
     for (;;) {
@@ -530,7 +551,7 @@ TGifImage DecodeGif(TByteSource& Source) {
         if (Record == EXTENSION_RECORD_TYPE) {
             ReadExtension(Gif.get(), Control);
         } else if (Record == IMAGE_DESC_RECORD_TYPE) {
-            ReadImageBlock(Gif.get(), Canvas, Control.TransparentColor);
+            ReadImageBlock(Gif.get(), Canvas, Control.TransparentColor, DecodedPixels);
             if (Control.DelayTime > 0)
                 break;
             Control = NoControl();

@@ -11,7 +11,7 @@ void CheckImageSize(long long Width, long long Height, const char* Format) {
     if (Width <= 0 || Height <= 0)
         throw EImageError(std::string(Format) + " image has no pixels");
     if (Width > kMaxImageSide || Height > kMaxImageSide || Width * Height > kMaxImagePixels)
-        throw EImageError(
+        throw EImageTooLarge(
             FormatText("%s image is too large (%d x %d pixels)",
                        {std::string(Format), std::int64_t(Width), std::int64_t(Height)}));
 }

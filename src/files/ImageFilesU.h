@@ -13,11 +13,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A picture larger than the readers take: not damaged, only too large.
+class EImageTooLarge : public EImageError {
+public:
+    using EImageError::EImageError;
+};
+
 // Larger images are refused before any pixel memory is taken, so a damaged size field can
 // never make a reader allocate gigabytes.
 constexpr int kMaxImageSide = 16384;
 constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
-// Throws EImageError unless 1 <= Width, Height <= kMaxImageSide and the area is allowed.
+// Throws EImageError for no pixels and EImageTooLarge beyond kMaxImageSide or the area.
 void CheckImageSize(long long Width, long long Height, const char* Format);
 
 struct TGifImage {

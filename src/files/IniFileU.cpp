@@ -305,7 +305,7 @@ TIniText LoadText(const std::string& FileName, bool Strict) {
     if (!FileExists(Path))
         return TIniText{};
     try {
-        std::vector<std::uint8_t> Bytes = ReadWholeFile(Path);
+        std::vector<std::uint8_t> Bytes = ReadWholeFile(Path, IniMaxFileBytes);
         return TIniText(DecodeText(std::string(Bytes.begin(), Bytes.end())));
     } catch (const std::exception&) {
         if (Strict)

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// A settings file larger than this is no settings file: it reads as unreadable (a name that
+// reaches a huge or endless file must not take the program's memory).
+constexpr std::size_t IniMaxFileBytes = 16u << 20;
 // Values longer than this many characters are cut.
 constexpr std::size_t IniMaxValueChars = 2047;
 // A key list stops before the name that would take it past this many bytes (each name

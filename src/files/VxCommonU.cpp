@@ -7,6 +7,7 @@
 #include "palettes/PaletteU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <pwd.h>
 #include <stdexcept>
@@ -253,13 +254,13 @@ int TVxIni::MaxHistory() const {
     return FSystemIni.ReadInteger(ColoringSection, "MaxHistory", 10);
 }
 int TVxIni::MixSize() const {
-    return FSystemIni.ReadInteger(ColoringSection, "MixSize", 8);
+    return std::clamp(FSystemIni.ReadInteger(ColoringSection, "MixSize", 8), 0, MaxBlobCount);
 }
 bool TVxIni::MixToBrush() const {
     return FSystemIni.ReadBool(ColoringSection, "MixToBrush", true);
 }
 int TVxIni::PalSize() const {
-    return FSystemIni.ReadInteger(ColoringSection, "PalSize", 20);
+    return std::clamp(FSystemIni.ReadInteger(ColoringSection, "PalSize", 20), 0, MaxBlobCount);
 }
 std::string TVxIni::ParentPassword() const {
     return FSystemIni.ReadString(ColoringSection, "ParentPassword", "");

@@ -31,6 +31,9 @@ inline constexpr std::array<const char*, 10> SoundNames = {
 inline constexpr std::array<const char*, 12> CursorNames = {
     "Fill",     "Brush",    "MBrush",   "Dropper0", "Dropper1", "Dropper2",
     "Dropper3", "Dropper4", "Dropper5", "Marker",   "Eraser",   "Tap"};
+// More blobs than any theme screen can show; "PalSize" and "MixSize" are cut to it, so a
+// mistyped size cannot take the memory of a hundred million colours.
+inline constexpr int MaxBlobCount = 256;
 // Index = "SaveMode".
 inline constexpr std::array<const char*, 2> SaveExtensions = {".gif", ".bmp"};
 
@@ -82,9 +85,9 @@ public:
     // A picture larger than the page opens reduced to fit it.
     bool FitPicture() const;
     int MaxHistory() const;
-    int MixSize() const;
+    int MixSize() const; // 0 to MaxBlobCount
     bool MixToBrush() const;
-    int PalSize() const;
+    int PalSize() const; // 0 to MaxBlobCount
     std::string ParentPassword() const;
     std::string ParentPasswordHash() const; // a crypt hash; wins over the plain password
     bool PasswordPrint() const;

@@ -48,8 +48,10 @@ void TVxGraphic::LoadFromStream(TVxReader& Stream, const std::string& FileNameFo
         FImage = DecodeGif(Stream); // reads on from here, in one pass
         FHeight = FImage.Pixels.Height();
         FWidth = FImage.Pixels.Width();
-    } catch (const std::exception&) {
+    } catch (const EImageTooLarge&) {
         // The header is worth having: the picture still counts as loaded.
+        ShowWarning(FormatText(LookupMessage("errTooLarge"), {FileNameForMessages}));
+    } catch (const std::exception&) {
         ShowWarning("File is corrupted");
     }
 }

@@ -6,31 +6,58 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <vector>
 
 void TPainter::LoadFromFile(const std::string& AFileName, bool AAsPicture) {
     const TBitmap Image = LoadImageFile(AFileName);
     LoadBitmap(Image, AAsPicture);
 }
 
-void TPainter::SaveToFile(const std::string& AFileName, bool AMaskLayer) const {
-    const std::string Folder = ExtractFileDir(AFileName);
+namespace {
+
+std::string UpperExt(const std::string& FileName) {
+    std::string Ext = ExtractFileExt(FileName);
+    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
+                   [](unsigned char C) { return char(std::toupper(C)); });
+    return Ext;
+}
+
+void CreateFolderOf(const std::string& FileName) {
+    const std::string Folder = ExtractFileDir(FileName);
     if (Folder.empty())
         throw std::runtime_error("Unable to create directory");
     ForceDirectories(Folder);
+}
 
-    std::string Ext = ExtractFileExt(AFileName);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return char(std::toupper(C)); });
+} // namespace
+
+// Empty for an extension the canvas does not write.
+std::vector<std::uint8_t> TPainter::EncodeLayer(const std::string& UpperExt,
+                                                bool AMaskLayer) const {
     TMemorySink Sink;
-    if (Ext == ".BMP") {
+    if (UpperExt == ".BMP") {
         if (AMaskLayer)
             EncodeBmp1(FLineMask, Sink);
         else
             EncodeBmp24(FColorLayer, Sink);
-    } else if (Ext == ".GIF") {
+    } else if (UpperExt == ".GIF") {
         EncodeGif(AMaskLayer ? MonoToColor(FLineMask) : FColorLayer, Sink);
-    } else {
-        return; // not a format the canvas writes
     }
-    WriteFileAtomic(AFileName, Sink.Bytes);
+    return std::move(Sink.Bytes);
+}
+
+void TPainter::SaveToFile(const std::string& AFileName, bool AMaskLayer) const {
+    CreateFolderOf(AFileName);
+    const std::vector<std::uint8_t> Bytes = EncodeLayer(UpperExt(AFileName), AMaskLayer);
+    if (Bytes.empty())
+        return; // not a format the canvas writes
+    WriteFileAtomic(AFileName, Bytes);
+}
+
+std::string TPainter::SaveToNumberedFile(const std::string& Stem, const std::string& Ext) const {
+    CreateFolderOf(Stem);
+    const std::vector<std::uint8_t> Bytes = EncodeLayer(UpperExt(Ext), false);
+    if (Bytes.empty())
+        throw std::runtime_error("Cannot save a picture as \"" + Ext + "\"");
+    return WriteNumberedFile(Stem, Ext, Bytes.data(), Bytes.size());
 }

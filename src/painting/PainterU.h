@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Layers, all of the picture's size:
 //  - LineMask: 1 = paintable, 0 = outline; built from the picture (pure white is paintable),
@@ -84,6 +85,10 @@ public:
     // extension, ignoring case, creating missing folders; any other extension writes
     // nothing. Throws "Unable to create directory" when the path has no folder part.
     void SaveToFile(const std::string& AFileName, bool AMaskLayer) const;
+    // Writes the colour layer as Stem + ".001" + Ext, or the first number after it that is
+    // free, never replacing a file (another copy of the program may save at the same time);
+    // returns the name written. Ext is ".bmp" or ".gif".
+    std::string SaveToNumberedFile(const std::string& Stem, const std::string& Ext) const;
     // Prints the colour layer on one page, fitted inside a margin of 200 device pixels,
     // centred and framed. Throws when there is no picture or the printer fails.
     void Print(const std::string& ATitle, TPainterPrinter& Printer) const;
@@ -148,6 +153,8 @@ private:
     void AddBrushDisc(TSpans& Spans, TPoint P) const;
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
     bool IsStrokeMode() const;
+    // The colour layer or the line mask in the format of an upper-case extension.
+    std::vector<std::uint8_t> EncodeLayer(const std::string& UpperExt, bool AMaskLayer) const;
 
     // Layers
     int FPictureWidth = 0;

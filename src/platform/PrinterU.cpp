@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -99,9 +100,11 @@ public:
             throw std::runtime_error("The print job could not be finished.");
         if (FPdfFile.empty())
             return;
-        QFile::remove(QString::fromStdString(FPdfFile));
-        if (!QFile::rename(PartFileName(), QString::fromStdString(FPdfFile)))
+        // Renamed over the old file in one step, so the old one stays until the new one is whole.
+        if (std::rename(PartFileName().toStdString().c_str(), FPdfFile.c_str()) != 0) {
+            QFile::remove(PartFileName());
             throw std::runtime_error("The print file \"" + FPdfFile + "\" cannot be written.");
+        }
     }
 
     void Abort() override {

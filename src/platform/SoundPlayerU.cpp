@@ -3,10 +3,10 @@
 #include "platform/SoundPlayerU.h"
 
 #include "files/FileIoU.h"
+#include "files/WaveFileU.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -15,32 +15,6 @@
 #include <cstdint>
 
 namespace {
-
-std::uint32_t LittleEndian32(const char* P) {
-    const auto* B = reinterpret_cast<const unsigned char*>(P);
-    return std::uint32_t(B[0]) | std::uint32_t(B[1]) << 8 | std::uint32_t(B[2]) << 16 |
-           std::uint32_t(B[3]) << 24;
-}
-
-std::uint16_t LittleEndian16(const char* P) {
-    const auto* B = reinterpret_cast<const unsigned char*>(P);
-    return std::uint16_t(B[0] | B[1] << 8);
-}
-
-// The "fmt " chunk of a wave file holds sample data the sound effects decode: integer PCM
-// or 32-bit float, plain or in the extensible layout.
-bool PlayableFormat(const QByteArray& Fmt) {
-    constexpr std::uint16_t Pcm = 1, Float = 3, Extensible = 0xFFFE;
-    if (Fmt.size() < 16)
-        return false;
-    const std::uint16_t Format = LittleEndian16(Fmt.data());
-    const std::uint16_t Channels = LittleEndian16(Fmt.data() + 2);
-    const std::uint32_t Rate = LittleEndian32(Fmt.data() + 4);
-    const std::uint16_t Bits = LittleEndian16(Fmt.data() + 14);
-    if (Format != Pcm && Format != Float && Format != Extensible)
-        return false;
-    return Channels > 0 && Rate > 0 && (Bits == 8 || Bits == 16 || Bits == 24 || Bits == 32);
-}
 
 class TSoundEffectPlayer : public TEffectPlayer {
 public:
@@ -78,33 +52,6 @@ TEffectPlayerFactory& Factory() {
 } // namespace
 
 TEffectPlayer::~TEffectPlayer() = default;
-
-bool IsPlayableWaveFile(const std::string& FileName) {
-    QFile File(QString::fromStdString(ResolvePath(FileName)));
-    if (!File.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray Header = File.read(12);
-    if (Header.size() != 12 || !Header.startsWith("RIFF") || Header.mid(8, 4) != "WAVE")
-        return false;
-    bool FormatOk = false;
-    for (;;) {
-        const QByteArray Chunk = File.read(8);
-        if (Chunk.size() != 8)
-            return false;
-        const qint64 Size = LittleEndian32(Chunk.data() + 4);
-        const qint64 DataStart = File.pos();
-        if (Chunk.startsWith("data"))
-            return FormatOk && Size > 0;
-        if (Chunk.startsWith("fmt ")) {
-            FormatOk = PlayableFormat(File.read(std::min<qint64>(Size, 40)));
-            if (!FormatOk)
-                return false;
-        }
-        // Chunks are padded to an even length.
-        if (!File.seek(DataStart + Size + (Size & 1)))
-            return false;
-    }
-}
 
 void SetEffectPlayerFactory(TEffectPlayerFactory AFactory) {
     Factory() = std::move(AFactory);

@@ -2,6 +2,8 @@
 // file or the audio device is missing.
 #pragma once
 
+#include "files/WaveFileU.h" // IsPlayableWaveFile: what the players can open
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +26,3 @@ void SetEffectPlayerFactory(TEffectPlayerFactory Factory);
 // A player for FileName, or null when the file is missing or unplayable or there is no audio
 // output.
 std::unique_ptr<TEffectPlayer> OpenEffectPlayer(const std::string& FileName);
-
-// A RIFF wave file of integer or float samples with its format before its sample data: what
-// the players can open.
-bool IsPlayableWaveFile(const std::string& FileName);

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,7 +93,9 @@ void TfrmBaseGfx::LoadBackground() {
     std::string File = ThemeSettings->ThemeFile(FFormName, FFormName + "Bg.jpg");
     if (!FileExists(File))
         return;
-    Background = LoadQImage(File);
+    Background = LoadThemeImage(File);
+    if (Background.isNull())
+        return; // the form's colour instead
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetClientSize(Background.width(), Background.height());
@@ -224,10 +227,13 @@ void TfrmBaseGfx::ShowHintAt(const std::string& Text, const TRect& R) {
     if (Text.empty())
         return;
     QString Hint = QString::fromStdString(Text);
-    QSize Size = FHintWindow->CalcHintSize(Hint, HintMaxWidth);
+    QSize Size = FHintWindow->CalcHintSize(Hint, std::min(HintMaxWidth, width()));
     int X = (R.Left + R.Right - Size.width()) / 2;
     int Middle = (R.Top + R.Bottom) / 2;
     int Y = Middle > frameGeometry().height() / 2 ? R.Top - Size.height() - 4 : R.Bottom + 2;
+    // Buttons near an edge would push their hint off the screen: it is moved back inside.
+    X = std::max(0, std::min(X, width() - Size.width()));
+    Y = std::max(0, std::min(Y, height() - Size.height()));
     FHintWindow->ActivateHint(QRect(mapToGlobal(QPoint(X, Y)), Size), Hint);
 }
 

@@ -1,8 +1,10 @@
 // Hotspot images, drawing, state and the list's look-ups.
 #include "theme/HotspotsU.h"
 
+#include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "platform/QtConvertU.h"
+#include "theme/ThemeSettingsU.h"
 
 #include <QPainter>
 #include <QString>
@@ -21,12 +23,37 @@ void THotSpot::SetImageFile(int Index, const std::string& Path) {
     FImageFiles.at(Index) = Path;
 }
 
+void ReportThemeImageError(const std::string& FileName, const std::exception& Error) {
+    const char* const Default = "The theme picture \"%s\" cannot be shown:|%s";
+    const TFormatArgs Args = {FileName, std::string(Error.what())};
+    ShowWarning(ThemeSettings ? ThemeSettings->MessageOr("errThemeImage", Default, Args)
+                              : FormatText(BarsToLineBreaks(Default), Args));
+}
+
+QImage LoadThemeImage(const std::string& FileName) {
+    try {
+        return LoadQImage(FileName);
+    } catch (const std::exception& Error) {
+        ReportThemeImageError(FileName, Error);
+        return QImage();
+    }
+}
+
 void THotSpot::LoadImages() {
+    bool Broken = false;
     for (int I = 0; I < 3; ++I) {
         FImages[I] = QImage();
-        if (FileExists(FImageFiles[I]))
-            FImages[I] = LoadQImage(FImageFiles[I]);
+        if (FileExists(FImageFiles[I])) {
+            FImages[I] = LoadThemeImage(FImageFiles[I]);
+            Broken = Broken || FImages[I].isNull();
+        }
     }
+    // A damaged image gives way to another state's, so the button can still be seen.
+    if (Broken && FImages[0].isNull())
+        FImages[0] = !FImages[1].isNull() ? FImages[1] : FImages[2];
+    for (int I = 1; I < 3 && Broken; ++I)
+        if (FImages[I].isNull() && FileExists(FImageFiles[I]))
+            FImages[I] = FImages[0];
     FWidth = FImages[0].width();
     FHeight = FImages[0].height();
 }

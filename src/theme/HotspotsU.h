@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ enum THotSpotState : std::uint8_t { hsNormal = 0, hsOver = 1, hsDown = 2 };
 char32_t UpperKey(char32_t Key);
 // The first character of a theme "Key" value; 0 for an empty value.
 char32_t FirstKeyChar(const std::string& Value);
+// A theme image; one that cannot be read is reported by its file name (in the language
+// file's words, "errThemeImage") and comes back empty, so the screen still opens.
+QImage LoadThemeImage(const std::string& FileName);
+// Shows that warning for an image read some other way.
+void ReportThemeImageError(const std::string& FileName, const std::exception& Error);
 
 class THotSpot {
 public:

@@ -192,6 +192,21 @@ std::string PickLanguage(const std::string& Folder, const std::string& Stem,
     return "English";
 }
 
+bool IsUsableThemeFile(const std::string& FileName) {
+    if (!FileExists(FileName))
+        return false;
+    const TIniText Text = TIniFile(FileName).Load();
+    bool OnlyBlank = true;
+    for (const TIniLine& Line : Text.Lines()) {
+        if (Line.Kind == TIniLine::ilSection)
+            return true;
+        const std::size_t First = Line.Text.find_first_not_of(" \t\r");
+        if (First != std::string::npos && Line.Text[First] != ';')
+            OnlyBlank = false;
+    }
+    return OnlyBlank;
+}
+
 // --- TIniSet ---
 
 TIniSet::TIniSet() : TIniSet(ProgramFolder + ExtractFileName(ExeFileName())) {}
@@ -227,12 +242,23 @@ void TIniSet::ReloadTheme() {
 void TIniSet::OpenTheme() {
     ThemeIni = nullptr;
     FThemeIni.reset();
+    BrokenThemeFile.clear();
     ThemeDir = Theme;
     if (ContainsText(ThemeDir, ResMarker)) {
-        if (UseRes == "Automatic") // exactly: "automatic" is a resolution name like any other
+        if (UseRes == "Automatic") { // exactly: "automatic" is a resolution name like any other
             PickResolution(ThemeDir);
-        else
+        } else {
             ThemeDir = ReplaceText(ThemeDir, ResMarker, UseRes);
+            // A copy asked for by name that cannot be used gives way to the one that fits.
+            if (!IsUsableThemeFile(ThemeFileIn(ThemeDir))) {
+                BrokenThemeFile = ThemeFileIn(ThemeDir);
+                ThemeDir = Theme;
+                PickResolution(ThemeDir);
+            }
+        }
+    } else if (!ThemeDir.empty() && !IsUsableThemeFile(ThemeFileIn(ThemeDir))) {
+        BrokenThemeFile = ThemeFileIn(ThemeDir);
+        ThemeDir.clear();
     }
     if (!ThemeDir.empty()) {
         ThemeFolder = FolderPath(FProgramDir + ThemeDir);
@@ -253,8 +279,12 @@ void TIniSet::PickResolution(std::string& ThemeName) {
     std::string Chosen;
     for (const std::string& Res : Settings.ReadSection("ThemeRes")) {
         std::string Candidate = ReplaceText(ThemeName, ResMarker, Res);
-        if (!FileExists(NativePath(FProgramDir + Candidate + "/theme.ini")))
+        if (!FileExists(ThemeFileIn(Candidate)))
             continue;
+        if (!IsUsableThemeFile(ThemeFileIn(Candidate))) {
+            BrokenThemeFile = ThemeFileIn(Candidate);
+            continue;
+        }
         const TResolutionSize Size =
             ParseResolution(Settings.ReadString("ThemeRes", Res, ""), Display);
         // Each bound on its own, never by area: a wider copy is not replaced by a taller one.
@@ -300,8 +330,18 @@ std::string TIniSet::MessageText(const std::string& Name) const {
 }
 
 std::string TIniSet::MessageOr(const std::string& Name, const std::string& Default) const {
-    const std::string Text = LangIni->ReadString("Message", Name, "");
+    const std::string Text = LangIni ? LangIni->ReadString("Message", Name, "") : std::string();
     return BarsToLineBreaks(Text.empty() ? Default : Text);
+}
+
+std::string TIniSet::MessageOr(const std::string& Name, const std::string& Default,
+                               const TFormatArgs& Args) const {
+    const std::string Text = LangIni ? LangIni->ReadString("Message", Name, "") : std::string();
+    return FormatText(BarsToLineBreaks(Text.empty() ? Default : Text), Args);
+}
+
+std::string TIniSet::ThemeFileIn(const std::string& Dir) const {
+    return ResolvePath(FProgramDir + NativePath(Dir) + "/theme.ini");
 }
 
 std::string TIniSet::MessageFmt(const std::string& Name, const TFormatArgs& Args) const {

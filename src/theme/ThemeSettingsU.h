@@ -50,6 +50,9 @@ public:
     std::string LangCode;    // its [Language] Code, e.g. "de"; empty when it names none
     std::string ThemeDir;    // relative to the program folder; empty when none
     std::string UseRes;
+    // A theme file that was asked for and cannot be used (missing, or no settings text);
+    // empty when there is none. The theme is then another copy, or none.
+    std::string BrokenThemeFile;
 
     void ReloadTheme();
     void OpenTheme();
@@ -61,6 +64,9 @@ public:
     // The language file's message, or Default (the program's own English) when it has none.
     std::string MessageOr(const std::string& Name, const std::string& Default) const;
     std::string MessageFmt(const std::string& Name, const TFormatArgs& Args) const;
+    // The language file's text, or Default where it has none; bars and arguments applied.
+    std::string MessageOr(const std::string& Name, const std::string& Default,
+                          const TFormatArgs& Args) const;
     std::string ThemeFile(const std::string& Section, const std::string& FileName) const;
     // A theme is usable: a theme folder was resolved.
     bool HasTheme() const { return !ThemeDir.empty() && ThemeIni != SystemIni; }
@@ -68,6 +74,8 @@ public:
     const std::string& ProgramDir() const { return FProgramDir; }
 
 private:
+    std::string ThemeFileIn(const std::string& Dir) const;
+
     std::string FExePath;
     std::string FProgramDir;
     // Owners of the readers that are not shared; destroyed in reverse order, so the
@@ -77,6 +85,10 @@ private:
 
 // The single instance, created at start-up and destroyed at program end.
 extern TIniSet* ThemeSettings;
+
+// True when FileName exists and holds a section, or nothing but blank lines and comments; a
+// file of anything else (a picture under the wrong name, say) is no theme file.
+bool IsUsableThemeFile(const std::string& FileName);
 
 // Negative coordinates count from the right or bottom edge of the form's client area.
 TPoint ReadPoint(const TIniFile& Ini, TClientSize Form, const std::string& Section);

@@ -7,3 +7,4 @@
 
 std::unique_ptr<QObject> MakePaintScreenTests();
 std::unique_ptr<QObject> MakePaintToolTests();
+std::unique_ptr<QObject> MakeShippedThemeTests();

@@ -44,6 +44,7 @@ private slots:
     void zoomAndLayout();
     void zoomStepsFromTheFitView();
     void zoomAtItsLimitsChangesNothing();
+    void scrollCornerHasTheScrollBarsColour();
     void pagingWrapsBothWays();
     void oneEntryShowsItselfAgainWithEmptyHistory();
     void startingReadsEachSettingsFileAtMostTwice();
@@ -56,10 +57,13 @@ private slots:
     void tapThenPageAwayLeavesNoKeptFiles();
     void noOnClosingKeepsEverything();
     void entriesOutsideTheFoldersAreRefused();
-    void unreadablePictureKeepsThePreviousOnScreen();
+    void unreadablePictureIsSteppedPast();
+    void missingCatalogueFolderDropsNothing();
     void damagedKeptColouringIsPutAside_data();
     void damagedKeptColouringIsPutAside();
-    void failedKeptColouringWriteKeepsTheWork();
+    void unwritableKeptColouringsAreSaidOnceAndKeptInMemory();
+    void failedSaveKeepsTheWork();
+    void staleTemporariesAreRemovedAtStart();
     void soundRequests();
     void missingSoundFileIsSilent();
 
@@ -268,6 +272,24 @@ void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {
     QCOMPARE(Screen->sbPainter->horizontalScrollBar()->value(), 17);
 }
 
+// Where the two bars meet, the screen shows the bars' own colour, not the form's black.
+void TPaintScreenTests::scrollCornerHasTheScrollBarsColour() {
+    F->WritePicture("a.twk", 40, 30);
+    F->WriteCatalog({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    for (int I = 0; I < 3; ++I)
+        ClickHotSpot(*Screen, paZoomIn);
+    QCoreApplication::processEvents();
+    QScrollBar* Horz = Screen->sbPainter->horizontalScrollBar();
+    QScrollBar* Vert = Screen->sbPainter->verticalScrollBar();
+    QVERIFY(Horz->isVisible() && Vert->isVisible());
+    const QImage Shot = Screen->grab().toImage();
+    const QRect Box = Screen->sbPainter->geometry();
+    const QPoint Corner = Box.bottomRight() - QPoint(1, 1);
+    QCOMPARE(Shot.pixelColor(Corner), QApplication::palette().color(QPalette::Button));
+}
+
 // ---- Paging ------------------------------------------------------------------------------
 
 void TPaintScreenTests::pagingWrapsBothWays() {
@@ -373,6 +395,7 @@ void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
 }
 
 void TPaintScreenTests::emptyCatalogueLeavesSaveInfoAndPrintIdle() {
+    F->WritePicture("unlisted.twk");
     F->WriteCatalog({"gone.twk"});
     F->Open();
     auto Screen = F->MakeScreen();
@@ -480,19 +503,22 @@ void TPaintScreenTests::entriesOutsideTheFoldersAreRefused() {
     QVERIFY(Screen->Started);
     QVERIFY(!Screen->ColoringFiles(0));
     QVERIFY(!Screen->ColoringFiles(2));
-    ClickHotSpot(*Screen, paNextPic); // wraps from -1 onto entry 0 again
-    QCOMPARE(F->Warnings().size(), std::size_t(2));
-    Screen->ShowPicture(1);
+    ClickHotSpot(*Screen, paNextPic); // on from the refused entry 0
     QCOMPARE(Screen->PictureIndex, 1);
     ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(F->Warnings().size(), std::size_t(2));
+    QCOMPARE(Screen->PictureIndex, 1);
+    ClickHotSpot(*Screen, paNextPic); // wraps past the end onto entry 0, refused again
     QCOMPARE(F->Warnings().size(), std::size_t(3));
     QCOMPARE(Screen->PictureIndex, 1);
     QVERIFY(Screen->close());
     QVERIFY(F->Exists("outside.gif"));
 }
 
-void TPaintScreenTests::unreadablePictureKeepsThePreviousOnScreen() {
-    WritePictures({"a.twk", "b.twk"});
+// A picture that cannot be opened is stepped past: the screen keeps what it shows, and the
+// next step in either direction goes on from the bad entry.
+void TPaintScreenTests::unreadablePictureIsSteppedPast() {
+    WritePictures({"a.twk", "b.twk", "c.twk"});
     F->WriteFile("pictures/b.twk", "not a picture at all");
     F->Open();
     auto Screen = F->MakeScreen();
@@ -506,11 +532,44 @@ void TPaintScreenTests::unreadablePictureKeepsThePreviousOnScreen() {
     // The colouring on screen is still the one of entry 0.
     ClickBlob(*Screen, Screen->Palette, 2);
     ClickPainter(*Screen, RightArea);
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QCOMPARE(Screen->PictureIndex, 2);
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
+    QVERIFY(F->Exists("saved/a.gif"));
+    QVERIFY(!F->Exists("saved/b.gif"));
+    // Backwards the same: past b onto a, with both areas as the child left them.
     ClickHotSpot(*Screen, paPrevPic);
     QCOMPARE(F->Warnings().size(), std::size_t(2));
-    QVERIFY(!F->Exists("saved/b.gif"));
-    Screen->ShowPicture(0);
+    QCOMPARE(Screen->PictureIndex, 2);
+    ClickHotSpot(*Screen, paPrevPic);
+    QCOMPARE(F->Warnings().size(), std::size_t(2));
+    QCOMPARE(Screen->PictureIndex, 0);
+    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
     QCOMPARE(ColorOf(*Screen, RightArea), PaletteOne[2]);
+}
+
+// A catalogue folder that is not there (a typo, a drive not plugged in) is said once, and
+// the catalogue keeps every entry.
+void TPaintScreenTests::missingCatalogueFolderDropsNothing() {
+    F->WriteCatalog(ThreePictures);
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QVERIFY(F->Warnings()[0].find("pictures/") != std::string::npos);
+    QVERIFY(F->Dialogs.Shown.empty());
+    QCOMPARE(Screen->PictureIndex, -1);
+    QVERIFY(Screen->Started);
+    for (int Id : {paNextPic, paNextPic, paPrevPic, paSave, paInfo})
+        ClickHotSpot(*Screen, Id);
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QVERIFY(F->Dialogs.Shown.empty());
+    QCOMPARE(Screen->Catalog, ThreePictures);
+    QCOMPARE(F->CatalogFile(), ThreePictures);
+    // The folder back (the drive plugged in): the pictures show again.
+    WritePictures(ThreePictures);
+    ClickHotSpot(*Screen, paNextPic); // on from entry 1, where the last step stopped
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
 }
 
 void TPaintScreenTests::damagedKeptColouringIsPutAside_data() {
@@ -536,44 +595,89 @@ void TPaintScreenTests::damagedKeptColouringIsPutAside() {
         EncodeGif(Other, Sink);
         F->WriteFile(Kept, std::string(Sink.Bytes.begin(), Sink.Bytes.end()));
     }
+    F->WriteFile(Kept + ".damaged", "put aside on an earlier day");
     F->Open();
     auto Screen = F->MakeScreen();
     QCOMPARE(F->Warnings().size(), std::size_t(1));
     QCOMPARE(Screen->Painter.PictureWidth(), PictureWidth);
     QCOMPARE(ColorOf(*Screen, LeftArea), White);
     QVERIFY(!F->Exists(Kept));
-    QVERIFY(F->Exists(Kept + ".damaged"));
+    QVERIFY(F->Exists(Kept + ".2.damaged"));
+    QCOMPARE(ReadWholeFile(F->Folder() + Kept + ".damaged").size(),
+             std::string("put aside on an earlier day").size());
     ClickHotSpot(*Screen, paNextPic);
     ClickHotSpot(*Screen, paPrevPic);
     QCOMPARE(F->Warnings().size(), std::size_t(1));
 }
 
-// A kept colouring that cannot be written is reported, and the child stays with the picture.
-void TPaintScreenTests::failedKeptColouringWriteKeepsTheWork() {
+// A save folder that cannot take the kept colourings is said once; they are kept in memory
+// for the run, and paging and closing go on.
+void TPaintScreenTests::unwritableKeptColouringsAreSaidOnceAndKeptInMemory() {
     WritePictures({"a.twk", "b.twk"});
     F->WriteFile("saved", "a file where the save folder should be");
     F->Open();
     auto Screen = F->MakeScreen();
     ClickPainter(*Screen, LeftArea);
     ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(F->Dialogs.Shown.size(), std::size_t(1));
-    QVERIFY(F->Dialogs.Shown[0].rfind("box: ", 0) == 0);
-    QCOMPARE(Screen->PictureIndex, 0);
-    QVERIFY(Screen->ColoringChanged);
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QVERIFY(F->Warnings()[0].find("cannot be kept") != std::string::npos);
+    QVERIFY(F->Warnings()[0].find(F->Folder()) == std::string::npos); // no technical path
+    QCOMPARE(Screen->PictureIndex, 1);
+    ClickPainter(*Screen, RightArea);
+    ClickHotSpot(*Screen, paPrevPic);
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
-    QVERIFY(Screen->Painter.CanUndo());
-    // A save into the same place fails the same way, and says nothing of success.
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(ColorOf(*Screen, RightArea), PaletteOne[0]);
+    QCOMPARE(ColorOf(*Screen, LeftArea), White);
+    // The tap forgets the one in memory as it would the files.
+    ClickHotSpot(*Screen, paTap);
+    ClickPainter(*Screen, LeftArea);
+    ClickHotSpot(*Screen, paPrevPic);
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(ColorOf(*Screen, RightArea), White);
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
     F->Dialogs.Shown.clear();
+    QVERIFY(Screen->close());
+    QCOMPARE(F->Dialogs.Shown,
+             (std::vector<std::string>{"close", "info: Bye | See you\r\nsoon | "}));
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+}
+
+// A save into a place that cannot take it says so, and says nothing of success.
+void TPaintScreenTests::failedSaveKeepsTheWork() {
+    WritePictures({"a.twk"});
+    F->WriteFile("saved", "a file where the save folder should be");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    ClickPainter(*Screen, LeftArea);
     ClickHotSpot(*Screen, paSave);
     QCOMPARE(F->Dialogs.Shown.size(), std::size_t(1));
     QVERIFY(F->Dialogs.Shown[0].rfind("box: ", 0) == 0);
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
-    // Closing with "StayColored" 2 cannot store it either: the screen stays.
-    F->Dialogs.Shown.clear();
-    QVERIFY(!Screen->close());
-    QVERIFY(Screen->isVisible());
-    QCOMPARE(F->Dialogs.Shown.front(), std::string("close"));
-    QVERIFY(F->Dialogs.Shown.back().rfind("box: ", 0) == 0);
+    QVERIFY(Screen->Painter.CanUndo());
+}
+
+// What a crash left in the save folders goes at the next start; a temporary young enough to
+// belong to another copy writing now stays, and so does everything else.
+void TPaintScreenTests::staleTemporariesAreRemovedAtStart() {
+    WritePictures({"a.twk", "zoo/b.twk"});
+    const std::vector<std::pair<std::string, bool>> Files = {
+        {"saved/.a.gif.Ab12Cd", true},     {"saved/zoo/.b.Mask.gif.x0Y1z2", true},
+        {"saved/.a.001.bmp.QQqq77", true}, {"saved/.notes.txt.Ab12Cd", false},
+        {"saved/a.001.gif", false},
+    };
+    const auto Old =
+        std::filesystem::file_time_type::clock::now() - std::chrono::seconds(StaleTemporaryAge * 2);
+    for (const auto& [Name, Stale] : Files) {
+        F->WriteFile(Name, "left over");
+        std::filesystem::last_write_time(F->Folder() + Name, Old);
+    }
+    F->WriteFile("saved/.a.gif.Fresh0", "being written by another copy");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    for (const auto& [Name, Stale] : Files)
+        QVERIFY2(F->Exists(Name) != Stale, Name.c_str());
+    QVERIFY(F->Exists("saved/.a.gif.Fresh0"));
 }
 
 // ---- Sounds ------------------------------------------------------------------------------

@@ -460,6 +460,11 @@ const TMessageKey MessageKeys[] = {
     {"msgNoPrinter", 0},
     {"msgPrinterRefused", 0},
     {"msgPrintFileFailed", 1},
+    {"msgColoringNotKept", 0},
+    {"msgNoCatalogFolder", 1},
+    {"errTooLarge", 1},
+    {"errThemeImage", 2},
+    {"msgBadTheme", 1},
 };
 
 TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <sys/stat.h>
 
 TEST(PathParts, SplitNamesTheWayTheProgramExpects) {
@@ -72,6 +74,60 @@ TEST(WriteFileAtomic, FailureLeavesTheOldContentAndNoTemporary) {
               1);
     EXPECT_THROW(WriteFileAtomic(Folder.Path("no/such/folder/f"), std::vector<std::uint8_t>{}),
                  std::runtime_error);
+}
+
+TEST(WriteNewFileAtomic, NeverReplacesAFileInAnyLetterCase) {
+    TTempFolder Folder;
+    WriteBytes(Folder.Path("Cat.001.gif"), {'o', 'l', 'd'});
+    const std::vector<std::uint8_t> New{'n', 'e', 'w'};
+    EXPECT_FALSE(WriteNewFileAtomic(Folder.Path("Cat.001.gif"), New.data(), New.size()));
+    EXPECT_FALSE(WriteNewFileAtomic(Folder.Path("cat.001.GIF"), New.data(), New.size()));
+    EXPECT_EQ(FileBytes(Folder.Path("Cat.001.gif")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_TRUE(WriteNewFileAtomic(Folder.Path("Cat.002.gif"), New.data(), New.size()));
+    EXPECT_EQ(FileBytes(Folder.Path("Cat.002.gif")), New);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path("")),
+                            std::filesystem::directory_iterator()),
+              2); // no temporary left by the refused writes
+}
+
+TEST(WriteNumberedFile, TakesTheFirstFreeNumberAndFillsGaps) {
+    TTempFolder Folder;
+    WriteBytes(Folder.Path("cat.001.bmp"), {'1'});
+    WriteBytes(Folder.Path("cat.003.bmp"), {'3'});
+    const std::vector<std::uint8_t> Bytes{'x'};
+    EXPECT_EQ(WriteNumberedFile(Folder.Path("cat"), ".bmp", Bytes.data(), Bytes.size()),
+              Folder.Path("cat.002.bmp"));
+    EXPECT_EQ(WriteNumberedFile(Folder.Path("cat"), ".bmp", Bytes.data(), Bytes.size()),
+              Folder.Path("cat.004.bmp"));
+    EXPECT_EQ(FileBytes(Folder.Path("cat.003.bmp")), std::vector<std::uint8_t>{'3'});
+    EXPECT_EQ(NumberedFileName("cat", 1234, ".gif"), "cat.1234.gif");
+}
+
+TEST(StaleTemporaries, OnlyOldTemporariesOfTheGivenKindsAreRemoved) {
+    TTempFolder Folder;
+    struct {
+        const char* Name;
+        bool Old;
+        bool Removed;
+    } Cases[] = {
+        {".cat.gif.a1B2c3", true, true},      {".cat.Mask.GIF.zzzzzz", true, true},
+        {".dog.bmp.Q9q9Q9", true, true},      {".cat.gif.a1B2c3x", true, false},
+        {".catalog.ini.a1B2c3", true, false}, {".cat.gif.a1B2c3.tmp", true, false},
+        {"cat.gif.a1B2c3", true, false},      {".cat.gif.a1-2c3", true, false},
+        {".cat.gif.Fresh1", false, false},    {"cat.001.gif", true, false},
+    };
+    for (const auto& C : Cases) {
+        WriteBytes(Folder.Path(C.Name), {'t'});
+        if (C.Old) {
+            const auto Then = std::filesystem::file_time_type::clock::now() -
+                              std::chrono::seconds(StaleTemporaryAge + 60);
+            std::filesystem::last_write_time(Folder.Path(C.Name), Then);
+        }
+    }
+    RemoveStaleTemporaries(Folder.Path(""), {".gif", ".bmp"});
+    for (const auto& C : Cases)
+        EXPECT_EQ(std::filesystem::exists(Folder.Path(C.Name)), !C.Removed) << C.Name;
+    RemoveStaleTemporaries(Folder.Path("no/such/folder"), {".gif"}); // nothing to do
 }
 
 TEST(ReadWholeFile, ReadsEverythingOrSaysWhy) {

@@ -182,6 +182,17 @@ TEST_F(PictureFiles, DamagedImageWarnsOnceAndKeepsTheHeader) {
     EXPECT_EQ(Picture.Height(), 20);
 }
 
+TEST_F(PictureFiles, TooLargeImageSaysSoRatherThanDamaged) {
+    TGifBlockSpec Dot;
+    Dot.Width = 1, Dot.Height = 1, Dot.Indexes = {0};
+    const std::vector<std::uint8_t> Huge = MakeGif(20000, 20000, {clBlack, clWhite}, {Dot});
+    const std::string Name =
+        Write("huge.twk", EncodeVxPicture({2, "Huge", "Ann", "", 20000, 20000}, Huge));
+    Picture.LoadFromFile(Name);
+    EXPECT_EQ(Warnings, std::vector<std::string>{"errTooLarge: " + Name});
+    EXPECT_EQ(Picture.Title(), "Huge");
+}
+
 TEST_F(PictureFiles, EveryTruncationLoadsOrRefusesCleanly) {
     const std::vector<std::uint8_t> Whole = PictureBytes(2, 9, 7, LineArt(9, 7));
     for (std::size_t Length = 0; Length <= Whole.size(); ++Length) {

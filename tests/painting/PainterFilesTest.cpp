@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <latch>
+#include <map>
 #include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -126,4 +129,41 @@ TEST_F(PainterFiles, ASaveOverwritesAndAFailedLoadLeavesTheCanvasAlone) {
     EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("picture.tif"), true));
     EXPECT_EQ(Back.ColorLayer(), Before);
     EXPECT_EQ(Back.PictureWidth(), 50);
+}
+
+// Two copies of the program saving the same picture at the same moment.
+TEST_F(PainterFiles, TwoWritersSavingAtOnceEachKeepTheirOwnNumberedFile) {
+    constexpr int Rounds = 6;
+    TPainter Red = ColouredPainter(0);
+    TPainter Blue = ColouredPainter(0);
+    Red.SetPaintColor(RGB(220, 0, 0));
+    Red.FillAt({5, 30});
+    Blue.SetPaintColor(RGB(0, 0, 220));
+    Blue.FillAt({5, 30});
+    const std::string Stem = PathOf("saved/cat");
+
+    std::map<std::string, const TPainter*> Writers;
+    for (int Round = 0; Round < Rounds; ++Round) {
+        std::latch Start(2);
+        std::string RedName, BlueName;
+        auto Save = [&](const TPainter& P, std::string& Name) {
+            Start.arrive_and_wait();
+            Name = P.SaveToNumberedFile(Stem, ".gif");
+        };
+        std::thread First(Save, std::cref(Red), std::ref(RedName));
+        std::thread Second(Save, std::cref(Blue), std::ref(BlueName));
+        First.join();
+        Second.join();
+        EXPECT_TRUE(Writers.emplace(RedName, &Red).second) << RedName;
+        EXPECT_TRUE(Writers.emplace(BlueName, &Blue).second) << BlueName;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("saved")), fs::directory_iterator()),
+              2 * Rounds);
+    for (const auto& [Name, Writer] : Writers) {
+        TPainter Back;
+        Back.LoadFromFile(Name, true);
+        EXPECT_EQ(Back.ColorLayer(), Writer->ColorLayer()) << Name;
+    }
+    EXPECT_TRUE(Writers.count(Stem + ".001.gif") &&
+                Writers.count(NumberedFileName(Stem, 2 * Rounds, ".gif")));
 }

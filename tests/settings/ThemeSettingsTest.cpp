@@ -107,19 +107,65 @@ TEST_F(ThemeSettingsTest, WithoutAThemeTheSystemFileStandsInForTheThemeFile) {
     EXPECT_EQ(Set.ReadScreenMode().Width, 5);
 }
 
-TEST_F(ThemeSettingsTest, AFixedResolutionReplacesEveryMarkerInAnyCaseWithoutChecking) {
+TEST_F(ThemeSettingsTest, AFixedResolutionReplacesEveryMarkerInAnyCase) {
     Settings("[System]\nTheme=themes\\x_<res>\\<RES>\nUseRes=800x600\n");
+    ThemeCopy("themes/x_800x600/800x600");
     TIniSet Set(ExePath());
     EXPECT_EQ(Set.ThemeDir, "themes\\x_800x600\\800x600");
     EXPECT_EQ(Set.ThemeFolder, Prog.Path() + "themes/x_800x600/800x600/");
-    EXPECT_EQ(Set.ReadScreenMode().Width, 0); // no theme.ini there: an empty theme
+    EXPECT_EQ(Set.ReadScreenMode().Width, 1);
+    EXPECT_EQ(Set.BrokenThemeFile, "");
 }
 
 TEST_F(ThemeSettingsTest, AutomaticIsCaseSensitive) {
     Settings("[System]\nTheme=t_<res>\nUseRes=automatic\n[ThemeRes]\nbig=1024,768\n");
     ThemeCopy("t_big");
+    ThemeCopy("t_automatic");
     EXPECT_EQ(TIniSet(ExePath()).ThemeDir, "t_automatic");
 }
+
+// A theme file that is missing or holds no settings text is named, and the copy that fits the
+// display stands in where there is one.
+struct TBrokenThemeCase {
+    const char* Case;
+    const char* System;    // section "System" lines
+    const char* BadFolder; // its theme.ini gets BadText, if not null
+    const char* BadText;
+    const char* Expected;   // ThemeDir
+    const char* BrokenFile; // relative to the program folder; empty for none
+};
+
+const TBrokenThemeCase BrokenThemeCases[] = {
+    {"fixed copy without theme.ini", "Theme=t_<res>\nUseRes=640x480\n", nullptr, nullptr, "t_big",
+     "t_640x480/theme.ini"},
+    {"fixed copy of garbage", "Theme=t_<res>\nUseRes=640x480\n", "t_640x480",
+     "\xFF\xD8\xFF\xE0 JFIF\nx=1\n", "t_big", "t_640x480/theme.ini"},
+    {"automatic: a garbage copy is passed over", "Theme=t_<res>\n", "t_huge", "w=1\nh=1\n", "t_big",
+     "t_huge/theme.ini"},
+    {"one theme of garbage: no theme", "Theme=plain\n", "plain", "garbage\n", "",
+     "plain/theme.ini"},
+    {"one theme without theme.ini: no theme", "Theme=plain\n", nullptr, nullptr, "",
+     "plain/theme.ini"},
+    {"an empty theme file is a theme", "Theme=plain\n", "plain", "", "plain", ""},
+    {"comments only are a theme", "Theme=plain\n", "plain", "; later\n\n", "plain", ""},
+};
+
+class BrokenThemeFiles : public ThemeSettingsTest,
+                         public testing::WithParamInterface<TBrokenThemeCase> {};
+
+TEST_P(BrokenThemeFiles, AreNamedAndGiveWayToACopyThatFits) {
+    const TBrokenThemeCase& C = GetParam();
+    Settings(std::string("[System]\n") + C.System + "[ThemeRes]\nbig=1024,768\nhuge=1024,768\n");
+    ThemeCopy("t_big");
+    if (C.BadFolder)
+        Prog.Write(std::string(C.BadFolder) + "/theme.ini", C.BadText);
+    const TIniSet Set(ExePath());
+    EXPECT_EQ(Set.ThemeDir, C.Expected) << C.Case;
+    EXPECT_EQ(Set.HasTheme(), *C.Expected != 0) << C.Case;
+    EXPECT_EQ(Set.BrokenThemeFile, *C.BrokenFile ? Prog.Path() + C.BrokenFile : "") << C.Case;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenThemeFiles, testing::ValuesIn(BrokenThemeCases));
 
 TEST_F(ThemeSettingsTest, ReloadThemeSeesTheSettingsAsTheyAreNow) {
     Settings("[System]\nTheme=one\n");

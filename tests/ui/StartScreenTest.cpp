@@ -60,6 +60,8 @@ private slots:
     void quitCloses();
     void skippedStartScreenRunsThePaintScreenAtOnce();
     void noThemeEndsStartUpQuietly();
+    void brokenThemeFileIsNamedBeforeStartUpEnds();
+    void damagedImagesAreNamedAndTheScreenStillOpens();
 
 private:
     std::unique_ptr<TFixtureTheme> FTheme;
@@ -257,6 +259,31 @@ void TStartScreenTests::noThemeEndsStartUpQuietly() {
             std::none_of(QApplication::topLevelWidgets().begin(),
                          QApplication::topLevelWidgets().end(),
                          [](QWidget* W) { return W->isVisible(); }));
+}
+
+void TStartScreenTests::brokenThemeFileIsNamedBeforeStartUpEnds() {
+    FTheme->WriteTheme("\x89PNG\r\n\x1a\nnot settings at all\n");
+    delete ThemeSettings; // the run makes its own
+    ThemeSettings = nullptr;
+    QCOMPARE(RunTintwick(FTheme->Folder() + "tintwick"), 0);
+    QCOMPARE(FTheme->Warnings.size(), std::size_t(2));
+    QVERIFY(FTheme->Warnings[0].find(FTheme->ThemeFolder() + "theme.ini") != std::string::npos);
+    QCOMPARE(FTheme->Warnings[1], std::string("No theme was found."));
+}
+
+// A damaged background or button image is named, and the screen opens without it: the
+// background gives way to the form's colour, a button's image to another of its states.
+void TStartScreenTests::damagedImagesAreNamedAndTheScreenStillOpens() {
+    FTheme->WriteFile("themes/test/frmVxSplashBg.jpg", "\xFF\xD8\xFF not really a JPEG");
+    FTheme->WriteFile("themes/test/frmVxSplashPlay0.bmp", "BM and then nothing");
+    TfrmVxSplash Start;
+    QCOMPARE(FTheme->Warnings.size(), std::size_t(2));
+    QVERIFY(FTheme->Warnings[0].find("frmVxSplashBg.jpg") != std::string::npos);
+    QVERIFY(FTheme->Warnings[1].find("frmVxSplashPlay0.bmp") != std::string::npos);
+    QVERIFY(Start.Background.isNull());
+    const THotSpot* Play = Start.HotSpots.FindById(0);
+    QVERIFY(Play);
+    QCOMPARE(Play->BoundsRect().Width(), 50);
 }
 
 std::unique_ptr<QObject> MakeStartScreenTests() {

@@ -269,7 +269,8 @@ void TThemedFormTests::hintPlacement() {
     QVERIFY(Hint->isVisible());
     QSize Size = Hint->size();
     QPoint Origin = F.Form->mapToGlobal(QPoint(0, 0));
-    int X = (R.Left + R.Right - Size.width()) / 2;
+    // Centred on the item, but never past the form's edge.
+    int X = std::max(0, (R.Left + R.Right - Size.width()) / 2);
     int Y = Above ? R.Top - Size.height() - 4 : R.Bottom + 2;
     QCOMPARE(Hint->pos(), Origin + QPoint(X, Y));
     QCOMPARE(Hint->text().toStdString(), H.Hint);

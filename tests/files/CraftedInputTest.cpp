@@ -1,0 +1,217 @@
+// Small crafted files that once took gigabytes or minutes: each is read in a child process
+// whose memory may grow by no more than 64 MB, under a watchdog, and must be refused or read
+// within those bounds.
+#include "FilesTestSupport.h"
+#include "files/ImageFilesU.h"
+#include "files/IniFileU.h"
+#include "files/VxCommonU.h"
+#include "palettes/PaletteU.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <new>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSanitizer = true;
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+
+constexpr rlim_t CapBytes = 64u << 20;
+constexpr unsigned WatchdogSeconds = 60; // a hang guard, far above any bounded read
+
+enum TOutcome { ocAsExpected = 0, ocWrongResult = 1, ocOutOfMemory = 2, ocOtherError = 3 };
+
+rlim_t AddressSpaceNow() {
+    unsigned long Pages = 0;
+    if (std::FILE* Statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(Statm, "%lu", &Pages) != 1)
+            Pages = 0;
+        std::fclose(Statm);
+    }
+    return rlim_t(Pages) * rlim_t(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs Read in a child whose address space may grow by CapBytes (the sanitizer's shadow
+// memory rules that out under AddressSanitizer; there only the watchdog holds).
+std::string RunCapped(const std::function<bool()>& Read) {
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+        ::alarm(WatchdogSeconds);
+        if (!AddressSanitizer) {
+            const rlimit Limit{AddressSpaceNow() + CapBytes, AddressSpaceNow() + CapBytes};
+            ::setrlimit(RLIMIT_AS, &Limit);
+        }
+        int Code = ocOtherError;
+        try {
+            Code = Read() ? ocAsExpected : ocWrongResult;
+        } catch (const std::bad_alloc&) {
+            Code = ocOutOfMemory;
+        } catch (...) {
+        }
+        std::fflush(nullptr);
+        ::_exit(Code);
+    }
+    int Status = 0;
+    if (Child < 0 || ::waitpid(Child, &Status, 0) != Child)
+        return "the child could not be run";
+    if (WIFSIGNALED(Status))
+        return WTERMSIG(Status) == SIGALRM ? "still reading after the watchdog"
+                                           : "killed by signal " + std::to_string(WTERMSIG(Status));
+    switch (WEXITSTATUS(Status)) {
+    case ocAsExpected:
+        return "";
+    case ocWrongResult:
+        return "read, but not as expected";
+    case ocOutOfMemory:
+        return "ran out of the 64 MB allowed";
+    default:
+        return "an unexpected error";
+    }
+}
+
+bool RefusedAsImageError(const std::function<void()>& Read) {
+    try {
+        Read();
+    } catch (const EImageError&) {
+        return true;
+    }
+    return false;
+}
+
+TGifImage ReadGif(const std::vector<std::uint8_t>& Bytes) {
+    TMemorySource Source(Bytes);
+    return DecodeGif(Source);
+}
+
+// A 16 x 16 picture in colour 1, then a block of 65535 x 65535 whose data holds many rows:
+// once enough to keep a reader busy for minutes.
+std::vector<std::uint8_t> GifWithHugeSecondBlock() {
+    TGifBlockSpec Small;
+    Small.Width = 16, Small.Height = 16, Small.Indexes.assign(256, 1);
+    std::vector<std::uint8_t> Bytes = MakeGif(16, 16, {clBlack, RGB(255, 0, 0)}, {Small});
+
+    // The image data of a wide block of colour 0, made by giflib and spliced in after the first
+    // block with a descriptor that claims 65535 x 65535.
+    TGifBlockSpec Wide;
+    Wide.Width = 65535, Wide.Height = 64, Wide.Indexes.assign(65535u * 64u, 0);
+    const std::vector<std::uint8_t> WideGif = MakeGif(65535, 64, {clBlack, RGB(255, 0, 0)}, {Wide});
+    const std::size_t WideData = 13 + 3 * 2 + 10; // header, screen, global table, descriptor
+    Bytes.pop_back();                             // the trailer
+    const std::uint8_t Descriptor[] = {0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0};
+    Bytes.insert(Bytes.end(), std::begin(Descriptor), std::end(Descriptor));
+    Bytes.insert(Bytes.end(), WideGif.begin() + WideData, WideGif.end());
+    return Bytes;
+}
+
+// Twelve blocks over the same 4 x 4 screen, block i in colour i: only so many are decoded.
+std::vector<std::uint8_t> GifOfManyFullBlocks() {
+    std::vector<TColor> Colors;
+    std::vector<TGifBlockSpec> Blocks;
+    for (int I = 0; I < 12; ++I) {
+        Colors.push_back(RGB(10 * I, 0, 0));
+        TGifBlockSpec Block;
+        Block.Width = 4, Block.Height = 4, Block.Indexes.assign(16, std::uint8_t(I));
+        Blocks.push_back(Block);
+    }
+    Colors.resize(16, clBlack);
+    return MakeGif(4, 4, Colors, Blocks);
+}
+
+// The 54 bytes of a 24-bit BMP header promising Width x Height pixels, and nothing else.
+std::vector<std::uint8_t> BmpHeaderOnly(int Width, int Height, int Bits) {
+    std::vector<std::uint8_t> B(54, 0);
+    auto Put32 = [&](std::size_t At, std::uint32_t V) {
+        for (int I = 0; I < 4; ++I)
+            B[At + I] = std::uint8_t(V >> (8 * I));
+    };
+    B[0] = 'B', B[1] = 'M';
+    Put32(2, 54);
+    Put32(10, 54);
+    Put32(14, 40);
+    Put32(18, std::uint32_t(Width));
+    Put32(22, std::uint32_t(Height));
+    B[26] = 1;
+    B[28] = std::uint8_t(Bits);
+    return B;
+}
+
+struct TCraftedCase {
+    const char* Name;
+    std::function<bool()> Read; // true when the result is the one expected
+};
+
+void PrintTo(const TCraftedCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const std::vector<TCraftedCase>& CraftedCases() {
+    static const std::vector<TCraftedCase> Cases = {
+        {"GifSecondBlockOf65535Squared",
+         [] {
+             const TGifImage Image = ReadGif(GifWithHugeSecondBlock());
+             return Image.Pixels.Width() == 16 && Image.Pixels.Height() == 16 &&
+                    Image.Pixels.Pixel(15, 15) == RGB(255, 0, 0);
+         }},
+        {"GifOfManyBlocksOverTheScreen",
+         [] {
+             // Eight screens' worth are decoded; the blocks after them are passed over.
+             return ReadGif(GifOfManyFullBlocks()).Pixels.Pixel(2, 2) == RGB(70, 0, 0);
+         }},
+        {"BmpHeaderOnly8192Squared",
+         [] {
+             const std::vector<std::uint8_t> Bytes = BmpHeaderOnly(8192, 8192, 24);
+             return RefusedAsImageError([&] {
+                 TMemorySource Source(Bytes);
+                 DecodeBmp(Source);
+             });
+         }},
+        {"BmpHeaderOnlyFile",
+         [] {
+             TTempFolder Folder;
+             WriteBytes(Folder.Path("cursor.bmp"), BmpHeaderOnly(8192, 8192, 24));
+             return RefusedAsImageError([&] { LoadImageFile(Folder.Path("cursor.bmp")); });
+         }},
+        {"PalSizeAndMixSizeOf10To8",
+         [] {
+             TTempFolder Folder;
+             WriteBytes(Folder.Path("settings.ini"), [] {
+                 const std::string Text = "[Coloring]\nPalSize=100000000\nMixSize="
+                                          "100000000\n[Palettes]\nA=1\nB=1\nC=1\n";
+                 return std::vector<std::uint8_t>(Text.begin(), Text.end());
+             }());
+             const TVxIni Vx(TIniFile(Folder.Path("settings.ini")), Folder.Path());
+             TPaintPalettes Palettes(Vx.PalSize());
+             Vx.LoadPalettes(Palettes, true);
+             return Vx.PalSize() == MaxBlobCount && Vx.MixSize() == MaxBlobCount;
+         }},
+    };
+    return Cases;
+}
+
+class CraftedInputs : public testing::TestWithParam<TCraftedCase> {};
+
+TEST_P(CraftedInputs, AreRefusedOrReadWithinBoundedMemory) {
+    EXPECT_EQ(RunCapped(GetParam().Read), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CraftedInputs, testing::ValuesIn(CraftedCases()),
+                         [](const testing::TestParamInfo<TCraftedCase>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+} // namespace
