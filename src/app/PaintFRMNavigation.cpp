@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -128,14 +129,14 @@ void TfrmPaint::LoadKeptColoring() {
         if (!FileExists(FileName))
             return;
         try {
-            const TBitmap Image = LoadImageFile(ResolvePath(FileName));
+            TBitmap Image = LoadImageFile(ResolvePath(FileName));
             if (Image.Width() != Painter.PictureWidth() ||
                 Image.Height() != Painter.PictureHeight()) {
                 Damaged = true;
                 MoveAside(FileName);
                 return;
             }
-            Painter.LoadBitmap(Image, AsPicture);
+            Painter.LoadBitmap(std::move(Image), AsPicture);
         } catch (const EImageError&) {
             Damaged = true;
             MoveAside(FileName);

@@ -8,8 +8,7 @@
 #include <stdexcept>
 
 void TPainter::LoadFromFile(const std::string& AFileName, bool AAsPicture) {
-    const TBitmap Image = LoadImageFile(AFileName);
-    LoadBitmap(Image, AAsPicture);
+    LoadBitmap(LoadImageFile(AFileName), AAsPicture);
 }
 
 void TPainter::SaveToFile(const std::string& AFileName, bool AMaskLayer) const {
