@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -167,14 +168,14 @@ void TfrmPaint::LoadKeptColoring() {
         if (!FileExists(FileName))
             return;
         try {
-            const TBitmap Image = LoadImageFile(ResolvePath(FileName));
+            TBitmap Image = LoadImageFile(ResolvePath(FileName));
             if (Image.Width() != Painter.PictureWidth() ||
                 Image.Height() != Painter.PictureHeight()) {
                 Damaged = true;
                 MoveAside(FileName);
                 return;
             }
-            Painter.LoadBitmap(Image, AsPicture);
+            Painter.LoadBitmap(std::move(Image), AsPicture);
         } catch (const EImageError&) {
             Damaged = true;
             MoveAside(FileName);

@@ -99,9 +99,9 @@ struct TBlockColors {
 class TGifCanvas {
 public:
     // Covered: the first block fills the whole canvas with opaque pixels, so no pixel shows
-    // the white underneath.
+    // the white underneath. Either way every pixel is written, so none is cleared first.
     TGifCanvas(int Width, int Height, bool Covered)
-        : FImage{TBitmap(Width, Height), TMonoBitmap(Width, Height, true), false} {
+        : FImage{TBitmap::Unset(Width, Height), TMonoBitmap(Width, Height, true), false} {
         if (!Covered)
             FImage.Pixels.Fill(clWhite);
     }

@@ -7,6 +7,19 @@ TBitmap::TBitmap(int AWidth, int AHeight)
     : FWidth(AWidth > 0 ? AWidth : 0), FHeight(AHeight > 0 ? AHeight : 0),
       FRowBytes(((FWidth * 3 + 3) / 4) * 4), FData(std::size_t(FRowBytes) * FHeight, 0) {}
 
+TBitmap TBitmap::Unset(int AWidth, int AHeight) {
+    TBitmap B;
+    B.FWidth = AWidth > 0 ? AWidth : 0;
+    B.FHeight = AHeight > 0 ? AHeight : 0;
+    B.FRowBytes = ((B.FWidth * 3 + 3) / 4) * 4;
+    B.FData.resize(std::size_t(B.FRowBytes) * B.FHeight);
+    const int Padding = B.FRowBytes - 3 * B.FWidth;
+    if (Padding > 0)
+        for (int Y = 0; Y < B.FHeight; ++Y)
+            std::memset(B.Row(Y) + 3 * B.FWidth, 0, std::size_t(Padding));
+    return B;
+}
+
 TColor TBitmap::Pixel(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
         return clNoPixel;

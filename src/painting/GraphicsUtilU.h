@@ -5,7 +5,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
+
+// Leaves a vector's new elements unset, for buffers whose every byte is written next.
+template <typename T> struct TUnsetAllocator : std::allocator<T> {
+    template <typename U> struct rebind { using other = TUnsetAllocator<U>; };
+    TUnsetAllocator() = default;
+    template <typename U> TUnsetAllocator(const TUnsetAllocator<U>&) noexcept {}
+    template <typename U, typename... Args> void construct(U* P, Args&&... A) {
+        if constexpr (sizeof...(Args) == 0)
+            ::new (static_cast<void*>(P)) U;
+        else
+            ::new (static_cast<void*>(P)) U(std::forward<Args>(A)...);
+    }
+};
 
 // 24 bits per pixel, rows top to bottom, bytes blue, green, red, rows padded to 4 bytes:
 // exactly the layout of a pixel block, so the blob control recolours it byte by byte.
@@ -13,6 +28,9 @@ class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(int AWidth, int AHeight); // all pixels black
+    // Pixels left unset (row padding is zero): for a decoder that writes every pixel, which
+    // saves clearing megabytes it would overwrite anyway.
+    static TBitmap Unset(int AWidth, int AHeight);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -36,7 +54,7 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     int FRowBytes = 0;
-    std::vector<std::uint8_t> FData;
+    std::vector<std::uint8_t, TUnsetAllocator<std::uint8_t>> FData;
 };
 
 // 1 bit per pixel, 1 = white, 0 = black; most significant bit is the leftmost pixel;

@@ -9,8 +9,7 @@
 #include <vector>
 
 void TPainter::LoadFromFile(const std::string& AFileName, bool AAsPicture) {
-    const TBitmap Image = LoadImageFile(AFileName);
-    LoadBitmap(Image, AAsPicture);
+    LoadBitmap(LoadImageFile(AFileName), AAsPicture);
 }
 
 namespace {

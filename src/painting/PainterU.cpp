@@ -4,6 +4,8 @@
 #include "files/AppUtilsU.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -76,14 +78,32 @@ void TPainter::Invalidate(const TRect& R) {
 
 // ---- Pictures ----------------------------------------------------------------------------
 
+namespace {
+
+// Whites every pixel whose mask bit is set, skipping whole mask bytes of opaque pixels.
+void PaintTransparentWhite(TBitmap& Image, const TMonoBitmap& Transparent) {
+    const int Width = std::min(Image.Width(), Transparent.Width());
+    const int Height = std::min(Image.Height(), Transparent.Height());
+    for (int Y = 0; Y < Height; ++Y) {
+        const std::uint8_t* Bits = Transparent.Row(Y);
+        std::uint8_t* Row = Image.Row(Y);
+        for (int Byte = 0; Byte * 8 < Width; ++Byte) {
+            if (Bits[Byte] == 0)
+                continue;
+            for (int X = Byte * 8; X < std::min(Width, Byte * 8 + 8); ++X)
+                if ((Bits[Byte] >> (7 - (X & 7))) & 1)
+                    std::memset(Row + 3 * X, 0xFF, 3); // clWhite
+        }
+    }
+}
+
+} // namespace
+
 void TPainter::LoadImage(const TGifImage& AImage, bool AAsPicture) {
     TBitmap& Kept = AAsPicture ? FBasePicture : FColorImage;
     Kept = AImage.Pixels;       // into the memory of the one before, when it is large enough
     if (AImage.HasTransparency) // see-through parts of line art are blank paper
-        for (int Y = 0; Y < Kept.Height(); ++Y)
-            for (int X = 0; X < Kept.Width(); ++X)
-                if (AImage.Transparency.Bit(X, Y))
-                    Kept.SetPixel(X, Y, clWhite);
+        PaintTransparentWhite(Kept, AImage.Transparency);
     LoadBitmap(Kept, AAsPicture);
 }
 
@@ -97,6 +117,21 @@ void TPainter::LoadBitmap(const TBitmap& ABitmap, bool AAsPicture) {
     }
     FHistory.SaveAll(FColorLayer, FLineMask);
     InstallLayers(ABitmap);
+}
+
+void TPainter::LoadBitmap(TBitmap&& ABitmap, bool AAsPicture) {
+    if (ABitmap.Width() != FColorLayer.Width() || ABitmap.Height() != FColorLayer.Height()) {
+        LoadBitmap(std::as_const(ABitmap), AAsPicture); // clipped or resized: copied
+        return;
+    }
+    if (!AAsPicture) {
+        FHistory.SaveRect(TRect{0, 0, ABitmap.Width(), ABitmap.Height()}, FColorLayer, FLineMask);
+        std::swap(FColorLayer, ABitmap);
+        return;
+    }
+    FHistory.SaveAll(FColorLayer, FLineMask);
+    std::swap(FColorLayer, ABitmap);
+    InstallLayers(FColorLayer); // copying the layer onto itself copies nothing
 }
 
 // Makes Picture the picture, in the layers' own memory where it is large enough; the tools

@@ -78,6 +78,9 @@ public:
     // AAsPicture: installs the bitmap as the whole picture and repaints. Otherwise copies it
     // over the top-left of the colour layer; nothing else changes and nothing is repainted.
     void LoadBitmap(const TBitmap& ABitmap, bool AAsPicture);
+    // The same, taking over the bitmap's memory when it is the picture's size (a page turn
+    // then copies no layer).
+    void LoadBitmap(TBitmap&& ABitmap, bool AAsPicture);
     // Reads a BMP, GIF or JPEG file by its extension, then LoadBitmap. Errors reach the
     // caller and leave the canvas unchanged.
     void LoadFromFile(const std::string& AFileName, bool AAsPicture);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -258,10 +259,12 @@ private:
             return;
         }
         FOperation = "colouring load";
-        TBitmap Coloring(Next(FPainter.PictureWidth() + 8) + 1,
-                         Next(FPainter.PictureHeight() + 8) + 1);
+        // One of the picture's size is taken over rather than copied.
+        const bool PictureSize = Next(2) == 0;
+        const int W = FPainter.PictureWidth(), H = FPainter.PictureHeight();
+        TBitmap Coloring(PictureSize ? W : Next(W + 8) + 1, PictureSize ? H : Next(H + 8) + 1);
         Coloring.Fill(TColor(Next(0x1000000)));
-        FPainter.LoadBitmap(Coloring, false);
+        FPainter.LoadBitmap(std::move(Coloring), false);
     }
 
     // Where the last segment passed, outline pixels (line mask 0) are black.
