@@ -58,9 +58,10 @@ public:
     bool WantsSplash() const;
     TScreenMode ReadScreenMode() const;
     std::string MessageText(const std::string& Name) const;
-    // The language file's message, or Default (the program's own English) when it has none.
-    std::string MessageOr(const std::string& Name, const std::string& Default) const;
     std::string MessageFmt(const std::string& Name, const TFormatArgs& Args) const;
+    // The language file's text, or Default where it has none; bars and arguments applied.
+    std::string MessageOr(const std::string& Name, const std::string& Default,
+                          const TFormatArgs& Args) const;
     std::string ThemeFile(const std::string& Section, const std::string& FileName) const;
     // A theme is usable: a theme folder was resolved.
     bool HasTheme() const { return !ThemeDir.empty() && ThemeIni != SystemIni; }
