@@ -53,7 +53,7 @@ void TfrmVxSplash::ShowStartScreen() {
     AddAction(4, "Quit", &TfrmVxSplash::QuitClick);
     VersionArea = AddTextArea(0, FormName() + "Version");
     VersionArea->SetText(
-        FormatText(ThemeSettings->MessageOr("msgVersion", "Version %s"), {FileVersionText("")}));
+        ThemeSettings->MessageOr("msgVersion", "Version %s", {FileVersionText("")}));
     AddTextArea(0, FormName() + "Motto");
 }
 

@@ -21,8 +21,9 @@ namespace {
 constexpr int PdfResolution = 300;
 
 // The language file's text, or the program's own English before any settings exist.
-std::string LanguageText(const std::string& Key, const std::string& English) {
-    return ThemeSettings ? ThemeSettings->MessageOr(Key, English) : English;
+std::string LanguageText(const std::string& Key, const std::string& English,
+                         const TFormatArgs& Args = {}) {
+    return ThemeSettings ? ThemeSettings->MessageOr(Key, English, Args) : FormatText(English, Args);
 }
 
 class TQtPrinter final : public TPainterPrinter {
@@ -67,9 +68,8 @@ public:
             throw std::runtime_error(
                 FPdfFile.empty()
                     ? LanguageText("msgPrinterRefused", "The printer refused the print job.")
-                    : FormatText(LanguageText("msgPrintFileFailed",
-                                              "The print file \"%s\" cannot be written."),
-                                 {FPdfFile}));
+                    : LanguageText("msgPrintFileFailed", "The print file \"%s\" cannot be written.",
+                                   {FPdfFile}));
         FPage = FPrinter.pageLayout().fullRectPixels(FPrinter.resolution());
     }
 

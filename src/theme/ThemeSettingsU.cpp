@@ -329,11 +329,6 @@ std::string TIniSet::MessageText(const std::string& Name) const {
     return BarsToLineBreaks(Text);
 }
 
-std::string TIniSet::MessageOr(const std::string& Name, const std::string& Default) const {
-    const std::string Text = LangIni ? LangIni->ReadString("Message", Name, "") : std::string();
-    return BarsToLineBreaks(Text.empty() ? Default : Text);
-}
-
 std::string TIniSet::MessageOr(const std::string& Name, const std::string& Default,
                                const TFormatArgs& Args) const {
     const std::string Text = LangIni ? LangIni->ReadString("Message", Name, "") : std::string();

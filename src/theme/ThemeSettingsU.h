@@ -61,8 +61,6 @@ public:
     bool WantsSplash() const;
     TScreenMode ReadScreenMode() const;
     std::string MessageText(const std::string& Name) const;
-    // The language file's message, or Default (the program's own English) when it has none.
-    std::string MessageOr(const std::string& Name, const std::string& Default) const;
     std::string MessageFmt(const std::string& Name, const TFormatArgs& Args) const;
     // The language file's text, or Default where it has none; bars and arguments applied.
     std::string MessageOr(const std::string& Name, const std::string& Default,
