@@ -2,6 +2,7 @@
 // against plain giflib reading the same two files, the pixels a stroke repaints at zoom 8
 // against the visible page, and the host's repaint against the engine's own paint.
 #include "BenchTimingU.h"
+#include "GiflibReferenceU.h"
 #include "PaintFixture.h"
 
 #include "files/ByteSourceU.h"
@@ -79,29 +80,7 @@ std::vector<std::uint8_t> GifOf(const TBitmap& Image) {
     return std::move(Sink.Bytes);
 }
 
-struct TMemoryReader {
-    const std::vector<std::uint8_t>* Bytes;
-    std::size_t At = 0;
-};
-
-int ReadMemory(GifFileType* Gif, GifByteType* Out, int Count) {
-    auto* Reader = static_cast<TMemoryReader*>(Gif->UserData);
-    const std::size_t N = std::min(std::size_t(Count), Reader->Bytes->size() - Reader->At);
-    std::memcpy(Out, Reader->Bytes->data() + Reader->At, N);
-    Reader->At += N;
-    return int(N);
-}
-
-// Plain giflib reading a whole file held in memory.
-void GiflibDecode(const std::vector<std::uint8_t>& Bytes) {
-    TMemoryReader Reader{&Bytes};
-    int Error = 0;
-    GifFileType* Gif = DGifOpen(&Reader, ReadMemory, &Error);
-    if (!Gif || DGifSlurp(Gif) != GIF_OK)
-        std::abort();
-    benchmark::DoNotOptimize(Gif->SavedImages[0].RasterBits);
-    DGifCloseFile(Gif, &Error);
-}
+using giflib_reference::GiflibDecode;
 
 // A screen on the default theme's page showing the large picture, with its kept colouring.
 struct TLargePictureScreen {

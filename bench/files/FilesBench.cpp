@@ -1,6 +1,7 @@
 // Costs of writing and reading kept colourings as GIF: next to a memcpy of the same picture,
 // and against plain giflib reading or writing the same image, measured in the same run.
 #include "BenchTimingU.h"
+#include "GiflibReferenceU.h"
 #include "files/ImageFilesU.h"
 
 #include <benchmark/benchmark.h>
@@ -77,29 +78,9 @@ void ReportRatio(benchmark::State& State, const std::vector<double>& Op,
     State.SetLabel(Label);
 }
 
-struct TMemoryReader {
-    const std::vector<std::uint8_t>* Bytes;
-    std::size_t At = 0;
-};
-
-int ReadMemory(GifFileType* Gif, GifByteType* Out, int Count) {
-    auto* Reader = static_cast<TMemoryReader*>(Gif->UserData);
-    const std::size_t N = std::min(std::size_t(Count), Reader->Bytes->size() - Reader->At);
-    std::memcpy(Out, Reader->Bytes->data() + Reader->At, N);
-    Reader->At += N;
-    return int(N);
-}
-
-// giflib reading every block of the file into memory, as a program using it plainly would.
-void GiflibDecode(const std::vector<std::uint8_t>& Bytes) {
-    TMemoryReader Reader{&Bytes};
-    int Error = 0;
-    GifFileType* Gif = DGifOpen(&Reader, ReadMemory, &Error);
-    if (!Gif || DGifSlurp(Gif) != GIF_OK)
-        std::abort();
-    benchmark::DoNotOptimize(Gif->SavedImages[0].RasterBits);
-    DGifCloseFile(Gif, &Error);
-}
+using giflib_reference::GiflibDecode;
+using giflib_reference::ReadMemory;
+using giflib_reference::TMemoryReader;
 
 int WriteMemory(GifFileType* Gif, const GifByteType* Data, int Count) {
     auto* Out = static_cast<std::vector<std::uint8_t>*>(Gif->UserData);
