@@ -84,18 +84,18 @@ struct TCapsule {
 
     TPoint A, B;
     double R;
-    bool Point;                    // A = B: the discs alone
-    bool Horizontal, Vertical;     // DY = 0, DX = 0
+    bool Point;                // A = B: the discs alone
+    bool Horizontal, Vertical; // DY = 0, DX = 0
     double RLen = 0, LenSquared = 0;
-    double AcrossSlope = 0, AcrossHalf = 0; // |DX*V - DY*U| <= R*Len, for DY != 0
+    double AcrossSlope = 0, AcrossHalf = 0;          // |DX*V - DY*U| <= R*Len, for DY != 0
     double AlongSlope = 0, AlongLo = 0, AlongHi = 0; // 0 <= DX*U + DY*V <= Len^2, for DX != 0
     double DX, DY;
     std::array<double, MaxTabledRadius + 1> Half{}; // end discs' half widths, R <= 64
     int Tabled = -1;                                // rows tabled: |dy| <= Tabled
 
     TCapsule(TPoint AA, TPoint AB, double AR)
-        : A(AA), B(AB), R(AR), Point(AA == AB), Horizontal(AB.y == AA.y),
-          Vertical(AB.x == AA.x), DX(double(AB.x) - AA.x), DY(double(AB.y) - AA.y) {
+        : A(AA), B(AB), R(AR), Point(AA == AB), Horizontal(AB.y == AA.y), Vertical(AB.x == AA.x),
+          DX(double(AB.x) - AA.x), DY(double(AB.y) - AA.y) {
         const double Len = std::hypot(DX, DY);
         RLen = R * Len;
         LenSquared = Len * Len;
