@@ -32,16 +32,7 @@ constexpr TClientSize DefaultScreen{1024, 768};
 
 void ReportRatio(benchmark::State& State, const std::vector<double>& Op,
                  const std::vector<double>& Ref, double Target, const char* Reference) {
-    const double OpSeconds = Median(Op), RefSeconds = Median(Ref);
-    const double Ratio = OpSeconds / RefSeconds;
-    State.counters["op_ms"] = OpSeconds * 1e3;
-    State.counters["ref_ms"] = RefSeconds * 1e3;
-    State.counters["ratio"] = Ratio;
-    State.counters["target"] = Target;
-    char Label[160];
-    std::snprintf(Label, sizeof Label, "%.3fx %s (target <= %.3gx): %s", Ratio, Reference, Target,
-                  Ratio <= Target ? "met" : "MISSED");
-    State.SetLabel(Label);
+    TComparison{Op, Ref}.Report(State, Target, Reference);
 }
 
 // Line art of 16 x 12 boxes with a ring in each, lines two pixels wide.

@@ -67,15 +67,7 @@ BENCHMARK(BM_DecodeGif)->Arg(16)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void ReportRatio(benchmark::State& State, const std::vector<double>& Op,
                  const std::vector<double>& Ref, double Target, const char* Reference) {
-    const double Ratio = Median(Op) / Median(Ref);
-    State.counters["op_ms"] = Median(Op) * 1e3;
-    State.counters["ref_ms"] = Median(Ref) * 1e3;
-    State.counters["ratio"] = Ratio;
-    State.counters["target"] = Target;
-    char Label[160];
-    std::snprintf(Label, sizeof Label, "%.3fx %s (target <= %.3gx): %s", Ratio, Reference, Target,
-                  Ratio <= Target ? "met" : "MISSED");
-    State.SetLabel(Label);
+    TComparison{Op, Ref}.Report(State, Target, Reference);
 }
 
 using giflib_reference::GiflibDecode;
