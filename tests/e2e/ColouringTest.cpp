@@ -117,18 +117,27 @@ void TColouringTest::pointerOverPlay() {
 void TColouringTest::helpAnsweredNo() {
     ClickHotSpot(FStart, Splash, "Help");
     // The question is the desktop's own box, the one window that is not the start screen.
-    std::optional<TWindow> Question;
-    const bool Asked = bool(Desktop.WaitForScreen([&](const QImage&) {
+    const auto FindQuestion = [&] {
+        std::optional<TWindow> Question;
         for (const TWindow& Window : Desktop.VisibleWindows(Run->Pid()))
             if (Window.Geometry != FStart.Geometry)
                 Question = Window;
-        return bool(Question);
-    }));
-    QVERIFY2(Asked, "Help asked nothing");
-    Desktop.Focus(*Question);
-    Desktop.Key("n");
-    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Question->Geometry.size()),
-             "the help question stayed");
+        return Question;
+    };
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage&) { return bool(FindQuestion()); }),
+             "Help asked nothing");
+    // On a busy machine the box may still be settling when the key comes: answer until it
+    // is gone.
+    bool Answered = false;
+    for (int Attempt = 0; Attempt < 5 && !Answered; ++Attempt) {
+        if (const std::optional<TWindow> Question = FindQuestion()) {
+            Desktop.Focus(*Question);
+            Desktop.Key("n");
+        }
+        Answered =
+            bool(Desktop.WaitForScreen([&](const QImage&) { return !FindQuestion(); }, 3000));
+    }
+    QVERIFY2(Answered, "the help question stayed");
     QVERIFY(Desktop.WaitForWindow(Run->Pid(), FStart.Geometry.size(), 1000));
 }
 
