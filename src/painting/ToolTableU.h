@@ -73,7 +73,8 @@ struct TToolTraits {
 // steps through the tools.
 inline constexpr std::array<TToolTraits, 7> ToolTable = {{
     // clang-format off
-    // Mode      Press                      Ink                  Colour Outline Sound       Ptr Tint   Slot               Size Palette                 Mixer
+    // mode, press, ink, changes colouring, changes outline, press sound, pointer, tinted,
+    // size slot, first size, palette click, mixer click
     {pmFill,    TToolPress::Fill,         TStrokeInk::None,    true,  false, seSplash,   0,  true,  TSizeSlot::None,   -1, TBlobClick::TakePaint, TBlobClick::TakePaint},
     {pmBrush,   TToolPress::Stroke,       TStrokeInk::Paint,   true,  false, seStrokeUp, 1,  true,  TSizeSlot::Brush,   4, TBlobClick::TakePaint, TBlobClick::TakePaint},
     {pmMBrush,  TToolPress::MaskedStroke, TStrokeInk::Paint,   true,  false, seStrokeUp, 2,  true,  TSizeSlot::Brush,   4, TBlobClick::TakePaint, TBlobClick::TakePaint},
