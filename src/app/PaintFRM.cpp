@@ -1,5 +1,5 @@
-// The paint screen's construction, deferred start, hotspot routing, page layout and zoom,
-// closing and destruction.
+// The paint screen's construction, deferred start, hotspot routing, the picture laid out on
+// the page and zoomed, messages, closing and destruction.
 #include "app/PaintFRM.h"
 
 #include "files/AppUtilsU.h"
@@ -41,7 +41,7 @@ QEvent::Type TfrmPaint::DeferredStartEvent() {
     return Type;
 }
 
-TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
+TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Model(*this) {
     CreateControls();
 
     setWindowTitle(QStringLiteral("Tintwick"));
@@ -53,27 +53,14 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
     HideShellTaskbar();
 
     SetColor(clBlack);
-    ColorIndex = -1;
-    PictureIndex = -1;
 
     LoadCursors();
     LoadSounds();
 
     CreateHotSpots();
-    BrushSizeSpot = ActionSpots[paSize0 + 4];
-    MarkerSizeSpot = ActionSpots[paSize0 + 0];
-    EraserSizeSpot = ActionSpots[paSize0 + 2];
 
     TitleArea = AddTextArea(0, FormName() + "Title");
     AuthorArea = AddTextArea(0, FormName() + "Author");
-
-    PalSize = VxIni().PalSize();
-    Palette.SetPaletteSize(PalSize);
-    MixSize = VxIni().MixSize();
-    Mixer.SetPaletteSize(MixSize);
-
-    Palettes = std::make_unique<TPaintPalettes>(PalSize);
-    VxIni().LoadPalettes(*Palettes, true);
 
     PlaceBlobs(Palette, *PaletteHost, "Pal.gif", "Pal");
     PlaceBlobs(Mixer, *MixerHost, "Mix.gif", "Mix");
@@ -82,12 +69,8 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner) {
     PageWidth = PageRect.Width();
     PageHeight = PageRect.Height();
 
-    Picture = TVxGraphic();
-    Catalog = VxIni().ReadCatalog();
-    RemoveLeftoverTemporaries();
-
-    Painter.MaxHistory = VxIni().MaxHistory();
-    ConnectControls();
+    Painter.OnMouseUp = [this](TWindowlessControl*, TMouseButton Button, TShiftState Shift, int X,
+                               int Y) { PainterMouseUp(Button, Shift, X, Y); };
     // The taskbar would be hidden only while the program is in front.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState State) {
@@ -110,18 +93,8 @@ TfrmPaint::~TfrmPaint() {
         PaintScreen = nullptr;
 }
 
-// The controls with the settings they are declared with; their events are connected once the
-// screen is built, so building it raises none.
+// The hosts of the model's controls.
 void TfrmPaint::CreateControls() {
-    Painter.SetAutoSize(true);
-    Painter.SetBrushSize(12);
-    Painter.SetPaintColor(1);
-    Painter.SetPaintMode(pmFill);
-    Painter.SetMixMode(mmOver);
-    Painter.SetScale(1);
-    Palette.SetAutoSize(true);
-    Mixer.SetAutoSize(true);
-
     sbPainter = std::make_unique<QScrollArea>(this);
     sbPainter->setFrameShape(QFrame::NoFrame);
     sbPainter->setFocusPolicy(Qt::NoFocus);
@@ -147,22 +120,6 @@ void TfrmPaint::CreateControls() {
     MixerHost = std::make_unique<TControlHost>(Mixer, this);
     PaletteHost->setFocusPolicy(Qt::NoFocus);
     MixerHost->setFocusPolicy(Qt::NoFocus);
-}
-
-void TfrmPaint::ConnectControls() {
-    Palette.OnClickIndex = [this](TPaintBlobs* Sender, int Index) {
-        PaletteClickIndex(Sender, Index);
-    };
-    Mixer.OnClickIndex = [this](TPaintBlobs* Sender, int Index) { MixerClickIndex(Sender, Index); };
-    Painter.OnMouseUp = [this](TWindowlessControl*, TMouseButton Button, TShiftState Shift, int X,
-                               int Y) { PainterMouseUp(Button, Shift, X, Y); };
-    Painter.OnClickAt = [this](TPainter* Sender, TPoint APt) { PainterClickAt(Sender, APt); };
-    Painter.OnSetPaintColor = [this](TPainter* Sender, TColor AColor) {
-        PainterSetPaintColor(Sender, AColor);
-    };
-    Painter.OnSetPaintMode = [this](TPainter* Sender, TPaintMode& AMode) {
-        PainterSetPaintMode(Sender, AMode);
-    };
 }
 
 void TfrmPaint::CreateHotSpots() {
@@ -218,23 +175,7 @@ void TfrmPaint::customEvent(QEvent* Event) {
 void TfrmPaint::WMDeferredStart() {
     PaintScreen = this;
     SetFormCursor(crArrow);
-    SetDropper(0, clNone);
-    SelectPalette(0);
-    SelectColor(0);
-    // A start picture that is missing or cannot be opened has been reported; the screen
-    // still takes up the fill and starts, so tools, cursors and sounds work for the run.
-    auto Finish = [this] {
-        Painter.SetPaintMode(pmFill);
-        Started = true;
-    };
-    try {
-        ShowPicture(StartPictureIndex());
-    } catch (const ESilentAbort&) {
-    } catch (...) {
-        Finish();
-        throw;
-    }
-    Finish();
+    Model.Start();
 }
 
 void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
@@ -250,10 +191,10 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
         StepPicture(+1);
         break;
     case paPrevPal:
-        SelectPalette(PaletteIndex - 1);
+        Model.StepPalette(-1);
         break;
     case paNextPal:
-        SelectPalette(PaletteIndex + 1);
+        Model.StepPalette(+1);
         break;
     case paSave:
         SavePicture();
@@ -277,16 +218,26 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
         if (Id >= paSize0 && Id < paFill)
             SelectSize(&HotSpot);
         else if (Id >= paFill && Id <= paTap)
-            Painter.SetPaintMode(ToolHotspotModes[std::size_t(Id - paFill)]);
+            Model.SelectTool(ToolHotspotModes[std::size_t(Id - paFill)]);
         break;
     }
 }
 
-bool TfrmPaint::HasPicture() const {
-    return PictureIndex >= 0 && !Picture.FileName().empty() && Painter.PictureWidth() > 0;
-}
-
 // ---- Layout and zoom ---------------------------------------------------------------------
+
+void TfrmPaint::PictureShown(const TVxGraphic* Picture) {
+    if (!Picture) {
+        sbPainter->hide();
+        TitleArea->SetText("");
+        AuthorArea->SetText("");
+        return;
+    }
+    TitleArea->SetText(Picture->Title());
+    AuthorArea->SetText(Picture->Author());
+    sbPainter->show();
+    ShowOpeningView();
+    PainterHost->update(); // a kept colouring replaces the colour layer without a repaint
+}
 
 void TfrmPaint::LayoutPainter() {
     int W = Painter.Width();
@@ -392,28 +343,15 @@ bool TfrmPaint::FormCloseQuery() {
     HideHint();
     if (!ConfirmClose())
         return false;
-    switch (VxIni().StayColored()) {
-    case 0:
-        break;
-    case 1:
-        DeleteAllColorings();
-        break;
-    case 2:
-        StoreColoring();
-        break;
-    default:
-        break;
-    }
-    if (PictureIndex >= 0) {
-        // Not being able to remember the picture must not keep the child from stopping.
-        try {
-            VxIni().WriteCurrentPicture(Catalog[std::size_t(PictureIndex)]);
-        } catch (const std::exception& Error) {
-            ShowWarning(Error.what());
-        }
-    }
+    Model.Close();
     ShowExitDialog();
     return true;
+}
+
+void TfrmPaint::ShowMessage(const std::string& Title, const std::string& Text,
+                            const std::string& Subtitle) {
+    HideHint();
+    ShowInfo(Title, Text, Subtitle);
 }
 
 void TfrmPaint::ShowExitDialog() {

@@ -1,18 +1,16 @@
-// The paint screen: the picture on its canvas, the palette and the mixer, the tool and size
-// buttons, paging through the catalogue, kept colourings, keys, save, print and sounds.
+// The paint screen: hosts the model's canvas, palette and mixer, its buttons, text areas,
+// pointers and sounds; lays the picture out on the page and zooms it; turns keys into the
+// model's actions; shows the dialogs.
 #pragma once
 
-#include "files/VxGraphicU.h"
-#include "painting/PainterU.h"
+#include "model/PaintModelU.h"
 #include "palettes/ColorCursorU.h"
-#include "palettes/PaletteU.h"
 #include "theme/BaseF.h"
 
 #include <QEvent>
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,38 +45,10 @@ enum TPaintAction : int {
     paCount
 };
 
-// Index into Sounds, by SoundNames.
-enum TSoundEffect : int {
-    seDropperIn,
-    seDropperOut,
-    seSplash,
-    seStrokeUp,
-    seStrokeDown,
-    seGetPaint,
-    seWash,
-    sePageTurn,
-    seToolChange,
-    seUndo,
-    seCount
-};
-
 constexpr int ToolCursorCount = 12;
 constexpr int MaxScaleFactor = 8;
-constexpr int DropperFull = 5;
 
-// Both files of a picture's kept colouring.
-struct TColoringFiles {
-    std::string ColorFile;
-    std::string LineFile;
-};
-
-// A kept colouring held in memory: the colour layer and the outline as black on white.
-struct TKeptColoring {
-    TBitmap Colors;
-    TBitmap Lines;
-};
-
-class TfrmPaint : public TfrmBaseGfx {
+class TfrmPaint : public TfrmBaseGfx, public TPaintView {
     Q_OBJECT
 public:
     // The hotspots and text areas, then every palette and mixer blob.
@@ -91,37 +61,23 @@ public:
     // The event the screen posts to itself; its handling shows the first picture.
     static QEvent::Type DeferredStartEvent();
 
-    // ---- Child controls ----
-    TPaintBlobs Palette;
-    TPaintBlobs Mixer;
-    TPainter Painter;
-    // The hosts are declared after the controls so they always go first.
+    // The state and decisions; its canvas, palette and mixer are hosted here.
+    TPaintModel Model;
+    TPainter& Painter = Model.Painter;
+    TPaintBlobs& Palette = Model.Palette;
+    TPaintBlobs& Mixer = Model.Mixer;
+
+    // ---- Hosts ----
+    // The hosts are declared after the model so they always go first.
     std::unique_ptr<QScrollArea> sbPainter;
     TControlHost* PainterHost = nullptr; // inside sbPainter
     std::unique_ptr<TControlHost> PaletteHost;
     std::unique_ptr<TControlHost> MixerHost;
 
-    // ---- State ----
-    TVxGraphic Picture;
+    // ---- What the screen shows ----
     TRect PageRect;
     int PageWidth = 0;
     int PageHeight = 0;
-    std::vector<std::string> Catalog;
-    std::unique_ptr<TPaintPalettes> Palettes;
-    int PalSize = 0;
-    int MixSize = 0;
-    int PaletteIndex = 0;
-    int PictureIndex = -1;
-    // The entry passed over because it could not be shown, -1 for none: paging counts from it.
-    int SkippedIndex = -1;
-    bool CatalogFolderReported = false;
-    // Set once a kept colouring could not be written; from then on they are kept here.
-    bool ColoringWriteFailed = false;
-    std::map<std::string, TKeptColoring> ColoringsInMemory; // by catalogue entry
-    bool ColoringChanged = false;
-    bool LinesChanged = false;
-    bool Started = false;
-    int ColorIndex = -1;
     std::unique_ptr<TKeyboardPointer> KeyPointer; // the arrows' pointer
     int KeyMoveX = 0;
     int KeyMoveY = 0;
@@ -130,13 +86,7 @@ public:
     std::array<std::unique_ptr<TEffectPlayer>, seCount> Sounds;
     TTextArea* TitleArea = nullptr;
     TTextArea* AuthorArea = nullptr;
-    int DropperLevel = 0;
-    TColor DropperColor = clNone;
-    std::uint8_t DropperCursor = 3;
     std::array<THotSpot*, paCount> ActionSpots{};
-    THotSpot* BrushSizeSpot = nullptr;
-    THotSpot* MarkerSizeSpot = nullptr;
-    THotSpot* EraserSizeSpot = nullptr;
     bool HideTaskbar = false;
     bool FitPicture = true;
     bool TaskbarHidden = false;
@@ -155,44 +105,34 @@ public:
     void Minimize();
     void HideShellTaskbar();
     void ShowShellTaskbar();
-    // True when the screen may close; deals with the kept colourings and the remembered
-    // picture and shows the exit dialog.
+    // True when the screen may close; the model deals with the kept colourings and the
+    // remembered picture, then the exit dialog shows.
     bool FormCloseQuery();
     void ShowExitDialog();
-    // Something is on the painter (save, print and info act on it).
-    bool HasPicture() const;
 
-    // ---- Navigation (PaintFRMNavigation.cpp) ----
-    void ShowPicture(int Index);
-    void StepPicture(int Delta);
-    int StartPictureIndex() const;
-    void StoreColoring();
-    void ForgetColoring();
-    void RemoveLeftoverTemporaries() const;
-    // Empty for an entry that would reach outside the save folder.
-    std::optional<TColoringFiles> ColoringFiles(int Index) const;
-    // The kept colourings of every catalogue entry are deleted.
-    void DeleteAllColorings();
-    void DropMissingPicture();
-    void ShowPictureInfo();
-    void ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
-                           const TFormatArgs& Args);
-
-    // ---- Tools and colours (PaintFRMTools.cpp) ----
-    void PainterSetPaintMode(TPainter* Sender, TPaintMode& AMode);
-    void PainterSetPaintColor(TPainter* Sender, TColor AColor);
-    void PainterClickAt(TPainter* Sender, TPoint APt);
-    void PaletteClickIndex(TPaintBlobs* Sender, int Index);
-    void MixerClickIndex(TPaintBlobs* Sender, int Index);
-    void SelectSize(THotSpot* HotSpot);
-    void SelectColor(int Position);
-    void SelectPalette(int Index);
-    void SetDropper(int Level, TColor Color);
-    void FillDropper(TColor Color);
+    // ---- The model's actions, by the names the screens use ----
+    void ShowPicture(int Index) { Model.ShowPicture(Index); }
+    void StepPicture(int Delta) { Model.StepPicture(Delta); }
+    void ShowPictureInfo() { Model.ShowPictureInfo(); }
+    void SelectColor(int Position) { Model.SelectColor(Position); }
+    void SelectPalette(int Index) { Model.SelectPalette(Index); }
+    void SelectSize(THotSpot* HotSpot) { Model.SelectSize(HotSpot ? HotSpot->Id - paSize0 : -1); }
     void NextTool();
-    void NextMixMode();
-    void UndoStep();
-    void SetCursor(std::uint8_t Index);
+    void NextMixMode() { Model.NextMixMode(); }
+    void UndoStep() { Model.UndoStep(); }
+    void SavePicture() { Model.SavePicture(); }
+
+    // ---- What the model asks of the screen ----
+    void PlayEffect(TSoundEffect Effect) override;
+    void ShowToolPointer(int Pointer, bool OverPalette, bool OverMixer) override;
+    void TintPointer(int Pointer, TColor Color) override;
+    void ShowSelection(TPaintMode Tool, int SizeIndex) override;
+    void PictureShown(const TVxGraphic* Picture) override;
+    std::optional<std::string> AskPassword() override;
+    void ShowMessage(const std::string& Title, const std::string& Text,
+                     const std::string& Subtitle) override;
+
+    // ---- Pointers (PaintFRMTools.cpp) ----
     void LoadCursors();
     void FreeCursors();
 
@@ -202,15 +142,12 @@ public:
     void MovePointer(int X, int Y, bool Fast);
     void ClickMouseButton(bool Down);
 
-    // ---- Save and print (PaintFRMSavePrint.cpp) ----
-    bool AskParentPassword();
-    void SavePicture();
+    // ---- Print (PaintFRMSavePrint.cpp) ----
     void PrintPicture();
 
     // ---- Sounds (PaintFRMSound.cpp) ----
     void LoadSounds();
     void FreeSounds();
-    void PlayEffect(int Index);
     void PainterMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
 protected:
@@ -222,17 +159,10 @@ protected:
 
 private:
     void CreateControls();
-    void ConnectControls();
     void CreateHotSpots();
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
                     const std::string& Stem);
     void SetZoomKeepingCentre(int Scale, TReduction Reduction);
-    void InstallPicture(TVxGraphic&& Loaded);
-    void LoadKeptColoring();
-    void KeepColoringInMemory();
-    void HandleMissingPicture();
-    // Says once per run that the catalogue folder is missing; always ends with a silent abort.
-    [[noreturn]] void ReportMissingCatalogFolder();
     void RefreshControlCursors();
 };
 

@@ -117,19 +117,19 @@ void TfrmPaint::FormKeyDown(int& Key, TShiftState Shift) {
         ShowPictureInfo();
         break;
     case vkOemComma:
-        SelectColor(ColorIndex - 1);
+        Model.StepColor(-1);
         break;
     case vkOemPeriod:
-        SelectColor(ColorIndex + 1);
+        Model.StepColor(+1);
         break;
     case vkOem2:
         NextMixMode();
         break;
     case vkOem4:
-        SelectPalette(PaletteIndex - 1);
+        Model.StepPalette(-1);
         break;
     case vkOem6:
-        SelectPalette(PaletteIndex + 1);
+        Model.StepPalette(+1);
         break;
     default:
         break;

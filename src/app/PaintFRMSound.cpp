@@ -23,7 +23,7 @@ void TfrmPaint::FreeSounds() {
         Player.reset();
 }
 
-void TfrmPaint::PlayEffect(int Index) {
+void TfrmPaint::PlayEffect(TSoundEffect Index) {
     if (Index < 0 || Index >= int(Sounds.size()) || !Sounds[std::size_t(Index)])
         return;
     try {

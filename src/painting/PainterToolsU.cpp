@@ -2,6 +2,8 @@
 // modes and the tool setters.
 #include "painting/PainterU.h"
 
+#include "painting/ToolTableU.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -73,18 +75,16 @@ void TPainter::RaiseClickAt(TPoint P) {
 // ---- Press -------------------------------------------------------------------------------
 
 void TPainter::ToolDown(TPoint P) {
-    switch (FPaintMode) {
-    case pmFill:
+    switch (ToolTraits(FPaintMode).Press) {
+    case TToolPress::Fill:
         if (FillAt(P))
             RaiseClickAt(P);
         break;
-    case pmBrush:
-    case pmMarker:
-    case pmEraser:
+    case TToolPress::Stroke:
         BeginStroke(P);
         RaiseClickAt(P);
         break;
-    case pmMBrush:
+    case TToolPress::MaskedStroke:
         if (!FLineMask.Bit(P.x, P.y)) // outline, or off the picture
             break;
         // The area of the press becomes 0 in the region mask, beside the outline.
@@ -93,7 +93,9 @@ void TPainter::ToolDown(TPoint P) {
         BeginStroke(P);
         RaiseClickAt(P);
         break;
-    default: // dropper, tap: the owner acts on the press; off the picture there is nothing
+    case TToolPress::Pick:
+    case TToolPress::Restore:
+        // The owner acts on the press; off the picture there is nothing.
         if (PictureRect().Contains(P))
             RaiseClickAt(P);
         break;
@@ -135,21 +137,22 @@ void TPainter::StrokeTo(TPoint P) {
         AddLineSpans(FStrokeSpans, FLastPoint, P, FBrushSize, PictureRect());
     AddBrushDisc(FStrokeSpans, P);
 
-    switch (FPaintMode) {
-    case pmBrush:
-        PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode);
+    const TToolTraits& Tool = ToolTraits(FPaintMode);
+    switch (Tool.Ink) {
+    case TStrokeInk::Paint:
+        if (Tool.Press == TToolPress::MaskedStroke)
+            PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode, FRegionMask);
+        else
+            PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode);
         break;
-    case pmMBrush:
-        PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode, FRegionMask);
-        break;
-    case pmMarker:
+    case TStrokeInk::Outline:
         PaintSpans(FLineMask, FStrokeSpans, false);
         break;
-    case pmEraser: // rubs back to white whatever the mix mode
+    case TStrokeInk::Erase: // rubs back to white whatever the mix mode
         PaintSpans(FLineMask, FStrokeSpans, true);
         PaintSpans(FColorLayer, FStrokeSpans, clWhite, mmOver);
         break;
-    default:
+    case TStrokeInk::None:
         break;
     }
     FLastPoint = P;

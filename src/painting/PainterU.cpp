@@ -2,6 +2,7 @@
 #include "painting/PainterU.h"
 
 #include "files/AppUtilsU.h"
+#include "painting/ToolTableU.h"
 
 #include <algorithm>
 #include <cstring>
@@ -161,11 +162,6 @@ TBitmap TPainter::LayerSnapshot(bool AMaskLayer) const {
 
 // ---- Pointer -----------------------------------------------------------------------------
 
-bool TPainter::IsStrokeMode() const {
-    return FPaintMode == pmBrush || FPaintMode == pmMBrush || FPaintMode == pmMarker ||
-           FPaintMode == pmEraser;
-}
-
 void TPainter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TWindowlessControl::MouseDown(Button, Shift, X, Y);
     if (FPictureWidth > 0)
@@ -180,6 +176,6 @@ void TPainter::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TPainter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TWindowlessControl::MouseUp(Button, Shift, X, Y);
-    if (IsStrokeMode())
+    if (IsStrokePress(ToolTraits(FPaintMode).Press))
         EndStroke();
 }

@@ -155,7 +155,6 @@ private:
     void InvalidatePicture(const TRect& Area); // picture coordinates
     void AddBrushDisc(TSpans& Spans, TPoint P) const;
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
-    bool IsStrokeMode() const;
     // The colour layer or the line mask in the format of an upper-case extension.
     std::vector<std::uint8_t> EncodeLayer(const std::string& UpperExt, bool AMaskLayer) const;
 

@@ -1,5 +1,6 @@
-// The paint screen as a whole: hotspot routing, layout and zoom, paging, vanished and unreadable
-// pictures, kept colourings, and the sounds the screen asks for.
+// The paint screen as a whole: hotspot routing, layout and zoom, the dialogs of vanished
+// pictures, closing and a failed save, and the sounds the screen plays. The paging and
+// colouring rules are the model's, tested in tests/model.
 #include "AppTests.h"
 #include "PaintFixture.h"
 #include "UiTestHelpers.h"
@@ -45,8 +46,6 @@ private slots:
     void zoomStepsFromTheFitView();
     void zoomAtItsLimitsChangesNothing();
     void scrollCornerHasTheScrollBarsColour();
-    void pagingWrapsBothWays();
-    void oneEntryShowsItselfAgainWithEmptyHistory();
     void startingReadsEachSettingsFileAtMostTwice();
     void missingPictureIsReportedOnceAndDropped_data();
     void missingPictureIsReportedOnceAndDropped();
@@ -54,16 +53,8 @@ private slots:
     void emptyCatalogueLeavesSaveInfoAndPrintIdle();
     void keptColourings_data();
     void keptColourings();
-    void tapThenPageAwayLeavesNoKeptFiles();
     void noOnClosingKeepsEverything();
-    void entriesOutsideTheFoldersAreRefused();
-    void unreadablePictureIsSteppedPast();
-    void missingCatalogueFolderDropsNothing();
-    void damagedKeptColouringIsPutAside_data();
-    void damagedKeptColouringIsPutAside();
-    void unwritableKeptColouringsAreSaidOnceAndKeptInMemory();
     void failedSaveKeepsTheWork();
-    void staleTemporariesAreRemovedAtStart();
     void soundRequests();
     void missingSoundFileIsSilent();
 
@@ -100,10 +91,14 @@ void TPaintScreenTests::hotspotsRouteById() {
          [](TfrmPaint& S, TPaintFixture& Fx) {
              return Fx.Dialogs.Shown == std::vector<std::string>{"close"} && S.isVisible();
          }},
-        {paPrevPic, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PictureIndex == 2; }},
-        {paNextPic, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PictureIndex == 1; }},
-        {paPrevPal, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PaletteIndex == 1; }},
-        {paNextPal, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.PaletteIndex == 1; }},
+        {paPrevPic, Nothing,
+         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PictureIndex() == 2; }},
+        {paNextPic, Nothing,
+         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PictureIndex() == 1; }},
+        {paPrevPal, Nothing,
+         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PaletteIndex() == 1; }},
+        {paNextPal, Nothing,
+         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PaletteIndex() == 1; }},
         {paSave, Nothing,
          [](TfrmPaint&, TPaintFixture& Fx) { return Fx.Exists("saved/a.001.gif"); }},
         {paPrint, Nothing, [](TfrmPaint&, TPaintFixture& Fx) { return !Fx.PrintCalls.empty(); }},
@@ -158,7 +153,7 @@ void TPaintScreenTests::genericHotspotActsByItsId() {
     MoveTo(Screen.get(), At);
     Press(Screen.get(), At);
     Release(Screen.get(), At);
-    QCOMPARE(Screen->PictureIndex, 1); // what "NextPic" does
+    QCOMPARE(Screen->Model.PictureIndex(), 1); // what "NextPic" does
 }
 
 // ---- Layout and zoom ---------------------------------------------------------------------
@@ -292,35 +287,6 @@ void TPaintScreenTests::scrollCornerHasTheScrollBarsColour() {
 
 // ---- Paging ------------------------------------------------------------------------------
 
-void TPaintScreenTests::pagingWrapsBothWays() {
-    WritePictures(ThreePictures);
-    F->Open();
-    auto Screen = F->MakeScreen();
-    QCOMPARE(Screen->PictureIndex, 0);
-    ClickHotSpot(*Screen, paPrevPic);
-    QCOMPARE(Screen->PictureIndex, 2);
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(Screen->PictureIndex, 0);
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
-    QCOMPARE(Screen->AuthorArea->Text(), std::string("Ann"));
-}
-
-void TPaintScreenTests::oneEntryShowsItselfAgainWithEmptyHistory() {
-    WritePictures({"a.twk"});
-    F->Open();
-    auto Screen = F->MakeScreen();
-    ClickPainter(*Screen, LeftArea);
-    QVERIFY(Screen->Painter.CanUndo());
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(Screen->PictureIndex, 0);
-    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]); // stored and loaded again
-    QVERIFY(!Screen->Painter.CanUndo());
-    ClickHotSpot(*Screen, paPrevPic);
-    QCOMPARE(Screen->PictureIndex, 0);
-    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
-}
-
 // Settings, theme and language files of an installed program have long settled: starting
 // the screen parses each of them once, not once for every value it looks up.
 void TPaintScreenTests::startingReadsEachSettingsFileAtMostTwice() {
@@ -367,18 +333,18 @@ void TPaintScreenTests::missingPictureIsReportedOnceAndDropped() {
         ClickHotSpot(*Screen, Missing == "b.twk" ? paNextPic : paPrevPic);
         QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{
                                        "info: Missing | Gone: " + Missing.toStdString() + " | "});
-        QCOMPARE(Screen->PictureIndex, IndexAfter);
+        QCOMPARE(Screen->Model.PictureIndex(), IndexAfter);
         QCOMPARE(Screen->TitleArea->Text(), "Title of " + ShownAfter.toStdString());
         QVERIFY(Screen->sbPainter->isVisible());
-        QCOMPARE(Screen->Catalog, Left);
+        QCOMPARE(Screen->Model.Catalog(), Left);
         QCOMPARE(F->CatalogFile(), Left);
     }
     F->Dialogs.Shown.clear();
     auto Again = F->MakeScreen();
     QVERIFY(F->Dialogs.Shown.empty());
-    QCOMPARE(Again->Catalog, Left);
+    QCOMPARE(Again->Model.Catalog(), Left);
     // A remembered entry that has gone starts on the first.
-    QCOMPARE(Again->PictureIndex, Missing == "b.twk" ? 0 : 1);
+    QCOMPARE(Again->Model.PictureIndex(), Missing == "b.twk" ? 0 : 1);
 }
 
 void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
@@ -387,7 +353,7 @@ void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
     F->Open();
     auto Screen = F->MakeScreen();
     QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Missing | Gone: gone.twk | "});
-    QVERIFY(Screen->Started);
+    QVERIFY(Screen->Model.Started());
     QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
     QCOMPARE(Screen->Painter.PaintMode(), pmFill);
     QVERIFY(Screen->ActionSpots[paFill]->Selected());
@@ -400,10 +366,10 @@ void TPaintScreenTests::emptyCatalogueLeavesSaveInfoAndPrintIdle() {
     F->Open();
     auto Screen = F->MakeScreen();
     F->Dialogs.Shown.clear();
-    QCOMPARE(Screen->PictureIndex, -1);
-    QVERIFY(Screen->Catalog.empty());
+    QCOMPARE(Screen->Model.PictureIndex(), -1);
+    QVERIFY(Screen->Model.Catalog().empty());
     QVERIFY(!Screen->sbPainter->isVisible());
-    QVERIFY(Screen->Started);
+    QVERIFY(Screen->Model.Started());
     for (int Id : {paSave, paPrint, paInfo, paNextPic, paPrevPic})
         ClickHotSpot(*Screen, Id);
     QVERIFY(F->Dialogs.Shown.empty());
@@ -449,29 +415,10 @@ void TPaintScreenTests::keptColourings() {
                  (std::vector<std::string>{"close", "info: Bye | See you\r\nsoon | "}));
     }
     auto Again = F->MakeScreen();
-    QCOMPARE(Again->PictureIndex, 0);
+    QCOMPARE(Again->Model.PictureIndex(), 0);
     QCOMPARE(ColorOf(*Again, LeftArea), LeftAfterRestart);
     QCOMPARE(ColorOf(*Again, RightArea), RightAfterRestart);
     QCOMPARE(F->Exists("saved/a.gif"), LeftAfterRestart != White);
-}
-
-void TPaintScreenTests::tapThenPageAwayLeavesNoKeptFiles() {
-    WritePictures({"a.twk", "b.twk"});
-    F->Open();
-    auto Screen = F->MakeScreen();
-    ClickPainter(*Screen, LeftArea);
-    ClickHotSpot(*Screen, paNextPic);
-    ClickHotSpot(*Screen, paPrevPic);
-    QVERIFY(F->Exists("saved/a.gif"));
-    ClickHotSpot(*Screen, paTap);
-    ClickPainter(*Screen, RightArea);
-    QCOMPARE(ColorOf(*Screen, LeftArea), White);
-    QVERIFY(!F->Exists("saved/a.gif"));
-    ClickHotSpot(*Screen, paNextPic);
-    ClickHotSpot(*Screen, paPrevPic);
-    QVERIFY(!F->Exists("saved/a.gif"));
-    QVERIFY(!F->Exists("saved/a.Mask.gif"));
-    QCOMPARE(ColorOf(*Screen, LeftArea), White);
 }
 
 void TPaintScreenTests::noOnClosingKeepsEverything() {
@@ -489,160 +436,6 @@ void TPaintScreenTests::noOnClosingKeepsEverything() {
     QVERIFY(VxIni().ReadCurrentPicture().empty());
 }
 
-// Kept colourings are written and deleted only inside the save folder.
-void TPaintScreenTests::entriesOutsideTheFoldersAreRefused() {
-    WritePictures({"a.twk"});
-    F->WriteFile("outside.twk", "");
-    F->WriteFile("outside.gif", "kept by someone else");
-    F->WriteCatalog({"../outside.twk", "a.twk", "/tmp/elsewhere.twk"});
-    F->SetColoring("StayColored=1");
-    F->Open();
-    auto Screen = F->MakeScreen();
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    QCOMPARE(Screen->PictureIndex, -1);
-    QVERIFY(Screen->Started);
-    QVERIFY(!Screen->ColoringFiles(0));
-    QVERIFY(!Screen->ColoringFiles(2));
-    ClickHotSpot(*Screen, paNextPic); // on from the refused entry 0
-    QCOMPARE(Screen->PictureIndex, 1);
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(F->Warnings().size(), std::size_t(2));
-    QCOMPARE(Screen->PictureIndex, 1);
-    ClickHotSpot(*Screen, paNextPic); // wraps past the end onto entry 0, refused again
-    QCOMPARE(F->Warnings().size(), std::size_t(3));
-    QCOMPARE(Screen->PictureIndex, 1);
-    QVERIFY(Screen->close());
-    QVERIFY(F->Exists("outside.gif"));
-}
-
-// A picture that cannot be opened is stepped past: the screen keeps what it shows, and the
-// next step in either direction goes on from the bad entry.
-void TPaintScreenTests::unreadablePictureIsSteppedPast() {
-    WritePictures({"a.twk", "b.twk", "c.twk"});
-    F->WriteFile("pictures/b.twk", "not a picture at all");
-    F->Open();
-    auto Screen = F->MakeScreen();
-    ClickPainter(*Screen, LeftArea);
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    QCOMPARE(Screen->PictureIndex, 0);
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
-    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
-    QVERIFY(!F->Exists("saved/b.gif"));
-    // The colouring on screen is still the one of entry 0.
-    ClickBlob(*Screen, Screen->Palette, 2);
-    ClickPainter(*Screen, RightArea);
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    QCOMPARE(Screen->PictureIndex, 2);
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
-    QVERIFY(F->Exists("saved/a.gif"));
-    QVERIFY(!F->Exists("saved/b.gif"));
-    // Backwards the same: past b onto a, with both areas as the child left them.
-    ClickHotSpot(*Screen, paPrevPic);
-    QCOMPARE(F->Warnings().size(), std::size_t(2));
-    QCOMPARE(Screen->PictureIndex, 2);
-    ClickHotSpot(*Screen, paPrevPic);
-    QCOMPARE(F->Warnings().size(), std::size_t(2));
-    QCOMPARE(Screen->PictureIndex, 0);
-    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
-    QCOMPARE(ColorOf(*Screen, RightArea), PaletteOne[2]);
-}
-
-// A catalogue folder that is not there (a typo, a drive not plugged in) is said once, and
-// the catalogue keeps every entry.
-void TPaintScreenTests::missingCatalogueFolderDropsNothing() {
-    F->WriteCatalog(ThreePictures);
-    F->Open();
-    auto Screen = F->MakeScreen();
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    QVERIFY(F->Warnings()[0].find("pictures/") != std::string::npos);
-    QVERIFY(F->Dialogs.Shown.empty());
-    QCOMPARE(Screen->PictureIndex, -1);
-    QVERIFY(Screen->Started);
-    for (int Id : {paNextPic, paNextPic, paPrevPic, paSave, paInfo})
-        ClickHotSpot(*Screen, Id);
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    QVERIFY(F->Dialogs.Shown.empty());
-    QCOMPARE(Screen->Catalog, ThreePictures);
-    QCOMPARE(F->CatalogFile(), ThreePictures);
-    // The folder back (the drive plugged in): the pictures show again.
-    WritePictures(ThreePictures);
-    ClickHotSpot(*Screen, paNextPic); // on from entry 1, where the last step stopped
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
-}
-
-void TPaintScreenTests::damagedKeptColouringIsPutAside_data() {
-    QTest::addColumn<QString>("KeptFile");
-    QTest::addColumn<bool>("Garbage");
-    QTest::newRow("colour file not an image") << "a.gif" << true;
-    QTest::newRow("colour file of another size") << "a.gif" << false;
-    QTest::newRow("line file not an image") << "a.Mask.gif" << true;
-    QTest::newRow("line file of another size") << "a.Mask.gif" << false;
-}
-
-void TPaintScreenTests::damagedKeptColouringIsPutAside() {
-    QFETCH(QString, KeptFile);
-    QFETCH(bool, Garbage);
-    const std::string Kept = "saved/" + KeptFile.toStdString();
-    WritePictures({"a.twk", "b.twk"});
-    if (Garbage) {
-        F->WriteFile(Kept, "GIF89a and then nothing useful");
-    } else {
-        TBitmap Other(PictureWidth + 1, PictureHeight);
-        Other.Fill(PaletteOne[0]);
-        TMemorySink Sink;
-        EncodeGif(Other, Sink);
-        F->WriteFile(Kept, std::string(Sink.Bytes.begin(), Sink.Bytes.end()));
-    }
-    F->WriteFile(Kept + ".damaged", "put aside on an earlier day");
-    F->Open();
-    auto Screen = F->MakeScreen();
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    QCOMPARE(Screen->Painter.PictureWidth(), PictureWidth);
-    QCOMPARE(ColorOf(*Screen, LeftArea), White);
-    QVERIFY(!F->Exists(Kept));
-    QVERIFY(F->Exists(Kept + ".2.damaged"));
-    QCOMPARE(ReadWholeFile(F->Folder() + Kept + ".damaged").size(),
-             std::string("put aside on an earlier day").size());
-    ClickHotSpot(*Screen, paNextPic);
-    ClickHotSpot(*Screen, paPrevPic);
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-}
-
-// A save folder that cannot take the kept colourings is said once; they are kept in memory
-// for the run, and paging and closing go on.
-void TPaintScreenTests::unwritableKeptColouringsAreSaidOnceAndKeptInMemory() {
-    WritePictures({"a.twk", "b.twk"});
-    F->WriteFile("saved", "a file where the save folder should be");
-    F->Open();
-    auto Screen = F->MakeScreen();
-    ClickPainter(*Screen, LeftArea);
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    QVERIFY(F->Warnings()[0].find("cannot be kept") != std::string::npos);
-    QVERIFY(F->Warnings()[0].find(F->Folder()) == std::string::npos); // no technical path
-    QCOMPARE(Screen->PictureIndex, 1);
-    ClickPainter(*Screen, RightArea);
-    ClickHotSpot(*Screen, paPrevPic);
-    QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(ColorOf(*Screen, RightArea), PaletteOne[0]);
-    QCOMPARE(ColorOf(*Screen, LeftArea), White);
-    // The tap forgets the one in memory as it would the files.
-    ClickHotSpot(*Screen, paTap);
-    ClickPainter(*Screen, LeftArea);
-    ClickHotSpot(*Screen, paPrevPic);
-    ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(ColorOf(*Screen, RightArea), White);
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-    F->Dialogs.Shown.clear();
-    QVERIFY(Screen->close());
-    QCOMPARE(F->Dialogs.Shown,
-             (std::vector<std::string>{"close", "info: Bye | See you\r\nsoon | "}));
-    QCOMPARE(F->Warnings().size(), std::size_t(1));
-}
-
 // A save into a place that cannot take it says so, and says nothing of success.
 void TPaintScreenTests::failedSaveKeepsTheWork() {
     WritePictures({"a.twk"});
@@ -655,29 +448,6 @@ void TPaintScreenTests::failedSaveKeepsTheWork() {
     QVERIFY(F->Dialogs.Shown[0].rfind("box: ", 0) == 0);
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
     QVERIFY(Screen->Painter.CanUndo());
-}
-
-// What a crash left in the save folders goes at the next start; a temporary young enough to
-// belong to another copy writing now stays, and so does everything else.
-void TPaintScreenTests::staleTemporariesAreRemovedAtStart() {
-    WritePictures({"a.twk", "zoo/b.twk"});
-    const std::vector<std::pair<std::string, bool>> Files = {
-        {"saved/.a.gif.Ab12Cd", true},     {"saved/zoo/.b.Mask.gif.x0Y1z2", true},
-        {"saved/.a.001.bmp.QQqq77", true}, {"saved/.notes.txt.Ab12Cd", false},
-        {"saved/a.001.gif", false},
-    };
-    const auto Old =
-        std::filesystem::file_time_type::clock::now() - std::chrono::seconds(StaleTemporaryAge * 2);
-    for (const auto& [Name, Stale] : Files) {
-        F->WriteFile(Name, "left over");
-        std::filesystem::last_write_time(F->Folder() + Name, Old);
-    }
-    F->WriteFile("saved/.a.gif.Fresh0", "being written by another copy");
-    F->Open();
-    auto Screen = F->MakeScreen();
-    for (const auto& [Name, Stale] : Files)
-        QVERIFY2(F->Exists(Name) != Stale, Name.c_str());
-    QVERIFY(F->Exists("saved/.a.gif.Fresh0"));
 }
 
 // ---- Sounds ------------------------------------------------------------------------------

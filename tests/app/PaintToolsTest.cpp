@@ -1,5 +1,6 @@
-// The child's choices on the paint screen: sizes per tool, colours by key and click, the
-// dropper and the mixer, pointers, the keyboard, save numbering, the password and printing.
+// The paint screen's side of the child's choices: the tool buttons and pointers, the keyboard,
+// the password prompt, assistive technologies and printing. The rules behind them are the
+// model's, tested in tests/model.
 #include "AppTests.h"
 #include "PaintFixture.h"
 
@@ -55,12 +56,6 @@ int SelectedSize(const TfrmPaint& Screen) {
     return Found;
 }
 
-void TypeChar(TfrmPaint& Screen, int Key, const QString& Text,
-              Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    PressKey(Screen, Key, Modifiers, Text);
-    ReleaseKey(Screen, Key, Modifiers);
-}
-
 } // namespace
 
 class TPaintToolTests : public QObject {
@@ -69,12 +64,6 @@ private slots:
     void init();
     void cleanup();
 
-    void sizeRowFollowsTheTool();
-    void colourKeysWrapAndSkipEmptyMixerBlobs();
-    void paletteClickLeavesColorIndex();
-    void dropperFillsAndMixes();
-    void mixingWithoutMixToBrushKeepsThePaint();
-    void tapOnMixerBlobs();
     void pointersShowWhereAClickDoesNothing();
     void paintColourTintsTheToolPointers();
     void keysDoWhatTheButtonsDo();
@@ -83,9 +72,6 @@ private slots:
     void spaceHeldIsOnePressAndOneRelease();
     void arrowsMoveTheProgramsPointer();
     void keysAloneWorkWhereTheSystemPointerIsUnknown();
-    void saveNumbering();
-    void passwordFlows_data();
-    void passwordFlows();
     void usersOwnPasswordIsAsked();
     void assistiveTechnologiesFindEveryControl();
     void printFitsThePictureAndConfirms();
@@ -116,187 +102,6 @@ std::unique_ptr<TfrmPaint> TPaintToolTests::Open(const std::string& Coloring) {
     return Screen;
 }
 
-// ---- Tools and sizes ---------------------------------------------------------------------
-
-void TPaintToolTests::sizeRowFollowsTheTool() {
-    struct TStep {
-        int Click;    // a tool or size hotspot
-        int Selected; // the size shown selected, -1 none
-        int BrushSize;
-    };
-    const std::vector<TStep> Steps = {
-        {paFill, -1, 12},  {paBrush, 4, 12},     {paSize0 + 6, 6, 30},
-        {paMBrush, 6, 30}, // the masked brush shares the brush's size
-        {paMarker, 0, 2},  {paEraser, 2, 6},     {paSize0 + 1, 1, 4},
-        {paFill, -1, 4},   {paSize0 + 3, -1, 4}, // clicking a size only clears the row
-        {paBrush, 6, 30},  {paEraser, 1, 4},     {paDropper, -1, 4},
-        {paTap, -1, 4},
-    };
-    auto Screen = Open();
-    QCOMPARE(SelectedSize(*Screen), -1);
-    for (std::size_t I = 0; I < Steps.size(); ++I) {
-        ClickHotSpot(*Screen, Steps[I].Click);
-        const QByteArray Where = QByteArray("step ") + QByteArray::number(int(I));
-        QVERIFY2(SelectedSize(*Screen) == Steps[I].Selected, Where);
-        QVERIFY2(Screen->Painter.BrushSize() == Steps[I].BrushSize, Where);
-    }
-}
-
-// ---- Colours -----------------------------------------------------------------------------
-
-void TPaintToolTests::colourKeysWrapAndSkipEmptyMixerBlobs() {
-    auto Screen = Open();
-    QCOMPARE(Screen->ColorIndex, 0);
-    QCOMPARE(Screen->Painter.PaintColor(), Red);
-    struct TStep {
-        int Key;
-        int ColorIndex;
-        TColor Color;
-    };
-    const TColor Mixed = RGB(10, 20, 30);
-    // The mixer (positions 4 to 6) is empty.
-    for (const TStep& Step : std::vector<TStep>{{Qt::Key_Comma, 3, PaletteOne[3]},
-                                                {Qt::Key_Period, 0, Red},
-                                                {Qt::Key_Period, 1, Green}}) {
-        TypeChar(*Screen, Step.Key, Step.Key == Qt::Key_Comma ? "," : ".");
-        QCOMPARE(Screen->ColorIndex, Step.ColorIndex);
-        QCOMPARE(Screen->Painter.PaintColor(), Step.Color);
-    }
-    Screen->Mixer.SetColor(1, Mixed);
-    for (const TStep& Step : std::vector<TStep>{{Qt::Key_Comma, 0, Red},
-                                                {Qt::Key_Comma, 5, Mixed},
-                                                {Qt::Key_Comma, 3, PaletteOne[3]},
-                                                {Qt::Key_Period, 5, Mixed},
-                                                {Qt::Key_Period, 0, Red}}) {
-        TypeChar(*Screen, Step.Key, Step.Key == Qt::Key_Comma ? "," : ".");
-        QCOMPARE(Screen->ColorIndex, Step.ColorIndex);
-        QCOMPARE(Screen->Painter.PaintColor(), Step.Color);
-    }
-}
-
-void TPaintToolTests::paletteClickLeavesColorIndex() {
-    auto Screen = Open();
-    ClickBlob(*Screen, Screen->Palette, 2);
-    QCOMPARE(Screen->Painter.PaintColor(), Blue);
-    QCOMPARE(Screen->ColorIndex, 0);
-    TypeChar(*Screen, Qt::Key_Period, ".");
-    QCOMPARE(Screen->ColorIndex, 1);
-    QCOMPARE(Screen->Painter.PaintColor(), Green);
-    // Another palette shows other colours but keeps the paint.
-    TypeChar(*Screen, Qt::Key_BracketRight, "]");
-    QCOMPARE(Screen->PaletteIndex, 1);
-    QCOMPARE(Screen->Painter.PaintColor(), Green);
-    TypeChar(*Screen, Qt::Key_BracketRight, "]");
-    QCOMPARE(Screen->PaletteIndex, 0);
-    TypeChar(*Screen, Qt::Key_BracketLeft, "[");
-    QCOMPARE(Screen->PaletteIndex, 1);
-}
-
-void TPaintToolTests::dropperFillsAndMixes() {
-    auto Screen = Open();
-    ClickPainter(*Screen, LeftArea); // red paint on the picture
-    ClickHotSpot(*Screen, paDropper);
-    F->Sounds.clear();
-
-    struct TStep {
-        const char* What;
-        std::function<void(TfrmPaint&)> Action;
-        int Level;
-        TColor Held;
-        std::vector<std::string> Heard;
-    };
-    auto Palette = [](int I) { return [I](TfrmPaint& S) { ClickBlob(S, S.Palette, I); }; };
-    auto Mixer = [](int I) { return [I](TfrmPaint& S) { ClickBlob(S, S.Mixer, I); }; };
-    const std::vector<std::string> In = {"play DropperIn"};
-    // "MixToBrush" puts the new colour on the brush.
-    const std::vector<std::string> Out = {"play DropperOut", "play GetPaint"};
-    const std::vector<TStep> Steps = {
-        {"outline is never taken",
-         [](TfrmPaint& S) {
-             ClickPainter(S, TPoint{20, 5});
-         },
-         0,
-         clNone,
-         {"stop StrokeUp"}},
-        {"paint from the picture",
-         [](TfrmPaint& S) { ClickPainter(S, LeftArea); },
-         1,
-         Red,
-         {"play DropperIn", "stop StrokeUp"}},
-        {"more of the same", Palette(0), 2, Red, In},
-        {"and again", Palette(0), 3, Red, In},
-        {"into an empty mixer blob", Mixer(0), 0, clNone, Out},
-        {"blue from the palette", Palette(2), 1, Blue, In},
-        {"blue into the next blob", Mixer(1), 0, clNone, Out},
-        {"red, level 1", Palette(0), 1, Red, In},
-        {"red, level 2", Palette(0), 2, Red, In},
-        {"red, level 3", Palette(0), 3, Red, In},
-        {"red mixed into blue", Mixer(1), 0, clNone, Out},
-        {"an empty dropper on an empty blob", Mixer(2), 0, clNone, {}},
-        {"the dropper draws from a mixer blob", Mixer(0), 1, Red, In},
-        {"and from the blob of its own colour", Mixer(0), 2, Red, In},
-        {"up to full",
-         [](TfrmPaint& S) {
-             for (int I = 0; I < 3; ++I)
-                 S.FillDropper(Red);
-         },
-         5,
-         Red,
-         {"play DropperIn", "play DropperIn", "play DropperIn"}},
-        {"full takes no more", Palette(0), 5, Red, {}},
-        {"other paint replaces it", Palette(1), 1, Green, In},
-    };
-    for (const TStep& Step : Steps) {
-        F->Sounds.clear();
-        Step.Action(*Screen);
-        QVERIFY2(Screen->DropperLevel == Step.Level, Step.What);
-        QVERIFY2(Screen->DropperColor == Step.Held, Step.What);
-        QVERIFY2(F->Sounds == Step.Heard, Step.What);
-        if (std::string(Step.What) == "red mixed into blue") {
-            const TColor Mixed = MixColors(Blue, Red, 3 / 6.0);
-            QCOMPARE(Screen->Mixer.GetColor(1), Mixed);
-            QCOMPARE(Screen->Painter.PaintColor(), Mixed); // "MixToBrush"
-            QCOMPARE(Screen->ColorIndex, 5);
-        }
-    }
-    QCOMPARE(Screen->Mixer.GetColor(0), Red);
-    QCOMPARE(Screen->Mixer.GetColor(2), clNone);
-}
-
-void TPaintToolTests::mixingWithoutMixToBrushKeepsThePaint() {
-    auto Screen = Open("MixToBrush=0");
-    ClickHotSpot(*Screen, paDropper);
-    ClickBlob(*Screen, Screen->Palette, 2);
-    ClickBlob(*Screen, Screen->Mixer, 0);
-    QCOMPARE(Screen->Mixer.GetColor(0), Blue);
-    QCOMPARE(Screen->Painter.PaintColor(), Red);
-    QCOMPARE(Screen->ColorIndex, 0);
-    // With the fill, a click on a mixer blob takes its colour and moves ColorIndex there.
-    ClickHotSpot(*Screen, paFill);
-    ClickBlob(*Screen, Screen->Mixer, 0);
-    QCOMPARE(Screen->Painter.PaintColor(), Blue);
-    QCOMPARE(Screen->ColorIndex, 4);
-}
-
-void TPaintToolTests::tapOnMixerBlobs() {
-    auto Screen = Open();
-    Screen->Mixer.SetColor(0, Green);
-    ClickHotSpot(*Screen, paTap);
-    F->Sounds.clear();
-    ClickBlob(*Screen, Screen->Mixer, 1);
-    QVERIFY(F->Sounds.empty());
-    ClickBlob(*Screen, Screen->Mixer, 0);
-    QCOMPARE(Screen->Mixer.GetColor(0), clNone);
-    QCOMPARE(F->Sounds, std::vector<std::string>{"play Wash"});
-    // The palette does nothing for the tap; the marker leaves the mixer alone.
-    ClickBlob(*Screen, Screen->Palette, 2);
-    QCOMPARE(Screen->Painter.PaintColor(), Red);
-    Screen->Mixer.SetColor(0, Green);
-    ClickHotSpot(*Screen, paMarker);
-    ClickBlob(*Screen, Screen->Mixer, 0);
-    QCOMPARE(Screen->Mixer.GetColor(0), Green);
-}
-
 // ---- Pointers ----------------------------------------------------------------------------
 
 void TPaintToolTests::pointersShowWhereAClickDoesNothing() {
@@ -317,6 +122,14 @@ void TPaintToolTests::pointersShowWhereAClickDoesNothing() {
         QVERIFY2(Screen->Mixer.CursorId == Case.Mixer, Name);
         QVERIFY2(Screen->Palette.CursorId == Case.Palette, Name);
     }
+    // The buttons show the tool and the size it remembers.
+    ClickHotSpot(*Screen, paBrush);
+    QVERIFY(Screen->ActionSpots[paBrush]->Selected() && !Screen->ActionSpots[paTap]->Selected());
+    QCOMPARE(SelectedSize(*Screen), 4);
+    ClickHotSpot(*Screen, paSize0 + 6);
+    QCOMPARE(SelectedSize(*Screen), 6);
+    ClickHotSpot(*Screen, paDropper);
+    QCOMPARE(SelectedSize(*Screen), -1);
     // The dropper pointer shows the level.
     ClickHotSpot(*Screen, paDropper);
     ClickBlob(*Screen, Screen->Palette, 1);
@@ -357,8 +170,8 @@ void TPaintToolTests::keysDoWhatTheButtonsDo() {
         {Qt::Key_Return, {}, [](TfrmPaint& S) { return S.Painter.PaintMode() == pmBrush; }},
         {Qt::Key_Enter, Qt::KeypadModifier,
          [](TfrmPaint& S) { return S.Painter.PaintMode() == pmMBrush; }},
-        {Qt::Key_PageDown, {}, [](TfrmPaint& S) { return S.PictureIndex == 1; }},
-        {Qt::Key_PageUp, {}, [](TfrmPaint& S) { return S.PictureIndex == 0; }},
+        {Qt::Key_PageDown, {}, [](TfrmPaint& S) { return S.Model.PictureIndex() == 1; }},
+        {Qt::Key_PageUp, {}, [](TfrmPaint& S) { return S.Model.PictureIndex() == 0; }},
         {Qt::Key_Plus, Qt::KeypadModifier, [](TfrmPaint& S) { return S.Painter.Scale() == 2; }},
         {Qt::Key_Equal, {}, [](TfrmPaint& S) { return S.Painter.Scale() == 4; }},
         {Qt::Key_Minus, {}, [](TfrmPaint& S) { return S.Painter.Scale() == 2; }},
@@ -366,6 +179,10 @@ void TPaintToolTests::keysDoWhatTheButtonsDo() {
         {Qt::Key_Slash, {}, [](TfrmPaint& S) { return S.Painter.MixMode() == mmDarken; }},
         {Qt::Key_Slash, {}, [](TfrmPaint& S) { return S.Painter.MixMode() == mmLighten; }},
         {Qt::Key_Slash, {}, [](TfrmPaint& S) { return S.Painter.MixMode() == mmOver; }},
+        {Qt::Key_Comma, {}, [](TfrmPaint& S) { return S.Model.ColorIndex() == 3; }},
+        {Qt::Key_Period, {}, [](TfrmPaint& S) { return S.Model.ColorIndex() == 0; }},
+        {Qt::Key_BracketRight, {}, [](TfrmPaint& S) { return S.Model.PaletteIndex() == 1; }},
+        {Qt::Key_BracketLeft, {}, [](TfrmPaint& S) { return S.Model.PaletteIndex() == 0; }},
         {Qt::Key_Escape, {}, [](TfrmPaint& S) { return !S.Painter.CanUndo(); }},
     };
     for (std::size_t I = 0; I < Steps.size(); ++I) {
@@ -516,72 +333,6 @@ void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
 }
 
 // ---- Save and print ----------------------------------------------------------------------
-
-void TPaintToolTests::saveNumbering() {
-    auto Screen = Open();
-    ClickPainter(*Screen, LeftArea);
-    for (int I = 0; I < 3; ++I)
-        ClickHotSpot(*Screen, paSave);
-    QVERIFY(F->Exists("saved/a.001.gif") && F->Exists("saved/a.002.gif") &&
-            F->Exists("saved/a.003.gif"));
-    QCOMPARE(F->Dialogs.Shown.back(),
-             "info: Saved | Title of a.twk saved as " + F->SaveFolder() + "a.003.gif | ");
-    F->Remove("saved/a.002.gif");
-    ClickHotSpot(*Screen, paSave);
-    QVERIFY(F->Exists("saved/a.002.gif"));
-    QVERIFY(!F->Exists("saved/a.004.gif"));
-    // The saved file holds the colours; the kept colouring is a file of its own.
-    QCOMPARE(LoadImageFile(F->SaveFolder() + "a.002.gif").Pixel(LeftArea.x, LeftArea.y), Red);
-    QVERIFY(!F->Exists("saved/a.gif"));
-
-    F->SetColoring("SaveMode=1\nShowSaveDlg=0");
-    F->Dialogs.Shown.clear();
-    ClickHotSpot(*Screen, paSave);
-    QVERIFY(F->Exists("saved/a.001.bmp"));
-    QVERIFY(F->Dialogs.Shown.empty());
-    F->SetColoring("SaveMode=9\nShowSaveDlg=0");
-    ClickHotSpot(*Screen, paSave);
-    QVERIFY(F->Exists("saved/a.004.gif"));
-}
-
-void TPaintToolTests::passwordFlows_data() {
-    QTest::addColumn<QString>("Settings");
-    QTest::addColumn<QStringList>("Answers"); // "<cancel>" cancels
-    QTest::addColumn<int>("Prompts");
-    QTest::addColumn<bool>("Saved");
-    QTest::newRow("no password asked") << "ParentPassword=secret" << QStringList() << 0 << true;
-    QTest::newRow("right at once")
-        << "PasswordSave=1\nParentPassword=secret" << QStringList{"secret"} << 1 << true;
-    QTest::newRow("wrong, then right")
-        << "PasswordSave=1\nParentPassword=secret" << QStringList{"guess", "secret"} << 2 << true;
-    QTest::newRow("wrong, then cancel") << "PasswordSave=1\nParentPassword=secret"
-                                        << QStringList{"guess", "<cancel>"} << 2 << false;
-    QTest::newRow("letter case counts")
-        << "PasswordSave=1\nParentPassword=Secret" << QStringList{"secret", ""} << 2 << false;
-    QTest::newRow("empty answer with a password")
-        << "PasswordSave=1\nParentPassword=secret" << QStringList{""} << 1 << false;
-    QTest::newRow("empty answer without a password")
-        << "PasswordSave=1" << QStringList{""} << 1 << true;
-    QTest::newRow("cancel without a password")
-        << "PasswordSave=1" << QStringList{"<cancel>"} << 1 << true;
-    QTest::newRow("printing asks only for printing")
-        << "PasswordPrint=1\nParentPassword=secret" << QStringList() << 0 << true;
-}
-
-void TPaintToolTests::passwordFlows() {
-    QFETCH(QString, Settings);
-    QFETCH(QStringList, Answers);
-    QFETCH(int, Prompts);
-    QFETCH(bool, Saved);
-    for (const QString& Answer : Answers)
-        F->PasswordAnswers.push_back(
-            Answer == "<cancel>" ? std::nullopt : std::optional<std::string>(Answer.toStdString()));
-    auto Screen = Open(Settings.toStdString() + "\nShowSaveDlg=0");
-    ClickHotSpot(*Screen, paSave);
-    QCOMPARE(F->PasswordPrompts, Prompts);
-    QCOMPARE(F->Exists("saved/a.001.gif"), Saved);
-    QVERIFY(F->Dialogs.Shown.empty());
-}
 
 // A parent without root: the computer's settings ask for a password, the user's own file
 // (as twkpack set-password writes it) holds it and turns saving's guard on.

@@ -1,0 +1,449 @@
+// Paging through the catalogue, the picture on the canvas, kept colourings, vanished
+// pictures, saving and the picture information.
+#include "model/PaintModelU.h"
+
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+#include "files/PasswordU.h"
+#include "files/VxCommonU.h"
+#include "painting/RasterOpsU.h"
+#include "theme/ThemeSettingsU.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cwctype>
+#include <filesystem>
+#include <locale.h>
+#include <set>
+#include <utility>
+
+namespace {
+
+// A message of the language file, or the program's own text when the file has none.
+std::string LanguageMessage(const std::string& Key, const std::string& Default,
+                            const TFormatArgs& Args) {
+    return ThemeSettings->MessageOr(Key, Default, Args);
+}
+
+// A catalogue entry names a file below the catalogue folder; its kept colouring goes to the
+// same place below the save folder. An absolute entry, or one that climbs out with "..",
+// would reach other files.
+bool IsEntryInsideFolder(const std::string& Entry) {
+    const std::string Path = NativePath(Entry);
+    if (Path.empty() || Path.front() == '/')
+        return false;
+    if (Path.size() >= 2 && Path[1] == ':') // a drive letter
+        return false;
+    std::size_t Start = 0;
+    while (Start <= Path.size()) {
+        std::size_t End = Path.find('/', Start);
+        if (End == std::string::npos)
+            End = Path.size();
+        if (Path.compare(Start, End - Start, "..") == 0)
+            return false;
+        Start = End + 1;
+    }
+    return true;
+}
+
+int WrapIndex(int Index, int Count) {
+    if (Index < 0)
+        return Count - 1;
+    if (Index >= Count)
+        return 0;
+    return Index;
+}
+
+// The code points of UTF-8 text; a byte that starts no valid sequence stands for itself.
+std::u32string CodePoints(const std::string& Text) {
+    std::u32string Out;
+    for (std::size_t I = 0; I < Text.size();) {
+        const auto Lead = static_cast<unsigned char>(Text[I]);
+        const int Length = Lead < 0x80           ? 1
+                           : (Lead >> 5) == 0x6  ? 2
+                           : (Lead >> 4) == 0xE  ? 3
+                           : (Lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        char32_t Code = Length == 1   ? Lead
+                        : Length == 2 ? Lead & 0x1F
+                        : Length == 3 ? Lead & 0x0F
+                                      : Lead & 0x07;
+        bool Valid = Length > 0 && I + std::size_t(Length) <= Text.size();
+        for (int K = 1; Valid && K < Length; ++K) {
+            const auto Next = static_cast<unsigned char>(Text[I + std::size_t(K)]);
+            Valid = (Next & 0xC0) == 0x80;
+            Code = (Code << 6) | (Next & 0x3F);
+        }
+        if (!Valid) {
+            Out.push_back(0xDC00 + Lead); // kept apart from every letter
+            ++I;
+            continue;
+        }
+        Out.push_back(Code);
+        I += std::size_t(Length);
+    }
+    return Out;
+}
+
+// Letters compared without regard to case, in any script (a catalogue edited by hand may
+// spell a name in other capitals than the one remembered).
+bool SameTextIgnoringCase(const std::string& A, const std::string& B) {
+    static const locale_t Unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    auto Lower = [](char32_t C) -> char32_t {
+        if (Unicode)
+            return char32_t(towlower_l(wint_t(C), Unicode));
+        return C < 0x80 ? char32_t(std::tolower(int(C))) : C;
+    };
+    const std::u32string X = CodePoints(A), Y = CodePoints(B);
+    return X.size() == Y.size() &&
+           std::equal(X.begin(), X.end(), Y.begin(),
+                      [&](char32_t P, char32_t Q) { return Lower(P) == Lower(Q); });
+}
+
+void DeleteFileIfExists(const std::string& FileName) {
+    if (!FileExists(FileName))
+        return;
+    std::error_code Ignored;
+    std::filesystem::remove(ResolvePath(FileName), Ignored);
+}
+
+// A damaged kept file is kept for whoever wants to look at it, out of the way of the next
+// showing: "a.gif.damaged", then "a.gif.2.damaged" and so on, never over an earlier one.
+void MoveAside(const std::string& FileName) {
+    const std::string Path = ResolvePath(FileName);
+    try {
+        for (int Number = 1;; ++Number) {
+            const std::string Aside =
+                Number == 1 ? Path + ".damaged" : Path + "." + std::to_string(Number) + ".damaged";
+            if (MoveWithoutReplacing(Path, Aside))
+                return;
+        }
+    } catch (const std::exception&) {
+        // Left where it is; it is reported as damaged all the same.
+    }
+}
+
+} // namespace
+
+// ---- Paging -------------------------------------------------------------------------------
+
+void TPaintModel::ShowPicture(int Index) {
+    if (FCatalog.empty())
+        return;
+    StoreColoring();
+    const int Shown = FPictureIndex;
+    FPictureIndex = WrapIndex(Index, int(FCatalog.size()));
+    FSkippedIndex = -1;
+    if (FStarted)
+        FView.PlayEffect(sePageTurn);
+
+    // An entry that cannot be shown leaves the previous picture on screen under its own
+    // entry; paging goes on from the entry passed over, so the pictures behind it stay in reach.
+    auto PassOver = [&] {
+        FSkippedIndex = FPictureIndex;
+        FPictureIndex = Shown;
+    };
+    const std::string Entry = FCatalog[std::size_t(FPictureIndex)];
+    if (!IsEntryInsideFolder(Entry)) {
+        PassOver();
+        AbortWithText(LanguageMessage(
+            "msgOutsideCatalog", "The picture \"%s\" is not inside the picture folder.", {Entry}));
+    }
+    const std::string Path = VxIni().CatalogFile(Entry);
+    if (!FileExists(Path)) {
+        // A folder that is not there (a typo, a drive not plugged in) is no reason to forget
+        // the pictures listed in it.
+        if (!FolderExists(VxIni().CatalogFolder())) {
+            PassOver();
+            ReportMissingCatalogFolder();
+        }
+        HandleMissingPicture();
+    }
+
+    TVxGraphic Loaded;
+    try {
+        Loaded.LoadFromFile(Path);
+    } catch (...) {
+        PassOver();
+        throw;
+    }
+    InstallPicture(std::move(Loaded));
+}
+
+void TPaintModel::StepPicture(int Delta) {
+    ShowPicture((FSkippedIndex >= 0 ? FSkippedIndex : FPictureIndex) + Delta);
+}
+
+int TPaintModel::StartPictureIndex() const {
+    const std::string Remembered = VxIni().ReadCurrentPicture();
+    if (Remembered.empty())
+        return 0;
+    for (std::size_t I = 0; I < FCatalog.size(); ++I)
+        if (SameTextIgnoringCase(FCatalog[I], Remembered))
+            return int(I);
+    return 0;
+}
+
+void TPaintModel::ReportMissingCatalogFolder() {
+    if (!FCatalogFolderReported) {
+        FCatalogFolderReported = true;
+        ShowWarning(LanguageMessage("msgNoCatalogFolder",
+                                    "The picture folder \"%s\" cannot be found.|No picture has "
+                                    "been taken off the list.",
+                                    {VxIni().CatalogFolder()}));
+    }
+    throw ESilentAbort();
+}
+
+void TPaintModel::InstallPicture(TVxGraphic&& Loaded) {
+    FPicture = std::move(Loaded);
+    Painter.ClearHistory(); // before the new layers, so the old picture's steps keep no copy
+    Painter.LoadImage(FPicture.Image(), true);
+    if (VxIni().StayColored() != 0)
+        LoadKeptColoring();
+    Painter.ClearHistory();
+    FColoringChanged = false;
+    FLinesChanged = false;
+    FView.PictureShown(&FPicture);
+}
+
+void TPaintModel::HandleMissingPicture() {
+    const std::string Entry = FCatalog[std::size_t(FPictureIndex)];
+    FColoringChanged = false;
+    FLinesChanged = false;
+    FPicture = TVxGraphic();
+    FView.PictureShown(nullptr);
+    ShowThemedMessage("capNotFound", "msgNotFound", {Entry});
+    DropMissingPicture();
+    throw ESilentAbort();
+}
+
+void TPaintModel::DropMissingPicture() {
+    FCatalog.erase(FCatalog.begin() + FPictureIndex);
+    // A read-only catalogue keeps listing the picture: said once, and the child goes on.
+    try {
+        VxIni().WriteCatalog(FCatalog);
+    } catch (const std::exception& Error) {
+        ShowWarning(Error.what());
+    }
+    if (FPictureIndex >= int(FCatalog.size()))
+        --FPictureIndex;
+    ShowPicture(FPictureIndex);
+}
+
+bool TPaintModel::HasPicture() const {
+    return FPictureIndex >= 0 && !FPicture.FileName().empty() && Painter.PictureWidth() > 0;
+}
+
+// ---- Kept colourings ----------------------------------------------------------------------
+
+std::optional<TColoringFiles> TPaintModel::ColoringFiles(int Index) const {
+    if (Index < 0 || Index >= int(FCatalog.size()))
+        return std::nullopt;
+    const std::string& Entry = FCatalog[std::size_t(Index)];
+    if (!IsEntryInsideFolder(Entry))
+        return std::nullopt;
+    TColoringFiles Files;
+    Files.ColorFile = VxIni().SaveFolder() + ChangeFileExt(NativePath(Entry), SaveExtensions[0]);
+    Files.LineFile = ChangeFileExt(Files.ColorFile, std::string(".Mask") + SaveExtensions[0]);
+    return Files;
+}
+
+// The line file first: installing a whole picture rebuilds the colour layer too. A file that
+// cannot be read, or is not of the picture's size, is reported once and left out. A colouring
+// kept in memory, because the save folder could not take it, is newer than any file.
+void TPaintModel::LoadKeptColoring() {
+    const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex);
+    if (!Files)
+        return;
+    const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
+    if (const auto Kept = FColoringsInMemory.find(Entry); Kept != FColoringsInMemory.end()) {
+        Painter.LoadBitmap(Kept->second.Lines, true);
+        Painter.LoadBitmap(Kept->second.Colors, false);
+        return;
+    }
+    bool Damaged = false;
+    std::string Failure;
+    auto LoadLayer = [&](const std::string& FileName, bool AsPicture) {
+        if (!FileExists(FileName))
+            return;
+        try {
+            TBitmap Image = LoadImageFile(ResolvePath(FileName));
+            if (Image.Width() != Painter.PictureWidth() ||
+                Image.Height() != Painter.PictureHeight()) {
+                Damaged = true;
+                MoveAside(FileName);
+                return;
+            }
+            Painter.LoadBitmap(std::move(Image), AsPicture);
+        } catch (const EImageError&) {
+            Damaged = true;
+            MoveAside(FileName);
+        } catch (const std::exception& Error) {
+            Failure = Error.what(); // unreadable, not damaged: left where it is
+        }
+    };
+    LoadLayer(Files->LineFile, true);
+    LoadLayer(Files->ColorFile, false);
+
+    if (Damaged)
+        ShowWarning(LanguageMessage("msgDamagedColoring",
+                                    "The colouring kept for \"%s\" was damaged and has been put "
+                                    "aside.|The picture starts fresh.",
+                                    {Entry}));
+    else if (!Failure.empty())
+        ShowWarning(Failure);
+}
+
+// A colouring not changed since it was shown is not written again, so an earlier kept one
+// stays as it was. When the save folder cannot take it (full, read-only, gone), the child
+// hears so once, and for the rest of the run colourings are kept in memory instead, as if
+// they were to be forgotten at the end: paging and closing go on.
+void TPaintModel::StoreColoring() {
+    if (FPictureIndex < 0 || !FColoringChanged || VxIni().StayColored() == 0)
+        return;
+    const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex);
+    if (!Files)
+        return;
+    if (!FColoringWriteFailed) {
+        try {
+            Painter.SaveToFile(Files->ColorFile, false);
+            if (FLinesChanged)
+                Painter.SaveToFile(Files->LineFile, true);
+            return;
+        } catch (const std::exception&) {
+            FColoringWriteFailed = true;
+        }
+        KeepColoringInMemory();
+        ShowWarning(LanguageMessage("msgColoringNotKept",
+                                    "Your colouring cannot be kept on this computer: the folder "
+                                    "for it is full or locked.|It stays until Tintwick is closed.",
+                                    {}));
+        return;
+    }
+    KeepColoringInMemory();
+}
+
+void TPaintModel::KeepColoringInMemory() {
+    const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
+    TKeptColoring& Kept = FColoringsInMemory[Entry];
+    Kept.Colors = Painter.ColorLayer();
+    Kept.Lines = MonoToColor(Painter.LineMask()); // may hold lines kept in a file before
+}
+
+// A crash while a colouring or a picture was written leaves its temporary beside it; ours are
+// cleared away before anything new is written there.
+void TPaintModel::RemoveLeftoverTemporaries() const {
+    std::set<std::string> Folders{VxIni().SaveFolder()};
+    for (int I = 0; I < int(FCatalog.size()); ++I)
+        if (const std::optional<TColoringFiles> Files = ColoringFiles(I))
+            Folders.insert(ExtractFileDir(Files->ColorFile));
+    for (const std::string& Folder : Folders)
+        RemoveStaleTemporaries(Folder, {SaveExtensions.begin(), SaveExtensions.end()});
+}
+
+void TPaintModel::ForgetColoring() {
+    if (FPictureIndex < 0)
+        return;
+    if (const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex)) {
+        DeleteFileIfExists(Files->ColorFile);
+        DeleteFileIfExists(Files->LineFile);
+        FColoringsInMemory.erase(FCatalog[std::size_t(FPictureIndex)]);
+    }
+    FColoringChanged = false;
+    FLinesChanged = false;
+}
+
+void TPaintModel::DeleteAllColorings() {
+    FColoringsInMemory.clear();
+    for (int I = 0; I < int(FCatalog.size()); ++I)
+        if (const std::optional<TColoringFiles> Files = ColoringFiles(I)) {
+            DeleteFileIfExists(Files->ColorFile);
+            DeleteFileIfExists(Files->LineFile);
+        }
+}
+
+// "StayColored" 0 forgets at every page turn, 1 keeps while running, 2 from one run to the
+// next; the picture on screen is where the next run starts.
+void TPaintModel::Close() {
+    switch (VxIni().StayColored()) {
+    case 1:
+        DeleteAllColorings();
+        break;
+    case 2:
+        StoreColoring();
+        break;
+    default:
+        break;
+    }
+    if (FPictureIndex >= 0) {
+        // Not being able to remember the picture must not keep the child from stopping.
+        try {
+            VxIni().WriteCurrentPicture(FCatalog[std::size_t(FPictureIndex)]);
+        } catch (const std::exception& Error) {
+            ShowWarning(Error.what());
+        }
+    }
+}
+
+// ---- Save, print, information -------------------------------------------------------------
+
+// A wrong answer is asked again; an empty one (or Cancel) ends the asking and passes only when
+// no password is set. Neither the answer nor the password outlives its comparison.
+bool TPaintModel::AskParentPassword() {
+    for (;;) {
+        std::optional<std::string> Answer = FView.AskPassword();
+        std::string Typed;
+        if (Answer) {
+            Typed = *Answer;
+            ClearSecret(*Answer);
+        }
+        TParentPassword Password = ReadParentPassword();
+        const bool Matches = Password.Matches(Typed);
+        ClearSecret(Password.Plain);
+        const bool Empty = Typed.empty();
+        ClearSecret(Typed);
+        if (Empty || Matches)
+            return Matches;
+    }
+}
+
+// The first free number wins, so a gap left by a deleted file is filled again; a number that
+// another copy of the program takes meanwhile is passed over, so no file is ever replaced. A
+// "SaveMode" outside the table saves GIF.
+void TPaintModel::SavePicture() {
+    if (!HasPicture())
+        return;
+    if (VxIni().PasswordSave() && !AskParentPassword())
+        return;
+    const int Mode = VxIni().SaveMode();
+    const std::string Ext = SaveExtensions[Mode == 1 ? 1 : 0];
+    const std::string Stem = ChangeFileExt(ExtractFileName(FPicture.FileName()), "");
+    const std::string Path = Painter.SaveToNumberedFile(VxIni().SaveFolder() + Stem, Ext);
+    if (!VxIni().ShowSaveDlg())
+        return;
+    FView.ShowMessage(ThemeSettings->MessageText("capSave"),
+                      ThemeSettings->MessageFmt("msgSave", {FPicture.Title(), Path}), "");
+}
+
+bool TPaintModel::MayPrint() {
+    if (!HasPicture())
+        return false;
+    return !VxIni().PasswordPrint() || AskParentPassword();
+}
+
+void TPaintModel::ShowPictureInfo() {
+    if (!HasPicture())
+        return;
+    const std::string& Author = FPicture.Author();
+    const bool Named = std::any_of(Author.begin(), Author.end(),
+                                   [](char C) { return static_cast<unsigned char>(C) > ' '; });
+    const std::string AuthorText = Named ? Author : ThemeSettings->MessageText("msgAnon");
+    FView.ShowMessage(FPicture.Title(), FPicture.Description(), AuthorText);
+}
+
+void TPaintModel::ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
+                                    const TFormatArgs& Args) {
+    FView.ShowMessage(ThemeSettings->MessageText(CaptionKey),
+                      ThemeSettings->MessageFmt(MessageKey, Args), "");
+}

@@ -1,0 +1,256 @@
+// The child's choices: tool and size, colour, palette, mixer and dropper, undo, and the tool
+// pointers tinted in the paint colour.
+#include "model/PaintModelU.h"
+
+#include "files/VxCommonU.h"
+#include "painting/ColorU.h"
+
+namespace {
+
+bool UseImageCursors() {
+    return VxIni().UseImgCursors();
+}
+
+int Sign(int V) {
+    return (V > 0) - (V < 0);
+}
+
+} // namespace
+
+TPaintModel::TPaintModel(TPaintView& View) : FView(View) {
+    Painter.SetAutoSize(true);
+    Painter.SetBrushSize(12);
+    Painter.SetPaintColor(1);
+    Painter.SetPaintMode(pmFill);
+    Painter.SetMixMode(mmOver);
+    Painter.SetScale(1);
+    Palette.SetAutoSize(true);
+    Mixer.SetAutoSize(true);
+
+    FSizes.fill(-1);
+    for (const TToolTraits& Tool : ToolTable)
+        if (Tool.SizeSlot != TSizeSlot::None && FSizes[std::size_t(Tool.SizeSlot)] < 0)
+            FSizes[std::size_t(Tool.SizeSlot)] = Tool.FirstSize;
+
+    FPalSize = VxIni().PalSize();
+    Palette.SetPaletteSize(FPalSize);
+    FMixSize = VxIni().MixSize();
+    Mixer.SetPaletteSize(FMixSize);
+    FPalettes = std::make_unique<TPaintPalettes>(FPalSize);
+    VxIni().LoadPalettes(*FPalettes, true);
+
+    FCatalog = VxIni().ReadCatalog();
+    RemoveLeftoverTemporaries();
+    Painter.MaxHistory = VxIni().MaxHistory();
+
+    // Connected last, so that setting the controls up reports nothing.
+    Palette.OnClickIndex = [this](TPaintBlobs*, int Index) { PaletteClickIndex(Index); };
+    Mixer.OnClickIndex = [this](TPaintBlobs*, int Index) { MixerClickIndex(Index); };
+    Painter.OnClickAt = [this](TPainter*, TPoint At) { PainterClickAt(At); };
+    Painter.OnSetPaintColor = [this](TPainter*, TColor Color) { PainterSetPaintColor(Color); };
+    Painter.OnSetPaintMode = [this](TPainter*, TPaintMode& Mode) { PainterSetPaintMode(Mode); };
+}
+
+void TPaintModel::Start() {
+    SetDropper(0, clNone);
+    SelectPalette(0);
+    SelectColor(0);
+    // Tools, pointers and sounds work for the run whatever became of the start picture.
+    auto Finish = [this] {
+        Painter.SetPaintMode(pmFill);
+        FStarted = true;
+    };
+    try {
+        ShowPicture(StartPictureIndex());
+    } catch (const ESilentAbort&) {
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+}
+
+// ---- Tool and size ------------------------------------------------------------------------
+
+void TPaintModel::PainterSetPaintMode(TPaintMode Mode) {
+    if (UseImageCursors())
+        ShowPointer();
+    FView.PlayEffect(seToolChange);
+    const TSizeSlot Slot = ToolTraits(Mode).SizeSlot;
+    SelectSize(Slot == TSizeSlot::None ? -1 : FSizes[std::size_t(Slot)]);
+}
+
+// The size row shows the remembered size of the tool in the hand, or nothing for a tool
+// without a size.
+void TPaintModel::SelectSize(int SizeIndex) {
+    const TSizeSlot Slot = ToolTraits(Painter.PaintMode()).SizeSlot;
+    if (Slot == TSizeSlot::None || SizeIndex < 0 || SizeIndex >= int(BrushSizes.size())) {
+        FView.ShowSelection(Painter.PaintMode(), -1);
+        return;
+    }
+    FSizes[std::size_t(Slot)] = SizeIndex;
+    FView.ShowSelection(Painter.PaintMode(), SizeIndex);
+    Painter.SetBrushSize(BrushSizes[std::size_t(SizeIndex)]);
+}
+
+void TPaintModel::NextMixMode() {
+    Painter.SetMixMode(TPaintMixMode((Painter.MixMode() + 1) % 3));
+}
+
+void TPaintModel::UndoStep() {
+    if (!Painter.CanUndo())
+        return;
+    FView.PlayEffect(seUndo);
+    Painter.Undo();
+    FColoringChanged = true;
+    FLinesChanged = true;
+}
+
+// ---- Colours ------------------------------------------------------------------------------
+
+// Positions wrap at both ends. Empty blobs are passed over in the direction of travel; with
+// none holding a colour, the paint colour stays.
+void TPaintModel::SelectColor(int Position) {
+    const int Count = FPalSize + FMixSize;
+    if (Count <= 0)
+        return;
+    const int Direction = Sign(Position - FColorIndex);
+    for (int Tried = 0; Tried < Count; ++Tried) {
+        FColorIndex = Position < 0 ? Count - 1 : Position >= Count ? 0 : Position;
+        const TColor Color = FColorIndex < FPalSize ? Palette.GetColor(FColorIndex)
+                                                    : Mixer.GetColor(FColorIndex - FPalSize);
+        if (Color != clNone) {
+            Painter.SetPaintColor(Color);
+            return;
+        }
+        if (Direction == 0)
+            return;
+        Position = FColorIndex + Direction;
+    }
+}
+
+// The colours change; the paint colour does not, even when the blob at the colour index now
+// shows another one.
+void TPaintModel::SelectPalette(int Index) {
+    const int Count = FPalettes->Count();
+    if (Count == 0)
+        return;
+    FPaletteIndex = Index < 0 ? Count - 1 : Index >= Count ? 0 : Index;
+    Palette.SetPalette(FPalettes->Items(FPaletteIndex));
+    if (FStarted)
+        FView.PlayEffect(sePageTurn);
+}
+
+void TPaintModel::PainterSetPaintColor(TColor Color) {
+    if (FStarted)
+        FView.PlayEffect(seGetPaint);
+    if (!UseImageCursors())
+        return;
+    for (const TToolTraits& Tool : ToolTable)
+        if (Tool.TintedByPaint)
+            FView.TintPointer(Tool.Pointer, Color);
+}
+
+// ---- What the controls report -------------------------------------------------------------
+
+void TPaintModel::PainterClickAt(TPoint At) {
+    const TToolTraits& Tool = ToolTraits(Painter.PaintMode());
+    if (Tool.PressSound != seNone)
+        FView.PlayEffect(Tool.PressSound);
+    switch (Tool.Press) {
+    case TToolPress::Pick:
+        // Outline paint is never taken.
+        if (const TColor Color = Painter.ColorAt(At); Color != clBlack)
+            FillDropper(Color);
+        break;
+    case TToolPress::Restore:
+        Painter.RestorePicture();
+        ForgetColoring();
+        break;
+    default:
+        break;
+    }
+    FColoringChanged = FColoringChanged || Tool.ChangesColoring;
+    FLinesChanged = FLinesChanged || Tool.ChangesOutline;
+}
+
+void TPaintModel::PaletteClickIndex(int Index) {
+    const TColor Color = Palette.GetColor(Index);
+    if (Color == clNone)
+        return;
+    switch (ToolTraits(Painter.PaintMode()).PaletteClick) {
+    case TBlobClick::TakePaint:
+        Painter.SetPaintColor(Color); // the colour index stays where the keys left it
+        break;
+    case TBlobClick::Dropper:
+        FillDropper(Color);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPaintModel::MixerClickIndex(int Index) {
+    const TColor Blob = Mixer.GetColor(Index);
+    const bool Empty = Blob == clNone;
+    switch (ToolTraits(Painter.PaintMode()).MixerClick) {
+    case TBlobClick::TakePaint:
+        if (!Empty)
+            SelectColor(FPalSize + Index);
+        break;
+    case TBlobClick::Dropper:
+        if ((FDropperLevel == 0 || Blob == FDropperColor) && !Empty) {
+            FillDropper(Blob);
+        } else if (FDropperLevel > 0) {
+            FView.PlayEffect(seDropperOut);
+            const TColor Mixed =
+                Empty ? FDropperColor : MixColors(Blob, FDropperColor, FDropperLevel / 6.0);
+            Mixer.SetColor(Index, Mixed);
+            SetDropper(0, clNone);
+            if (VxIni().MixToBrush())
+                SelectColor(FPalSize + Index);
+        }
+        break;
+    case TBlobClick::Wash:
+        if (!Empty) {
+            FView.PlayEffect(seWash);
+            Mixer.SetColor(Index, clNone);
+        }
+        break;
+    case TBlobClick::None:
+        break;
+    }
+}
+
+// ---- Dropper ------------------------------------------------------------------------------
+
+void TPaintModel::SetDropper(int Level, TColor Color) {
+    FDropperLevel = Level;
+    FDropperColor = Color;
+    if (!UseImageCursors())
+        return;
+    const int Pointer = ToolTraits(pmDropper).Pointer + Level;
+    if (Level > 0)
+        FView.TintPointer(Pointer, FDropperColor);
+    if (ToolTraits(Painter.PaintMode()).Press == TToolPress::Pick)
+        ShowPointer();
+}
+
+// Other paint replaces what the dropper holds; the same paint raises its level up to full.
+void TPaintModel::FillDropper(TColor Color) {
+    if (Color != FDropperColor) {
+        FView.PlayEffect(seDropperIn);
+        SetDropper(1, Color);
+    } else if (FDropperLevel < DropperFull) {
+        FView.PlayEffect(seDropperIn);
+        SetDropper(FDropperLevel + 1, FDropperColor);
+    }
+}
+
+// The dropper's pointer shows how full it is.
+void TPaintModel::ShowPointer() {
+    const TToolTraits& Tool = ToolTraits(Painter.PaintMode());
+    const int Level = Tool.Press == TToolPress::Pick ? FDropperLevel : 0;
+    FView.ShowToolPointer(Tool.Pointer + Level, Tool.PaletteClick != TBlobClick::None,
+                          Tool.MixerClick != TBlobClick::None);
+}

@@ -1,0 +1,163 @@
+// The paint screen's state and decisions without the toolkit: the catalogue and the picture
+// on the canvas, palettes and the colour keys, the dropper and the mixer, the tool with the
+// size each tool remembers, what has changed, kept colourings, saving and paging. The
+// screen hosts the canvas and the blobs and shows what the model reports through TPaintView.
+#pragma once
+
+#include "files/AppUtilsU.h"
+#include "files/VxGraphicU.h"
+#include "painting/PainterU.h"
+#include "painting/ToolTableU.h"
+#include "palettes/PaletteU.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int DropperFull = 5;
+
+// What the model asks of the screen.
+class TPaintView {
+public:
+    virtual ~TPaintView() = default;
+    virtual void PlayEffect(TSoundEffect Effect) = 0;
+    // The pointer of the tool in the hand over the canvas (Pointer indexes the theme's pointer
+    // names); over the palette and the mixer it shows whether a click does anything there.
+    virtual void ShowToolPointer(int Pointer, bool OverPalette, bool OverMixer) = 0;
+    // A tool's pointer takes on the colour.
+    virtual void TintPointer(int Pointer, TColor Color) = 0;
+    // The tool's button and the chosen size's button (SizeIndex -1: none) show selected.
+    virtual void ShowSelection(TPaintMode Tool, int SizeIndex) = 0;
+    // The picture now on the canvas, shown whole; null when none is shown.
+    virtual void PictureShown(const TVxGraphic* Picture) = 0;
+    // The parent's answer; empty when the question was cancelled.
+    virtual std::optional<std::string> AskPassword() = 0;
+    virtual void ShowMessage(const std::string& Title, const std::string& Text,
+                             const std::string& Subtitle) = 0;
+};
+
+// Both files of a picture's kept colouring.
+struct TColoringFiles {
+    std::string ColorFile;
+    std::string LineFile;
+};
+
+// A kept colouring held in memory: the colour layer and the outline as black on white.
+struct TKeptColoring {
+    TBitmap Colors;
+    TBitmap Lines;
+};
+
+class TPaintModel {
+public:
+    // Reads the colouring settings, the palettes and the catalogue, and clears away the
+    // temporaries an earlier crash left. Reports nothing until Start.
+    explicit TPaintModel(TPaintView& View);
+    TPaintModel(const TPaintModel&) = delete;
+    TPaintModel& operator=(const TPaintModel&) = delete;
+
+    // The controls the screen hosts; their events come here.
+    TPainter Painter;
+    TPaintBlobs Palette;
+    TPaintBlobs Mixer;
+
+    // The first palette and colour, then the picture shown last time (or the first). A
+    // start picture that cannot be shown is reported; the model starts all the same.
+    void Start();
+    bool Started() const { return FStarted; }
+
+    // ---- Tools and colours ----
+    void SelectTool(TPaintMode Mode) { Painter.SetPaintMode(Mode); }
+    void NextTool() { SelectTool(NextToolAfter(Painter.PaintMode())); }
+    // Size index into the size row; remembered for the tool in the hand, if it has a size.
+    void SelectSize(int SizeIndex);
+    void NextMixMode();
+    void UndoStep();
+    // Positions run over the palette blobs, then the mixer blobs.
+    void SelectColor(int Position);
+    void StepColor(int Delta) { SelectColor(FColorIndex + Delta); }
+    void SelectPalette(int Index);
+    void StepPalette(int Delta) { SelectPalette(FPaletteIndex + Delta); }
+    void SetDropper(int Level, TColor Color);
+    void FillDropper(TColor Color);
+
+    int ColorIndex() const { return FColorIndex; }
+    int PaletteIndex() const { return FPaletteIndex; }
+    int DropperLevel() const { return FDropperLevel; }
+    TColor DropperColor() const { return FDropperColor; }
+    // The remembered size index of a slot, -1 for a tool without a size.
+    int SizeOf(TSizeSlot Slot) const { return FSizes[std::size_t(Slot)]; }
+
+    // ---- Pictures and paging ----
+    void ShowPicture(int Index);
+    void StepPicture(int Delta);
+    int StartPictureIndex() const;
+    const std::vector<std::string>& Catalog() const { return FCatalog; }
+    int PictureIndex() const { return FPictureIndex; }
+    const TVxGraphic& Picture() const { return FPicture; }
+    // Something is on the canvas (save, print and info act on it).
+    bool HasPicture() const;
+    bool ColoringChanged() const { return FColoringChanged; }
+    bool LinesChanged() const { return FLinesChanged; }
+
+    // ---- Kept colourings ----
+    // Empty for an entry that would reach outside the save folder.
+    std::optional<TColoringFiles> ColoringFiles(int Index) const;
+    void StoreColoring();
+    void ForgetColoring();
+    void DeleteAllColorings();
+    // What closing does with the colourings and the picture shown.
+    void Close();
+
+    // ---- Save, print, information ----
+    // True when the password is not asked for, or the parent gave it.
+    bool AskParentPassword();
+    void SavePicture();
+    // True when there is a picture and printing may go ahead.
+    bool MayPrint();
+    void ShowPictureInfo();
+
+private:
+    // The controls' events.
+    void PainterSetPaintMode(TPaintMode Mode);
+    void PainterSetPaintColor(TColor Color);
+    void PainterClickAt(TPoint At);
+    void PaletteClickIndex(int Index);
+    void MixerClickIndex(int Index);
+
+    void ShowPointer();
+    void RemoveLeftoverTemporaries() const;
+    void InstallPicture(TVxGraphic&& Loaded);
+    void LoadKeptColoring();
+    void KeepColoringInMemory();
+    [[noreturn]] void HandleMissingPicture();
+    [[noreturn]] void ReportMissingCatalogFolder();
+    void DropMissingPicture();
+    void ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
+                           const TFormatArgs& Args);
+
+    TPaintView& FView;
+    std::vector<std::string> FCatalog;
+    std::unique_ptr<TPaintPalettes> FPalettes;
+    TVxGraphic FPicture;
+    int FPalSize = 0;
+    int FMixSize = 0;
+    int FPaletteIndex = 0;
+    int FPictureIndex = -1;
+    // The entry passed over because it could not be shown, -1 for none: paging counts from it.
+    int FSkippedIndex = -1;
+    int FColorIndex = -1;
+    int FDropperLevel = 0;
+    TColor FDropperColor = clNone;
+    std::array<int, SizeSlotCount> FSizes{};
+    bool FStarted = false;
+    bool FCatalogFolderReported = false;
+    bool FColoringChanged = false;
+    bool FLinesChanged = false;
+    // Set once a kept colouring could not be written; from then on they are kept here.
+    bool FColoringWriteFailed = false;
+    std::map<std::string, TKeptColoring> FColoringsInMemory; // by catalogue entry
+};

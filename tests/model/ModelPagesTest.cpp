@@ -1,0 +1,420 @@
+// The model's pictures: paging and its store-then-load order, vanished, unreadable and
+// refused entries, kept colourings, the start picture, save numbering and the password.
+#include "ModelFixture.h"
+
+#include "files/AppUtilsU.h"
+#include "files/ByteSourceU.h"
+#include "files/FileIoU.h"
+#include "files/ImageFilesU.h"
+#include "files/PasswordU.h"
+#include "files/VxCommonU.h"
+#include "files/VxGraphicU.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <tuple>
+
+namespace {
+
+using TLog = std::vector<std::string>;
+const std::vector<std::string> ThreePictures = {"a.twk", "b.twk", "c.twk"};
+
+class ModelPages : public ModelTest {};
+
+// ---- Paging -------------------------------------------------------------------------------
+
+TEST_F(ModelPages, PagingWrapsBothWaysAndIsHeardOnceStarted) {
+    WritePictures(ThreePictures);
+    TPaintModel& M = Start();
+    EXPECT_EQ(M.PictureIndex(), 0);
+    M.StepPicture(-1);
+    EXPECT_EQ(M.PictureIndex(), 2);
+    M.StepPicture(+1);
+    EXPECT_EQ(M.PictureIndex(), 0);
+    EXPECT_EQ(View.Log, (TLog{"play PageTurn", "picture Title of c.twk", "play PageTurn",
+                              "picture Title of a.twk"}));
+}
+
+// The colouring on screen is stored before the next picture is loaded, so paging onto the
+// same entry shows it again, with no history.
+TEST_F(ModelPages, OneEntryShowsItselfAgainWithEmptyHistory) {
+    WritePictures({"a.twk"});
+    TPaintModel& M = Start();
+    Click(LeftArea);
+    EXPECT_TRUE(M.Painter.CanUndo());
+    for (int Delta : {+1, -1}) {
+        M.StepPicture(Delta);
+        EXPECT_EQ(M.PictureIndex(), 0);
+        EXPECT_EQ(ColorAt(LeftArea), Red);
+        EXPECT_FALSE(M.Painter.CanUndo());
+        EXPECT_FALSE(M.ColoringChanged());
+    }
+    EXPECT_TRUE(Exists("saved/a.gif"));
+    EXPECT_FALSE(Exists("saved/a.Mask.gif")); // no outline was drawn
+}
+
+TEST_F(ModelPages, StartsOnTheRememberedPictureInAnyCapitals) {
+    struct TCase {
+        std::string Remembered;
+        int Index;
+    };
+    const std::vector<TCase> Cases = {{"", 0},        {"b.twk", 1},    {"B.TWK", 1},
+                                      {"Éte.twk", 2}, {"gone.twk", 0}, {"b.twk.", 0}};
+    WritePictures({"a.twk", "b.twk", "éTE.twk"});
+    for (const TCase& Case : Cases) {
+        VxIni().WriteCurrentPicture(Case.Remembered);
+        EXPECT_EQ(Start().PictureIndex(), Case.Index) << Case.Remembered;
+    }
+}
+
+// A vanished picture is said once, taken off the list (and the file), and the one now at
+// its place is shown; the last one gone shows the one before it.
+TEST_F(ModelPages, MissingPictureIsReportedOnceAndDropped) {
+    for (const auto& [Missing, Step, IndexAfter] :
+         {std::tuple{"b.twk", +1, 1}, std::tuple{"c.twk", -1, 1}}) {
+        SCOPED_TRACE(Missing);
+        WritePictures(ThreePictures);
+        std::filesystem::remove(Prog.Path() + "pictures/" + Missing);
+        TPaintModel& M = Start();
+        EXPECT_THROW(M.StepPicture(Step), ESilentAbort);
+        std::vector<std::string> Left = ThreePictures;
+        Left.erase(std::find(Left.begin(), Left.end(), Missing));
+        EXPECT_EQ(View.Only("message"),
+                  TLog{"message Missing | Gone: " + std::string(Missing) + " | "});
+        EXPECT_EQ(View.Only("picture"), (TLog{"picture none", "picture Title of " + Left[1]}));
+        EXPECT_EQ(M.PictureIndex(), IndexAfter);
+        EXPECT_EQ(M.Catalog(), Left);
+        EXPECT_EQ(CatalogFile(), Left);
+        EXPECT_TRUE(Warnings.empty());
+    }
+}
+
+TEST_F(ModelPages, MissingStartPictureStillStarts) {
+    WritePictures({"a.twk"});
+    WriteCatalog({"gone.twk", "a.twk"});
+    Open();
+    Model = std::make_unique<TPaintModel>(View);
+    Model->Start();
+    EXPECT_TRUE(Model->Started());
+    EXPECT_EQ(Model->Painter.PaintMode(), pmFill);
+    EXPECT_EQ(View.Only("message"), TLog{"message Missing | Gone: gone.twk | "});
+    EXPECT_EQ(View.Only("picture").back(), "picture Title of a.twk");
+    // Choosing the first colour and showing the first picture are silent; the tool is heard.
+    EXPECT_EQ(View.Only("play"), TLog{"play ToolChange"});
+}
+
+// An entry that cannot be shown leaves the picture on screen under its own entry; paging
+// goes on from the entry passed over, in either direction.
+TEST_F(ModelPages, UnreadablePictureIsSteppedPast) {
+    WritePictures(ThreePictures);
+    Prog.Write("pictures/b.twk", "not a picture at all");
+    TPaintModel& M = Start();
+    Click(LeftArea);
+    EXPECT_THROW(M.StepPicture(+1), std::exception);
+    EXPECT_EQ(M.PictureIndex(), 0);
+    EXPECT_TRUE(View.Only("picture").empty()); // the screen goes on showing entry 0
+    EXPECT_EQ(ColorAt(LeftArea), Red);
+    EXPECT_TRUE(Exists("saved/a.gif")); // stored before the load was tried
+    M.StepPicture(+1);
+    EXPECT_EQ(M.PictureIndex(), 2);
+    EXPECT_THROW(M.StepPicture(-1), std::exception);
+    EXPECT_EQ(M.PictureIndex(), 2);
+    M.StepPicture(-1);
+    EXPECT_EQ(M.PictureIndex(), 0);
+    EXPECT_EQ(ColorAt(LeftArea), Red);
+    EXPECT_FALSE(Exists("saved/b.gif"));
+}
+
+// Kept colourings are written and deleted only inside the save folder.
+TEST_F(ModelPages, EntriesOutsideTheFoldersAreRefused) {
+    WritePictures({"a.twk"});
+    Prog.Write("outside.twk", "");
+    Prog.Write("outside.gif", "kept by someone else");
+    WriteCatalog({"../outside.twk", "a.twk", "/tmp/elsewhere.twk"});
+    SetColoring("StayColored=1");
+    TPaintModel& M = Start();
+    EXPECT_EQ(Warnings.size(), 1u);
+    EXPECT_EQ(M.PictureIndex(), -1);
+    EXPECT_FALSE(M.ColoringFiles(0));
+    EXPECT_TRUE(M.ColoringFiles(1));
+    EXPECT_FALSE(M.ColoringFiles(2));
+    M.StepPicture(+1);
+    EXPECT_EQ(M.PictureIndex(), 1);
+    for (std::size_t Refused = 2; Refused <= 3; ++Refused) { // past the end, round to entry 0
+        EXPECT_THROW(M.StepPicture(+1), ESilentAbort);
+        EXPECT_EQ(Warnings.size(), Refused);
+        EXPECT_EQ(M.PictureIndex(), 1);
+    }
+    M.Close();
+    EXPECT_TRUE(Exists("outside.gif"));
+}
+
+// A catalogue folder that is not there (a typo, a drive not plugged in) is said once, and the
+// catalogue keeps every entry; once it is back, paging goes on from where it stopped.
+TEST_F(ModelPages, MissingCatalogueFolderDropsNothing) {
+    WriteCatalog(ThreePictures);
+    TPaintModel& M = Start();
+    EXPECT_EQ(Warnings.size(), 1u);
+    EXPECT_NE(Warnings[0].find("pictures/"), std::string::npos);
+    EXPECT_EQ(M.PictureIndex(), -1);
+    for (int Delta : {+1, +1, -1})
+        EXPECT_THROW(M.StepPicture(Delta), ESilentAbort);
+    M.SavePicture();
+    M.ShowPictureInfo();
+    EXPECT_EQ(Warnings.size(), 1u);
+    EXPECT_TRUE(View.Only("message").empty());
+    EXPECT_EQ(M.Catalog(), ThreePictures);
+    EXPECT_EQ(CatalogFile(), ThreePictures);
+    WritePictures(ThreePictures);
+    M.StepPicture(+1); // on from entry 1, where the last step stopped
+    EXPECT_EQ(View.Only("picture"), TLog{"picture Title of c.twk"});
+}
+
+// ---- Kept colourings ----------------------------------------------------------------------
+
+// Colour the left area, page away and back, colour the right area, close, start again.
+TEST_F(ModelPages, KeptColouringsByStayColored) {
+    struct TCase {
+        int StayColored;
+        bool BackColoured;
+        TColor LeftAfterRestart, RightAfterRestart;
+    };
+    const std::vector<TCase> Cases = {
+        {0, false, clWhite, clWhite}, // lost on paging
+        {1, true, clWhite, clWhite},  // kept while running, deleted at close
+        {2, true, Red, Green},        // kept from one run to the next
+        {7, true, Red, clWhite},      // kept while paging, nothing done at close
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.StayColored);
+        std::filesystem::remove_all(Prog.Path() + "saved");
+        WritePictures({"a.twk", "b.twk"});
+        SetColoring("StayColored=" + std::to_string(Case.StayColored));
+        TPaintModel& M = Start();
+        Click(LeftArea);
+        M.StepPicture(+1);
+        M.StepPicture(-1);
+        EXPECT_EQ(ColorAt(LeftArea), Case.BackColoured ? Red : clWhite);
+        EXPECT_FALSE(M.Painter.CanUndo());
+        ClickPalette(1);
+        Click(RightArea);
+        TPaintModel& Again = Restart();
+        EXPECT_EQ(Again.PictureIndex(), 0);
+        EXPECT_EQ(ColorAt(LeftArea), Case.LeftAfterRestart);
+        EXPECT_EQ(ColorAt(RightArea), Case.RightAfterRestart);
+        EXPECT_EQ(Exists("saved/a.gif"), Case.LeftAfterRestart != clWhite);
+    }
+}
+
+// Outline drawn by the marker is kept in a line file of its own, and comes back with it.
+TEST_F(ModelPages, KeptOutlineComesBack) {
+    WritePictures({"a.twk", "b.twk"});
+    TPaintModel& M = Start();
+    M.SelectTool(pmMarker);
+    Stroke(TPoint{0, 20}, TPoint{19, 20});
+    M.StepPicture(+1);
+    EXPECT_TRUE(Exists("saved/a.Mask.gif"));
+    M.StepPicture(-1);
+    M.SelectTool(pmFill);
+    Click(LeftArea); // the fill stops at the new line
+    EXPECT_EQ(ColorAt(LeftArea), Red);
+    EXPECT_EQ(ColorAt(TPoint{5, 25}), clWhite);
+}
+
+TEST_F(ModelPages, TapThenPageAwayLeavesNoKeptFiles) {
+    WritePictures({"a.twk", "b.twk"});
+    TPaintModel& M = Start();
+    Click(LeftArea);
+    M.StepPicture(+1);
+    M.StepPicture(-1);
+    EXPECT_TRUE(Exists("saved/a.gif"));
+    M.SelectTool(pmTap);
+    Click(RightArea);
+    EXPECT_EQ(ColorAt(LeftArea), clWhite);
+    EXPECT_FALSE(Exists("saved/a.gif"));
+    M.StepPicture(+1);
+    M.StepPicture(-1);
+    EXPECT_FALSE(Exists("saved/a.gif"));
+    EXPECT_FALSE(Exists("saved/a.Mask.gif"));
+    EXPECT_EQ(ColorAt(LeftArea), clWhite);
+}
+
+TEST_F(ModelPages, DamagedKeptColouringIsPutAside) {
+    for (const std::string Kept : {"saved/a.gif", "saved/a.Mask.gif"})
+        for (const bool Garbage : {true, false}) {
+            SCOPED_TRACE(Kept + (Garbage ? " garbage" : " other size"));
+            Warnings.clear();
+            std::filesystem::remove_all(Prog.Path() + "saved");
+            WritePictures({"a.twk", "b.twk"});
+            if (Garbage) {
+                Prog.Write(Kept, "GIF89a and then nothing useful");
+            } else {
+                TBitmap Other(PictureWidth + 1, PictureHeight);
+                Other.Fill(Red);
+                TMemorySink Sink;
+                EncodeGif(Other, Sink);
+                Prog.Write(Kept, std::string(Sink.Bytes.begin(), Sink.Bytes.end()));
+            }
+            Prog.Write(Kept + ".damaged", "put aside on an earlier day");
+            TPaintModel& M = Start();
+            EXPECT_EQ(Warnings.size(), 1u);
+            EXPECT_EQ(M.Painter.PictureWidth(), PictureWidth);
+            EXPECT_EQ(ColorAt(LeftArea), clWhite);
+            EXPECT_FALSE(Exists(Kept));
+            EXPECT_TRUE(Exists(Kept + ".2.damaged"));
+            EXPECT_EQ(Prog.Read(Kept + ".damaged"), "put aside on an earlier day");
+            M.StepPicture(+1);
+            M.StepPicture(-1);
+            EXPECT_EQ(Warnings.size(), 1u);
+        }
+}
+
+// A save folder that cannot take the kept colourings is said once; they are kept in memory
+// for the run, and paging and closing go on.
+TEST_F(ModelPages, UnwritableKeptColouringsAreSaidOnceAndKeptInMemory) {
+    WritePictures({"a.twk", "b.twk"});
+    Prog.Write("saved", "a file where the save folder should be");
+    TPaintModel& M = Start();
+    Click(LeftArea);
+    M.StepPicture(+1);
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_NE(Warnings[0].find("cannot be kept"), std::string::npos);
+    EXPECT_EQ(Warnings[0].find(Prog.Path()), std::string::npos); // no technical path
+    EXPECT_EQ(M.PictureIndex(), 1);
+    Click(RightArea);
+    M.StepPicture(-1);
+    EXPECT_EQ(ColorAt(LeftArea), Red);
+    M.StepPicture(+1);
+    EXPECT_EQ(ColorAt(RightArea), Red);
+    EXPECT_EQ(ColorAt(LeftArea), clWhite);
+    // The tap forgets the one in memory as it would the files.
+    M.SelectTool(pmTap);
+    Click(LeftArea);
+    M.StepPicture(-1);
+    M.StepPicture(+1);
+    EXPECT_EQ(ColorAt(RightArea), clWhite);
+    M.Close();
+    EXPECT_EQ(Warnings.size(), 1u);
+}
+
+// What a crash left in the save folders goes when the model is made; a temporary young
+// enough to belong to another copy writing now stays, and so does everything else.
+TEST_F(ModelPages, StaleTemporariesAreRemovedAtStart) {
+    WritePictures({"a.twk", "zoo/b.twk"});
+    const std::vector<std::pair<std::string, bool>> Files = {
+        {"saved/.a.gif.Ab12Cd", true},     {"saved/zoo/.b.Mask.gif.x0Y1z2", true},
+        {"saved/.a.001.bmp.QQqq77", true}, {"saved/.notes.txt.Ab12Cd", false},
+        {"saved/a.001.gif", false},
+    };
+    const auto Old =
+        std::filesystem::file_time_type::clock::now() - std::chrono::seconds(StaleTemporaryAge * 2);
+    for (const auto& [Name, Stale] : Files) {
+        Prog.Write(Name, "left over");
+        std::filesystem::last_write_time(Prog.Path() + Name, Old);
+    }
+    Prog.Write("saved/.a.gif.Fresh0", "being written by another copy");
+    Start();
+    for (const auto& [Name, Stale] : Files)
+        EXPECT_NE(Exists(Name), Stale) << Name;
+    EXPECT_TRUE(Exists("saved/.a.gif.Fresh0"));
+}
+
+// ---- Save, password, information ----------------------------------------------------------
+
+TEST_F(ModelPages, SaveNumbering) {
+    WritePictures({"a.twk"});
+    TPaintModel& M = Start();
+    Click(LeftArea);
+    for (int I = 0; I < 3; ++I)
+        M.SavePicture();
+    EXPECT_TRUE(Exists("saved/a.001.gif") && Exists("saved/a.002.gif") &&
+                Exists("saved/a.003.gif"));
+    EXPECT_EQ(View.Log.back(),
+              "message Saved | Title of a.twk saved as " + Prog.Path() + "saved/a.003.gif | ");
+    std::filesystem::remove(Prog.Path() + "saved/a.002.gif");
+    M.SavePicture();
+    EXPECT_TRUE(Exists("saved/a.002.gif"));
+    EXPECT_FALSE(Exists("saved/a.004.gif"));
+    // The saved file holds the colours; the kept colouring is a file of its own.
+    EXPECT_EQ(LoadImageFile(Prog.Path() + "saved/a.002.gif").Pixel(LeftArea.x, LeftArea.y), Red);
+    EXPECT_FALSE(Exists("saved/a.gif"));
+
+    SetColoring("SaveMode=1\nShowSaveDlg=0");
+    View.Log.clear();
+    M.SavePicture();
+    EXPECT_TRUE(Exists("saved/a.001.bmp"));
+    EXPECT_TRUE(View.Log.empty());
+    SetColoring("SaveMode=9\nShowSaveDlg=0");
+    M.SavePicture();
+    EXPECT_TRUE(Exists("saved/a.004.gif"));
+}
+
+// A wrong answer is asked again; an empty one or a cancel ends the asking, and passes only
+// when no password is set.
+TEST_F(ModelPages, PasswordFlows) {
+    struct TCase {
+        const char* What;
+        std::string Settings;
+        std::vector<std::optional<std::string>> Answers;
+        int Prompts;
+        bool Saved;
+    };
+    const std::optional<std::string> Cancel;
+    const std::vector<TCase> Cases = {
+        {"no password asked", "ParentPassword=secret", {}, 0, true},
+        {"right at once", "PasswordSave=1\nParentPassword=secret", {"secret"}, 1, true},
+        {"wrong, then right",
+         "PasswordSave=1\nParentPassword=secret",
+         {"guess", "secret"},
+         2,
+         true},
+        {"wrong, then cancel",
+         "PasswordSave=1\nParentPassword=secret",
+         {"guess", Cancel},
+         2,
+         false},
+        {"letter case counts", "PasswordSave=1\nParentPassword=Secret", {"secret", ""}, 2, false},
+        {"empty answer with a password", "PasswordSave=1\nParentPassword=secret", {""}, 1, false},
+        {"empty answer without a password", "PasswordSave=1", {""}, 1, true},
+        {"cancel without a password", "PasswordSave=1", {Cancel}, 1, true},
+        {"printing asks only for printing", "PasswordPrint=1\nParentPassword=secret", {}, 0, true},
+    };
+    WritePictures({"a.twk"});
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        std::filesystem::remove_all(Prog.Path() + "saved");
+        SetColoring(Case.Settings + "\nShowSaveDlg=0");
+        TPaintModel& M = Start();
+        View.Passwords.assign(Case.Answers.begin(), Case.Answers.end());
+        M.SavePicture();
+        EXPECT_EQ(int(View.Only("password").size()), Case.Prompts);
+        EXPECT_EQ(Exists("saved/a.001.gif"), Case.Saved);
+        EXPECT_TRUE(View.Only("message").empty());
+    }
+    // Printing is guarded the same way, and needs a picture.
+    SetColoring("PasswordPrint=1\nParentPassword=secret");
+    TPaintModel& M = Start();
+    View.Passwords = {std::string("guess"), Cancel};
+    EXPECT_FALSE(M.MayPrint());
+    View.Passwords = {std::string("secret")};
+    EXPECT_TRUE(M.MayPrint());
+    WriteCatalog({});
+    EXPECT_FALSE(Start().MayPrint());
+    EXPECT_TRUE(View.Only("password").empty());
+}
+
+TEST_F(ModelPages, PictureInfoNamesTheAuthorOrSaysAnonymous) {
+    WritePictures({"a.twk", "b.twk"});
+    TBitmap Blank(PictureWidth, PictureHeight);
+    Blank.Fill(clWhite);
+    SaveVxGraphic(Prog.Path() + "pictures/b.twk", "Nobody's", " \t", "No one drew it", Blank);
+    TPaintModel& M = Start();
+    M.ShowPictureInfo();
+    M.StepPicture(+1);
+    M.ShowPictureInfo();
+    EXPECT_EQ(View.Only("message"), (TLog{"message Title of a.twk | About a.twk | Ann",
+                                          "message Nobody's | No one drew it | Anonymous"}));
+}
+
+} // namespace
