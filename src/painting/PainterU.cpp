@@ -1,8 +1,6 @@
 // The canvas's construction, picture installation, zoom and pointer handling.
 #include "painting/PainterU.h"
 
-#include "files/AppUtilsU.h"
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
