@@ -7,10 +7,10 @@
 
 #include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "files/WaveFileU.h"
 #include "palettes/ColorCursorU.h"
+#include "settings/VxCommonU.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
-#include "files/VxCommonU.h"
 #include "palettes/PaletteU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <array>

@@ -4,10 +4,10 @@
 
 #include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "painting/RasterOpsU.h"
 #include "palettes/ColorCursorU.h"
+#include "settings/VxCommonU.h"
 
 #include <gif_lib.h>
 

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     libopencv-imgproc-dev # a reference for the benchmarks only, about 7 MB
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format clang-tidy
     xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
     desktop-file-utils dpkg-dev file lintian appstream qt6-translations-l10n
     weston qt6-wayland

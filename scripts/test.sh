@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Tintwick once and runs every test; then builds the core with
-# clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs its tests under them and gives
-# every fuzz target a short run.
+# Sets up the machine, checks the formatting, builds Tintwick once and runs every test, runs
+# clang-tidy over the toolkit-free core; then builds the core with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs its tests under them and gives every fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
+
+# Formatting: every C++ file as the project's .clang-format writes it.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# Includes are written from src/ ("files/FileIoU.h"); a bare name would be found beside the
+# including file and slip past the layers' include roots.
+if git grep -nE '#include "[^/]+"' -- src; then
+    echo "test.sh: write includes in src/ from src/ (\"folder/Name.h\")" >&2
+    exit 1
+fi
+
+build_dir="${TINTWICK_BUILD_DIR:-build}"
 scripts/build.sh -DTINTWICK_WERROR=ON
-ctest --test-dir "${TINTWICK_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+
+# Static checks (.clang-tidy) over the core's sources; the Qt layers are left out to keep the
+# run short. Any finding fails.
+core_sources=$(git ls-files 'src/painting/*.cpp' 'src/files/*.cpp' 'src/palettes/*.cpp' \
+    'src/settings/*.cpp' src/theme/ThemeSettingsU.cpp src/theme/ScreenModeU.cpp)
+# shellcheck disable=SC2086 # one file name per word
+run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" $core_sources
 
 # The sanitizer build: the toolkit-free core, its tests and the fuzz targets.
 asan_dir="${TINTWICK_ASAN_BUILD_DIR:-build-asan}"

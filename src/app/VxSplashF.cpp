@@ -5,7 +5,7 @@
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
-#include "files/VxCommonU.h"
+#include "settings/VxCommonU.h"
 
 #include <QGuiApplication>
 

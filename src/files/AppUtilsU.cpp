@@ -323,40 +323,12 @@ void RequireFile(const std::string& FileName) {
 // ---------------------------------------------------------------------------------------------
 // Sizes
 
-int RoundDiv(int A, int B) {
-    if (B == 0)
-        return 0; // no sensible quotient; never a crash
-    const long long Q = ((long long)A + B / 2) / B;
-    return int(
-        std::clamp<long long>(Q, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 namespace {
-
-int RoundHalfToEven(double X) {
-    const double Floor = std::floor(X);
-    const double Fraction = X - Floor;
-    double R = Floor;
-    if (Fraction > 0.5 || (Fraction == 0.5 && std::fmod(Floor, 2.0) != 0.0))
-        R = Floor + 1;
-    return int(std::clamp<double>(R, 0, std::numeric_limits<int>::max()));
-}
 
 int GHorzScrollBarHeight = 16;
 int GVertScrollBarWidth = 16;
 
 } // namespace
-
-void FitSize(int A, int B, int& W, int& H) {
-    if (A <= 0 || B <= 0) {
-        W = 0; // nothing to fit
-        H = 0;
-        return;
-    }
-    const double Scale = std::max(0.0, std::min(double(W) / A, double(H) / B));
-    W = RoundHalfToEven(A * Scale);
-    H = RoundHalfToEven(B * Scale);
-}
 
 void SetScrollBarSizes(int HorzHeight, int VertWidth) {
     GHorzScrollBarHeight = HorzHeight;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/IniFileU.h"
+#include "painting/GraphicsUtilU.h" // RoundDiv and FitSize, long used from here
 
 #include <cstdint>
 #include <exception>
@@ -97,11 +98,6 @@ std::string LocalDocumentPath(const std::string& Path);
 int RunProgram(const std::string& Path);
 // No window of that class exists on a Linux desktop.
 inline void SetAtomWindowVisible(bool) {}
-
-// (A + B div 2) div B, truncating toward zero.
-int RoundDiv(int A, int B);
-// The largest A:B size that fits W x H, rounded half to even.
-void FitSize(int A, int B, int& W, int& H);
 
 // Scroll-bar sizes of the platform; the platform layer sets them.
 void SetScrollBarSizes(int HorzHeight, int VertWidth);

@@ -26,12 +26,6 @@ constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
 // Throws EImageError for no pixels and EImageTooLarge beyond kMaxImageSide or the area.
 void CheckImageSize(long long Width, long long Height, const char* Format);
 
-struct TGifImage {
-    TBitmap Pixels;           // the picture as first shown, logical screen size
-    TMonoBitmap Transparency; // 1 = transparent pixel; empty when HasTransparency is false
-    bool HasTransparency = false;
-};
-
 // The first frame (every image block up to the first one with a delay, composited, so a
 // many-colour picture written by EncodeGif reads back exactly), interlaced or not, with
 // global and local colour tables, and the transparency mask of that frame.

@@ -64,7 +64,8 @@ bool PlayableFormat(const std::vector<std::uint8_t>& Fmt) {
 bool IsPlayableWave(TByteSource& Source) {
     std::array<std::uint8_t, 12> Header;
     if (!ReadExact(Source, Header.data(), Header.size()) ||
-        std::memcmp(Header.data(), "RIFF", 4) != 0 || std::memcmp(Header.data() + 8, "WAVE", 4))
+        std::memcmp(Header.data(), "RIFF", 4) != 0 ||
+        std::memcmp(Header.data() + 8, "WAVE", 4) != 0)
         return false;
     bool FormatOk = false;
     for (;;) {

@@ -2,7 +2,7 @@
 // painter's wheel that takes saturation away from mixes of far-apart hues.
 #include "painting/ColorU.h"
 
-#include "files/AppUtilsU.h"
+#include "painting/GraphicsUtilU.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,10 @@
 // Storage and pixel access of the engine's two image kinds.
 #include "painting/GraphicsUtilU.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 TBitmap::TBitmap(int AWidth, int AHeight)
     : FWidth(AWidth > 0 ? AWidth : 0), FHeight(AHeight > 0 ? AHeight : 0),
@@ -70,4 +73,39 @@ TColor TMonoBitmap::Pixel(int X, int Y) const {
 
 void TMonoBitmap::Fill(bool White) {
     std::memset(FData.data(), White ? 0xFF : 0x00, FData.size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sizes
+
+int RoundDiv(int A, int B) {
+    if (B == 0)
+        return 0; // no sensible quotient; never a crash
+    const long long Q = ((long long)A + B / 2) / B;
+    return int(
+        std::clamp<long long>(Q, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+namespace {
+
+int RoundHalfToEven(double X) {
+    const double Floor = std::floor(X);
+    const double Fraction = X - Floor;
+    double R = Floor;
+    if (Fraction > 0.5 || (Fraction == 0.5 && std::fmod(Floor, 2.0) != 0.0))
+        R = Floor + 1;
+    return int(std::clamp<double>(R, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void FitSize(int A, int B, int& W, int& H) {
+    if (A <= 0 || B <= 0) {
+        W = 0; // nothing to fit
+        H = 0;
+        return;
+    }
+    const double Scale = std::max(0.0, std::min(double(W) / A, double(H) / B));
+    W = RoundHalfToEven(A * Scale);
+    H = RoundHalfToEven(B * Scale);
 }

@@ -102,3 +102,15 @@ struct TPixelView32 {
         return Pixels + std::ptrdiff_t(Y - Area.Top) * Stride + (X - Area.Left);
     }
 };
+
+// A picture as first shown, with the pixels a file marked transparent.
+struct TGifImage {
+    TBitmap Pixels;           // the picture as first shown, logical screen size
+    TMonoBitmap Transparency; // 1 = transparent pixel; empty when HasTransparency is false
+    bool HasTransparency = false;
+};
+
+// (A + B div 2) div B, truncating toward zero.
+int RoundDiv(int A, int B);
+// The largest A:B size that fits W x H, rounded half to even.
+void FitSize(int A, int B, int& W, int& H);

@@ -1,7 +1,6 @@
 // Printing the colour layer on one page, as large as the margins allow.
 #include "painting/PainterPrintU.h"
 
-#include "files/AppUtilsU.h"
 #include "painting/PainterU.h"
 
 #include <stdexcept>

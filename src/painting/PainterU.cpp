@@ -1,7 +1,6 @@
 // The canvas's construction, picture installation, zoom and pointer handling.
 #include "painting/PainterU.h"
 
-#include "files/AppUtilsU.h"
 #include "painting/ToolTableU.h"
 
 #include <algorithm>

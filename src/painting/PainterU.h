@@ -2,7 +2,6 @@
 // them, zoom by pixel replication, a bounded undo history, saving and printing.
 #pragma once
 
-#include "files/ImageFilesU.h"
 #include "painting/GraphicsUtilU.h"
 #include "painting/LayerHistoryU.h"
 #include "painting/PaintCommonU.h"
@@ -81,6 +80,8 @@ public:
     // The same, taking over the bitmap's memory when it is the picture's size (a page turn
     // then copies no layer).
     void LoadBitmap(TBitmap&& ABitmap, bool AAsPicture);
+    // The three file methods below belong to the files layer, which owns the formats
+    // (files/PainterFilesU.cpp); the canvas itself knows only its layers.
     // Reads a BMP, GIF or JPEG file by its extension, then LoadBitmap. Errors reach the
     // caller and leave the canvas unchanged.
     void LoadFromFile(const std::string& AFileName, bool AAsPicture);
@@ -155,8 +156,6 @@ private:
     void InvalidatePicture(const TRect& Area); // picture coordinates
     void AddBrushDisc(TSpans& Spans, TPoint P) const;
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
-    // The colour layer or the line mask in the format of an upper-case extension.
-    std::vector<std::uint8_t> EncodeLayer(const std::string& UpperExt, bool AMaskLayer) const;
 
     // Layers
     int FPictureWidth = 0;

@@ -3,8 +3,8 @@
 #include "platform/PrinterU.h"
 
 #include "files/FileIoU.h"
-#include "files/VxCommonU.h"
 #include "platform/QtConvertU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QFile>

@@ -1,26 +1,25 @@
 // Folders, path macros, refusals, message formatting, shell hooks and size arithmetic.
 #include "FilesTestSupport.h"
+#include "Warnings.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
 // Records warnings instead of printing them, and restores the defaults afterwards.
 class RecordingWarnings : public testing::Test {
 protected:
-    void SetUp() override {
-        SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
-    }
     void TearDown() override {
-        SetWarningHook(nullptr);
         MessageLookupHook = nullptr;
         SetShellServices({});
     }
-    std::vector<std::string> Warnings;
+    TWarningCollector Collected;
+    std::vector<std::string>& Warnings = Collected.Warnings;
 };
 
 struct TFormatCase {

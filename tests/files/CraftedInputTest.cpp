@@ -4,8 +4,8 @@
 #include "FilesTestSupport.h"
 #include "files/ImageFilesU.h"
 #include "files/IniFileU.h"
-#include "files/VxCommonU.h"
 #include "palettes/PaletteU.h"
+#include "settings/VxCommonU.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <sys/stat.h>
 
 TEST(PathParts, SplitNamesTheWayTheProgramExpects) {

@@ -3,38 +3,8 @@
 
 #include <gif_lib.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
-
-TTempFolder::TTempFolder() {
-    std::string Template = (std::filesystem::temp_directory_path() / "twk-test-XXXXXX").string();
-    if (!::mkdtemp(Template.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    FPath = Template;
-}
-
-TTempFolder::~TTempFolder() {
-    std::error_code Ignored;
-    std::filesystem::remove_all(FPath, Ignored);
-}
-
-std::string TTempFolder::Path(const std::string& Name) const {
-    return Name.empty() ? FPath.string() + "/" : (FPath / Name).string();
-}
-
-void WriteBytes(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {
-    std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
-    File.write(reinterpret_cast<const char*>(Bytes.data()), std::streamsize(Bytes.size()));
-    if (!File)
-        throw std::runtime_error("cannot write " + FileName);
-}
-
-std::vector<std::uint8_t> FileBytes(const std::string& FileName) {
-    std::ifstream File(FileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-}
 
 TBitmap NumberedBitmap(int Width, int Height, std::uint32_t Seed) {
     TBitmap B(Width, Height);

@@ -1,6 +1,7 @@
-// Shared helpers of the files tests: temporary folders, pictures and hand-made GIF streams.
+// Shared helpers of the files tests: pictures and hand-made GIF streams.
 #pragma once
 
+#include "TempFolder.h"
 #include "files/ByteSourceU.h"
 #include "painting/GraphicsUtilU.h"
 
@@ -8,22 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// A fresh folder removed again with the object.
-class TTempFolder {
-public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-    std::string Path(const std::string& Name = "") const;
-
-private:
-    std::filesystem::path FPath;
-};
-
-void WriteBytes(const std::string& FileName, const std::vector<std::uint8_t>& Bytes);
-std::vector<std::uint8_t> FileBytes(const std::string& FileName);
 
 // Every pixel a different colour from a fixed seed.
 TBitmap NumberedBitmap(int Width, int Height, std::uint32_t Seed = 1);

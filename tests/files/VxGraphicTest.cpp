@@ -1,6 +1,7 @@
 // Picture files: both versions, the refusals in their order, damaged images, and a reader
 // that survives every truncation and thousands of random byte flips.
 #include "FilesTestSupport.h"
+#include "Warnings.h"
 #include "files/AppUtilsU.h"
 #include "files/VxGraphicU.h"
 
@@ -36,20 +37,17 @@ std::vector<std::uint8_t> PictureBytes(std::uint8_t Version, int HeaderWidth, in
 class PictureFiles : public testing::Test {
 protected:
     void SetUp() override {
-        SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
         MessageLookupHook = [](const std::string& Key) { return Key + ": %s"; };
     }
-    void TearDown() override {
-        SetWarningHook(nullptr);
-        MessageLookupHook = nullptr;
-    }
+    void TearDown() override { MessageLookupHook = nullptr; }
     std::string Write(const std::string& Name, const std::vector<std::uint8_t>& Bytes) {
         WriteBytes(Folder.Path(Name), Bytes);
         return Folder.Path(Name);
     }
 
     TTempFolder Folder;
-    std::vector<std::string> Warnings;
+    TWarningCollector Collected;
+    std::vector<std::string>& Warnings = Collected.Warnings;
     TVxGraphic Picture;
 };
 

@@ -1,5 +1,6 @@
 // Saving the canvas's layers as BMP and GIF and loading them back.
 #include "PaintingTestUtil.h"
+#include "TempFolder.h"
 #include "files/FileIoU.h"
 #include "painting/PainterU.h"
 
@@ -15,21 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh folder under the system's temporary folder, removed afterwards.
 class PainterFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("tintwick_painter_" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
+    std::string PathOf(const std::string& Name) const { return Folder.Path(Name); }
 
-    std::string PathOf(const std::string& Name) const { return (Dir / Name).string(); }
-
-    fs::path Dir;
+    TTempFolder Folder;
 };
 
 // A picture with outline, a stroke of the marker and, for Colours > 0, that many distinct
@@ -118,7 +109,6 @@ TEST_F(PainterFiles, ASaveOverwritesAndAFailedLoadLeavesTheCanvasAlone) {
 
     const TBitmap Before = Back.ColorLayer();
     EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("missing.gif"), true));
-    fs::create_directories(Dir);
     {
         std::FILE* F = std::fopen(PathOf("broken.gif").c_str(), "wb");
         ASSERT_NE(F, nullptr);

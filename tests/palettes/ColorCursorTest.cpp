@@ -4,11 +4,14 @@
 #include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
 
-#include "../settings/TempFolder.h"
+#include "LittleEndian.h"
+#include "TempFolder.h"
+#include "Warnings.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -130,24 +133,17 @@ TEST(ColorCursorFiles, LoadsTheThemesBitmaps) {
     EXPECT_EQ(Cursor.Image().Pixel(1, 1), 0u);
 
     std::vector<std::string> Warnings;
-    SetWarningHook([&](const std::string& Text) { Warnings.push_back(Text); });
-    EXPECT_THROW(Cursor.LoadColor(Folder.Path() + "Cursors/BrushC.bmp"), ESilentAbort);
-    SetWarningHook(nullptr);
+    {
+        TWarningCollector Collector;
+        EXPECT_THROW(Cursor.LoadColor(Folder.Path() + "Cursors/BrushC.bmp"), ESilentAbort);
+        Warnings = Collector.Warnings;
+    }
     EXPECT_EQ(Warnings, std::vector<std::string>{"File not found \"" + Folder.Path() +
                                                  "Cursors/BrushC.bmp\""});
     EXPECT_EQ(Cursor.ColorImage().Pixel(0, 0), RGB(10, 20, 30)); // the old picture stays
 }
 
 // --- pointer files ---
-
-void Put16(std::vector<std::uint8_t>& B, unsigned V) {
-    B.push_back(std::uint8_t(V));
-    B.push_back(std::uint8_t(V >> 8));
-}
-void Put32(std::vector<std::uint8_t>& B, std::uint32_t V) {
-    Put16(B, V & 0xFFFF);
-    Put16(B, V >> 16);
-}
 
 // A cursor file of one W x H image: Index(x, y) gives the palette index (up to 8 bits) or the
 // 0xAARRGGBB colour (24 and 32 bits); Screen(x, y) the AND-mask bit. Rows are stored

@@ -2,6 +2,7 @@
 // blobs' opaque pixels within the area asked for.
 #include "palettes/PaletteU.h"
 
+#include "Warnings.h"
 #include "files/AppUtilsU.h"
 
 #include <gtest/gtest.h>
@@ -206,9 +207,11 @@ TEST_F(PaintBlobsTest, RectanglesReachingOutsideTheImageAreLimitedToIt) {
 
 TEST_F(PaintBlobsTest, AMissingImageFileIsRefusedAndTheImageStays) {
     std::vector<std::string> Warnings;
-    SetWarningHook([&](const std::string& Text) { Warnings.push_back(Text); });
-    EXPECT_THROW(Blobs.LoadFromFile("/no/such/frmPaintPal.gif"), ESilentAbort);
-    SetWarningHook(nullptr);
+    {
+        TWarningCollector Collector;
+        EXPECT_THROW(Blobs.LoadFromFile("/no/such/frmPaintPal.gif"), ESilentAbort);
+        Warnings = Collector.Warnings;
+    }
     EXPECT_EQ(Warnings, std::vector<std::string>{"File \"/no/such/frmPaintPal.gif\" not found."});
     EXPECT_EQ(Blobs.ImageWidth(), 8);
 }

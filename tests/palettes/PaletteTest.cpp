@@ -3,21 +3,15 @@
 
 #include "files/AppUtilsU.h"
 
-#include "../settings/TempFolder.h"
+#include "TempFolder.h"
+#include "Warnings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Records warnings instead of showing them.
-class WarningRecorder {
-public:
-    WarningRecorder() {
-        SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
-    }
-    ~WarningRecorder() { SetWarningHook(nullptr); }
-    std::vector<std::string> Warnings;
-};
+using WarningRecorder = TWarningCollector;
 
 std::vector<std::string> NamesOf(const TPaintPalettes& P) {
     std::vector<std::string> Names;

@@ -1,6 +1,7 @@
 // The colouring pictures we ship, read as the program reads them: the catalogue lists each file
 // once in theme groups, and every picture is pure line art whose areas a small hand can fill.
 #include "RegionCheckU.h"
+#include "Warnings.h"
 #include "files/AppUtilsU.h"
 #include "files/IniFileU.h"
 #include "files/VxGraphicU.h"
@@ -45,13 +46,10 @@ TEST(Catalogue, ListsEveryPictureOnceGroupedByTheme) {
 
 class ShippedPicture : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
-        Picture.LoadFromFile(DataDir + "/pictures/" + GetParam());
-    }
-    void TearDown() override { SetWarningHook(nullptr); }
+    void SetUp() override { Picture.LoadFromFile(DataDir + "/pictures/" + GetParam()); }
 
-    std::vector<std::string> Warnings;
+    TWarningCollector Collected;
+    std::vector<std::string>& Warnings = Collected.Warnings;
     TVxGraphic Picture;
 };
 

@@ -4,7 +4,7 @@
 
 #include "theme/ThemeSettingsU.h"
 
-#include "../settings/TempFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

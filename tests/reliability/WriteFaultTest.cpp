@@ -2,11 +2,11 @@
 // file that was there before is left byte-for-byte as it was.
 #include "WriteFaultSupport.h"
 
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "painting/PainterU.h"
+#include "settings/VxCommonU.h"
 
-#include "../settings/TempFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

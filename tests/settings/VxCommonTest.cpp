@@ -1,5 +1,5 @@
 // The colouring settings, the working folders, the catalogue and the remembered picture.
-#include "files/VxCommonU.h"
+#include "settings/VxCommonU.h"
 
 #include "files/AppUtilsU.h"
 #include "theme/ThemeSettingsU.h"
@@ -7,6 +7,9 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
-#include "files/PasswordU.h"
+#include "settings/PasswordU.h"
 
 #include <iostream>
 #include <termios.h>

@@ -1,15 +1,17 @@
 // twkpack set-password: the hash lands in [Coloring], the plain password goes, and nothing
 // changes when no usable password was given.
-#include "ServicesTestSupport.h"
+#include "TempFolder.h"
 
 #include "SetPasswordCommand.h"
 #include "TwkPackU.h"
 #include "files/IniFileU.h"
-#include "files/PasswordU.h"
+#include "settings/PasswordU.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -37,7 +39,7 @@ protected:
         return TIniFile(File()).ReadString("Coloring", Key, "<none>");
     }
 
-    TScratchFolder Folder;
+    TTempFolder Folder;
     std::ostringstream Out;
     std::ostringstream Err;
 };

@@ -1,8 +1,8 @@
 // The parent password: which answers pass, the hash, and reading it from the settings.
-#include "ServicesTestSupport.h"
+#include "TempFolder.h"
 
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ TEST(ParentPassword, ClearSecretLeavesNothing) {
 }
 
 TEST(ParentPassword, ReadFromTheColoringSettings) {
-    TScratchFolder Prog;
+    TTempFolder Prog;
     Prog.Write("tintwick.ini", "[System]\nApp=settings.ini\n");
     Prog.Write("settings.ini",
                "[Coloring]\nParentPassword=Rose\nParentPasswordHash=" + TulipHash() + "\n");

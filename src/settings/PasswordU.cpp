@@ -1,7 +1,7 @@
 // Checking and hashing the parent password with the system's crypt library.
-#include "files/PasswordU.h"
+#include "settings/PasswordU.h"
 
-#include "files/VxCommonU.h"
+#include "settings/VxCommonU.h"
 
 #include <crypt.h>
 #include <cstdlib>

@@ -1,4 +1,5 @@
-// Loading pictures into the canvas from files and saving its layers as BMP or GIF.
+// Loading pictures into the canvas from files and saving its layers as BMP or GIF. The
+// canvas declares these methods; they live here, above it, beside the formats they use.
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "painting/PainterU.h"
@@ -28,26 +29,27 @@ void CreateFolderOf(const std::string& FileName) {
     ForceDirectories(Folder);
 }
 
-} // namespace
-
-// Empty for an extension the canvas does not write.
-std::vector<std::uint8_t> TPainter::EncodeLayer(const std::string& UpperExt,
-                                                bool AMaskLayer) const {
+// The colour layer or the line mask in the format of an upper-case extension; empty for an
+// extension the canvas does not write.
+std::vector<std::uint8_t> EncodeLayer(const TPainter& Painter, const std::string& UpperExt,
+                                      bool AMaskLayer) {
     TMemorySink Sink;
     if (UpperExt == ".BMP") {
         if (AMaskLayer)
-            EncodeBmp1(FLineMask, Sink);
+            EncodeBmp1(Painter.LineMask(), Sink);
         else
-            EncodeBmp24(FColorLayer, Sink);
+            EncodeBmp24(Painter.ColorLayer(), Sink);
     } else if (UpperExt == ".GIF") {
-        EncodeGif(AMaskLayer ? MonoToColor(FLineMask) : FColorLayer, Sink);
+        EncodeGif(AMaskLayer ? MonoToColor(Painter.LineMask()) : Painter.ColorLayer(), Sink);
     }
     return std::move(Sink.Bytes);
 }
 
+} // namespace
+
 void TPainter::SaveToFile(const std::string& AFileName, bool AMaskLayer) const {
     CreateFolderOf(AFileName);
-    const std::vector<std::uint8_t> Bytes = EncodeLayer(UpperExt(AFileName), AMaskLayer);
+    const std::vector<std::uint8_t> Bytes = EncodeLayer(*this, UpperExt(AFileName), AMaskLayer);
     if (Bytes.empty())
         return; // not a format the canvas writes
     WriteFileAtomic(AFileName, Bytes);
@@ -55,7 +57,7 @@ void TPainter::SaveToFile(const std::string& AFileName, bool AMaskLayer) const {
 
 std::string TPainter::SaveToNumberedFile(const std::string& Stem, const std::string& Ext) const {
     CreateFolderOf(Stem);
-    const std::vector<std::uint8_t> Bytes = EncodeLayer(UpperExt(Ext), false);
+    const std::vector<std::uint8_t> Bytes = EncodeLayer(*this, UpperExt(Ext), false);
     if (Bytes.empty())
         throw std::runtime_error("Cannot save a picture as \"" + Ext + "\"");
     return WriteNumberedFile(Stem, Ext, Bytes.data(), Bytes.size());

@@ -1,6 +1,6 @@
 // The colouring settings, folders, catalogue and remembered picture, and the per-user store
 // that keeps the remembered picture from one run to the next.
-#include "files/VxCommonU.h"
+#include "settings/VxCommonU.h"
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"

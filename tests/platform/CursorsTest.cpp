@@ -1,6 +1,7 @@
 // The core's pointers in the Qt cursor table, and pointer files over the standard pointers.
-#include "ServicesTestSupport.h"
+#include "LittleEndian.h"
 #include "ServicesTests.h"
+#include "TempFolder.h"
 
 #include "palettes/ColorCursorU.h"
 #include "platform/CursorTableU.h"
@@ -12,15 +13,6 @@
 #include <cstdint>
 
 namespace {
-
-void Put16(std::string& S, unsigned V) {
-    S += char(V & 0xFF);
-    S += char((V >> 8) & 0xFF);
-}
-void Put32(std::string& S, std::uint32_t V) {
-    Put16(S, V & 0xFFFF);
-    Put16(S, V >> 16);
-}
 
 // A 24-bit 3 x 2 cursor file: green on top, blue below, the bottom-right pixel transparent,
 // hot spot (1, 1).
@@ -60,7 +52,7 @@ private slots:
     void missingOrDamagedFilesKeepTheStandardPointers();
 
 private:
-    TScratchFolder FFolder;
+    TTempFolder FFolder;
 };
 
 void TCursorsTests::cleanup() {

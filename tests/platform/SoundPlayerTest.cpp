@@ -1,7 +1,8 @@
 // Effect players: which files they open, silence without a file or an audio device, and the
 // factory hook the paint screen's tests record through.
-#include "ServicesTestSupport.h"
+#include "LittleEndian.h"
 #include "ServicesTests.h"
+#include "TempFolder.h"
 
 #include "platform/SoundPlayerU.h"
 
@@ -14,14 +15,6 @@
 
 namespace {
 
-void Put16(std::string& S, unsigned V) {
-    S += char(V & 0xFF);
-    S += char((V >> 8) & 0xFF);
-}
-void Put32(std::string& S, std::uint32_t V) {
-    Put16(S, V & 0xFFFF);
-    Put16(S, V >> 16);
-}
 std::string Chunk(const std::string& Id, const std::string& Body) {
     std::string S = Id;
     Put32(S, std::uint32_t(Body.size()));
@@ -65,7 +58,7 @@ private slots:
     void factoryReplacesThePlayers();
 
 private:
-    TScratchFolder FFolder;
+    TTempFolder FFolder;
 };
 
 void TSoundPlayerTests::recognisesPlayableWaveFiles_data() {

@@ -1,7 +1,7 @@
 // Printing end to end: the painter prints to a PDF file, pdftoppm rasterises it at the
 // printer's resolution, and the picture and its frame are looked for where the fit puts them.
-#include "ServicesTestSupport.h"
 #include "ServicesTests.h"
+#include "TempFolder.h"
 
 #include "files/AppUtilsU.h"
 #include "painting/PainterU.h"
@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -64,12 +66,12 @@ private slots:
 
 private:
     void WriteSettings(const std::string& Coloring);
-    std::unique_ptr<TScratchFolder> FProg;
+    std::unique_ptr<TTempFolder> FProg;
     std::unique_ptr<TIniSet> FSet;
 };
 
 void TPrinterTests::init() {
-    FProg = std::make_unique<TScratchFolder>();
+    FProg = std::make_unique<TTempFolder>();
     ProgramFolder = FProg->Path();
     FProg->Write("tintwick.ini", "[System]\nApp=settings.ini\n");
     WriteSettings("PrintFile=[ProgramFolder]\\out\\print.pdf\n");
