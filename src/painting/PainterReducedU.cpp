@@ -2,7 +2,12 @@
 #include "painting/PainterReducedU.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -40,6 +45,86 @@ struct TBoxSum {
     std::uint32_t B = 0, G = 0, R = 0;
     std::uint32_t DarkestLevel = UINT32_MAX; // of the outline pixels; MAX: none
     std::uint32_t Darkest = 0;
+};
+
+// True when the bits From to To - 1 of a 1-bit row are all set, a byte at a time.
+bool AllSet(const std::uint8_t* Bits, int From, int To) {
+    while (From < To) {
+        const int Byte = From >> 3;
+        const int End = std::min(To, (Byte + 1) * 8);
+        const auto Wanted = std::uint8_t((0xFFu >> (From & 7)) & (0xFF00u >> (End - Byte * 8)));
+        if ((Bits[Byte] & Wanted) != Wanted)
+            return false;
+        From = End;
+    }
+    return true;
+}
+
+// Adds Count bytes to as many running totals.
+void AddBytes(std::uint32_t* Totals, const std::uint8_t* Bytes, std::size_t Count) {
+    std::size_t I = 0;
+#if defined(__x86_64__)
+    const __m128i Zero = _mm_setzero_si128();
+    for (; I + 16 <= Count; I += 16) {
+        const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Bytes + I));
+        const __m128i Low = _mm_unpacklo_epi8(B, Zero), High = _mm_unpackhi_epi8(B, Zero);
+        const __m128i Words[4] = {_mm_unpacklo_epi16(Low, Zero), _mm_unpackhi_epi16(Low, Zero),
+                                  _mm_unpacklo_epi16(High, Zero), _mm_unpackhi_epi16(High, Zero)};
+        for (int K = 0; K < 4; ++K) {
+            auto* T = reinterpret_cast<__m128i*>(Totals + I + 4 * K);
+            _mm_storeu_si128(T, _mm_add_epi32(_mm_loadu_si128(T), Words[K]));
+        }
+    }
+#endif
+    for (; I < Count; ++I)
+        Totals[I] += Bytes[I];
+}
+
+// One view pixel's box the slow way, pixel by pixel: for boxes that touch outline.
+TBoxSum SumBox(const TBitmap& Color, const TMonoBitmap& Mask, int Left, int Top, int Right,
+               int Bottom) {
+    TBoxSum Sum;
+    for (int Sy = Top; Sy < Bottom; ++Sy) {
+        const std::uint8_t* Bits = Mask.Row(Sy);
+        const std::uint8_t* P = Color.Row(Sy) + 3 * Left;
+        for (int Sx = Left; Sx < Right; ++Sx, P += 3) {
+            if ((Bits[Sx >> 3] >> (7 - (Sx & 7))) & 1) {
+                ++Sum.Count;
+                Sum.B += P[0];
+                Sum.G += P[1];
+                Sum.R += P[2];
+                continue;
+            }
+            // Outline: the darkest by a rough luminance, the first of equals.
+            const std::uint32_t Level = 2u * P[2] + 5u * P[1] + P[0];
+            if (Level < Sum.DarkestLevel) {
+                Sum.DarkestLevel = Level;
+                Sum.Darkest = Opaque(P[0], P[1], P[2]);
+            }
+        }
+    }
+    return Sum;
+}
+
+// Rounded averages of totals, by multiplying with a reciprocal of the count instead of
+// dividing, which would cost more than adding the box up: exact for counts below 2^16 and
+// totals below 2^24. The reciprocals of the counts a render meets are kept.
+class TAverager {
+public:
+    std::uint32_t operator()(std::uint32_t Total, std::uint32_t Count) {
+        Count = std::max(Count, 1u);
+        const std::uint32_t Rounded = Total + Count / 2;
+        if (Count >= kTabled || Rounded >= (1u << 24))
+            return Rounded / Count;
+        std::uint64_t& Reciprocal = FReciprocals[Count];
+        if (Reciprocal == 0)
+            Reciprocal = ((std::uint64_t(1) << 40) + Count - 1) / Count;
+        return std::uint32_t((std::uint64_t(Rounded) * Reciprocal) >> 40);
+    }
+
+private:
+    static constexpr std::uint32_t kTabled = 1024; // boxes of up to 32 x 32 pixels
+    std::array<std::uint64_t, kTabled> FReciprocals{};
 };
 
 } // namespace
@@ -139,41 +224,46 @@ void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoB
     FStale = std::move(StillStale);
 }
 
+// A row of view pixels at a time: the picture rows behind it are added up column by column
+// and their mask bits ANDed, so a box with no outline is the sum of a few column totals;
+// only boxes that touch outline are gone through pixel by pixel.
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
-    std::vector<TBoxSum> Sums(std::size_t(Area.Width()));
+    const int From = ColumnStart(Area.Left), To = ColumnStart(Area.Right);
+    const int FirstByte = From >> 3;
+    std::vector<std::uint32_t> Columns(3 * std::size_t(To - From)); // blue, green, red
+    TAverager Average;
+    std::vector<std::uint8_t> Paper(std::size_t(((To - 1) >> 3) - FirstByte + 1));
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
-        std::fill(Sums.begin(), Sums.end(), TBoxSum{});
-        for (int Sy = RowStart(Y); Sy < RowStart(Y + 1); ++Sy) {
-            const std::uint8_t* Pixels = Color.Row(Sy);
-            const std::uint8_t* Bits = Mask.Row(Sy);
-            TBoxSum* Sum = Sums.data();
-            for (int X = Area.Left; X < Area.Right; ++X, ++Sum) {
-                for (int Sx = ColumnStart(X); Sx < ColumnStart(X + 1); ++Sx) {
-                    const std::uint8_t* P = Pixels + 3 * Sx;
-                    if ((Bits[Sx >> 3] >> (7 - (Sx & 7))) & 1) {
-                        ++Sum->Count;
-                        Sum->B += P[0];
-                        Sum->G += P[1];
-                        Sum->R += P[2];
-                        continue;
-                    }
-                    // Outline: the darkest by a rough luminance.
-                    const std::uint32_t Level = 2u * P[2] + 5u * P[1] + P[0];
-                    if (Level < Sum->DarkestLevel) {
-                        Sum->DarkestLevel = Level;
-                        Sum->Darkest = Opaque(P[0], P[1], P[2]);
-                    }
-                }
-            }
+        const int Top = RowStart(Y), Bottom = RowStart(Y + 1);
+        std::fill(Columns.begin(), Columns.end(), 0u);
+        std::fill(Paper.begin(), Paper.end(), std::uint8_t(0xFF));
+        for (int Sy = Top; Sy < Bottom; ++Sy) {
+            AddBytes(Columns.data(), Color.Row(Sy) + 3 * From, Columns.size());
+            const std::uint8_t* Bits = Mask.Row(Sy) + FirstByte;
+            for (std::size_t I = 0; I < Paper.size(); ++I)
+                Paper[I] &= Bits[I];
         }
         std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth + Area.Left;
-        for (const TBoxSum& Sum : Sums) {
-            if (Sum.DarkestLevel != UINT32_MAX) {
-                *Out++ = Sum.Darkest;
-                continue;
+        for (int X = Area.Left; X < Area.Right; ++X) {
+            const int Left = ColumnStart(X), Right = ColumnStart(X + 1);
+            TBoxSum Sum;
+            if (AllSet(Paper.data(), Left - 8 * FirstByte, Right - 8 * FirstByte)) {
+                const std::uint32_t* C = Columns.data() + 3 * std::size_t(Left - From);
+                for (int Sx = Left; Sx < Right; ++Sx, C += 3) {
+                    Sum.B += C[0];
+                    Sum.G += C[1];
+                    Sum.R += C[2];
+                }
+                Sum.Count = std::uint32_t((Right - Left) * (Bottom - Top));
+            } else {
+                Sum = SumBox(Color, Mask, Left, Top, Right, Bottom);
+                if (Sum.DarkestLevel != UINT32_MAX) {
+                    *Out++ = Sum.Darkest;
+                    continue;
+                }
             }
-            const std::uint32_t N = std::max(Sum.Count, 1u);
-            *Out++ = Opaque((Sum.B + N / 2) / N, (Sum.G + N / 2) / N, (Sum.R + N / 2) / N);
+            *Out++ = Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
+                            Average(Sum.R, Sum.Count));
         }
     }
 }

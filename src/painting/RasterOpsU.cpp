@@ -126,29 +126,25 @@ void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMod
     }
 }
 
-// Blackens the Count pixels at D whose bits, from bit X of Bits on, are 0. Whole bytes of
-// paper (all ones) are passed over eight pixels at a time.
+// Blackens the Count pixels at D whose bits, from bit X of Bits on, are 0, a mask byte at a
+// time: the pixels of a byte's paper bits (ones) are passed over together, and those of its
+// outline bits blackened together.
 void AndWithMaskRow(std::uint8_t* D, const std::uint8_t* Bits, int X, int Count) {
     const int End = X + Count;
     while (X < End) {
-        if ((X & 7) == 0 && End - X >= 8) {
-            const std::uint8_t Byte = Bits[X >> 3];
-            if (Byte == 0xFF) {
-                X += 8;
-                D += 24;
-                continue;
-            }
-            if (Byte == 0) {
-                std::memset(D, 0, 24);
-                X += 8;
-                D += 24;
-                continue;
-            }
+        const int Byte = X >> 3;
+        const int Next = std::min(End, (Byte + 1) * 8);
+        const auto Wanted = std::uint8_t((0xFFu >> (X & 7)) & (0xFF00u >> (Next - Byte * 8)));
+        const std::uint8_t Paper = Bits[Byte] & Wanted;
+        if (Paper == 0) {
+            std::memset(D, 0, 3 * std::size_t(Next - X));
+        } else if (Paper != Wanted) {
+            for (int I = X; I < Next; ++I)
+                if (!MonoBit(Bits, I))
+                    std::memset(D + 3 * (I - X), 0, 3);
         }
-        if (!MonoBit(Bits, X))
-            std::memset(D, 0, 3);
-        ++X;
-        D += 3;
+        D += 3 * (Next - X);
+        X = Next;
     }
 }
 

@@ -145,6 +145,30 @@ TEST(Gif, TransparentIndexAndUncoveredScreenAreTransparentAndColoursAreKept) {
     EXPECT_EQ(Read.Pixels.Pixel(0, 0), clWhite);         // nothing covers it
 }
 
+// Blocks that leave gaps before, after and below them, and a transparent pixel over one
+// block and over nothing: only what no block paints shows the white screen.
+TEST(Gif, PixelsNoBlockPaintsAreWhiteWhereverTheyLie) {
+    TGifBlockSpec Right;
+    Right.Left = 2, Right.Top = 0, Right.Width = 2, Right.Height = 1, Right.Indexes = {0, 1};
+    TGifBlockSpec Over;
+    Over.Left = 1, Over.Top = 0, Over.Width = 3, Over.Height = 2;
+    Over.Indexes = {1, 1, 2, 0, 2, 1};
+    Over.TransparentIndex = 2;
+    Over.WithControlBlock = true;
+    const std::vector<TColor> Colors = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(10, 20, 30)};
+    const TGifImage Read = ReadGif(MakeGif(5, 3, Colors, {Right, Over}));
+    const TColor W = clWhite, R = Colors[0], G = Colors[1], T = Colors[2];
+    const TColor Expected[3][5] = {{W, G, G, G, W}, {W, R, T, G, W}, {W, W, W, W, W}};
+    const bool Transparent[3][5] = {{true, false, false, false, true},
+                                    {true, false, true, false, true},
+                                    {true, true, true, true, true}};
+    for (int Y = 0; Y < 3; ++Y)
+        for (int X = 0; X < 5; ++X) {
+            EXPECT_EQ(Read.Pixels.Pixel(X, Y), Expected[Y][X]) << X << "," << Y;
+            EXPECT_EQ(Read.Transparency.Bit(X, Y), Transparent[Y][X]) << X << "," << Y;
+        }
+}
+
 TEST(Gif, InterlacedRowsComeBackInPictureOrder) {
     TGifBlockSpec Block;
     Block.Width = 2, Block.Height = 11, Block.Interlaced = true;

@@ -121,6 +121,25 @@ TEST(PainterReduced, BoxesCoverThePictureOnceAndTheMappingsAgreeWithThem) {
     }
 }
 
+// Boxes from a few pixels to wider than a byte of the mask and larger than the averaging's
+// table, over a coloured-in page, each against the pixel-by-pixel reduction.
+TEST(PainterReduced, BoxesOfEverySizeShowTheDarkestOutlineOrTheAverage) {
+    std::mt19937 Rng(5);
+    for (const TReduction R :
+         {TReduction{2, 5}, TReduction{1, 9}, TReduction{3, 37}, TReduction{1, 40}}) {
+        TShownCanvas C;
+        C.Painter.LoadBitmap(RandomLineArt(Rng, 203, 117), true);
+        TBitmap Colouring(203, 117);
+        for (int Y = 0; Y < Colouring.Height(); ++Y)
+            for (int X = 0; X < Colouring.Width(); ++X)
+                Colouring.SetPixel(X, Y, RGB(Rng() % 256, Rng() % 256, Rng() % 256));
+        C.Painter.LoadBitmap(Colouring, false);
+        C.Painter.SetReduction(R);
+        C.Repaint(C.Painter.ClientRect());
+        ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("a reduction")) << R.Num << "/" << R.Den;
+    }
+}
+
 TEST(PainterReduced, OneFixturePixelOutlinesStayBlackAndAreasAverage) {
     // Left half red, right half blue, one black line down column 5 and along row 6.
     std::vector<std::string> Rows;
