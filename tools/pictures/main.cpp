@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption ImagesOpt("images", "Also write each picture as PNG into <dir>.",
                                        "dir");
     const QCommandLineOption SheetOpt("sheet", "Write a contact sheet of all pictures.", "png");
-    const QCommandLineOption RegionsOpt("regions", "Show the contact sheet's areas in colours.");
+    const QCommandLineOption RegionsOpt("regions", "Show the areas in colours on the sheet and images.");
     const QCommandLineOption OnlyOpt("only", "Draw only pictures whose file name contains <text>.",
                                      "text");
     Parser.addOptions({DataOpt, PackOpt, ImagesOpt, SheetOpt, RegionsOpt, OnlyOpt});
@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
         Failed += !Faults.empty();
 
         if (Parser.isSet(ImagesOpt))
-            Image.save(Parser.value(ImagesOpt) + "/" + Name + ".png");
+            (Parser.isSet(RegionsOpt) ? FalseColours(Art) : Image)
+                .save(Parser.value(ImagesOpt) + "/" + Name + ".png");
         if (Parser.isSet(SheetOpt)) {
             Sheet.push_back(Parser.isSet(RegionsOpt) ? FalseColours(Art) : Image);
             Names.push_back(Name);
