@@ -485,8 +485,11 @@ void DrawPig(TSketch& S) {
     Sun(S, {700, 90}, 45);
     // Fence behind, mud puddle in front.
     for (int I = 0; I < 3; ++I)
-        S.Shape(Polygon({{20.0 + I * 60, 420}, {20.0 + I * 60, 260}, {50.0 + I * 60, 230},
-                         {80.0 + I * 60, 260}, {80.0 + I * 60, 420}}));
+        S.Shape(Polygon({{20.0 + I * 60, 420},
+                         {20.0 + I * 60, 260},
+                         {50.0 + I * 60, 230},
+                         {80.0 + I * 60, 260},
+                         {80.0 + I * 60, 420}}));
     S.Shape(Box(QRectF(0, 300, 260, 30)));
     S.Shape(Ground(400, {800, 600}, 4, 6));
     S.Shape(Ellipse({420, 540}, 330, 45));
@@ -531,8 +534,7 @@ void DrawFrog(TSketch& S) {
         S.Shape(Ellipse(C, Rx, Ry).subtracted(
             Polygon({C, C + QPointF(Rx * 1.2, -Ry * 0.5), C + QPointF(Rx * 1.2, Ry * 0.1)})));
     };
-    S.Shape(Ellipse({120, 500}, 110, 45)
-                .subtracted(Polygon({{120, 500}, {-20, 470}, {-20, 505}})));
+    S.Shape(Ellipse({120, 500}, 110, 45).subtracted(Polygon({{120, 500}, {-20, 470}, {-20, 505}})));
     Pad({660, 520}, 100, 40);
     S.Shape(Ellipse({400, 500}, 230, 70));
     // The frog: back legs, body, belly, front legs, then the eyes on top of the head.
@@ -551,16 +553,22 @@ void DrawFrog(TSketch& S) {
 
 void DrawBear(TSketch& S) {
     // Trees in the wood behind.
-    for (const QPointF P : {QPointF(90, 200), QPointF(700, 170)}) {
+    for (const QPointF P : {QPointF(90, 200), QPointF(745, 170)}) {
         S.Shape(Box(QRectF(P.x() - 22, P.y() + 60, 44, 300)));
         S.Shape(Crown(P, 80));
     }
     S.Shape(Ground(470, {800, 600}, 4, 6));
     // A pot of honey beside the bear.
-    S.Shape(Box(QRectF(540, 400, 150, 140), 40));
-    S.Shape(Box(QRectF(530, 385, 170, 40), 14));
-    S.Shape(Blob({{555, 425}, {680, 425}, {670, 470}, {650, 455}, {630, 490}, {610, 455},
-                  {580, 480}, {565, 450}}));
+    S.Shape(Box(QRectF(585, 400, 150, 140), 40));
+    S.Shape(Box(QRectF(575, 385, 170, 40), 14));
+    S.Shape(Blob({{600, 425},
+                  {725, 425},
+                  {715, 470},
+                  {695, 455},
+                  {675, 490},
+                  {655, 455},
+                  {625, 480},
+                  {610, 450}}));
     // Two bees.
     for (const QPointF P : {QPointF(560, 250), QPointF(620, 330)}) {
         S.Shape(Ellipse(P + QPointF(-12, -36), 22, 30));

@@ -27,9 +27,16 @@ void DrawTRex(TSketch& S) {
     // Far leg, then the body leaning forward with its tail on the ground.
     S.Shape(Box(QRectF(345, 380, 60, 160), 26));
     S.Shape(Ellipse({380, 545}, 55, 20));
-    const QPainterPath Body = Blob({{260, 230}, {360, 200}, {470, 260}, {560, 350},
-                                    {700, 440}, {790, 500}, {640, 470}, {500, 430},
-                                    {380, 410}, {290, 340}});
+    const QPainterPath Body = Blob({{260, 230},
+                                    {360, 200},
+                                    {470, 260},
+                                    {560, 350},
+                                    {700, 440},
+                                    {790, 500},
+                                    {640, 470},
+                                    {500, 430},
+                                    {380, 410},
+                                    {290, 340}});
     S.Shape(Body);
     for (const QPointF P : {QPointF(400, 250), QPointF(480, 310), QPointF(570, 380)})
         S.Shape(Ellipse(P, 28, 18).intersected(Body));
@@ -39,8 +46,8 @@ void DrawTRex(TSketch& S) {
     S.Shape(Ellipse({485, 555}, 62, 22));
     // Tiny arms, then the big head with a grin.
     S.Shape(Thick(Curve({{300, 320}, {340, 345}, {345, 370}}), 20));
-    S.Shape(Blob({{140, 150}, {250, 100}, {330, 140}, {340, 230}, {280, 270}, {140, 260},
-                  {110, 200}}));
+    S.Shape(
+        Blob({{140, 150}, {250, 100}, {330, 140}, {340, 230}, {280, 270}, {140, 260}, {110, 200}}));
     S.Blot(Ellipse({260, 160}, 11, 15));
     S.Dot({135, 180}, 5);
     S.Stroke(Curve({{125, 225}, {200, 245}, {290, 220}}));
@@ -90,8 +97,15 @@ void DrawStegosaurus(TSketch& S) {
     S.Shape(Polygon({{730, 365}, {790, 300}, {770, 385}}));
     for (const qreal X : {360, 560})
         S.Shape(Box(QRectF(X - 28, 380, 56, 140), 22));
-    const QPainterPath Body = Blob({{200, 360}, {300, 270}, {450, 245}, {590, 280}, {680, 340},
-                                    {780, 380}, {650, 400}, {450, 420}, {280, 410}});
+    const QPainterPath Body = Blob({{200, 360},
+                                    {300, 270},
+                                    {450, 245},
+                                    {590, 280},
+                                    {680, 340},
+                                    {780, 380},
+                                    {650, 400},
+                                    {450, 420},
+                                    {280, 410}});
     S.Shape(Body);
     for (const qreal X : {320, 560})
         S.Shape(Box(QRectF(X - 30, 395, 60, 140), 22));

@@ -8,20 +8,19 @@ namespace {
 // the head's centre is 370 units above Foot. Hats and tools go on afterwards.
 void Person(TSketch& S, QPointF Foot, QPointF LeftHand, QPointF RightHand, bool Coat = false) {
     auto P = [&](qreal Dx, qreal Dy) { return Foot + QPointF(Dx, Dy); };
-    S.Shape(Box(QRectF(P(-48, -150), P(-8, 0)), 14));
-    S.Shape(Box(QRectF(P(8, -150), P(48, 0)), 14));
-    S.Shape(Ellipse(P(-36, 0), 34, 16));
-    S.Shape(Ellipse(P(36, 0), 34, 16));
+    S.Shape(Box(QRectF(P(-52, -150), P(-12, 0)), 14));
+    S.Shape(Box(QRectF(P(12, -150), P(52, 0)), 14));
+    S.Shape(Ellipse(P(-38, 0), 30, 16));
+    S.Shape(Ellipse(P(38, 0), 30, 16));
     for (const QPointF Hand : {LeftHand, RightHand}) {
         const qreal Side = Hand.x() < Foot.x() ? -1 : 1;
-        S.Shape(Thick(Curve({P(Side * 50, -260), (P(Side * 50, -260) + Hand) / 2 +
-                                                         QPointF(Side * 20, 10),
-                             Hand}),
+        S.Shape(Thick(Curve({P(Side * 45, -245),
+                             (P(Side * 45, -245) + Hand) / 2 + QPointF(Side * 20, 10), Hand}),
                       34));
         S.Shape(Circle(Hand, 20));
     }
     S.Shape(Box(QRectF(P(-65, Coat ? -280 : -285), P(65, Coat ? -80 : -130)), 26));
-    S.Shape(Box(QRectF(P(-16, -300), P(16, -280))));
+    S.Shape(Box(QRectF(P(-16, -300), P(16, -262))));
     S.Shape(Circle(P(0, -350), 58));
     S.Face(P(0, -345), 44);
 }
@@ -40,15 +39,16 @@ void DrawFirefighter(TSketch& S) {
     S.Shape(Box(QRectF(600, 390, 60, 90), 6));
     S.Shape(Ground(480, {800, 600}, 4, 6));
     // The hose from a hydrant, and the water.
-    S.Shape(Box(QRectF(60, 420, 50, 90), 14));
-    S.Shape(Box(QRectF(50, 405, 70, 24), 10));
-    S.Shape(Thick(Curve({{110, 480}, {200, 560}, {300, 520}, {350, 330}}), 22));
-    for (const QPointF P : {QPointF(470, 250), QPointF(540, 200), QPointF(420, 180)})
-        S.Shape(Drop(P, 26));
-    // The firefighter in a long coat, helmet on.
-    Person(S, {300, 560}, {240, 420}, {380, 300}, true);
-    S.Shape(Box(QRectF(235, 360, 130, 20)));
-    S.Shape(Box(QRectF(235, 420, 130, 20)));
+    S.Shape(Thick(Curve({{70, 520}, {150, 540}, {200, 430}}), 24));
+    S.Shape(Box(QRectF(30, 450, 50, 100), 14));
+    S.Shape(Box(QRectF(20, 435, 70, 24), 10));
+    S.Shape(Polygon({{190, 440}, {175, 330}, {215, 330}, {222, 425}}));
+    for (const QPointF P : {QPointF(190, 250), QPointF(140, 180), QPointF(240, 170)})
+        S.Shape(Drop(P, 28));
+    // The firefighter in a long coat with bright stripes, helmet on.
+    Person(S, {300, 560}, {205, 420}, {390, 300}, true);
+    for (const qreal Y : {360, 420})
+        S.Shape(Box(QRectF(200, Y, 200, 22)).intersected(Box(QRectF(235, 280, 130, 200), 26)));
     S.Shape(Ellipse({300, 170}, 85, 20));
     S.Shape(Ellipse({300, 160}, 62, 55).subtracted(Box(QRectF(230, 165, 140, 60))));
     S.Shape(Box(QRectF(285, 110, 30, 55), 8));
@@ -73,14 +73,22 @@ void DrawDoctor(TSketch& S) {
     S.Shape(Box(QRectF(570, 385, 80, 24), 6));
     // The doctor in a white coat with a stethoscope and a medicine box.
     Person(S, {260, 560}, {160, 430}, {370, 400}, true);
-    S.Line({260, 270}, {260, 480});
-    S.Stroke(Curve({{225, 230}, {215, 320}, {260, 350}, {300, 320}, {295, 230}}));
-    S.Shape(Circle({300, 360}, 18));
-    QPainterPath Hair = Ellipse({260, 195}, 62, 40).subtracted(Box(QRectF(190, 205, 140, 50)));
-    S.Shape(Hair);
+    S.Stroke(Curve({{232, 282}, {226, 345}, {260, 372}, {294, 345}, {288, 282}}));
+    S.Shape(Circle({260, 378}, 17));
+    S.Shape(Circle({260, 210}, 58).intersected(Box(QRectF(190, 140, 140, 52))));
     S.Shape(Box(QRectF(350, 380, 90, 70), 10));
-    S.Shape(Polygon({{385, 395}, {405, 395}, {405, 405}, {415, 405}, {415, 425}, {405, 425},
-                     {405, 435}, {385, 435}, {385, 425}, {375, 425}, {375, 405}, {385, 405}}));
+    S.Shape(Polygon({{385, 395},
+                     {405, 395},
+                     {405, 405},
+                     {415, 405},
+                     {415, 425},
+                     {405, 425},
+                     {405, 435},
+                     {385, 435},
+                     {385, 425},
+                     {375, 425},
+                     {375, 405},
+                     {385, 405}}));
     S.Shape(Box(QRectF(60, 460, 70, 60), 8));
     S.Shape(Box(QRectF(65, 440, 60, 24), 8));
 }
@@ -90,32 +98,34 @@ void DrawChef(TSketch& S) {
     S.Shape(Box(QRectF(460, 140, 320, 20)));
     S.Shape(Box(QRectF(490, 80, 90, 60), 12));
     S.Shape(Box(QRectF(620, 60, 120, 80), 12));
-    S.Shape(Box(QRectF(-20, 470, 840, 40)));
-    S.Shape(Box(QRectF(40, 510, 40, 100)));
-    S.Shape(Box(QRectF(720, 510, 40, 100)));
-    QPainterPath Pie(QPointF(520, 470));
-    Pie.cubicTo(520, 380, 720, 380, 720, 470);
+    // The chef with a tall hat, an apron and a wooden spoon.
+    Person(S, {300, 580}, {190, 400}, {410, 400});
+    S.Shape(Box(QRectF(255, 330, 90, 110), 16));
+    S.Shape(Box(QRectF(402, 280, 18, 120), 6));
+    S.Shape(Ellipse({411, 265}, 24, 34));
+    S.Shape(Circle({410, 400}, 20));
+    S.Shape(Thick(Curve({{190, 400}, {140, 330}}), 20));
+    S.Shape(Circle({190, 400}, 20));
+    S.Shape(Cloud(QRectF(225, 55, 150, 105)));
+    S.Shape(Box(QRectF(250, 140, 100, 40)));
+    // The counter in front, with a pie on it.
+    S.Shape(Box(QRectF(-20, 440, 840, 40)));
+    S.Shape(Box(QRectF(-20, 480, 840, 140)));
+    for (const qreal X : {100, 500})
+        S.Shape(Box(QRectF(X, 500, 200, 80), 10));
+    QPainterPath Pie(QPointF(540, 440));
+    Pie.cubicTo(540, 350, 740, 350, 740, 440);
     Pie.closeSubpath();
     S.Shape(Pie);
-    for (const qreal X : {580, 620, 660})
-        S.Line({X, 420}, {X, 460});
-    // The chef with a tall hat, an apron and a wooden spoon.
-    Person(S, {300, 470}, {200, 320}, {400, 320});
-    S.Shape(Box(QRectF(250, 260, 100, 95), 16));
-    S.Shape(Box(QRectF(395, 190, 12, 130), 6));
-    S.Shape(Ellipse({401, 180}, 20, 30));
-    S.Shape(Circle({400, 320}, 20));
-    S.Shape(Box(QRectF(250, 110, 100, 40)));
-    S.Shape(Cloud(QRectF(220, 20, 160, 110)));
-    S.Shape(Thick(Curve({{200, 320}, {150, 260}}), 14));
-    S.Shape(Circle({200, 320}, 20));
+    for (const qreal X : {600, 640, 680})
+        S.Line({X, 390}, {X, 430});
 }
 
 void DrawBuilder(TSketch& S) {
     Sun(S, {90, 90}, 45);
     // A wall of bricks going up, and a crane.
-    S.Shape(Box(QRectF(700, 60, 24, 440)));
-    S.Shape(Box(QRectF(460, 60, 300, 22)));
+    S.Shape(Box(QRectF(740, 60, 24, 440)));
+    S.Shape(Box(QRectF(460, 60, 330, 22)));
     S.Line({500, 82}, {500, 200});
     S.Shape(Box(QRectF(470, 200, 60, 40), 6));
     S.Shape(Ground(500, {800, 600}, 4, 6));
@@ -130,12 +140,12 @@ void DrawBuilder(TSketch& S) {
     S.Shape(Polygon({{30, 420}, {200, 420}, {170, 480}, {60, 480}}));
     S.Shape(Circle({110, 510}, 30));
     // The builder with a hard hat, a vest and a hammer.
-    Person(S, {300, 560}, {220, 430}, {380, 330});
-    S.Shape(Polygon({{240, 290}, {270, 290}, {280, 420}, {250, 420}}));
-    S.Shape(Polygon({{330, 290}, {360, 290}, {350, 420}, {320, 420}}));
-    S.Shape(Box(QRectF(380, 250, 16, 110), 6));
-    S.Shape(Box(QRectF(355, 230, 70, 36), 8));
-    S.Shape(Circle({380, 330}, 20));
+    Person(S, {300, 560}, {220, 430}, {410, 300});
+    S.Shape(Box(QRectF(262, 292, 28, 124)));
+    S.Shape(Box(QRectF(310, 292, 28, 124)));
+    S.Shape(Box(QRectF(401, 190, 18, 110), 6));
+    S.Shape(Box(QRectF(370, 170, 80, 38), 8));
+    S.Shape(Circle({410, 300}, 20));
     S.Shape(Ellipse({300, 175}, 80, 16));
     S.Shape(Ellipse({300, 165}, 60, 50).subtracted(Box(QRectF(230, 170, 140, 60))));
     S.Line({300, 118}, {300, 165});

@@ -14,18 +14,61 @@ QPainterPath Glyph(char Letter, QPointF At, qreal Size, qreal Width) {
         Line.quadTo(At + QPointF(Cx, Cy) * Size / 100, At + QPointF(X, Y) * Size / 100);
     };
     switch (Letter) {
-    case 'A': M(10, 100); L(50, 0); L(90, 100); M(28, 62); L(72, 62); break;
+    case 'A':
+        M(10, 100);
+        L(50, 0);
+        L(90, 100);
+        M(28, 62);
+        L(72, 62);
+        break;
     case 'B':
-        M(20, 100); L(20, 0); L(55, 0); Q(85, 0, 85, 25); Q(85, 48, 55, 48); L(20, 48);
-        M(55, 48); Q(90, 48, 90, 74); Q(90, 100, 55, 100); L(20, 100); break;
-    case 'C': M(85, 15); Q(70, 0, 50, 0); Q(10, 0, 10, 50); Q(10, 100, 50, 100); Q(70, 100, 85, 85); break;
-    case '1': M(25, 25); L(55, 0); L(55, 100); break;
-    case '2': M(15, 25); Q(20, 0, 50, 0); Q(85, 0, 85, 30); Q(85, 55, 15, 100); L(90, 100); break;
+        M(20, 100);
+        L(20, 0);
+        L(55, 0);
+        Q(85, 0, 85, 25);
+        Q(85, 48, 55, 48);
+        L(20, 48);
+        M(55, 48);
+        Q(90, 48, 90, 74);
+        Q(90, 100, 55, 100);
+        L(20, 100);
+        break;
+    case 'C':
+        M(85, 15);
+        Q(70, 0, 50, 0);
+        Q(10, 0, 10, 50);
+        Q(10, 100, 50, 100);
+        Q(70, 100, 85, 85);
+        break;
+    case '1':
+        M(25, 25);
+        L(55, 0);
+        L(55, 100);
+        break;
+    case '2':
+        M(15, 25);
+        Q(20, 0, 50, 0);
+        Q(85, 0, 85, 30);
+        Q(85, 55, 15, 100);
+        L(90, 100);
+        break;
     case '3':
-        M(15, 10); Q(40, 0, 55, 0); Q(85, 0, 85, 25); Q(85, 48, 45, 48); M(45, 48);
-        Q(90, 48, 90, 74); Q(90, 100, 50, 100); Q(30, 100, 12, 88); break;
-    case 'a': M(75, 45); Q(75, 100, 45, 100); Q(15, 100, 15, 72); Q(15, 45, 45, 45); Q(75, 45, 75, 72); M(75, 40); L(80, 100); break;
-    default: break;
+        M(15, 10);
+        Q(40, 0, 55, 0);
+        Q(85, 0, 85, 25);
+        Q(85, 48, 45, 48);
+        M(45, 48);
+        Q(90, 48, 90, 74);
+        Q(90, 100, 50, 100);
+        Q(30, 100, 12, 88);
+        break;
+    case 'a':
+        Line.addEllipse(QRectF(At + QPointF(15, 45) * Size / 100, QSizeF(58, 55) * Size / 100));
+        M(78, 40);
+        L(78, 100);
+        break;
+    default:
+        break;
     }
     return Thick(Line, Width);
 }
@@ -33,8 +76,8 @@ QPainterPath Glyph(char Letter, QPointF At, qreal Size, qreal Width) {
 // A toy block seen a little from above, with a letter on its face.
 void Block(TSketch& S, QRectF Face, char Letter) {
     const qreal D = Face.width() * 0.22;
-    S.Shape(Polygon({Face.topLeft(), Face.topLeft() + QPointF(D, -D), Face.topRight() + QPointF(D, -D),
-                     Face.topRight()}));
+    S.Shape(Polygon({Face.topLeft(), Face.topLeft() + QPointF(D, -D),
+                     Face.topRight() + QPointF(D, -D), Face.topRight()}));
     S.Shape(Polygon({Face.topRight(), Face.topRight() + QPointF(D, -D),
                      Face.bottomRight() + QPointF(D, -D), Face.bottomRight()}));
     S.Shape(Box(Face));
@@ -47,7 +90,7 @@ void Apple(TSketch& S, QPointF Centre, qreal Radius) {
     auto P = [&](qreal Dx, qreal Dy) { return Centre + QPointF(Dx * Radius, Dy * Radius); };
     S.Line(P(0, -0.6), P(-0.1, -1.35));
     if (Radius >= 40) // a leaf big enough to colour
-        S.Shape(Leaf(P(0.02, -1.0), P(1.0, -1.4), Radius * 0.45));
+        S.Shape(Leaf(P(-0.07, -1.15), P(0.9, -1.5), Radius * 0.45));
     S.Shape(Blob({P(0, -0.7), P(0.7, -0.95), P(1.0, -0.1), P(0.6, 0.85), P(0, 0.95), P(-0.6, 0.85),
                   P(-1.0, -0.1), P(-0.7, -0.95)}));
 }
@@ -67,7 +110,7 @@ void DrawAbcBlocks(TSketch& S) {
     Block(S, QRectF(245, 120, 170, 170), 'C');
     S.Shape(Ellipse({100, 480}, 60, 34));
     S.Shape(Circle({80, 420}, 32));
-    S.Shape(Polygon({{50, 420}, {20, 430}, {50, 440}}));
+    S.Shape(Polygon({{52, 408}, {8, 425}, {52, 442}}));
     S.Dot({75, 412}, 5);
 }
 
@@ -90,11 +133,11 @@ void DrawCounting(TSketch& S) {
 void DrawAForApple(TSketch& S) {
     // A big letter A and a small a, with an apple and an apple tree.
     S.Shape(Glyph('A', {40, 60}, 300, 70));
-    S.Shape(Glyph('a', {370, 180}, 200, 55));
+    S.Shape(Glyph('a', {330, 150}, 200, 55));
     S.Shape(Box(QRectF(-20, 520, 840, 100)));
-    S.Shape(Box(QRectF(640, 300, 40, 230)));
-    S.Shape(Crown({660, 220}, 110));
-    for (const QPointF P : {QPointF(620, 200), QPointF(700, 240), QPointF(650, 290)})
+    S.Shape(Box(QRectF(675, 290, 40, 240)));
+    S.Shape(Crown({695, 200}, 95));
+    for (const QPointF P : {QPointF(655, 180), QPointF(735, 215), QPointF(690, 265)})
         Apple(S, P, 22);
     Apple(S, {500, 470}, 60);
 }

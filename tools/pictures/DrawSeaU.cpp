@@ -49,12 +49,18 @@ void DrawWhale(TSketch& S) {
     S.Shape(Drop({380, 140}, 36));
     // Tail, body and belly.
     S.Shape(Blob({{610, 320}, {700, 200}, {770, 190}, {720, 260}, {790, 300}, {690, 320}}));
-    const QPainterPath Body = Blob({{120, 360}, {200, 270}, {380, 250}, {560, 290}, {650, 330},
-                                    {560, 420}, {380, 450}, {200, 430}});
+    const QPainterPath Body = Blob({{120, 360},
+                                    {200, 270},
+                                    {380, 250},
+                                    {560, 290},
+                                    {650, 330},
+                                    {560, 420},
+                                    {380, 450},
+                                    {200, 430}});
     S.Shape(Body);
-    S.Shape(Blob({{160, 400}, {300, 420}, {480, 410}, {600, 380}, {520, 440}, {340, 460},
-                  {190, 440}})
-                .intersected(Body));
+    S.Shape(
+        Blob({{160, 400}, {300, 420}, {480, 410}, {600, 380}, {520, 440}, {340, 460}, {190, 440}})
+            .intersected(Body));
     S.Shape(Leaf({380, 410}, {460, 470}, 28));
     S.Blot(Ellipse({230, 330}, 11, 15));
     S.Stroke(Arc({200, 360}, 60, 30, 30, 100));
@@ -83,10 +89,18 @@ void DrawSeahorse(TSketch& S) {
     // The seahorse facing left: fin on its back, curled tail, body with ridges, then the head
     // with its long snout and crest.
     S.Shape(Leaf({380, 360}, {470, 420}, 44));
-    S.Shape(Thick(Curve({{330, 470}, {335, 560}, {300, 640}, {240, 660}, {215, 615}, {250, 585}}),
-                  44));
-    const QPainterPath Body = Blob({{290, 170}, {360, 200}, {355, 270}, {395, 350}, {375, 450},
-                                    {320, 520}, {260, 480}, {235, 400}, {255, 320}, {245, 250}});
+    S.Shape(
+        Thick(Curve({{330, 470}, {335, 560}, {300, 640}, {240, 660}, {215, 615}, {250, 585}}), 44));
+    const QPainterPath Body = Blob({{290, 170},
+                                    {360, 200},
+                                    {355, 270},
+                                    {395, 350},
+                                    {375, 450},
+                                    {320, 520},
+                                    {260, 480},
+                                    {235, 400},
+                                    {255, 320},
+                                    {245, 250}});
     S.Shape(Body);
     for (const qreal Y : {330, 380, 430})
         S.Stroke(Curve({{220, Y}, {300, Y + 15}}), Body);

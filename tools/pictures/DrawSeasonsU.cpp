@@ -20,8 +20,7 @@ void Present(TSketch& S, QRectF Box_, qreal Turn = 0) {
     const QPointF Mid = Box_.center();
     S.Shape(Turned(Box(Box_, 6), Mid, Turn));
     S.Shape(Turned(Box(QRectF(Mid.x() - 12, Box_.top(), 24, Box_.height())), Mid, Turn));
-    const QPointF Top = Turned(QPainterPath(QPointF(Mid.x(), Box_.top())), Mid, Turn)
-                            .elementAt(0);
+    const QPointF Top = Turned(QPainterPath(QPointF(Mid.x(), Box_.top())), Mid, Turn).elementAt(0);
     S.Shape(Turned(Ellipse(Top + QPointF(-22, -14), 24, 16), Top, Turn - 20));
     S.Shape(Turned(Ellipse(Top + QPointF(22, -14), 24, 16), Top, Turn + 20));
 }
@@ -32,8 +31,10 @@ void AutumnLeaf(TSketch& S, QPointF Centre, qreal Size, qreal Turn) {
         Blob({Centre + QPointF(0, -Size), Centre + QPointF(Size * 0.45, -Size * 0.55),
               Centre + QPointF(Size * 0.3, -Size * 0.2), Centre + QPointF(Size * 0.55, Size * 0.15),
               Centre + QPointF(Size * 0.25, Size * 0.5), Centre + QPointF(0, Size * 0.75),
-              Centre + QPointF(-Size * 0.25, Size * 0.5), Centre + QPointF(-Size * 0.55, Size * 0.15),
-              Centre + QPointF(-Size * 0.3, -Size * 0.2), Centre + QPointF(-Size * 0.45, -Size * 0.55)}),
+              Centre + QPointF(-Size * 0.25, Size * 0.5),
+              Centre + QPointF(-Size * 0.55, Size * 0.15),
+              Centre + QPointF(-Size * 0.3, -Size * 0.2),
+              Centre + QPointF(-Size * 0.45, -Size * 0.55)}),
         Centre, Turn);
     S.Shape(Outline);
     S.Stroke(Turned(Curve({Centre + QPointF(0, Size * 1.0), Centre + QPointF(0, -Size * 0.7)}),
@@ -44,22 +45,21 @@ void AutumnLeaf(TSketch& S, QPointF Centre, qreal Size, qreal Turn) {
 
 void DrawEasterEggs(TSketch& S) {
     Sun(S, {700, 90}, 45);
-    S.Shape(Ground(420, {800, 600}, 4, 6));
     for (const qreal X : {70, 730})
-        StemFlower(S, {X, 520}, 140, 56, 5);
-    S.Shape(Ground(500, {800, 600}, 4, 4));
+        StemFlower(S, {X, 430}, 150, 56, 5);
+    S.Shape(Ground(420, {800, 600}, 4, 6));
     // The basket's handle, eggs in it, then its front.
     S.Shape(Thick(Arc({400, 330}, 200, 200, 180, 180), 30));
     struct TEgg {
         QPointF Centre;
         int Pattern;
     };
-    for (const TEgg& E : {TEgg{{270, 300}, 0}, TEgg{{400, 280}, 1}, TEgg{{530, 300}, 2},
-                          TEgg{{335, 330}, 3}, TEgg{{465, 330}, 0}}) {
+    for (const TEgg& E : {TEgg{{260, 300}, 0}, TEgg{{400, 275}, 1}, TEgg{{540, 300}, 2},
+                          TEgg{{330, 320}, 3}, TEgg{{470, 320}, 0}}) {
         const QPainterPath Shell = Egg(E.Centre, 75);
         S.Shape(Shell);
         if (E.Pattern == 0)
-            S.Stroke(Wave(E.Centre + QPointF(-70, -10), E.Centre + QPointF(70, -10), 4, 10), Shell);
+            S.Stroke(Wave(E.Centre + QPointF(-70, -30), E.Centre + QPointF(70, -30), 4, 10), Shell);
         if (E.Pattern == 1) {
             S.Stroke(Curve({E.Centre + QPointF(-70, -30), E.Centre + QPointF(70, -30)}), Shell);
             S.Stroke(Curve({E.Centre + QPointF(-70, 10), E.Centre + QPointF(70, 10)}), Shell);
@@ -95,11 +95,9 @@ void DrawBeach(TSketch& S) {
     S.Stroke(Curve({{150, 140}, {110, 240}}), Umbrella);
     S.Stroke(Curve({{150, 140}, {190, 240}}), Umbrella);
     // Sandcastle with a flag, a bucket and spade, a ball and a starfish.
-    S.Line({460, 280}, {460, 225});
-    S.Shape(Polygon({{460, 225}, {500, 238}, {460, 252}}));
+    S.Line({460, 280}, {460, 205});
+    S.Shape(Polygon({{460, 205}, {518, 228}, {460, 250}}));
     S.Shape(Box(QRectF(330, 380, 260, 130)));
-    for (const qreal X : {330, 420, 510})
-        S.Shape(Box(QRectF(X, 360, 40, 30)));
     S.Shape(Box(QRectF(400, 280, 120, 100)));
     for (const qreal X : {400, 460})
         S.Shape(Box(QRectF(X, 262, 30, 26)));
@@ -130,28 +128,25 @@ void DrawAutumn(TSketch& S) {
         AutumnLeaf(S, {X, Y}, 50, T);
     S.Shape(Ground(430, {800, 600}, 4, 6));
     // A hedgehog in a pile of leaves, and mushrooms.
-    for (const auto& [X, Y, T] : {std::tuple{80.0, 530.0, -70.0}, std::tuple{690.0, 540.0, 80.0},
-                                  std::tuple{740.0, 480.0, 30.0}})
+    for (const auto& [X, Y, T] : {std::tuple{80.0, 530.0, -70.0}, std::tuple{640.0, 540.0, 60.0}})
         AutumnLeaf(S, {X, Y}, 46, T);
-    QPainterPath Spikes;
-    for (int I = 0; I < 9; ++I) {
-        const qreal X = 350 + I * 35;
-        Spikes.addPolygon(QPolygonF({QPointF(X - 25, 480), QPointF(X, 360 - (I % 2) * 15 - (I > 2 && I < 6 ? 25 : 0)), QPointF(X + 25, 480)}));
+    QPainterPath Spiky = Ellipse({430, 470}, 150, 80);
+    for (int I = 0; I < 7; ++I) {
+        const qreal X = 310 + I * 40;
+        Spiky = Spiky.united(Polygon({{X - 30, 440}, {X, 355.0 - (I % 2) * 15}, {X + 30, 440}}));
     }
-    S.Shape(Spikes.united(Ellipse({490, 470}, 150, 80)).simplified());
-    S.Shape(Blob({{340, 430}, {280, 470}, {240, 500}, {290, 530}, {360, 530}}));
-    S.Dot({240, 500}, 10);
-    S.Dot({300, 475}, 7);
-    S.Shape(Ellipse({400, 545}, 36, 16));
-    S.Shape(Ellipse({580, 545}, 36, 16));
-    for (const QPointF P : {QPointF(600, 330), QPointF(660, 380)}) {
+    S.Shape(Spiky.simplified());
+    S.Shape(Blob({{280, 430}, {220, 470}, {180, 500}, {230, 530}, {300, 530}}));
+    S.Dot({180, 500}, 10);
+    S.Dot({240, 475}, 7);
+    S.Shape(Ellipse({340, 545}, 36, 16));
+    S.Shape(Ellipse({520, 545}, 36, 16));
+    for (const QPointF P : {QPointF(640, 380), QPointF(740, 395)}) {
         S.Shape(Box(QRectF(P.x() - 16, P.y(), 32, 60), 10));
         QPainterPath Cap(P + QPointF(-50, 5));
         Cap.quadTo(P + QPointF(0, -80), P + QPointF(50, 5));
         Cap.closeSubpath();
         S.Shape(Cap);
-        S.Shape(Circle(P + QPointF(-15, -18), 10));
-        S.Shape(Circle(P + QPointF(18, -14), 9));
     }
 }
 
@@ -169,8 +164,14 @@ void DrawPumpkin(TSketch& S) {
     Ghost.cubicTo(125, 390, 105, 390, 90, 420);
     S.Shape(Ghost);
     S.Face({165, 270}, 44);
-    S.Shape(Blob({{250, 150}, {300, 120}, {340, 170}, {360, 120}, {410, 150}, {360, 190},
-                  {340, 180}, {300, 190}}));
+    S.Shape(Blob({{250, 150},
+                  {300, 120},
+                  {340, 170},
+                  {360, 120},
+                  {410, 150},
+                  {360, 190},
+                  {340, 180},
+                  {300, 190}}));
     S.Shape(Ground(480, {800, 600}, 4, 6));
     // The pumpkin: stalk, ribs and a cheerful carved face.
     S.Shape(Polygon({{390, 230}, {385, 160}, {430, 150}, {415, 230}}));
@@ -180,13 +181,14 @@ void DrawPumpkin(TSketch& S) {
     S.Shape(Ellipse({410, 380}, 120, 160));
     S.Shape(Polygon({{335, 300}, {375, 360}, {295, 360}}));
     S.Shape(Polygon({{485, 300}, {525, 360}, {445, 360}}));
-    S.Shape(Polygon({{410, 375}, {430, 410}, {390, 410}}));
-    S.Shape(Polygon({{320, 430}, {500, 430}, {470, 470}, {440, 460}, {410, 490}, {380, 460},
-                     {350, 470}}));
+    S.Shape(Polygon({{410, 362}, {442, 412}, {378, 412}}));
+    S.Shape(Polygon(
+        {{320, 430}, {500, 430}, {470, 470}, {440, 460}, {410, 490}, {380, 460}, {350, 470}}));
 }
 
 void DrawChristmasTree(TSketch& S) {
-    for (const QPointF P : {QPointF(70, 90), QPointF(520, 120), QPointF(90, 330), QPointF(530, 350)})
+    for (const QPointF P :
+         {QPointF(70, 90), QPointF(520, 120), QPointF(90, 330), QPointF(530, 350)})
         S.Shape(Star(P, 26, 11, 6));
     S.Shape(Ground(680, {600, 800}, 3, 6));
     // Trunk, three tiers, garland, baubles and the star on top.
@@ -196,13 +198,13 @@ void DrawChristmasTree(TSketch& S) {
     S.Shape(Polygon({{190, 310}, {300, 140}, {410, 310}}));
     S.Stroke(Curve({{200, 520}, {300, 545}, {420, 510}}));
     S.Stroke(Curve({{215, 400}, {300, 420}, {385, 390}}));
-    for (const QPointF P : {QPointF(200, 570), QPointF(390, 560), QPointF(300, 480),
-                            QPointF(240, 430), QPointF(360, 440), QPointF(300, 280),
-                            QPointF(250, 300)})
+    for (const QPointF P :
+         {QPointF(200, 570), QPointF(390, 560), QPointF(300, 480), QPointF(240, 430),
+          QPointF(360, 440), QPointF(300, 280), QPointF(250, 300)})
         S.Shape(Circle(P, 18));
     S.Shape(Star({300, 130}, 52, 24, 5));
     // Presents under the tree.
-    Present(S, QRectF(70, 640, 130, 110));
-    Present(S, QRectF(390, 620, 150, 130));
+    Present(S, QRectF(70, 645, 130, 110));
+    Present(S, QRectF(390, 652, 150, 110));
     Present(S, QRectF(230, 680, 120, 80));
 }

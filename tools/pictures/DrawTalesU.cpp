@@ -10,17 +10,13 @@ void DrawDragon(TSketch& S) {
     S.Shape(Box(QRectF(75, 270, 50, 70), 20));
     S.Shape(Ground(470, {800, 600}, 4, 6));
     // Tail with its spade tip, wings, legs, body, belly.
-    S.Shape(Thick(Curve({{560, 430}, {660, 460}, {720, 400}, {730, 330}}), 34));
+    S.Shape(Thick(Curve({{560, 400}, {660, 455}, {720, 400}, {730, 330}}), 34));
     S.Shape(Polygon({{730, 260}, {770, 330}, {730, 350}, {690, 330}}));
-    S.Shape(Polygon({{420, 300}, {520, 120}, {560, 180}, {620, 150}, {600, 240}, {650, 250},
-                     {520, 330}}));
-    S.Shape(Box(QRectF(390, 430, 60, 90), 24));
-    S.Shape(Box(QRectF(520, 430, 60, 90), 24));
+    S.Shape(Polygon(
+        {{420, 300}, {520, 120}, {560, 180}, {620, 150}, {600, 240}, {650, 250}, {520, 330}}));
     const QPainterPath Body = Ellipse({470, 400}, 130, 90);
     S.Shape(Body);
-    S.Shape(Ellipse({420, 420}, 70, 60).intersected(Body));
-    for (const qreal Y : {395, 430})
-        S.Stroke(Curve({{350, Y}, {490, Y}}), Ellipse({420, 420}, 70, 60).intersected(Body));
+    S.Shape(Ellipse({440, 420}, 70, 55).intersected(Body));
     S.Shape(Box(QRectF(350, 470, 60, 60), 24));
     S.Shape(Box(QRectF(480, 470, 60, 60), 24));
     // Neck, head, horns, a puff of smoke from the nose.
@@ -44,24 +40,23 @@ void DrawUnicorn(TSketch& S) {
     S.Shape(Cloud(QRectF(630, 360, 180, 100)));
     S.Shape(Ground(470, {800, 600}, 4, 6));
     // Tail of curls, legs, body.
-    for (const QPointF P : {QPointF(600, 330), QPointF(630, 380), QPointF(600, 430)})
-        S.Shape(Circle(P, 34));
-    for (const qreal X : {360, 540})
+    S.Shape(Thick(Curve({{590, 340}, {645, 300}, {690, 315}}), 36));
+    for (const qreal X : {360, 540}) {
         S.Shape(Box(QRectF(X - 22, 380, 44, 160), 18));
+        S.Blot(Box(QRectF(X - 22, 522, 44, 18), 6));
+    }
     S.Shape(Ellipse({450, 360}, 160, 80));
     for (const qreal X : {320, 500})
         S.Shape(Box(QRectF(X - 24, 390, 48, 165), 18));
-    for (const qreal X : {320, 500, 360, 540})
-        S.Shape(Box(QRectF(X - 25, X == 360 || X == 540 ? 520 : 535, 50, 24), 8));
+    for (const qreal X : {320, 500})
+        S.Blot(Box(QRectF(X - 24, 535, 48, 20), 6));
     // Neck and head, the mane in curls, then the horn and face.
     S.Shape(Polygon({{280, 360}, {370, 330}, {320, 170}, {240, 180}}));
     S.Shape(Blob({{180, 200}, {250, 130}, {330, 140}, {340, 210}, {260, 250}, {170, 260}}));
-    for (const QPointF P : {QPointF(320, 130), QPointF(345, 180), QPointF(360, 230),
-                            QPointF(370, 280)})
+    for (const QPointF P : {QPointF(345, 180), QPointF(360, 230), QPointF(370, 280)})
         S.Shape(Circle(P, 30));
     S.Shape(Polygon({{228, 140}, {220, 50}, {268, 135}}));
-    S.Stroke(Curve({{223, 110}, {248, 100}}), Polygon({{228, 140}, {220, 50}, {268, 135}}));
-    S.Shape(Leaf({280, 145}, {300, 95}, 14));
+    S.Shape(Leaf({282, 150}, {312, 82}, 20));
     S.Stroke(Arc({270, 185}, 14, 11, 200, 140));
     S.Dot({195, 225}, 5);
     S.Stroke(Arc({200, 235}, 22, 14, 30, 110));
@@ -84,7 +79,6 @@ void DrawGingerbreadHouse(TSketch& S) {
     S.Shape(Box(QRectF(480, 100, 50, 90)));
     S.Shape(Box(QRectF(210, 250, 380, 280)));
     S.Shape(Polygon({{170, 270}, {400, 90}, {630, 270}}));
-    S.Shape(Scallops({170, 270}, {630, 270}, 7, -22));
     S.Shape(Box(QRectF(160, 255, 480, 26), 12));
     for (const QPointF P : {QPointF(330, 200), QPointF(400, 150), QPointF(470, 200)})
         S.Shape(Circle(P, 20));
@@ -100,7 +94,7 @@ void DrawGingerbreadHouse(TSketch& S) {
         S.Line({X + 40, 320}, {X + 40, 400});
         S.Line({X, 360}, {X + 80, 360});
     }
-    for (const QPointF P : {QPointF(260, 460), QPointF(530, 460), QPointF(300, 300),
-                            QPointF(500, 300)})
+    for (const QPointF P :
+         {QPointF(260, 460), QPointF(530, 460), QPointF(300, 300), QPointF(500, 300)})
         S.Shape(Heart(P, 40));
 }

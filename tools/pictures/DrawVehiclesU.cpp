@@ -211,7 +211,7 @@ void DrawBus(TSketch& S) {
     Sun(S, {90, 80}, 42);
     S.Shape(Cloud(QRectF(360, 30, 180, 90)));
     // A bus stop, the pavement and the road.
-    S.Shape(Box(QRectF(700, 160, 14, 260)));
+    S.Shape(Box(QRectF(695, 160, 24, 260)));
     S.Shape(Circle({707, 150}, 42));
     S.Shape(Box(QRectF(-20, 400, 840, 40)));
     S.Shape(Box(QRectF(-20, 440, 840, 180)));
@@ -261,18 +261,18 @@ void DrawTractor(TSketch& S) {
 
 void DrawFireEngine(TSketch& S) {
     // A house with smoke from its chimney.
-    S.Shape(Cloud(QRectF(40, 20, 160, 90)));
-    S.Shape(Box(QRectF(105, 100, 40, 80)));
+    S.Shape(Cloud(QRectF(40, 10, 160, 80)));
+    S.Shape(Box(QRectF(105, 120, 40, 60)));
     S.Shape(Box(QRectF(20, 180, 200, 200)));
     S.Shape(Polygon({{0, 190}, {120, 90}, {240, 190}}));
     S.Shape(Box(QRectF(50, 220, 60, 60), 6));
     S.Shape(Box(QRectF(130, 260, 60, 120), 6));
     S.Shape(Box(QRectF(-20, 380, 840, 240)));
     // The fire engine: ladder on top, body, cab, window, lamp, hose and wheels.
-    S.Shape(Box(QRectF(300, 180, 270, 20)));
-    S.Shape(Box(QRectF(300, 226, 270, 20)));
-    for (int I = 0; I < 6; ++I)
-        S.Shape(Box(QRectF(310.0 + I * 45, 190, 14, 46)));
+    for (int I = 0; I < 5; ++I)
+        S.Shape(Box(QRectF(318.0 + I * 54, 175, 16, 70)));
+    S.Shape(Box(QRectF(300, 166, 270, 18)));
+    S.Shape(Box(QRectF(300, 232, 270, 18)));
     S.Shape(Box(QRectF(280, 250, 350, 200), 14));
     S.Shape(Polygon({{630, 450}, {630, 220}, {700, 220}, {770, 320}, {770, 450}}));
     S.Shape(Polygon({{650, 320}, {650, 245}, {695, 245}, {745, 320}}));
@@ -289,7 +289,7 @@ void DrawFireEngine(TSketch& S) {
 
 void DrawHelicopter(TSketch& S) {
     Sun(S, {90, 90}, 45);
-    S.Shape(Cloud(QRectF(560, 420, 200, 110)));
+    S.Shape(Cloud(QRectF(610, 470, 170, 100)));
     S.Shape(Cloud(QRectF(40, 420, 200, 110)));
     S.Shape(Cloud(QRectF(560, 40, 170, 90)));
     // Rotor mast and blades, tail boom with its small rotor, body, window and skids.
@@ -297,15 +297,19 @@ void DrawHelicopter(TSketch& S) {
     S.Shape(Ellipse({400, 120}, 260, 16));
     S.Shape(Circle({400, 120}, 20));
     S.Shape(Polygon({{180, 260}, {470, 240}, {470, 300}, {180, 290}}));
-    S.Shape(Polygon({{150, 200}, {195, 200}, {215, 290}, {170, 290}}));
-    S.Shape(Circle({165, 265}, 40));
-    S.Shape(Circle({165, 265}, 12));
-    for (const qreal X : {380, 540}) {
-        S.Shape(Box(QRectF(X - 8, 390, 16, 60)));
-    }
-    S.Shape(Box(QRectF(320, 440, 300, 20), 10));
-    S.Shape(Blob({{380, 200}, {520, 170}, {640, 220}, {660, 320}, {600, 400}, {430, 410},
-                  {350, 340}, {340, 250}}));
+    S.Shape(Circle({175, 275}, 42));
+    S.Shape(Circle({175, 275}, 18));
+    for (const qreal X : {400, 510})
+        S.Shape(Box(QRectF(X - 9, 380, 18, 85)));
+    S.Shape(Box(QRectF(320, 458, 300, 20), 10));
+    S.Shape(Blob({{380, 200},
+                  {520, 170},
+                  {640, 220},
+                  {660, 320},
+                  {600, 400},
+                  {430, 410},
+                  {350, 340},
+                  {340, 250}}));
     S.Shape(Blob({{540, 200}, {630, 240}, {645, 300}, {560, 305}}));
     S.Shape(Circle({580, 255}, 30));
     S.Face({580, 258}, 22);
@@ -314,21 +318,20 @@ void DrawHelicopter(TSketch& S) {
 }
 
 void DrawAstronaut(TSketch& S) {
-    for (const QPointF P : {QPointF(60, 80), QPointF(540, 60), QPointF(90, 360), QPointF(520, 330)})
+    for (const QPointF P : {QPointF(60, 80), QPointF(200, 60), QPointF(90, 360), QPointF(520, 300)})
         S.Shape(Star(P, 30, 14, 5));
     // The earth far away.
-    const QPainterPath Earth = Circle({300, 110}, 70);
+    const QPainterPath Earth = Circle({490, 120}, 70);
     S.Shape(Earth);
-    S.Shape(Blob({{260, 80}, {310, 60}, {330, 110}, {290, 140}, {250, 120}}).intersected(Earth));
+    S.Shape(Blob({{450, 90}, {500, 70}, {520, 120}, {480, 150}, {440, 130}}).intersected(Earth));
     // The moon's ground with craters, and a flag.
     S.Shape(Ground(640, {600, 800}, 3, 12));
     S.Shape(Ellipse({100, 720}, 60, 20));
     S.Shape(Ellipse({470, 750}, 70, 22));
-    S.Line({500, 650}, {500, 420});
-    S.Shape(Box(QRectF(500, 420, 80, 60)));
-    S.Shape(Star({540, 450}, 22, 10, 5));
-    // Backpack, legs with boots, body, arms and gloves.
-    S.Shape(Box(QRectF(190, 320, 220, 200), 30));
+    S.Line({525, 650}, {525, 380});
+    S.Shape(Box(QRectF(525, 380, 65, 70)));
+    S.Line({525, 415}, {590, 415});
+    // Legs with boots, body, arms and gloves.
     S.Shape(Box(QRectF(220, 500, 70, 140), 22));
     S.Shape(Box(QRectF(310, 500, 70, 140), 22));
     S.Shape(Box(QRectF(205, 610, 95, 50), 20));
@@ -337,15 +340,15 @@ void DrawAstronaut(TSketch& S) {
     S.Shape(Box(QRectF(255, 400, 90, 70), 12));
     S.Dot({280, 435}, 10);
     S.Dot({320, 435}, 10);
-    S.Shape(Thick(Curve({{220, 350}, {160, 420}, {150, 480}}), 48));
-    S.Shape(Thick(Curve({{380, 350}, {440, 400}, {480, 440}}), 48));
+    S.Shape(Thick(Curve({{255, 380}, {170, 430}, {150, 480}}), 48));
+    S.Shape(Thick(Curve({{345, 380}, {430, 410}, {465, 445}}), 48));
     S.Shape(Circle({150, 500}, 30));
-    S.Shape(Circle({485, 460}, 30));
+    S.Shape(Circle({468, 458}, 30));
     // The helmet and the face behind its visor.
-    S.Shape(Circle({300, 250}, 110));
-    S.Shape(Box(QRectF(215, 185, 170, 130), 55));
-    S.Shape(Circle({300, 250}, 55));
-    S.Face({300, 252}, 44);
+    S.Shape(Circle({300, 232}, 100));
+    S.Shape(Box(QRectF(222, 172, 156, 120), 50));
+    S.Shape(Circle({300, 232}, 50));
+    S.Face({300, 234}, 40);
 }
 
 void DrawUfo(TSketch& S) {
@@ -366,8 +369,7 @@ void DrawUfo(TSketch& S) {
         S.Dot({400 + Side * 60, 160}, 12);
     }
     S.Shape(Ellipse({400, 270}, 60, 55));
-    S.Shape(Ellipse({400, 280}, 16, 18));
-    S.Dot({400, 284}, 8);
+    S.Dot({400, 282}, 9);
     for (const qreal X : {370, 430})
         S.Dot({X, 260}, 9);
     S.Stroke(Arc({400, 300}, 26, 14, 20, 140));
@@ -375,5 +377,5 @@ void DrawUfo(TSketch& S) {
     S.Shape(Ellipse({400, 350}, 230, 60));
     S.Shape(Box(QRectF(190, 330, 420, 40), 20));
     for (const qreal X : {250, 330, 410, 490, 560})
-        S.Shape(Circle({X, 350}, 14));
+        S.Shape(Circle({X, 350}, 18));
 }
