@@ -154,7 +154,7 @@ void DrawPumpkin(TSketch& S) {
     S.Shape(Circle({680, 110}, 70).subtracted(Circle({715, 85}, 60)));
     for (const QPointF P : {QPointF(80, 80), QPointF(470, 60)})
         S.Shape(Star(P, 32, 15, 5));
-    // A friendly ghost and a bat.
+    // A friendly ghost.
     QPainterPath Ghost(QPointF(90, 420));
     Ghost.lineTo(90, 250);
     Ghost.arcTo(QRectF(90, 170, 150, 160), 180, -180);
@@ -164,14 +164,6 @@ void DrawPumpkin(TSketch& S) {
     Ghost.cubicTo(125, 390, 105, 390, 90, 420);
     S.Shape(Ghost);
     S.Face({165, 270}, 44);
-    S.Shape(Blob({{250, 150},
-                  {300, 120},
-                  {340, 170},
-                  {360, 120},
-                  {410, 150},
-                  {360, 190},
-                  {340, 180},
-                  {300, 190}}));
     S.Shape(Ground(480, {800, 600}, 4, 6));
     // The pumpkin: stalk, ribs and a cheerful carved face.
     S.Shape(Polygon({{390, 230}, {385, 160}, {430, 150}, {415, 230}}));
