@@ -1,6 +1,6 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
 //   tintwick_e2e colouring|keyboard PROGRAM_FOLDER [-- QTEST_OPTIONS]
-//   tintwick_e2e screens PROGRAM_FOLDER --size WxH [-- QTEST_OPTIONS]
+//   tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [-- QTEST_OPTIONS]
 //   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 #include "E2eFixture.h"
@@ -18,7 +18,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tintwick_e2e colouring|keyboard PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
-                 "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [-- QTEST_OPTIONS]\n"
+                 "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] "
+                 "[-- QTEST_OPTIONS]\n"
                  "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
                  "[-- QTEST_OPTIONS]\n");
     return 2;
@@ -30,6 +31,7 @@ struct TArguments {
     std::optional<TUser> AsUser;
     std::vector<char*> TestArgs; // for Qt Test, the program name first
     QSize Screen{ScreenWidth, ScreenHeight};
+    bool EveryPicture = false; // else one picture of each size
 };
 
 std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
@@ -47,6 +49,8 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
             if (Sides.size() != 2 || Sides[0].toInt() <= 0 || Sides[1].toInt() <= 0)
                 return std::nullopt;
             Result.Screen = QSize(Sides[0].toInt(), Sides[1].toInt());
+        } else if (Arg == "--every-picture") {
+            Result.EveryPicture = true;
         } else if (Arg == "--as-user" && I + 1 < Argc) {
             const QList<QByteArray> Ids = QByteArray(Argv[++I]).split(':');
             if (Ids.size() != 2)
@@ -82,7 +86,7 @@ int main(int Argc, char** Argv) {
         else if (Args->Scenario == "keyboard")
             Test = MakeKeyboardTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "screens")
-            Test = MakeScreensTest(Server.Display(), Args->Target);
+            Test = MakeScreensTest(Server.Display(), Args->Target, Args->EveryPicture);
         else if (Args->Scenario == "installed")
             Test = MakeInstalledTest(Server.Display(), Args->Target, Args->AsUser);
         else

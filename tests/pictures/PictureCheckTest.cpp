@@ -1,5 +1,5 @@
 // The area check that guards our pictures: what it counts as one area, how thick, and which
-// pinholes it closes.
+// pinholes and slivers it closes.
 #include "RegionCheckU.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,16 @@ TEST(SealPinholes, ClosesPinholesAndKeepsAreas) {
                       "....####..", "....#..#..", "....####.."});
     EXPECT_EQ(SealPinholes(A, 3), 2);
     EXPECT_EQ(Areas(A), (std::vector<int>{43, 4}));
+}
+
+TEST(SealSlivers, ClosesSmallThinAreasOnly) {
+    // A slot one pixel high (small and thin), a 3 x 3 pocket (small but thick) and a long slot
+    // (thin but large): only the first is a sliver.
+    TLineArt A = Art({"....................", ".#####..#####.......", ".#...#..#...#.......",
+                      ".#####..#...#.......", "........#...#.......", "........#####.......",
+                      "####################", "....................", "####################"});
+    EXPECT_EQ(SealSlivers(A, 12, 1), 1);
+    EXPECT_EQ(Areas(A), (std::vector<int>{80, 9, 20}));
 }
 
 } // namespace

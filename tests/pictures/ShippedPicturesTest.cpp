@@ -29,7 +29,7 @@ std::string ThemeOf(const std::string& Name) {
 
 TEST(Catalogue, ListsEveryPictureOnceGroupedByTheme) {
     const std::vector<std::string> Names = Catalogue();
-    EXPECT_GE(Names.size(), 24u);
+    EXPECT_GE(Names.size(), 60u);
     const std::set<std::string> Listed(Names.begin(), Names.end());
     EXPECT_EQ(Listed.size(), Names.size()) << "a picture is listed twice";
     std::set<std::string> Files;

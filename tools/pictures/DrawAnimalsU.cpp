@@ -407,3 +407,193 @@ void DrawDinosaur(TSketch& S) {
     S.Dot({215, 118}, 4);
     S.Stroke(Arc({235, 130}, 30, 20, 30, 100));
 }
+
+void DrawGiraffe(TSketch& S) {
+    Sun(S, {510, 90}, 45);
+    S.Shape(Cloud(QRectF(260, 40, 150, 80)));
+    // A flat-topped tree to nibble.
+    S.Shape(Thick(Curve({{480, 720}, {485, 500}, {490, 360}}), 36));
+    S.Shape(Cloud(QRectF(380, 240, 190, 140)));
+    S.Shape(Ground(690, {600, 800}, 3, 8));
+    Tuft(S, {60, 730}, 36);
+    // Tail, far legs, neck, body and near legs.
+    S.Stroke(Curve({{420, 470}, {450, 520}, {455, 580}}));
+    S.Shape(Drop({455, 595}, 30));
+    for (const qreal X : {255, 395})
+        S.Shape(Box(QRectF(X - 20, 470, 40, 250), 16));
+    const QPainterPath Neck = Polygon({{200, 500}, {300, 440}, {215, 190}, {145, 210}});
+    S.Shape(Neck);
+    const QPainterPath Body = Ellipse({320, 470}, 135, 78);
+    S.Shape(Body);
+    for (const qreal X : {215, 355})
+        S.Shape(Box(QRectF(X - 20, 480, 40, 255), 16));
+    for (const qreal X : {215, 355, 255, 395})
+        S.Blot(Box(QRectF(X - 20, X == 215 || X == 355 ? 720 : 705, 40, 16), 6));
+    // Spots on the neck and body.
+    for (const QPointF P : {QPointF(190, 260), QPointF(225, 340), QPointF(200, 420)})
+        S.Shape(Ellipse(P, 26, 22).intersected(Neck));
+    for (const QPointF P :
+         {QPointF(280, 440), QPointF(370, 430), QPointF(300, 505), QPointF(410, 495)})
+        S.Shape(Ellipse(P, 30, 24).intersected(Body));
+    // Horns with knobs, ears, then the head.
+    for (const qreal X : {165, 205}) {
+        S.Line({X, 160}, {X - 5, 105});
+        S.Dot({X - 5, 100}, 11);
+    }
+    S.Shape(Leaf({150, 170}, {70, 135}, 26));
+    S.Shape(Leaf({220, 165}, {295, 125}, 26));
+    S.Shape(Turned(Ellipse({170, 190}, 72, 46), {170, 190}, 15));
+    S.Shape(Ellipse({130, 215}, 42, 32));
+    S.Blot(Ellipse({190, 180}, 9, 13));
+    S.Dot({118, 205}, 5);
+    S.Stroke(Arc({125, 215}, 28, 18, 30, 110));
+}
+
+void DrawPenguin(TSketch& S) {
+    for (const QPointF P : {QPointF(90, 90), QPointF(500, 130), QPointF(300, 60)})
+        S.Shape(Star(P, 34, 14, 6));
+    // Icebergs and the ice the penguin stands on.
+    S.Shape(Polygon({{-20, 560}, {40, 380}, {90, 420}, {150, 360}, {230, 560}}));
+    S.Shape(Polygon({{380, 560}, {450, 400}, {520, 450}, {620, 360}, {620, 560}}));
+    QPainterPath Sea = Scallops({-20, 690}, {620, 690}, 6, -10);
+    Sea.lineTo(620, 820);
+    Sea.lineTo(-20, 820);
+    Sea.closeSubpath();
+    S.Shape(Box(QRectF(-20, 540, 640, 160)));
+    S.Shape(Sea);
+    S.Stroke(Scallops({60, 750}, {240, 750}, 3, -8));
+    // Feet, flippers, body and belly; the head, its scarf, eyes and beak.
+    S.Shape(Turned(Ellipse({180, 490}, 30, 95), {180, 490}, 20));
+    S.Shape(Turned(Ellipse({420, 490}, 30, 95), {420, 490}, -20));
+    S.Shape(Ellipse({238, 642}, 48, 20));
+    S.Shape(Ellipse({362, 642}, 48, 20));
+    S.Shape(Ellipse({300, 470}, 130, 160));
+    S.Shape(Ellipse({300, 490}, 88, 120));
+    S.Shape(Circle({300, 240}, 90));
+    S.Shape(Box(QRectF(320, 330, 44, 110), 14));
+    for (const qreal Y : {385, 415})
+        S.Line({320, Y}, {364, Y});
+    S.Shape(Box(QRectF(195, 312, 210, 42), 20));
+    for (const qreal X : {265, 335}) {
+        S.Shape(Circle({X, 225}, 26));
+        S.Dot({X + 3, 228}, 11);
+    }
+    S.Shape(Polygon({{275, 262}, {325, 262}, {300, 298}}));
+}
+
+void DrawPig(TSketch& S) {
+    Sun(S, {700, 90}, 45);
+    // Fence behind, mud puddle in front.
+    for (int I = 0; I < 3; ++I)
+        S.Shape(Polygon({{20.0 + I * 60, 420},
+                         {20.0 + I * 60, 260},
+                         {50.0 + I * 60, 230},
+                         {80.0 + I * 60, 260},
+                         {80.0 + I * 60, 420}}));
+    S.Shape(Box(QRectF(0, 300, 260, 30)));
+    S.Shape(Ground(400, {800, 600}, 4, 6));
+    S.Shape(Ellipse({420, 540}, 330, 45));
+    Tuft(S, {60, 480}, 34);
+    Tuft(S, {760, 470}, 34);
+    // Curly tail, far legs, body, near legs.
+    S.Stroke(Wave({630, 330}, {720, 300}, 3, 12));
+    S.Shape(Box(QRectF(360, 390, 48, 120), 18));
+    S.Shape(Box(QRectF(560, 390, 48, 120), 18));
+    S.Shape(Ellipse({480, 360}, 160, 110));
+    S.Shape(Box(QRectF(320, 400, 50, 125), 18));
+    S.Shape(Box(QRectF(520, 400, 50, 125), 18));
+    S.Shape(Circle({520, 320}, 36));
+    // Ears, head, snout.
+    S.Shape(Polygon({{240, 190}, {215, 100}, {290, 160}}));
+    S.Shape(Polygon({{380, 190}, {405, 100}, {330, 160}}));
+    S.Shape(Circle({310, 260}, 100));
+    S.Shape(Ellipse({300, 295}, 48, 34));
+    S.Blot(Ellipse({284, 295}, 8, 12));
+    S.Blot(Ellipse({316, 295}, 8, 12));
+    S.Blot(Ellipse({270, 230}, 10, 14));
+    S.Blot(Ellipse({350, 230}, 10, 14));
+    S.Stroke(Arc({300, 310}, 50, 40, 40, 100));
+}
+
+void DrawFrog(TSketch& S) {
+    Sun(S, {90, 90}, 45);
+    // Reeds at the back of the pond.
+    for (const qreal X : {620, 680, 740}) {
+        S.Shape(Thick(Curve({{X, 360}, {X + 5, 250}, {X, 170}}), 20));
+        S.Shape(Ellipse({X, 170}, 18, 50));
+    }
+    QPainterPath Pond = Wave({-20, 300}, {820, 300}, 4, 8);
+    Pond.lineTo(820, 620);
+    Pond.lineTo(-20, 620);
+    Pond.closeSubpath();
+    S.Shape(Pond);
+    S.Stroke(Scallops({40, 360}, {200, 360}, 3, -8));
+    S.Stroke(Scallops({560, 420}, {760, 420}, 3, -8));
+    // Lily pads with a notch, and a water lily.
+    auto Pad = [&](QPointF C, qreal Rx, qreal Ry) {
+        S.Shape(Ellipse(C, Rx, Ry).subtracted(
+            Polygon({C, C + QPointF(Rx * 1.2, -Ry * 0.5), C + QPointF(Rx * 1.2, Ry * 0.1)})));
+    };
+    S.Shape(Ellipse({120, 500}, 110, 45).subtracted(Polygon({{120, 500}, {-20, 470}, {-20, 505}})));
+    Pad({660, 520}, 100, 40);
+    S.Shape(Ellipse({400, 500}, 230, 70));
+    // The frog: back legs, body, belly, front legs, then the eyes on top of the head.
+    S.Shape(Ellipse({290, 460}, 70, 45));
+    S.Shape(Ellipse({510, 460}, 70, 45));
+    S.Shape(Ellipse({400, 380}, 140, 105));
+    S.Shape(Ellipse({400, 435}, 80, 50));
+    S.Shape(Ellipse({330, 490}, 40, 18));
+    S.Shape(Ellipse({470, 490}, 40, 18));
+    for (const qreal X : {340, 460}) {
+        S.Shape(Circle({X, 270}, 44));
+        S.Dot({X, 274}, 16);
+    }
+    S.Stroke(Arc({400, 325}, 70, 28, 20, 140));
+}
+
+void DrawBear(TSketch& S) {
+    // Trees in the wood behind.
+    for (const QPointF P : {QPointF(90, 200), QPointF(745, 170)}) {
+        S.Shape(Box(QRectF(P.x() - 22, P.y() + 60, 44, 300)));
+        S.Shape(Crown(P, 80));
+    }
+    S.Shape(Ground(470, {800, 600}, 4, 6));
+    // A pot of honey beside the bear.
+    S.Shape(Box(QRectF(585, 400, 150, 140), 40));
+    S.Shape(Box(QRectF(575, 385, 170, 40), 14));
+    S.Shape(Blob({{600, 425},
+                  {725, 425},
+                  {715, 470},
+                  {695, 455},
+                  {675, 490},
+                  {655, 455},
+                  {625, 480},
+                  {610, 450}}));
+    // Two bees.
+    for (const QPointF P : {QPointF(560, 250), QPointF(620, 330)}) {
+        S.Shape(Ellipse(P + QPointF(-12, -36), 22, 30));
+        S.Shape(Ellipse(P + QPointF(20, -36), 22, 30));
+        S.Shape(Ellipse(P, 46, 30));
+        S.Stroke(Curve({P + QPointF(-5, -35), P + QPointF(-5, 35)}), Ellipse(P, 46, 30));
+        S.Dot(P + QPointF(28, -6), 5);
+    }
+    // Legs, body, belly, arms, then ears and the head.
+    S.Shape(Ellipse({300, 510}, 70, 50));
+    S.Shape(Ellipse({480, 510}, 70, 50));
+    S.Shape(Ellipse({390, 400}, 135, 130));
+    S.Shape(Ellipse({390, 430}, 80, 80));
+    for (const qreal X : {260, 520}) {
+        S.Shape(Circle({X, 525}, 28));
+    }
+    S.Shape(Turned(Ellipse({265, 380}, 40, 75), {265, 380}, 35));
+    S.Shape(Turned(Ellipse({515, 380}, 40, 75), {515, 380}, -35));
+    for (const qreal X : {305, 475}) {
+        S.Shape(Circle({X, 120}, 42));
+        S.Shape(Circle({X, 120}, 22));
+    }
+    S.Shape(Circle({390, 200}, 105));
+    S.Shape(Ellipse({390, 245}, 50, 38));
+    S.Blot(Ellipse({390, 228}, 17, 12));
+    S.Stroke(Arc({390, 248}, 25, 16, 20, 140));
+    Eyes(S, {350, 185}, {430, 185}, 10, 14);
+}

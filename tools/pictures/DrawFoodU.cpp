@@ -123,3 +123,83 @@ void DrawFruitBowl(TSketch& S) {
     S.Shape(Bowl);
     S.Stroke(Curve({{100, 410}, {400, 425}, {700, 410}}), Bowl);
 }
+
+void DrawPizza(TSketch& S) {
+    // A checked tablecloth corner, then the pizza on its board.
+    S.Shape(Box(QRectF(560, 420, 60, 160), 20));
+    S.Shape(Circle({400, 300}, 260));
+    const QPainterPath Pizza = Circle({400, 300}, 220);
+    S.Shape(Pizza);
+    S.Shape(Circle({400, 300}, 180));
+    // Six slices, topped with salami, mushrooms and olives.
+    for (int I = 0; I < 3; ++I)
+        S.Stroke(Turned(Curve({{400, 70}, {400, 530}}), {400, 300}, I * 60.0), Pizza);
+    // One round of salami and one olive in the middle of each slice.
+    for (int I = 0; I < 6; ++I) {
+        const QPainterPath Salami = Turned(Circle({400 + 118, 300}, 34), {400, 300}, I * 60.0);
+        S.Shape(Salami);
+        const QPointF Olive =
+            Turned(QPainterPath(QPointF(400 + 62, 300)), {400, 300}, I * 60.0).elementAt(0);
+        S.Shape(Circle(Olive, 17));
+    }
+    // Basil leaves round the board.
+    S.Shape(Leaf({60, 540}, {140, 480}, 28));
+    S.Shape(Leaf({720, 60}, {650, 120}, 28));
+}
+
+void DrawCupcake(TSketch& S) {
+    for (const QPointF P :
+         {QPointF(80, 110), QPointF(520, 130), QPointF(70, 640), QPointF(530, 660)})
+        S.Shape(Heart(P, 64));
+    // Plate, paper case with folds, icing swirls and a cherry.
+    S.Shape(Ellipse({300, 740}, 240, 36));
+    const QPainterPath Case = Polygon({{140, 460}, {460, 460}, {420, 730}, {180, 730}});
+    S.Shape(Case);
+    for (const qreal X : {-120, -60, 0, 60, 120})
+        S.Stroke(Curve({{300 + X * 1.33, 460}, {300 + X, 730}}), Case);
+    S.Shape(Scallops({120, 470}, {480, 470}, 6, 30)
+                .united(Box(QRectF(120, 470, 360, 20)))
+                .united(Ellipse({300, 470}, 180, 30))
+                .simplified());
+    S.Shape(Ellipse({300, 390}, 150, 70));
+    S.Shape(Ellipse({300, 320}, 110, 60));
+    S.Shape(Ellipse({300, 255}, 70, 45));
+    S.Face({300, 390}, 60);
+    S.Stroke(Curve({{300, 200}, {315, 150}, {345, 120}}));
+    S.Shape(Circle({300, 200}, 30));
+}
+
+void DrawBurger(TSketch& S) {
+    S.Shape(Ellipse({400, 540}, 330, 45));
+    // Bottom bun, patty, cheese, tomato, lettuce and the top bun with seeds.
+    S.Shape(Box(QRectF(170, 440, 460, 80), 36));
+    S.Shape(Box(QRectF(150, 370, 500, 80), 40));
+    S.Shape(Polygon({{140, 360},
+                     {660, 360},
+                     {620, 400},
+                     {560, 370},
+                     {480, 410},
+                     {400, 370},
+                     {320, 410},
+                     {240, 370},
+                     {180, 400}}));
+    S.Shape(Box(QRectF(180, 320, 200, 40), 18));
+    S.Shape(Box(QRectF(420, 320, 200, 40), 18));
+    QPainterPath Lettuce = Scallops({130, 300}, {670, 300}, 8, -16);
+    Lettuce.lineTo(670, 325);
+    Lettuce.lineTo(130, 325);
+    Lettuce.closeSubpath();
+    S.Shape(Lettuce);
+    QPainterPath Top(QPointF(150, 300));
+    Top.cubicTo(150, 120, 650, 120, 650, 300);
+    Top.closeSubpath();
+    S.Shape(Top);
+    S.Face({400, 240}, 70);
+    for (const QPointF P : {QPointF(260, 220), QPointF(330, 180), QPointF(470, 180),
+                            QPointF(540, 220), QPointF(400, 160)})
+        S.Shape(Ellipse(P, 22, 14));
+    // A drink with a straw.
+    S.Shape(Box(QRectF(698, 100, 24, 180)));
+    S.Shape(Polygon({{670, 200}, {780, 200}, {770, 500}, {680, 500}}));
+    S.Shape(Box(QRectF(660, 190, 130, 30), 8));
+}

@@ -206,3 +206,176 @@ void DrawSpace(TSketch& S) {
     for (const qreal X : {100, 150, 200})
         S.Dot({X, 452}, 7);
 }
+
+void DrawBus(TSketch& S) {
+    Sun(S, {90, 80}, 42);
+    S.Shape(Cloud(QRectF(360, 30, 180, 90)));
+    // A bus stop, the pavement and the road.
+    S.Shape(Box(QRectF(695, 160, 24, 260)));
+    S.Shape(Circle({707, 150}, 42));
+    S.Shape(Box(QRectF(-20, 400, 840, 40)));
+    S.Shape(Box(QRectF(-20, 440, 840, 180)));
+    for (int I = 0; I < 6; ++I)
+        S.Shape(Box(QRectF(-20 + I * 150, 545, 80, 20), 8));
+    // The bus: body, a row of windows with passengers, the door, lamps and wheels.
+    S.Shape(Box(QRectF(60, 170, 600, 290), 40));
+    S.Shape(Box(QRectF(80, 190, 100, 90), 14));
+    for (const qreal X : {210, 330, 450}) {
+        S.Shape(Box(QRectF(X, 190, 100, 90), 14));
+        S.Shape(Circle({X + 50, 250}, 26).intersected(Box(QRectF(X, 190, 100, 90), 14)));
+        S.Face({X + 50, 250}, 20);
+    }
+    S.Shape(Box(QRectF(570, 190, 70, 200), 10));
+    S.Line({605, 195}, {605, 385});
+    S.Shape(Box(QRectF(60, 320, 500, 40)));
+    S.Shape(Ellipse({640, 410}, 14, 20));
+    Wheel(S, {170, 460}, 55);
+    Wheel(S, {500, 460}, 55);
+}
+
+void DrawTractor(TSketch& S) {
+    Sun(S, {700, 90}, 45);
+    S.Shape(Cloud(QRectF(120, 40, 180, 90)));
+    // Fields on the hills and a barn.
+    S.Shape(Box(QRectF(30, 230, 150, 130)));
+    S.Shape(Polygon({{15, 240}, {105, 170}, {195, 240}}));
+    S.Shape(Box(QRectF(80, 280, 50, 80)));
+    S.Stroke(Wave({-20, 350}, {820, 350}, 3, 18));
+    S.Shape(Ground(440, {800, 600}, 3, 8));
+    for (const qreal Y : {500, 555})
+        S.Stroke(Wave({-20, Y}, {820, Y}, 4, 6));
+    // The tractor: exhaust, bonnet, cab with a window, wheels.
+    S.Shape(Box(QRectF(560, 160, 24, 130), 6));
+    S.Shape(Box(QRectF(430, 270, 260, 140), 24));
+    S.Shape(Box(QRectF(250, 150, 200, 260), 16));
+    S.Shape(Box(QRectF(275, 175, 150, 110), 12));
+    S.Shape(Circle({350, 228}, 34));
+    S.Face({350, 230}, 26);
+    S.Shape(Box(QRectF(230, 140, 240, 26), 10));
+    S.Shape(Ellipse({690, 320}, 14, 22));
+    for (const qreal Y : {310, 350})
+        S.Line({600, Y}, {670, Y});
+    Wheel(S, {330, 440}, 105);
+    Wheel(S, {620, 470}, 62);
+}
+
+void DrawFireEngine(TSketch& S) {
+    // A house with smoke from its chimney.
+    S.Shape(Cloud(QRectF(40, 10, 160, 80)));
+    S.Shape(Box(QRectF(105, 120, 40, 60)));
+    S.Shape(Box(QRectF(20, 180, 200, 200)));
+    S.Shape(Polygon({{0, 190}, {120, 90}, {240, 190}}));
+    S.Shape(Box(QRectF(50, 220, 60, 60), 6));
+    S.Shape(Box(QRectF(130, 260, 60, 120), 6));
+    S.Shape(Box(QRectF(-20, 380, 840, 240)));
+    // The fire engine: ladder on top, body, cab, window, lamp, hose and wheels.
+    for (int I = 0; I < 5; ++I)
+        S.Shape(Box(QRectF(318.0 + I * 54, 175, 16, 70)));
+    S.Shape(Box(QRectF(300, 166, 270, 18)));
+    S.Shape(Box(QRectF(300, 232, 270, 18)));
+    S.Shape(Box(QRectF(280, 250, 350, 200), 14));
+    S.Shape(Polygon({{630, 450}, {630, 220}, {700, 220}, {770, 320}, {770, 450}}));
+    S.Shape(Polygon({{650, 320}, {650, 245}, {695, 245}, {745, 320}}));
+    S.Shape(Box(QRectF(650, 190, 40, 32), 8));
+    S.Shape(Box(QRectF(300, 280, 130, 120), 10));
+    S.Shape(Circle({365, 340}, 46));
+    S.Shape(Circle({365, 340}, 18));
+    for (const qreal X : {460, 540})
+        S.Shape(Box(QRectF(X, 280, 60, 120), 8));
+    S.Shape(Box(QRectF(750, 390, 40, 40), 8));
+    Wheel(S, {380, 455}, 55);
+    Wheel(S, {680, 455}, 55);
+}
+
+void DrawHelicopter(TSketch& S) {
+    Sun(S, {90, 90}, 45);
+    S.Shape(Cloud(QRectF(610, 470, 170, 100)));
+    S.Shape(Cloud(QRectF(40, 420, 200, 110)));
+    S.Shape(Cloud(QRectF(560, 40, 170, 90)));
+    // Rotor mast and blades, tail boom with its small rotor, body, window and skids.
+    S.Shape(Box(QRectF(385, 120, 30, 60)));
+    S.Shape(Ellipse({400, 120}, 260, 16));
+    S.Shape(Circle({400, 120}, 20));
+    S.Shape(Polygon({{180, 260}, {470, 240}, {470, 300}, {180, 290}}));
+    S.Shape(Circle({175, 275}, 42));
+    S.Shape(Circle({175, 275}, 18));
+    for (const qreal X : {400, 510})
+        S.Shape(Box(QRectF(X - 9, 380, 18, 85)));
+    S.Shape(Box(QRectF(320, 458, 300, 20), 10));
+    S.Shape(Blob({{380, 200},
+                  {520, 170},
+                  {640, 220},
+                  {660, 320},
+                  {600, 400},
+                  {430, 410},
+                  {350, 340},
+                  {340, 250}}));
+    S.Shape(Blob({{540, 200}, {630, 240}, {645, 300}, {560, 305}}));
+    S.Shape(Circle({580, 255}, 30));
+    S.Face({580, 258}, 22);
+    S.Line({460, 210}, {470, 400});
+    S.Shape(Box(QRectF(380, 260, 60, 60), 10));
+}
+
+void DrawAstronaut(TSketch& S) {
+    for (const QPointF P : {QPointF(60, 80), QPointF(200, 60), QPointF(90, 360), QPointF(520, 300)})
+        S.Shape(Star(P, 30, 14, 5));
+    // The earth far away.
+    const QPainterPath Earth = Circle({490, 120}, 70);
+    S.Shape(Earth);
+    S.Shape(Blob({{450, 90}, {500, 70}, {520, 120}, {480, 150}, {440, 130}}).intersected(Earth));
+    // The moon's ground with craters, and a flag.
+    S.Shape(Ground(640, {600, 800}, 3, 12));
+    S.Shape(Ellipse({100, 720}, 60, 20));
+    S.Shape(Ellipse({470, 750}, 70, 22));
+    S.Line({525, 650}, {525, 380});
+    S.Shape(Box(QRectF(525, 380, 65, 70)));
+    S.Line({525, 415}, {590, 415});
+    // Legs with boots, body, arms and gloves.
+    S.Shape(Box(QRectF(220, 500, 70, 140), 22));
+    S.Shape(Box(QRectF(310, 500, 70, 140), 22));
+    S.Shape(Box(QRectF(205, 610, 95, 50), 20));
+    S.Shape(Box(QRectF(300, 610, 95, 50), 20));
+    S.Shape(Box(QRectF(210, 310, 180, 230), 50));
+    S.Shape(Box(QRectF(255, 400, 90, 70), 12));
+    S.Dot({280, 435}, 10);
+    S.Dot({320, 435}, 10);
+    S.Shape(Thick(Curve({{255, 380}, {170, 430}, {150, 480}}), 48));
+    S.Shape(Thick(Curve({{345, 380}, {430, 410}, {465, 445}}), 48));
+    S.Shape(Circle({150, 500}, 30));
+    S.Shape(Circle({468, 458}, 30));
+    // The helmet and the face behind its visor.
+    S.Shape(Circle({300, 232}, 100));
+    S.Shape(Box(QRectF(222, 172, 156, 120), 50));
+    S.Shape(Circle({300, 232}, 50));
+    S.Face({300, 234}, 40);
+}
+
+void DrawUfo(TSketch& S) {
+    for (const QPointF P : {QPointF(70, 70), QPointF(380, 40), QPointF(730, 120), QPointF(60, 330),
+                            QPointF(740, 330)})
+        S.Shape(Star(P, 30, 14, 5));
+    RingedPlanet(S, {600, 110}, 55, 15);
+    // A rocky planet below with craters.
+    S.Shape(Ground(500, {800, 600}, 3, 14));
+    S.Shape(Ellipse({150, 555}, 70, 22));
+    S.Shape(Ellipse({620, 560}, 80, 24));
+    // A beam of light down from the saucer.
+    S.Shape(Polygon({{330, 380}, {470, 380}, {540, 520}, {260, 520}}));
+    // The alien in its glass dome: antennae, head, face.
+    S.Shape(Ellipse({400, 260}, 120, 110));
+    for (const qreal Side : {-1, 1}) {
+        S.Line({400 + Side * 25, 210}, {400 + Side * 60, 160});
+        S.Dot({400 + Side * 60, 160}, 12);
+    }
+    S.Shape(Ellipse({400, 270}, 60, 55));
+    S.Dot({400, 282}, 9);
+    for (const qreal X : {370, 430})
+        S.Dot({X, 260}, 9);
+    S.Stroke(Arc({400, 300}, 26, 14, 20, 140));
+    // The saucer with its lights.
+    S.Shape(Ellipse({400, 350}, 230, 60));
+    S.Shape(Box(QRectF(190, 330, 420, 40), 20));
+    for (const qreal X : {250, 330, 410, 490, 560})
+        S.Shape(Circle({X, 350}, 18));
+}

@@ -31,6 +31,19 @@ void DrawTurtle(TSketch& S);
 void DrawButterfly(TSketch& S);
 void DrawFish(TSketch& S);
 void DrawDinosaur(TSketch& S);
+void DrawGiraffe(TSketch& S);
+void DrawPenguin(TSketch& S);
+void DrawPig(TSketch& S);
+void DrawFrog(TSketch& S);
+void DrawBear(TSketch& S);
+
+void DrawTRex(TSketch& S);
+void DrawTriceratops(TSketch& S);
+void DrawStegosaurus(TSketch& S);
+
+void DrawOctopus(TSketch& S);
+void DrawWhale(TSketch& S);
+void DrawSeahorse(TSketch& S);
 
 void DrawTree(TSketch& S);
 void DrawGarden(TSketch& S);
@@ -38,16 +51,45 @@ void DrawSea(TSketch& S);
 void DrawSunnyDay(TSketch& S);
 void DrawSnowman(TSketch& S);
 
+void DrawEasterEggs(TSketch& S);
+void DrawBeach(TSketch& S);
+void DrawAutumn(TSketch& S);
+void DrawPumpkin(TSketch& S);
+void DrawChristmasTree(TSketch& S);
+
 void DrawHouse(TSketch& S);
 void DrawCastle(TSketch& S);
+
+void DrawDragon(TSketch& S);
+void DrawUnicorn(TSketch& S);
+void DrawGingerbreadHouse(TSketch& S);
+
+void DrawFirefighter(TSketch& S);
+void DrawDoctor(TSketch& S);
+void DrawChef(TSketch& S);
+void DrawBuilder(TSketch& S);
 
 void DrawCar(TSketch& S);
 void DrawTrain(TSketch& S);
 void DrawBoat(TSketch& S);
 void DrawAeroplane(TSketch& S);
 void DrawRocket(TSketch& S);
+void DrawBus(TSketch& S);
+void DrawTractor(TSketch& S);
+void DrawFireEngine(TSketch& S);
+void DrawHelicopter(TSketch& S);
+
 void DrawSpace(TSketch& S);
+void DrawAstronaut(TSketch& S);
+void DrawUfo(TSketch& S);
 
 void DrawIceCream(TSketch& S);
 void DrawCake(TSketch& S);
 void DrawFruitBowl(TSketch& S);
+void DrawPizza(TSketch& S);
+void DrawCupcake(TSketch& S);
+void DrawBurger(TSketch& S);
+
+void DrawAbcBlocks(TSketch& S);
+void DrawCounting(TSketch& S);
+void DrawAForApple(TSketch& S);

@@ -116,3 +116,15 @@ int SealPinholes(TLineArt& Art, int MaxArea) {
             Art.White[P] = 0;
     return int(std::count_if(Areas.begin(), Areas.end(), [&](int A) { return A < MaxArea; }));
 }
+
+int SealSlivers(TLineArt& Art, int MaxArea, int MaxThickness) {
+    const std::vector<TWhiteRegion> Regions = FindWhiteRegions(Art);
+    std::vector<bool> Sliver(Regions.size());
+    for (std::size_t I = 0; I < Regions.size(); ++I)
+        Sliver[I] = Regions[I].Area < MaxArea && Regions[I].Thickness <= MaxThickness;
+    const std::vector<int> Labels = LabelWhiteRegions(Art);
+    for (std::size_t P = 0; P < Labels.size(); ++P)
+        if (Labels[P] >= 0 && Sliver[Labels[P]])
+            Art.White[P] = 0;
+    return int(std::count(Sliver.begin(), Sliver.end(), true));
+}

@@ -41,6 +41,11 @@ std::vector<std::string> RegionFaults(const TLineArt& Art, const TRegionRules& R
 // many pinholes it closed.
 int SealPinholes(TLineArt& Art, int MaxArea = 20);
 
+// Turns black the slivers left where a line meets another at a shallow angle: areas of fewer
+// than MaxArea pixels in which no dab wider than MaxThickness fits. They read as part of the
+// line, and no child could fill them. Returns how many it closed.
+int SealSlivers(TLineArt& Art, int MaxArea = 300, int MaxThickness = 7);
+
 // Labels per pixel (-1 for black, else the region's index in FindWhiteRegions order); for
 // showing the areas in false colours while drawing a new picture.
 std::vector<int> LabelWhiteRegions(const TLineArt& Art);

@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption ImagesOpt("images", "Also write each picture as PNG into <dir>.",
                                        "dir");
     const QCommandLineOption SheetOpt("sheet", "Write a contact sheet of all pictures.", "png");
-    const QCommandLineOption RegionsOpt("regions", "Show the contact sheet's areas in colours.");
+    const QCommandLineOption RegionsOpt("regions",
+                                        "Show the areas in colours on the sheet and images.");
     const QCommandLineOption OnlyOpt("only", "Draw only pictures whose file name contains <text>.",
                                      "text");
     Parser.addOptions({DataOpt, PackOpt, ImagesOpt, SheetOpt, RegionsOpt, OnlyOpt});
@@ -146,14 +147,14 @@ int main(int argc, char** argv) {
             continue;
         int Impure = 0;
         TLineArt Art = ToLineArt(Render(Picture), Impure);
-        const int Pinholes = SealPinholes(Art);
+        const int Pinholes = SealPinholes(Art) + SealSlivers(Art);
         const QImage Image = ToImage(Art);
         std::vector<std::string> Faults = RegionFaults(Art);
         if (Impure > 0)
             Faults.push_back(std::to_string(Impure) + " pixels neither black nor white");
         const int Areas = int(FindWhiteRegions(Art).size());
-        std::printf("%-24s %4dx%-4d %3d areas, %2d pinholes closed%s\n", qPrintable(Name),
-                    Picture.Width, Picture.Height, Areas, Pinholes,
+        std::printf("%-24s %4dx%-4d %3d areas, %2d pinholes and slivers closed%s\n",
+                    qPrintable(Name), Picture.Width, Picture.Height, Areas, Pinholes,
                     Faults.empty() ? "" : "  FAULTY");
         for (const std::string& Fault : Faults)
             std::printf("    %s\n", Fault.c_str());
@@ -161,7 +162,8 @@ int main(int argc, char** argv) {
         Failed += !Faults.empty();
 
         if (Parser.isSet(ImagesOpt))
-            Image.save(Parser.value(ImagesOpt) + "/" + Name + ".png");
+            (Parser.isSet(RegionsOpt) ? FalseColours(Art) : Image)
+                .save(Parser.value(ImagesOpt) + "/" + Name + ".png");
         if (Parser.isSet(SheetOpt)) {
             Sheet.push_back(Parser.isSet(RegionsOpt) ? FalseColours(Art) : Image);
             Names.push_back(Name);
