@@ -103,6 +103,9 @@ public:
 
     // ---- State ----
     TVxGraphic Picture;
+    // Its title and description in the screens' language.
+    std::string PictureTitle;
+    std::string PictureDescription;
     TRect PageRect;
     int PageWidth = 0;
     int PageHeight = 0;
@@ -227,7 +230,7 @@ private:
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
                     const std::string& Stem);
     void SetZoomKeepingCentre(int Scale, TReduction Reduction);
-    void InstallPicture(TVxGraphic&& Loaded);
+    void InstallPicture(TVxGraphic&& Loaded, const std::string& Entry);
     void LoadKeptColoring();
     void KeepColoringInMemory();
     void HandleMissingPicture();

@@ -119,7 +119,7 @@ void TfrmPaint::ShowPicture(int Index) {
         PassOver();
         throw;
     }
-    InstallPicture(std::move(Loaded));
+    InstallPicture(std::move(Loaded), Entry);
 }
 
 void TfrmPaint::ReportMissingCatalogFolder() {
@@ -133,9 +133,11 @@ void TfrmPaint::ReportMissingCatalogFolder() {
     throw ESilentAbort();
 }
 
-void TfrmPaint::InstallPicture(TVxGraphic&& Loaded) {
+void TfrmPaint::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) {
     Picture = std::move(Loaded);
-    TitleArea->SetText(Picture.Title());
+    PictureTitle = ThemeSettings->PictureTitle(Entry, Picture.Title());
+    PictureDescription = ThemeSettings->PictureDescription(Entry, Picture.Description());
+    TitleArea->SetText(PictureTitle);
     AuthorArea->SetText(Picture.Author());
     Painter.ClearHistory(); // before the new layers, so the old picture's steps keep no copy
     Painter.LoadImage(Picture.Image(), true);
@@ -202,6 +204,8 @@ void TfrmPaint::HandleMissingPicture() {
     ColoringChanged = false;
     LinesChanged = false;
     Picture = TVxGraphic();
+    PictureTitle.clear();
+    PictureDescription.clear();
     TitleArea->SetText("");
     AuthorArea->SetText("");
     ShowThemedMessage("capNotFound", "msgNotFound", {Entry});
@@ -324,7 +328,7 @@ void TfrmPaint::ShowPictureInfo() {
                                    [](char C) { return static_cast<unsigned char>(C) > ' '; });
     const std::string AuthorText = Named ? Author : ThemeSettings->MessageText("msgAnon");
     HideHint();
-    ShowInfo(Picture.Title(), Picture.Description(), AuthorText);
+    ShowInfo(PictureTitle, PictureDescription, AuthorText);
 }
 
 void TfrmPaint::ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,

@@ -50,7 +50,7 @@ void TfrmPaint::SavePicture() {
         return;
     HideHint();
     ShowInfo(ThemeSettings->MessageText("capSave"),
-             ThemeSettings->MessageFmt("msgSave", {Picture.Title(), Path}), "");
+             ThemeSettings->MessageFmt("msgSave", {PictureTitle, Path}), "");
 }
 
 // The dialog is drawn before printing blocks the screen; afterwards it tells the child that
@@ -66,13 +66,13 @@ void TfrmPaint::PrintPicture() {
     if (VxIni().ShowPrintDlg()) {
         const std::string Title = ThemeSettings->MessageText("capPrint");
         const std::string Prompt =
-            ThemeSettings->MessageFmt("msgPrint", {Picture.Title(), CurrentPrinterName()});
+            ThemeSettings->MessageFmt("msgPrint", {PictureTitle, CurrentPrinterName()});
         const std::string Subtitle = ThemeSettings->MessageText("msgPrintWait");
         HideHint();
         Dialog = ShowInfoModeless(Title, Prompt, Subtitle);
     }
     QCoreApplication::processEvents();
-    Painter.Print(Picture.Title(), *Printer);
+    Painter.Print(PictureTitle, *Printer);
 
     if (!Dialog)
         return;
