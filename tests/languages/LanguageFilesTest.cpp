@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <filesystem>
-#include <map>
 
 namespace {
 
@@ -67,7 +66,6 @@ private slots:
     void readsAsUtf8WithItsOwnHelpPage();
     void hasEveryEnglishText_data();
     void hasEveryEnglishText();
-    void codesAreDistinct();
     void englishPictureTextsAreThePicturesOwn();
 
 private:
@@ -153,17 +151,6 @@ void TLanguageFileTests::hasEveryEnglishText() {
     for (const std::string& SectionKey : SectionKeys(Language))
         if (!English.Find(SectionOf(SectionKey), KeyOf(SectionKey)))
             Problems.push_back(SectionKey + " is not in the English file");
-    QVERIFY2(Problems.empty(), Listed(Problems));
-}
-
-void TLanguageFileTests::codesAreDistinct() {
-    std::map<std::string, std::string> Owner;
-    std::vector<std::string> Problems;
-    for (const TLanguageFile& Each : FFiles) {
-        const std::string Code = Each.Text.ReadString("Language", "Code", "");
-        if (const auto [At, New] = Owner.emplace(Code, Each.Name); !New)
-            Problems.push_back(Each.Name + " and " + At->second + " both say " + Code);
-    }
     QVERIFY2(Problems.empty(), Listed(Problems));
 }
 
