@@ -232,7 +232,7 @@ void TfrmPaint::PictureShown(const TVxGraphic* Picture) {
         AuthorArea->SetText("");
         return;
     }
-    TitleArea->SetText(Picture->Title());
+    TitleArea->SetText(Model.PictureTitle());
     AuthorArea->SetText(Picture->Author());
     sbPainter->show();
     ShowOpeningView();

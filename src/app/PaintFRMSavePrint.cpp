@@ -26,13 +26,13 @@ void TfrmPaint::PrintPicture() {
     if (VxIni().ShowPrintDlg()) {
         const std::string Title = ThemeSettings->MessageText("capPrint");
         const std::string Prompt =
-            ThemeSettings->MessageFmt("msgPrint", {Model.Picture().Title(), CurrentPrinterName()});
+            ThemeSettings->MessageFmt("msgPrint", {Model.PictureTitle(), CurrentPrinterName()});
         const std::string Subtitle = ThemeSettings->MessageText("msgPrintWait");
         HideHint();
         Dialog = ShowInfoModeless(Title, Prompt, Subtitle);
     }
     QCoreApplication::processEvents();
-    Painter.Print(Model.Picture().Title(), *Printer);
+    Painter.Print(Model.PictureTitle(), *Printer);
 
     if (!Dialog)
         return;

@@ -3,11 +3,14 @@
 
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
+#include "files/IniFileU.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <QHash>
 
 #include <memory>
 
@@ -31,15 +34,52 @@ private:
     std::unique_ptr<TIniSet> FSettings;
 };
 
+// The toolkit's texts of the standard buttons, by the source text it asks for ("&Yes"; the
+// GNOME look asks for "&OK" and "&Cancel"), each answered from one key of [Toolkit].
+class TButtonTranslator : public QTranslator {
+public:
+    explicit TButtonTranslator(const TIniFile& Language) {
+        const struct {
+            const char* Source;
+            const char* Key;
+        } Buttons[] = {{"&Yes", "Yes"}, {"&No", "No"},        {"OK", "OK"},
+                       {"&OK", "OK"},   {"Cancel", "Cancel"}, {"&Cancel", "Cancel"}};
+        for (const auto& Button : Buttons)
+            if (std::string Text = Language.ReadString("Toolkit", Button.Key, ""); !Text.empty())
+                FTexts.insert(QString::fromLatin1(Button.Source), QString::fromStdString(Text));
+    }
+    bool isEmpty() const override { return FTexts.isEmpty(); }
+    QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
+                      int /*N*/) const override {
+        const QLatin1String From(Context);
+        if (From != QLatin1String("QPlatformTheme") && From != QLatin1String("QGnomeTheme"))
+            return {};
+        return FTexts.value(QString::fromUtf8(Source));
+    }
+
+private:
+    QHash<QString, QString> FTexts;
+};
+
+void RemoveTranslator(QTranslator* Translator) {
+    QCoreApplication::removeTranslator(Translator);
+    delete Translator;
+}
+
 } // namespace
 
 std::unique_ptr<QTranslator, void (*)(QTranslator*)>
+InstallButtonTranslation(const TIniFile& Language) {
+    std::unique_ptr<QTranslator, void (*)(QTranslator*)> Translator(new TButtonTranslator(Language),
+                                                                    RemoveTranslator);
+    if (Translator->isEmpty() || !QCoreApplication::installTranslator(Translator.get()))
+        Translator.reset();
+    return Translator;
+}
+
+std::unique_ptr<QTranslator, void (*)(QTranslator*)>
 InstallToolkitTranslation(const std::string& LangCode) {
-    auto Remove = [](QTranslator* Translator) {
-        QCoreApplication::removeTranslator(Translator);
-        delete Translator;
-    };
-    std::unique_ptr<QTranslator, void (*)(QTranslator*)> Translator(nullptr, Remove);
+    std::unique_ptr<QTranslator, void (*)(QTranslator*)> Translator(nullptr, RemoveTranslator);
     if (LangCode.empty())
         return Translator;
     Translator.reset(new QTranslator);
@@ -55,6 +95,8 @@ InstallToolkitTranslation(const std::string& LangCode) {
 int RunTintwick(const std::string& ExePath) {
     TThemeSettingsScope Settings(ExePath);
     const auto Translation = InstallToolkitTranslation(ThemeSettings->LangCode);
+    // Installed last, so asked first.
+    const auto Buttons = InstallButtonTranslation(*ThemeSettings->LangIni);
     // Said before anything is built: without it a broken theme file shows an empty window
     // or buttons heaped in a corner, and nobody knows why.
     if (!ThemeSettings->BrokenThemeFile.empty())

@@ -6,6 +6,7 @@
 #include <string>
 
 class QTranslator;
+class TIniFile;
 
 // Reads the settings beside ExePath, the program file, and returns the exit code. A refusal
 // while the start screen is built (no theme, or a paint screen that cannot be built when the
@@ -16,3 +17,9 @@ int RunTintwick(const std::string& ExePath);
 // ("de"); null when the system has none for it. Removed again when the result goes.
 std::unique_ptr<QTranslator, void (*)(QTranslator*)>
 InstallToolkitTranslation(const std::string& LangCode);
+
+// Installs the standard boxes' button texts ("Yes", "No", "OK", "Cancel") from the language
+// file's [Toolkit] section, over the toolkit's own: the same words in every language, also
+// in those the system has no toolkit texts for. Removed again when the result goes.
+std::unique_ptr<QTranslator, void (*)(QTranslator*)>
+InstallButtonTranslation(const TIniFile& Language);

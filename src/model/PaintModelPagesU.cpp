@@ -167,7 +167,7 @@ void TPaintModel::ShowPicture(int Index) {
         PassOver();
         throw;
     }
-    InstallPicture(std::move(Loaded));
+    InstallPicture(std::move(Loaded), Entry);
 }
 
 void TPaintModel::StepPicture(int Delta) {
@@ -195,8 +195,10 @@ void TPaintModel::ReportMissingCatalogFolder() {
     throw ESilentAbort();
 }
 
-void TPaintModel::InstallPicture(TVxGraphic&& Loaded) {
+void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) {
     FPicture = std::move(Loaded);
+    FPictureTitle = ThemeSettings->PictureTitle(Entry, FPicture.Title());
+    FPictureDescription = ThemeSettings->PictureDescription(Entry, FPicture.Description());
     Painter.ClearHistory(); // before the new layers, so the old picture's steps keep no copy
     Painter.LoadImage(FPicture.Image(), true);
     if (VxIni().StayColored() != 0)
@@ -212,6 +214,8 @@ void TPaintModel::HandleMissingPicture() {
     FColoringChanged = false;
     FLinesChanged = false;
     FPicture = TVxGraphic();
+    FPictureTitle.clear();
+    FPictureDescription.clear();
     FView.PictureShown(nullptr);
     ShowThemedMessage("capNotFound", "msgNotFound", {Entry});
     DropMissingPicture();
@@ -423,7 +427,7 @@ void TPaintModel::SavePicture() {
     if (!VxIni().ShowSaveDlg())
         return;
     FView.ShowMessage(ThemeSettings->MessageText("capSave"),
-                      ThemeSettings->MessageFmt("msgSave", {FPicture.Title(), Path}), "");
+                      ThemeSettings->MessageFmt("msgSave", {FPictureTitle, Path}), "");
 }
 
 bool TPaintModel::MayPrint() {
@@ -439,7 +443,7 @@ void TPaintModel::ShowPictureInfo() {
     const bool Named = std::any_of(Author.begin(), Author.end(),
                                    [](char C) { return static_cast<unsigned char>(C) > ' '; });
     const std::string AuthorText = Named ? Author : ThemeSettings->MessageText("msgAnon");
-    FView.ShowMessage(FPicture.Title(), FPicture.Description(), AuthorText);
+    FView.ShowMessage(FPictureTitle, FPictureDescription, AuthorText);
 }
 
 void TPaintModel::ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,

@@ -98,6 +98,9 @@ public:
     const std::vector<std::string>& Catalog() const { return FCatalog; }
     int PictureIndex() const { return FPictureIndex; }
     const TVxGraphic& Picture() const { return FPicture; }
+    // Its title and description in the screens' language.
+    const std::string& PictureTitle() const { return FPictureTitle; }
+    const std::string& PictureDescription() const { return FPictureDescription; }
     // Something is on the canvas (save, print and info act on it).
     bool HasPicture() const;
     bool ColoringChanged() const { return FColoringChanged; }
@@ -130,7 +133,7 @@ private:
 
     void ShowPointer();
     void RemoveLeftoverTemporaries() const;
-    void InstallPicture(TVxGraphic&& Loaded);
+    void InstallPicture(TVxGraphic&& Loaded, const std::string& Entry);
     void LoadKeptColoring();
     void KeepColoringInMemory();
     [[noreturn]] void HandleMissingPicture();
@@ -143,6 +146,8 @@ private:
     std::vector<std::string> FCatalog;
     std::unique_ptr<TPaintPalettes> FPalettes;
     TVxGraphic FPicture;
+    std::string FPictureTitle;
+    std::string FPictureDescription;
     int FPalSize = 0;
     int FMixSize = 0;
     int FPaletteIndex = 0;

@@ -335,6 +335,16 @@ std::string TIniSet::MessageOr(const std::string& Name, const std::string& Defau
     return FormatText(BarsToLineBreaks(Text.empty() ? Default : Text), Args);
 }
 
+std::string TIniSet::PictureTitle(const std::string& Entry, const std::string& Own) const {
+    const std::string Text = LangIni->ReadString("PictureTitle", Entry, "");
+    return Text.empty() ? Own : Text;
+}
+
+std::string TIniSet::PictureDescription(const std::string& Entry, const std::string& Own) const {
+    const std::string Text = LangIni->ReadString("PictureDescription", Entry, "");
+    return Text.empty() ? Own : BarsToLineBreaks(Text);
+}
+
 std::string TIniSet::ThemeFileIn(const std::string& Dir) const {
     return ResolvePath(FProgramDir + NativePath(Dir) + "/theme.ini");
 }

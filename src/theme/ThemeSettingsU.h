@@ -66,6 +66,10 @@ public:
     std::string MessageOr(const std::string& Name, const std::string& Default,
                           const TFormatArgs& Args) const;
     std::string ThemeFile(const std::string& Section, const std::string& FileName) const;
+    // A picture's title and description in the language of the screens: the language file's
+    // entry for the catalogue entry ("animals_cat.twk"), else the picture's own text.
+    std::string PictureTitle(const std::string& Entry, const std::string& Own) const;
+    std::string PictureDescription(const std::string& Entry, const std::string& Own) const;
     // A theme is usable: a theme folder was resolved.
     bool HasTheme() const { return !ThemeDir.empty() && ThemeIni != SystemIni; }
     // The folder of the program file, with a trailing '/'.

@@ -212,6 +212,10 @@ void TPaintFixture::WriteTheme() {
     FTheme.WriteTheme(Theme + FThemeExtra);
 }
 
+void TPaintFixture::ExtendLanguage(const std::string& Text) {
+    FTheme.WriteLanguage(LanguageText + Text);
+}
+
 void TPaintFixture::ExtendTheme(const std::string& Text) {
     FThemeExtra += Text;
     WriteTheme();

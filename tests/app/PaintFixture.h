@@ -62,6 +62,8 @@ public:
     }
     bool Exists(const std::string& RelativePath) const;
     void Remove(const std::string& RelativePath) const;
+    // Sections added to the fixture's language file.
+    void ExtendLanguage(const std::string& Text);
     // Theme text added to the fixture theme (generic hotspots, say).
     void ExtendTheme(const std::string& Text);
     void WriteButton(const std::string& Name) const { FTheme.WriteButton(Name, 12, 12); }

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,7 @@ private slots:
     void zoomStepsFromTheFitView();
     void zoomAtItsLimitsChangesNothing();
     void scrollCornerHasTheScrollBarsColour();
+    void picturesSpeakTheScreensLanguage();
     void startingReadsEachSettingsFileAtMostTwice();
     void missingPictureIsReportedOnceAndDropped_data();
     void missingPictureIsReportedOnceAndDropped();
@@ -286,6 +288,34 @@ void TPaintScreenTests::scrollCornerHasTheScrollBarsColour() {
 }
 
 // ---- Paging ------------------------------------------------------------------------------
+
+// The language file's title and description stand in for the picture's own wherever the
+// picture is named; a picture it does not list keeps its own.
+void TPaintScreenTests::picturesSpeakTheScreensLanguage() {
+    WritePictures({"a.twk", "b.twk"});
+    F->ExtendLanguage("[PictureTitle]\na.twk=Le chat\n"
+                      "[PictureDescription]\na.twk=Un chat|sur un tapis\n");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Le chat"));
+
+    ClickHotSpot(*Screen, paInfo);
+    ClickHotSpot(*Screen, paSave);
+    ClickHotSpot(*Screen, paPrint);
+    QCOMPARE(F->Dialogs.Shown.size(), std::size_t(3));
+    QCOMPARE(F->Dialogs.Shown[0], std::string("info: Le chat | Un chat\r\nsur un tapis | Ann"));
+    QVERIFY(F->Dialogs.Shown[1].starts_with("info: Saved | Le chat saved as "));
+    QVERIFY(F->Dialogs.Shown[2].starts_with("info: Printing | Le chat on "));
+    QVERIFY(std::find(F->PrintCalls.begin(), F->PrintCalls.end(), "begin Le chat") !=
+            F->PrintCalls.end());
+
+    F->Dialogs.Shown.clear();
+    ClickHotSpot(*Screen, paNextPic);
+    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of b.twk"));
+    ClickHotSpot(*Screen, paInfo);
+    QCOMPARE(F->Dialogs.Shown,
+             std::vector<std::string>{"info: Title of b.twk | About b.twk | Ann"});
+}
 
 // Settings, theme and language files of an installed program have long settled: starting
 // the screen parses each of them once, not once for every value it looks up.

@@ -39,10 +39,18 @@ esac
 # pictures; the computer's settings beside the prefix.
 [ -x "$programs/tintwick" ] || fail "the program is missing or not executable"
 [ -x "$prefix/bin/twkpack" ] || fail "bin/twkpack is missing or not executable"
-for f in tintwick.ini settings.ini catalog.ini tintwick_English.ini tintwick_German.ini \
-    help/index.html help/index_de.html; do
+for f in tintwick.ini settings.ini catalog.ini; do
     [ -s "$folder/$f" ] || fail "$f missing"
 done
+# Every language file and help page of the source tree, as it is there.
+source_data=$(cd "$(dirname "$0")/../../data" && pwd)
+languages=0
+for source in "$source_data"/tintwick_*.ini "$source_data"/help/*.html; do
+    f=${source#"$source_data"/}
+    cmp -s "$source" "$folder/$f" || fail "$f missing or not as shipped"
+    languages=$((languages + 1))
+done
+[ "$languages" -gt 2 ] || fail "no language files found in $source_data"
 for f in tintwick.ini settings.ini; do
     cmp -s "$folder/$f" "$config/$f" || fail "the computer's $f is missing or differs"
 done

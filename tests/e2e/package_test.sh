@@ -37,6 +37,12 @@ for path in ./usr/lib/tintwick/tintwick ./usr/bin/twkpack \
     ./usr/share/doc/tintwick/copyright ./usr/share/doc/tintwick/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+# Every language file and help page of the source tree.
+source_data=$(cd "$(dirname "$0")/../../data" && pwd)
+for source in "$source_data"/tintwick_*.ini "$source_data"/help/*.html; do
+    path=./usr/share/tintwick/${source#"$source_data"/}
+    grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+done
 grep -q ' \./usr/bin/tintwick -> \.\./lib/tintwick/tintwick$' <<<"$contents" ||
     fail "the package's command is not the link into /usr/lib/tintwick"
 # The programs alone under /usr/lib; the data under /usr/share.

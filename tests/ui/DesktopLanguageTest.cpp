@@ -56,8 +56,27 @@ private:
     }
 };
 
+std::string LanguageText(const std::string& Language, const std::string& Section,
+                         const std::string& Key) {
+    return TIniFile(DataFolder + "tintwick_" + Language + ".ini").ReadString(Section, Key, "");
+}
+
 std::string GermanText(const std::string& Section, const std::string& Key) {
-    return TIniFile(DataFolder + "tintwick_German.ini").ReadString(Section, Key, "");
+    return LanguageText("German", Section, Key);
+}
+
+// The buttons of a yes/no box as it opens, answered with No.
+QStringList YesNoButtons() {
+    QStringList Buttons;
+    QTimer::singleShot(0, [&Buttons] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Box)
+            return;
+        Buttons << Box->button(QMessageBox::Yes)->text() << Box->button(QMessageBox::No)->text();
+        Box->button(QMessageBox::No)->click();
+    });
+    (void)AskYesNo("?");
+    return Buttons;
 }
 
 } // namespace
@@ -69,6 +88,8 @@ private slots:
     void languageFromTheLocale_data();
     void languageFromTheLocale();
     void germanDesktopSpeaksGerman();
+    void everyLanguageFollowsItsDesktop_data();
+    void everyLanguageFollowsItsDesktop();
 };
 
 void TDesktopLanguageTests::cleanup() {
@@ -91,17 +112,17 @@ void TDesktopLanguageTests::languageFromTheLocale_data() {
     QTest::newRow("no file for the language") << ""
                                               << ""
                                               << ""
-                                              << "fr_FR.UTF-8"
+                                              << "ja_JP.UTF-8"
                                               << "English";
     QTest::newRow("nothing set") << ""
                                  << ""
                                  << ""
                                  << ""
                                  << "English";
-    QTest::newRow("LANGUAGE's first with a file") << "fr:de_CH"
+    QTest::newRow("LANGUAGE's first with a file") << "ja:de_CH"
                                                   << ""
                                                   << ""
-                                                  << "fr_FR.UTF-8"
+                                                  << "ja_JP.UTF-8"
                                                   << "German";
     QTest::newRow("LANGUAGE ignored in the C locale") << "de"
                                                       << "C"
@@ -172,6 +193,56 @@ void TDesktopLanguageTests::germanDesktopSpeaksGerman() {
         Message = QString::fromStdString(Error.what());
     }
     QCOMPARE(Message.toStdString(), GermanText("Message", "msgNoPrinter"));
+}
+
+void TDesktopLanguageTests::everyLanguageFollowsItsDesktop_data() {
+    QTest::addColumn<QString>("Lang");
+    QTest::addColumn<QString>("Chosen");
+    const std::pair<const char*, const char*> Rows[] = {
+        {"fr_FR.UTF-8", "French"},  {"fr_CA.UTF-8", "French"},     {"es_ES.UTF-8", "Spanish"},
+        {"es_MX.UTF-8", "Spanish"}, {"it_IT.UTF-8", "Italian"},    {"nl_NL.UTF-8", "Dutch"},
+        {"nl_BE.UTF-8", "Dutch"},   {"pt_BR.UTF-8", "Portuguese"}, {"pt_PT.UTF-8", "Portuguese"},
+        {"pl_PL.UTF-8", "Polish"},  {"sv_SE.UTF-8", "Swedish"},    {"sv_FI.UTF-8", "Swedish"},
+        {"tr_TR.UTF-8", "Turkish"}, {"de_DE.UTF-8", "German"},     {"en_US.UTF-8", "English"}};
+    for (const auto& [Lang, Chosen] : Rows)
+        QTest::newRow(Lang) << Lang << Chosen;
+}
+
+// The shipped program with Lang left to the desktop: the screens, the standard boxes' buttons
+// and the program's messages all in the desktop's language.
+void TDesktopLanguageTests::everyLanguageFollowsItsDesktop() {
+    QFETCH(QString, Lang);
+    QFETCH(QString, Chosen);
+    const std::string LangText = Lang.toStdString();
+    const std::string Language = Chosen.toStdString();
+    TLocaleEnvironment Locale({nullptr, nullptr, nullptr, LangText.c_str()});
+    ProgramFolder = DataFolder;
+    ThemeSettings = new TIniSet(DataFolder + "tintwick");
+    QCOMPARE(ThemeSettings->Lang, Language);
+    const auto Toolkit = InstallToolkitTranslation(ThemeSettings->LangCode);
+    const auto Buttons = InstallButtonTranslation(*ThemeSettings->LangIni);
+    QVERIFY(Buttons);
+
+    {
+        TfrmVxSplash Start;
+        const THotSpot* Play = Start.HotSpots.FindById(0);
+        QVERIFY(Play);
+        QCOMPARE(Play->Hint, LanguageText(Language, "Hint", "frmVxSplashPlay"));
+    }
+    QCOMPARE(YesNoButtons(),
+             (QStringList{QString::fromStdString(LanguageText(Language, "Toolkit", "Yes")),
+                          QString::fromStdString(LanguageText(Language, "Toolkit", "No"))}));
+
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this computer has a printer; the no-printer message cannot be seen");
+    SetPrinterFactory(nullptr);
+    QString Message;
+    try {
+        (void)OpenPrinter();
+    } catch (const std::runtime_error& Error) {
+        Message = QString::fromStdString(Error.what());
+    }
+    QCOMPARE(Message.toStdString(), LanguageText(Language, "Message", "msgNoPrinter"));
 }
 
 std::unique_ptr<QObject> MakeDesktopLanguageTests() {
