@@ -1,0 +1,8 @@
+// The suites of the parent's window's tests.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+std::unique_ptr<QObject> MakeSettingsPageTests();
