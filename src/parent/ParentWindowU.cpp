@@ -4,8 +4,10 @@
 
 #include "files/AppUtilsU.h"
 #include "files/PasswordU.h"
+#include "files/VxCommonU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/SettingsPageU.h"
+#include "parent/WorkPageU.h"
 #include "platform/ParentPasswordU.h"
 
 #include <QCloseEvent>
@@ -19,6 +21,13 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     FPages = new QTabWidget;
     FSettingsPage = new TSettingsPage(Settings);
     FPages->addTab(FSettingsPage, ParentText("TabSettings"));
+    FWorkPage = new TWorkPage(VxIni().SaveFolder());
+    FPages->addTab(FWorkPage, ParentText("TabWork"));
+    // The child may have saved meanwhile.
+    connect(FPages, &QTabWidget::currentChanged, this, [this](int Index) {
+        if (FPages->widget(Index) == FWorkPage)
+            FWorkPage->Refresh();
+    });
     setCentralWidget(FPages);
     connect(FSettingsPage, &TSettingsPage::ChangesChanged, this,
             [this](bool Changed) { setWindowModified(Changed); });

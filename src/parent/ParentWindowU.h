@@ -7,6 +7,7 @@
 
 class QTabWidget;
 class TSettingsPage;
+class TWorkPage;
 
 class TParentWindow : public QMainWindow {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     explicit TParentWindow(TParentSettings& Settings, QWidget* Parent = nullptr);
 
     TSettingsPage* SettingsPage() const { return FSettingsPage; }
+    TWorkPage* WorkPage() const { return FWorkPage; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -21,6 +23,7 @@ protected:
 private:
     QTabWidget* FPages = nullptr;
     TSettingsPage* FSettingsPage = nullptr;
+    TWorkPage* FWorkPage = nullptr;
 };
 
 // True when no password is set or the parent gives it; false when the parent gives up.

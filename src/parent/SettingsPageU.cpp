@@ -44,6 +44,7 @@ QLabel* HelpLabel(const QString& Text) {
 std::optional<std::string> AskNewPassword(QWidget* Parent) {
     QDialog Dialog(Parent);
     Dialog.setWindowTitle(ParentText("NewPasswordCaption"));
+    Dialog.setMinimumWidth(380);
     auto* Form = new QFormLayout;
     auto* First = new QLineEdit;
     auto* Second = new QLineEdit;
@@ -348,11 +349,13 @@ void TSettingsPage::SetPasswordClick() {
         QMessageBox::warning(this, ParentText("PasswordGroup"), Q(Error.what()));
         return;
     }
+    FPasswordNote = "PasswordNew";
     Changed();
 }
 
 void TSettingsPage::RemovePasswordClick() {
     FSettings.RemovePassword();
+    FPasswordNote = "PasswordRemoved";
     Changed();
 }
 
@@ -372,7 +375,10 @@ void TSettingsPage::Changed() {
 
 void TSettingsPage::ShowState() {
     const bool Set = FSettings.PasswordIsSet();
-    FPasswordState->setText(ParentText(Set ? "PasswordIsSet" : "PasswordNotSet"));
+    QString State = ParentText(Set ? "PasswordIsSet" : "PasswordNotSet");
+    if (FPasswordNote)
+        State += QLatin1Char('\n') + ParentText(FPasswordNote);
+    FPasswordState->setText(State);
     FSetPassword->setText(ParentText(Set ? "ChangePassword" : "SetPassword"));
     FRemovePassword->setEnabled(Set);
     FSave->setEnabled(FSettings.HasChanges());
@@ -382,6 +388,7 @@ void TSettingsPage::ShowState() {
 
 void TSettingsPage::Revert() {
     FSettings.Discard();
+    FPasswordNote = nullptr;
     FLoading = true;
     for (const auto& Load : FLoaders)
         Load();

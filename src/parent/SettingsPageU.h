@@ -48,4 +48,6 @@ private:
     QPushButton* FRevert = nullptr;
     QLabel* FSavedNote = nullptr;
     bool FLoading = false;
+    // Said under the password's state until the change is saved or undone.
+    const char* FPasswordNote = nullptr;
 };

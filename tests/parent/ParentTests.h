@@ -6,3 +6,4 @@
 #include <memory>
 
 std::unique_ptr<QObject> MakeSettingsPageTests();
+std::unique_ptr<QObject> MakeWorkPageTests();
