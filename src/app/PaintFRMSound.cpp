@@ -8,6 +8,8 @@
 #include <exception>
 
 void TfrmPaint::LoadSounds() {
+    if (!VxIni().Sounds())
+        return; // every effect stays silent
     for (std::size_t I = 0; I < Sounds.size(); ++I) {
         try {
             Sounds[I] = OpenEffectPlayer(

@@ -13,7 +13,10 @@ namespace {
 
 TPaintScreenFactory PaintScreenFactory = nullptr;
 
-const char* const ToolsNames[] = {"TwTools.exe", "twtools"};
+// The parent's window is installed beside the program (lib/tintwick); the other names are
+// looked for in the data folder, where parents of older versions put their own tools.
+const char* const ParentWindowName = "tintwick-parent";
+const char* const ToolsNames[] = {"TwTools.exe", "twtools", ParentWindowName};
 
 } // namespace
 
@@ -22,6 +25,9 @@ void RegisterPaintScreen(TPaintScreenFactory Factory) {
 }
 
 std::string FindToolsPath() {
+    if (const std::string Beside = ExtractFileDir(ExeFileName()) + "/" + ParentWindowName;
+        FileExists(Beside))
+        return Beside;
     for (const char* Name : ToolsNames)
         if (FileExists(ProgramFolder + Name))
             return ResolvePath(ProgramFolder + Name);

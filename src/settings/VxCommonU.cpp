@@ -289,6 +289,10 @@ bool TVxIni::ShowSaveDlg() const {
 int TVxIni::StayColored() const {
     return FSystemIni.ReadInteger(ColoringSection, "StayColored", 2) & 0xFF;
 }
+bool TVxIni::Sounds() const {
+    return FSystemIni.ReadBool(ColoringSection, "Sounds", true);
+}
+
 bool TVxIni::UseImgCursors() const {
     return FSystemIni.ReadBool(ColoringSection, "UseImgCursors", true);
 }

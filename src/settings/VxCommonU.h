@@ -100,6 +100,7 @@ public:
     bool ShowSaveDlg() const;
     int StayColored() const; // lowest 8 bits
     bool UseImgCursors() const;
+    bool Sounds() const; // false: the paint screen plays no effects
 
     // Section "Path", macros expanded, '/' separated, ending in '/'.
     std::string CatalogFolder() const;

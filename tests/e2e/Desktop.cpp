@@ -58,6 +58,38 @@ std::vector<TWindow> TDesktop::VisibleWindows(qint64 Pid) const {
                 true));
 }
 
+namespace {
+
+std::vector<TWindow> WindowsTitled(const QString& Pattern) {
+    return ParseGeometries(Xdotool(
+        {"search", "--onlyvisible", "--name", Pattern, "getwindowgeometry", "--shell", "%@"},
+        true));
+}
+
+} // namespace
+
+std::optional<TWindow> TDesktop::WaitForWindowTitled(const QString& Pattern, int TimeoutMs) const {
+    QElapsedTimer Timer;
+    Timer.start();
+    do {
+        if (const std::vector<TWindow> Found = WindowsTitled(Pattern); !Found.empty())
+            return Found.front();
+        QThread::msleep(PollMs);
+    } while (Timer.elapsed() < TimeoutMs);
+    return std::nullopt;
+}
+
+bool TDesktop::WaitForWindowTitledGone(const QString& Pattern, int TimeoutMs) const {
+    QElapsedTimer Timer;
+    Timer.start();
+    do {
+        if (WindowsTitled(Pattern).empty())
+            return true;
+        QThread::msleep(PollMs);
+    } while (Timer.elapsed() < TimeoutMs);
+    return false;
+}
+
 std::optional<TWindow> TDesktop::WaitForWindow(qint64 Pid, QSize Size, int TimeoutMs) const {
     QElapsedTimer Timer;
     Timer.start();

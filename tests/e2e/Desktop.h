@@ -26,6 +26,11 @@ public:
     // The window of Pid of exactly this size, once it is on the screen; nullopt after
     // TimeoutMs.
     std::optional<TWindow> WaitForWindow(qint64 Pid, QSize Size, int TimeoutMs = 20000) const;
+    // The window on the screen whose title matches Pattern (an extended regular expression,
+    // any case), of any process; nullopt after TimeoutMs.
+    std::optional<TWindow> WaitForWindowTitled(const QString& Pattern, int TimeoutMs = 20000) const;
+    // True once no window whose title matches Pattern is on the screen.
+    bool WaitForWindowTitledGone(const QString& Pattern, int TimeoutMs = 10000) const;
     // True once no window of Pid of this size is on the screen.
     bool WaitForWindowGone(qint64 Pid, QSize Size, int TimeoutMs = 10000) const;
 

@@ -17,6 +17,7 @@ public:
 private slots:
     void initTestCase();
     void startsThroughCommand();
+    void parentOpensTheParentsWindow();
     void quit();
 
 private:
@@ -41,6 +42,23 @@ void TInstalledTest::startsThroughCommand() {
     E2E_STEP(WaitForForm("frmVxSplash", FStart));
     ParkPointer();
     E2E_STEP(WaitForHotSpotImage(FStart, "frmVxSplash", "Play", 0));
+}
+
+// The parent's window is installed beside the program, where the start screen finds it.
+void TInstalledTest::parentOpensTheParentsWindow() {
+    const QString Title = QStringLiteral("^Tintwick (for parents|für Eltern)");
+    ClickHotSpot(FStart, "frmVxSplash", "Parent");
+    const std::optional<TWindow> Parent = Desktop.WaitForWindowTitled(Title);
+    if (!Parent) {
+        Desktop.Grab().save(QStringLiteral("e2e-parent.png"));
+        QFAIL("the Parent button opened no parent's window");
+    }
+    QVERIFY2(Parent->Geometry.width() > 300 && Parent->Geometry.height() > 200,
+             "the parent's window is too small to use");
+    // Closed by its keys, as a parent would; nothing was changed, so nothing is asked.
+    Desktop.Focus(*Parent);
+    Desktop.Key(QStringLiteral("ctrl+q"));
+    QVERIFY2(Desktop.WaitForWindowTitledGone(Title), "the parent's window stays open");
 }
 
 void TInstalledTest::quit() {

@@ -77,13 +77,14 @@ done <"$folder/catalog.ini"
 
 # Nothing else: only programs under lib/tintwick, nothing but the two settings in etc.
 unexpected=$(find "$work" \( -type f -o -type l \) -printf '%P\n' | grep -v \
-    -e '^usr/lib/tintwick/tintwick$' -e '^usr/share/tintwick/' -e '^usr/bin/tintwick$' \
+    -e '^usr/lib/tintwick/tintwick\(-parent\)\?$' -e '^usr/share/tintwick/' \
+    -e '^usr/bin/tintwick\(-parent\)\?$' \
     -e '^usr/bin/twkpack$' -e '^etc/tintwick/tintwick\.ini$' -e '^etc/tintwick/settings\.ini$' \
-    -e '^usr/share/applications/tintwick\.desktop$' \
+    -e '^usr/share/applications/tintwick\(-parent\)\?\.desktop$' \
     -e '^usr/share/metainfo/tintwick\.metainfo\.xml$' \
     -e '^usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/tintwick\.png$' \
     -e '^usr/share/icons/hicolor/scalable/apps/tintwick\.svg$' \
-    -e '^usr/share/man/man1/\(tintwick\|twkpack\)\.1\.gz$' \
+    -e '^usr/share/man/man1/\(tintwick\|twkpack\|tintwick-parent\)\.1\.gz$' \
     -e '^usr/share/doc/tintwick/\(copyright\|changelog\.gz\)$' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
 
@@ -95,6 +96,11 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "menu entry invalid: $re
 [ -z "$report" ] || fail "menu entry: $report"
 grep -qx 'Exec=tintwick' "$desktop" || fail "menu entry does not run the tintwick command"
 grep -qx 'Icon=tintwick' "$desktop" || fail "menu entry names another icon"
+# The parent's window's own entry.
+parent_desktop=$prefix/share/applications/tintwick-parent.desktop
+report=$(desktop-file-validate "$parent_desktop" 2>&1) || fail "parent's menu entry invalid: $report"
+[ -z "$report" ] || fail "parent's menu entry: $report"
+grep -qx 'Exec=tintwick-parent' "$parent_desktop" || fail "parent's menu entry runs something else"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/tintwick.png
     [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x$size" ] ||
@@ -111,8 +117,8 @@ report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
 grep -q '<launchable type="desktop-id">tintwick.desktop</launchable>' "$metainfo" ||
     fail "the software-centre entry does not name the menu entry"
 
-# Both programs answer --help and --version without a display.
-for program in "$prefix/bin/tintwick" "$prefix/bin/twkpack"; do
+# Every program answers --help and --version without a display.
+for program in "$prefix/bin/tintwick" "$prefix/bin/twkpack" "$prefix/bin/tintwick-parent"; do
     name=$(basename "$program")
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Usage:' ||
         fail "$name --help shows no usage"

@@ -26,14 +26,15 @@ fi
 deb=${debs[0]}
 
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/lib/tintwick/tintwick ./usr/bin/twkpack \
+for path in ./usr/lib/tintwick/tintwick ./usr/lib/tintwick/tintwick-parent ./usr/bin/twkpack \
     ./etc/tintwick/tintwick.ini ./etc/tintwick/settings.ini \
     ./usr/share/tintwick/settings.ini ./usr/share/tintwick/catalog.ini \
     ./usr/share/tintwick/themes/default_1024x768/theme.ini \
-    ./usr/share/applications/tintwick.desktop \
+    ./usr/share/applications/tintwick.desktop ./usr/share/applications/tintwick-parent.desktop \
     ./usr/share/metainfo/tintwick.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/tintwick.svg \
     ./usr/share/man/man1/tintwick.1.gz ./usr/share/man/man1/twkpack.1.gz \
+    ./usr/share/man/man1/tintwick-parent.1.gz \
     ./usr/share/doc/tintwick/copyright ./usr/share/doc/tintwick/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
@@ -47,7 +48,8 @@ grep -q ' \./usr/bin/tintwick -> \.\./lib/tintwick/tintwick$' <<<"$contents" ||
     fail "the package's command is not the link into /usr/lib/tintwick"
 # The programs alone under /usr/lib; the data under /usr/share.
 others=$(awk '{print $6}' <<<"$contents" | grep '^\./usr/lib/' |
-    grep -v -e '^\./usr/lib/$' -e '^\./usr/lib/tintwick/$' -e '^\./usr/lib/tintwick/tintwick$' || true)
+    grep -v -e '^\./usr/lib/$' -e '^\./usr/lib/tintwick/$' -e '^\./usr/lib/tintwick/tintwick$' \
+    -e '^\./usr/lib/tintwick/tintwick-parent$' || true)
 [ -z "$others" ] || fail "data under /usr/lib: $others"
 
 dpkg-deb -e "$deb" "$work/control"

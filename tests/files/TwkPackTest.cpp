@@ -3,6 +3,7 @@
 #include "FilesTestSupport.h"
 #include "TwkPackU.h"
 #include "files/VxGraphicU.h"
+#include "painting/RasterOpsU.h"
 
 #include <gtest/gtest.h>
 
@@ -38,21 +39,23 @@ TEST_P(TwkPackArgs, AcceptOrExplain) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, TwkPackArgs,
-    testing::Values(TArgsCase{{"--help"}, ""}, TArgsCase{{"pack", "a.gif", "-o", "a.twk"}, ""},
-                    TArgsCase{{"pack", "--title=Cat", "a.gif", "--output", "a.twk"}, ""},
-                    TArgsCase{{"unpack", "a.twk", "-o", "a.gif"}, ""},
-                    TArgsCase{{"info", "--", "-odd name.twk"}, ""}, TArgsCase{{}, "No command"},
-                    TArgsCase{{"frob"}, "Unknown command"},
-                    TArgsCase{{"pack", "a.gif"}, "No output file"},
-                    TArgsCase{{"pack", "-o", "a.twk"}, "No image file"},
-                    TArgsCase{{"pack", "a.gif", "b.gif", "-o", "a.twk"}, "one too many"},
-                    TArgsCase{{"pack", "a.gif", "-o"}, "-o needs a value"},
-                    TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--threshold", "300"}, "0 to 255"},
-                    TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--threshold", "12x"}, "0 to 255"},
-                    TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--colour"}, "Unknown option"},
-                    TArgsCase{{"unpack", "a.twk", "-o", "a.gif", "--title", "T"},
-                              "belongs to pack"},
-                    TArgsCase{{"info", "a.twk", "-o", "x"}, "info writes no file"}));
+    testing::Values(
+        TArgsCase{{"--help"}, ""}, TArgsCase{{"pack", "a.gif", "-o", "a.twk"}, ""},
+        TArgsCase{{"pack", "--title=Cat", "a.gif", "--output", "a.twk"}, ""},
+        TArgsCase{{"unpack", "a.twk", "-o", "a.gif"}, ""},
+        TArgsCase{{"info", "--", "-odd name.twk"}, ""}, TArgsCase{{}, "No command"},
+        TArgsCase{{"frob"}, "Unknown command"}, TArgsCase{{"pack", "a.gif"}, "No output file"},
+        TArgsCase{{"pack", "-o", "a.twk"}, "No image file"},
+        TArgsCase{{"pack", "a.gif", "b.gif", "-o", "a.twk"}, "one too many"},
+        TArgsCase{{"pack", "a.gif", "-o"}, "-o needs a value"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--threshold", "300"}, "0 to 255"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--threshold", "12x"}, "0 to 255"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--close-gaps=2"}, ""},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--close-gaps", "33"}, "0 to 32"},
+        TArgsCase{{"unpack", "a.twk", "-o", "a.gif", "--close-gaps", "2"}, "belongs to pack"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--colour"}, "Unknown option"},
+        TArgsCase{{"unpack", "a.twk", "-o", "a.gif", "--title", "T"}, "belongs to pack"},
+        TArgsCase{{"info", "a.twk", "-o", "x"}, "info writes no file"}));
 
 TEST(TwkPackArgs, FillTheOptions) {
     const TTwkPackOptions O =
@@ -109,6 +112,39 @@ protected:
 };
 
 } // namespace
+
+// A square outline whose right side has a gap two pixels high: paint poured inside runs out
+// unless the gap is closed.
+TEST_F(TwkPackRuns, CloseGapsKeepsTheFillInside) {
+    Image = TBitmap(24, 24);
+    for (int Y = 0; Y < 24; ++Y)
+        for (int X = 0; X < 24; ++X)
+            Image.SetPixel(X, Y, clWhite);
+    for (int I = 4; I < 20; ++I) {
+        Image.SetPixel(I, 4, clBlack);
+        Image.SetPixel(I, 19, clBlack);
+        Image.SetPixel(4, I, clBlack);
+        if (I != 11 && I != 12)
+            Image.SetPixel(19, I, clBlack);
+    }
+    const std::string Drawing = Source();
+    struct TCase {
+        const char* Gaps;
+        bool Leaks;
+    };
+    for (const TCase Case : {TCase{"0", true}, TCase{"1", true}, TCase{"2", false}}) {
+        const std::string Picture = Folder.Path(std::string("closed") + Case.Gaps + ".twk");
+        ASSERT_EQ(Run({"pack", Drawing, "-o", Picture, "--close-gaps", Case.Gaps}), kTwkPackOk)
+            << Err.str();
+        TVxGraphic Loaded;
+        Loaded.LoadFromFile(Picture);
+        TBitmap Page = Loaded.Image().Pixels;
+        FloodFillBorder(Page, TPoint{10, 10}, clBlack, RGB(255, 0, 0), mmOver);
+        EXPECT_EQ(Page.Pixel(10, 10), RGB(255, 0, 0)) << Case.Gaps;
+        EXPECT_EQ(Page.Pixel(1, 1) != clWhite, Case.Leaks) << "--close-gaps " << Case.Gaps;
+        EXPECT_EQ(Page.Pixel(19, 5), clBlack) << "the outline stays";
+    }
+}
 
 TEST_F(TwkPackRuns, PackInfoUnpackGiveBackTextsAndLineArt) {
     const std::string Picture = Folder.Path("cat.twk");

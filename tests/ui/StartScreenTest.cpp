@@ -96,6 +96,8 @@ void TStartScreenTests::optionalButtons_data() {
                                          << "" << true << false;
     QTest::newRow("tools built for this platform") << "twtools"
                                                    << "" << true << false;
+    QTest::newRow("the parent's window") << "tintwick-parent"
+                                         << "" << true << false;
     QTest::newRow("another program") << "tools.exe"
                                      << "" << false << false;
     QTest::newRow("web address") << ""

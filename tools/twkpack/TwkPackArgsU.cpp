@@ -1,6 +1,8 @@
 // Parsing twkpack's command line: a command, one file, and the options that command takes.
 #include "TwkPackArgsU.h"
 
+#include "lineart/LineArtU.h"
+
 #include <charconv>
 
 namespace {
@@ -20,12 +22,13 @@ TTwkPackCommand CommandOf(const std::string& Word) {
                         "\" (use pack, unpack, info or set-password)");
 }
 
-int ParseThreshold(const std::string& Text) {
+int ParseWholeNumber(const std::string& Name, const std::string& Text, int Highest) {
     int Value = -1;
     const char* End = Text.data() + Text.size();
     const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
-    if (Text.empty() || Error != std::errc() || Stop != End || Value < 0 || Value > 255)
-        throw ETwkPackUsage("--threshold needs a whole number from 0 to 255, not \"" + Text + "\"");
+    if (Text.empty() || Error != std::errc() || Stop != End || Value < 0 || Value > Highest)
+        throw ETwkPackUsage(Name + " needs a whole number from 0 to " + std::to_string(Highest) +
+                            ", not \"" + Text + "\"");
     return Value;
 }
 
@@ -66,9 +69,9 @@ private:
             FOptions.Output = Value(Name, Inline);
         } else if (Name == "--help" || Name == "-h") {
             FOptions.Command = TTwkPackCommand::Help;
-        } else if (!Pack &&
-                   (Name == "--title" || Name == "--author" || Name == "--description" ||
-                    Name == "--threshold" || Name == "--keep-colours" || Name == "--keep-colors")) {
+        } else if (!Pack && (Name == "--title" || Name == "--author" || Name == "--description" ||
+                             Name == "--threshold" || Name == "--close-gaps" ||
+                             Name == "--keep-colours" || Name == "--keep-colors")) {
             throw ETwkPackUsage(Name + " belongs to pack");
         } else if (Name == "--title") {
             FOptions.Title = Value(Name, Inline);
@@ -77,7 +80,9 @@ private:
         } else if (Name == "--description") {
             FOptions.Description = Value(Name, Inline);
         } else if (Name == "--threshold") {
-            FOptions.Threshold = ParseThreshold(Value(Name, Inline));
+            FOptions.Threshold = ParseWholeNumber(Name, Value(Name, Inline), 255);
+        } else if (Name == "--close-gaps") {
+            FOptions.CloseGaps = ParseWholeNumber(Name, Value(Name, Inline), MaxLineArtSteps);
         } else if ((Name == "--keep-colours" || Name == "--keep-colors") && !Inline) {
             FOptions.KeepColours = true;
         } else {
@@ -123,7 +128,8 @@ std::string TwkPackUsage() {
 
 Usage:
   twkpack pack IMAGE -o PICTURE.twk [--title T] [--author A] [--description D]
-                                    [--threshold N] [--keep-colours]
+                                    [--threshold N] [--close-gaps N]
+                                    [--keep-colours]
   twkpack unpack PICTURE.twk -o IMAGE.gif
   twkpack info PICTURE.twk
   twkpack set-password [SETTINGS.ini] (see twkpack set-password --help)
@@ -140,6 +146,10 @@ pack    reads a GIF, BMP or JPEG image and writes a picture file. The image beco
           --description D  a longer text, at most 65,535 bytes
           --threshold N    brightness from 0 to 255 below which a pixel turns
                            black (default 128)
+          --close-gaps N   close gaps of up to N pixels (0 to 32) in the
+                           outlines, so the paint cannot run through them;
+                           white areas no wider than N close as well
+                           (default 0: the lines stay as drawn)
           --keep-colours   keep the image's own colours instead; transparent
                            parts become white
 unpack  writes the picture's image as a GIF file (or BMP when FILE ends in .bmp)

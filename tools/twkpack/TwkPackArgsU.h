@@ -16,6 +16,7 @@ struct TTwkPackOptions {
     std::string Author;
     std::string Description;
     int Threshold = 128; // brightness below which a pixel turns black
+    int CloseGaps = 0;   // the widest gap in an outline that is closed, in pixels
     bool KeepColours = false;
 };
 

@@ -83,7 +83,9 @@ void Pack(const TTwkPackOptions& Options, std::ostream& Out) {
                              "\"");
     const TGifImage Image = ReadImage(Options.Input);
     const TBitmap Picture =
-        Options.KeepColours ? FlattenOnWhite(Image) : MakeLineArt(Image, Options.Threshold);
+        Options.KeepColours
+            ? FlattenOnWhite(Image)
+            : CleanLineArt(Image, {.Threshold = Options.Threshold, .CloseGaps = Options.CloseGaps});
     SaveVxGraphic(Options.Output, Title, Options.Author, Options.Description, Picture);
     Out << "Wrote " << Options.Output << " (" << Picture.Width() << " x " << Picture.Height()
         << (Options.KeepColours ? ", own colours)" : ", line art)") << "\n";
@@ -143,30 +145,6 @@ void Info(const TTwkPackOptions& Options, std::ostream& Out) {
 }
 
 } // namespace
-
-TBitmap MakeLineArt(const TGifImage& Image, int Threshold) {
-    const TBitmap& In = Image.Pixels;
-    TBitmap Out(In.Width(), In.Height());
-    for (int Y = 0; Y < In.Height(); ++Y)
-        for (int X = 0; X < In.Width(); ++X) {
-            const TColor C = In.Pixel(X, Y);
-            const int Brightness =
-                (299 * GetRValue(C) + 587 * GetGValue(C) + 114 * GetBValue(C) + 500) / 1000;
-            const bool Transparent = Image.HasTransparency && Image.Transparency.Bit(X, Y);
-            Out.SetPixel(X, Y, !Transparent && Brightness < Threshold ? clBlack : clWhite);
-        }
-    return Out;
-}
-
-TBitmap FlattenOnWhite(const TGifImage& Image) {
-    TBitmap Out = Image.Pixels;
-    if (Image.HasTransparency)
-        for (int Y = 0; Y < Out.Height(); ++Y)
-            for (int X = 0; X < Out.Width(); ++X)
-                if (Image.Transparency.Bit(X, Y))
-                    Out.SetPixel(X, Y, clWhite);
-    return Out;
-}
 
 int RunTwkPack(const TTwkPackOptions& Options, std::ostream& Out, std::ostream& Err) {
     try {

@@ -3,6 +3,7 @@
 
 #include "TwkPackArgsU.h"
 #include "files/ImageFilesU.h"
+#include "lineart/LineArtU.h"
 
 #include <ostream>
 
@@ -10,12 +11,6 @@
 constexpr int kTwkPackOk = 0;
 constexpr int kTwkPackFailed = 1;
 constexpr int kTwkPackUsage = 2;
-
-// Pure black where the brightness is below Threshold, pure white elsewhere and where the
-// image is transparent.
-TBitmap MakeLineArt(const TGifImage& Image, int Threshold);
-// The image's own colours, with transparent parts white.
-TBitmap FlattenOnWhite(const TGifImage& Image);
 
 // Carries out the options; messages go to Out and errors to Err, each prefixed "twkpack: ".
 int RunTwkPack(const TTwkPackOptions& Options, std::ostream& Out, std::ostream& Err);

@@ -1,0 +1,146 @@
+// The parent's settings over the program's settings files.
+#include "parent/ParentSettingsU.h"
+
+#include "files/FileIoU.h"
+#include "files/PasswordU.h"
+#include "theme/ThemeSettingsU.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+std::string Lower(std::string Text) {
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [](unsigned char C) { return char(std::tolower(C)); });
+    return Text;
+}
+
+std::vector<std::string> FolderEntries(const std::string& Folder, bool Folders) {
+    std::vector<std::string> Names;
+    std::error_code Error;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error))
+        if (Entry.is_directory(Error) == Folders)
+            Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+
+} // namespace
+
+TParentSettings::TParentSettings(const TIniSet& Settings) : FSettings(Settings) {}
+
+const TIniFile& TParentSettings::File(TSettingsFileKind Kind) const {
+    return Kind == TSettingsFileKind::App ? *FSettings.AppIni : *FSettings.SystemIni;
+}
+
+std::string TParentSettings::ChangeName(const TSettingKey& Key) {
+    return Lower(std::to_string(int(Key.File)) + "/" + Key.Section + "/" + Key.Key);
+}
+
+std::string TParentSettings::Value(const TSettingKey& Key, const std::string& Default) const {
+    if (const auto Change = FChanges.find(ChangeName(Key)); Change != FChanges.end())
+        return Change->second.Value;
+    return File(Key.File).ReadString(Key.Section, Key.Key, Default);
+}
+
+int TParentSettings::IntValue(const TSettingKey& Key, int Default) const {
+    return ParseIniInteger(Value(Key, std::to_string(Default)), Default);
+}
+
+bool TParentSettings::BoolValue(const TSettingKey& Key, bool Default) const {
+    return IntValue(Key, Default ? 1 : 0) != 0;
+}
+
+void TParentSettings::SetValue(const TSettingKey& Key, const std::string& NewValue) {
+    const TIniFile& Ini = File(Key.File);
+    if (Ini.ValueExists(Key.Section, Key.Key) &&
+        Ini.ReadString(Key.Section, Key.Key, "") == NewValue)
+        FChanges.erase(ChangeName(Key));
+    else
+        FChanges.insert_or_assign(ChangeName(Key), TChange{Key, NewValue});
+}
+
+bool TParentSettings::PasswordIsSet() const {
+    return TParentPassword{Value(ParentKeys::ParentPassword), Value(ParentKeys::ParentPasswordHash)}
+        .IsSet();
+}
+
+bool TParentSettings::PasswordMatches(const std::string& Answer) const {
+    return TParentPassword{Value(ParentKeys::ParentPassword), Value(ParentKeys::ParentPasswordHash)}
+        .Matches(Answer);
+}
+
+void TParentSettings::SetPassword(std::string Password) {
+    std::string Hash;
+    try {
+        Hash = HashParentPassword(Password);
+    } catch (...) {
+        ClearSecret(Password);
+        throw;
+    }
+    ClearSecret(Password);
+    SetValue(ParentKeys::ParentPasswordHash, Hash);
+    // A plain password underneath (an old settings file) must not stay in force.
+    SetValue(ParentKeys::ParentPassword, "");
+}
+
+void TParentSettings::RemovePassword() {
+    SetValue(ParentKeys::ParentPasswordHash, "");
+    SetValue(ParentKeys::ParentPassword, "");
+}
+
+void TParentSettings::Save() {
+    for (const TSettingsFileKind Kind : {TSettingsFileKind::App, TSettingsFileKind::System}) {
+        const std::string& UserFile = File(Kind).FileName();
+        TIniText Text = TIniFile(UserFile).Load();
+        bool Changed = false;
+        for (const auto& [Name, Change] : FChanges)
+            if (Change.Key.File == Kind) {
+                Text.WriteString(Change.Key.Section, Change.Key.Key, Change.Value);
+                Changed = true;
+            }
+        if (!Changed)
+            continue;
+        ForceDirectories(ExtractFileDir(UserFile));
+        const std::string Bytes = Text.ToString();
+        WriteFileAtomic(UserFile, Bytes.data(), Bytes.size());
+    }
+    FChanges.clear();
+}
+
+std::vector<std::string> TParentSettings::Languages() const {
+    const std::string Prefix = "tintwick_";
+    std::vector<std::string> Names;
+    for (const std::string& Name : FolderEntries(FSettings.ProgramDir(), false))
+        if (Name.size() > Prefix.size() + 4 && Lower(Name).rfind(Prefix, 0) == 0 &&
+            Lower(ExtractFileExt(Name)) == ".ini")
+            Names.push_back(Name.substr(Prefix.size(), Name.size() - Prefix.size() - 4));
+    return Names;
+}
+
+std::vector<std::string> TParentSettings::ScreenSizes() const {
+    return FSettings.SystemIni->ReadSection("ThemeRes");
+}
+
+std::vector<std::string> TParentSettings::Themes() const {
+    const std::vector<std::string> Sizes = ScreenSizes();
+    std::set<std::string> Seen;
+    std::vector<std::string> Values;
+    const std::string Folder = FSettings.ProgramDir() + "themes/";
+    for (const std::string& Name : FolderEntries(Folder, true)) {
+        if (!IsUsableThemeFile(Folder + Name + "/theme.ini"))
+            continue;
+        std::string Value = "themes\\" + Name;
+        // The copies of one theme for several screens are one choice.
+        for (const std::string& Size : Sizes)
+            if (Name.size() > Size.size() + 1 &&
+                Lower(Name.substr(Name.size() - Size.size() - 1)) == "_" + Lower(Size))
+                Value = "themes\\" + Name.substr(0, Name.size() - Size.size()) + "<res>";
+        if (Seen.insert(Lower(Value)).second)
+            Values.push_back(Value);
+    }
+    return Values;
+}

@@ -1,0 +1,69 @@
+// The parent's window's frame: its pages, its question before closing with unsaved changes,
+// and the password that guards it.
+#include "parent/ParentWindowU.h"
+
+#include "files/AppUtilsU.h"
+#include "files/PasswordU.h"
+#include "files/VxCommonU.h"
+#include "parent/ParentTextsU.h"
+#include "parent/SettingsPageU.h"
+#include "parent/WorkPageU.h"
+#include "platform/ParentPasswordU.h"
+
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTabWidget>
+
+TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMainWindow(Parent) {
+    setWindowTitle(ParentText("Title"));
+    FPages = new QTabWidget;
+    FSettingsPage = new TSettingsPage(Settings);
+    FPages->addTab(FSettingsPage, ParentText("TabSettings"));
+    FWorkPage = new TWorkPage(VxIni().SaveFolder());
+    FPages->addTab(FWorkPage, ParentText("TabWork"));
+    // The child may have saved meanwhile.
+    connect(FPages, &QTabWidget::currentChanged, this, [this](int Index) {
+        if (FPages->widget(Index) == FWorkPage)
+            FWorkPage->Refresh();
+    });
+    setCentralWidget(FPages);
+    connect(FSettingsPage, &TSettingsPage::ChangesChanged, this,
+            [this](bool Changed) { setWindowModified(Changed); });
+    setWindowTitle(ParentText("Title") + QStringLiteral("[*]"));
+    auto* Quit = new QShortcut(QKeySequence::Quit, this);
+    connect(Quit, &QShortcut::activated, this, &QWidget::close);
+    auto* SaveKey = new QShortcut(QKeySequence::Save, this);
+    connect(SaveKey, &QShortcut::activated, this, [this] { FSettingsPage->Save(); });
+}
+
+void TParentWindow::closeEvent(QCloseEvent* Event) {
+    if (!FSettingsPage->HasChanges()) {
+        Event->accept();
+        return;
+    }
+    const auto Answer = QMessageBox::question(
+        this, ParentText("UnsavedCaption"), ParentText("UnsavedQuestion"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (Answer == QMessageBox::Cancel || (Answer == QMessageBox::Save && !FSettingsPage->Save()))
+        Event->ignore();
+    else
+        Event->accept();
+}
+
+bool UnlockParentWindow(const TParentSettings& Settings) {
+    if (!Settings.PasswordIsSet())
+        return true;
+    for (;;) {
+        std::optional<std::string> Answer = PromptForPassword(
+            ParentText("Title").toStdString(), ParentText("UnlockPrompt").toStdString());
+        if (!Answer)
+            return false;
+        const bool Right = Settings.PasswordMatches(*Answer);
+        ClearSecret(*Answer);
+        if (Right)
+            return true;
+        ShowWarning(ParentText("WrongPassword").toStdString());
+    }
+}

@@ -1,0 +1,30 @@
+// The parent's window: a plain desktop window with a page per task.
+#pragma once
+
+#include "parent/ParentSettingsU.h"
+
+#include <QMainWindow>
+
+class QTabWidget;
+class TSettingsPage;
+class TWorkPage;
+
+class TParentWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TParentWindow(TParentSettings& Settings, QWidget* Parent = nullptr);
+
+    TSettingsPage* SettingsPage() const { return FSettingsPage; }
+    TWorkPage* WorkPage() const { return FWorkPage; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    QTabWidget* FPages = nullptr;
+    TSettingsPage* FSettingsPage = nullptr;
+    TWorkPage* FWorkPage = nullptr;
+};
+
+// True when no password is set or the parent gives it; false when the parent gives up.
+bool UnlockParentWindow(const TParentSettings& Settings);

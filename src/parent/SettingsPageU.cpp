@@ -1,0 +1,409 @@
+// The settings page's controls, each bound to one key of the parent's settings.
+#include "parent/SettingsPageU.h"
+
+#include "parent/ParentTextsU.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QString Q(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+// A smaller, quieter line under a control that says what it does.
+QLabel* HelpLabel(const QString& Text) {
+    auto* Label = new QLabel(Text);
+    Label->setWordWrap(true);
+    Label->setForegroundRole(QPalette::PlaceholderText);
+    QFont Font = Label->font();
+    Font.setPointSizeF(Font.pointSizeF() * 0.9);
+    Label->setFont(Font);
+    return Label;
+}
+
+// Asks for a new password twice with the characters hidden; nullopt on Cancel.
+std::optional<std::string> AskNewPassword(QWidget* Parent) {
+    QDialog Dialog(Parent);
+    Dialog.setWindowTitle(ParentText("NewPasswordCaption"));
+    Dialog.setMinimumWidth(380);
+    auto* Form = new QFormLayout;
+    auto* First = new QLineEdit;
+    auto* Second = new QLineEdit;
+    for (QLineEdit* Edit : {First, Second}) {
+        Edit->setEchoMode(QLineEdit::Password);
+        Edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
+                                  Qt::ImhNoAutoUppercase | Qt::ImhHiddenText);
+    }
+    Form->addRow(ParentText("NewPasswordPrompt"), First);
+    Form->addRow(ParentText("RepeatPasswordPrompt"), Second);
+    auto* Problem = new QLabel;
+    Problem->setForegroundRole(QPalette::BrightText);
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* Layout = new QVBoxLayout(&Dialog);
+    Layout->addWidget(HelpLabel(ParentText("NewPasswordHelp")));
+    Layout->addLayout(Form);
+    Layout->addWidget(Problem);
+    Layout->addWidget(Buttons);
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, [&] {
+        if (First->text().isEmpty())
+            Problem->setText(ParentText("PasswordEmpty"));
+        else if (First->text() != Second->text())
+            Problem->setText(ParentText("PasswordsDiffer"));
+        else
+            Dialog.accept();
+    });
+    std::optional<std::string> Answer;
+    if (Dialog.exec() == QDialog::Accepted)
+        Answer = First->text().toStdString();
+    First->clear();
+    Second->clear();
+    return Answer;
+}
+
+} // namespace
+
+TSettingsPage::TSettingsPage(TParentSettings& Settings, QWidget* Parent)
+    : QWidget(Parent), FSettings(Settings) {
+    auto* Grid = new QGridLayout;
+    Grid->addWidget(PasswordGroup(), 0, 0);
+    Grid->addWidget(SavePrintGroup(), 1, 0);
+    Grid->addWidget(ColouringGroup(), 0, 1);
+    Grid->addWidget(LookGroup(), 1, 1);
+    Grid->setColumnStretch(0, 1);
+    Grid->setColumnStretch(1, 1);
+    Grid->setRowStretch(2, 1);
+
+    FSavedNote = new QLabel;
+    FSavedNote->setWordWrap(true);
+    FRevert = new QPushButton(ParentText("Revert"));
+    FSave = new QPushButton(ParentText("Save"));
+    FSave->setObjectName(QStringLiteral("Save"));
+    FSave->setDefault(true);
+    connect(FRevert, &QPushButton::clicked, this, &TSettingsPage::Revert);
+    connect(FSave, &QPushButton::clicked, this, [this] { Save(); });
+    auto* Bottom = new QHBoxLayout;
+    Bottom->addWidget(FSavedNote, 1);
+    Bottom->addWidget(FRevert);
+    Bottom->addWidget(FSave);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addLayout(Grid, 1);
+    Layout->addLayout(Bottom);
+    Revert();
+}
+
+QWidget* TSettingsPage::PasswordGroup() {
+    auto* Box = new QGroupBox(ParentText("PasswordGroup"));
+    auto* Layout = new QVBoxLayout(Box);
+    FPasswordState = new QLabel;
+    FPasswordState->setWordWrap(true);
+    FSetPassword = new QPushButton;
+    FSetPassword->setObjectName(QStringLiteral("SetPassword"));
+    FRemovePassword = new QPushButton(ParentText("RemovePassword"));
+    connect(FSetPassword, &QPushButton::clicked, this, &TSettingsPage::SetPasswordClick);
+    connect(FRemovePassword, &QPushButton::clicked, this, &TSettingsPage::RemovePasswordClick);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(FSetPassword);
+    Buttons->addWidget(FRemovePassword);
+    Buttons->addStretch(1);
+    Layout->addWidget(FPasswordState);
+    Layout->addLayout(Buttons);
+    for (const auto& [Key, Text] : {std::pair{ParentKeys::PasswordSave, "PasswordSave"},
+                                    std::pair{ParentKeys::PasswordPrint, "PasswordPrint"}}) {
+        auto* Check = new QCheckBox(ParentText(Text));
+        Check->setObjectName(QLatin1String(Key.Key));
+        Layout->addWidget(Check);
+        FLoaders.push_back(
+            [this, Check, Key = Key] { Check->setChecked(FSettings.BoolValue(Key, false)); });
+        connect(Check, &QCheckBox::toggled, this,
+                [this, Key = Key](bool On) { Store(Key, On ? "1" : "0"); });
+    }
+    Layout->addWidget(HelpLabel(ParentText("PasswordHelp")));
+    Layout->addStretch(1);
+    return Box;
+}
+
+QWidget* TSettingsPage::SavePrintGroup() {
+    auto* Box = new QGroupBox(ParentText("SaveGroup"));
+    auto* Form = new QFormLayout(Box);
+
+    auto* Format = new QComboBox;
+    Format->setObjectName(QLatin1String(ParentKeys::SaveMode.Key));
+    Format->addItem(ParentText("SaveModeGif"), 0);
+    Format->addItem(ParentText("SaveModeBmp"), 1);
+    Form->addRow(ParentText("SaveMode"), Format);
+    FLoaders.push_back([this, Format] {
+        Format->setCurrentIndex(
+            std::max(0, Format->findData(FSettings.IntValue(ParentKeys::SaveMode, 0) & 0xFF)));
+    });
+    connect(Format, &QComboBox::currentIndexChanged, this, [this, Format] {
+        Store(ParentKeys::SaveMode, std::to_string(Format->currentData().toInt()));
+    });
+
+    auto* Printer = new QRadioButton(ParentText("PrintPrinter"));
+    auto* Pdf = new QRadioButton(ParentText("PrintFile"));
+    auto* Group = new QButtonGroup(Box);
+    Group->addButton(Printer);
+    Group->addButton(Pdf);
+    auto* PdfName = new QLineEdit;
+    Printer->setObjectName(QStringLiteral("PrintPrinter"));
+    Pdf->setObjectName(QStringLiteral("PrintPdf"));
+    PdfName->setObjectName(QLatin1String(ParentKeys::PrintFile.Key));
+    auto* Browse = new QPushButton(ParentText("PrintFileBrowse"));
+    auto* PdfRow = new QHBoxLayout;
+    PdfRow->setContentsMargins(24, 0, 0, 0); // under its choice
+    PdfRow->addWidget(PdfName, 1);
+    PdfRow->addWidget(Browse);
+    auto* PrintTo = new QVBoxLayout;
+    PrintTo->addWidget(Printer);
+    PrintTo->addWidget(Pdf);
+    PrintTo->addLayout(PdfRow);
+    Form->addRow(ParentText("PrintTo"), PrintTo);
+    auto StorePrintFile = [this, Pdf, PdfName] {
+        PdfName->setEnabled(Pdf->isChecked());
+        if (FLoading)
+            return;
+        if (Pdf->isChecked() && PdfName->text().trimmed().isEmpty())
+            PdfName->setText(QStringLiteral("[MyDocumentsFolder]\\tintwick.pdf"));
+        Store(ParentKeys::PrintFile,
+              Pdf->isChecked() ? PdfName->text().trimmed().toStdString() : "");
+    };
+    FLoaders.push_back([this, Printer, Pdf, PdfName] {
+        const std::string File = FSettings.Value(ParentKeys::PrintFile);
+        PdfName->setText(Q(File));
+        (File.empty() ? Printer : Pdf)->setChecked(true);
+        PdfName->setEnabled(!File.empty());
+    });
+    connect(Pdf, &QRadioButton::toggled, this, StorePrintFile);
+    connect(PdfName, &QLineEdit::editingFinished, this, StorePrintFile);
+    connect(Browse, &QPushButton::clicked, this, [this, Pdf, PdfName, StorePrintFile] {
+        const QString Name = QFileDialog::getSaveFileName(this, ParentText("PrintFile"), QString(),
+                                                          ParentText("PrintFileFilter"));
+        if (Name.isEmpty())
+            return;
+        PdfName->setText(Name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                             ? Name
+                             : Name + QStringLiteral(".pdf"));
+        Pdf->setChecked(true);
+        StorePrintFile();
+    });
+    Form->addRow(HelpLabel(ParentText("PrintHelp")));
+
+    for (const auto& [Key, Text] : {std::pair{ParentKeys::ShowSaveDlg, "ShowSaveDlg"},
+                                    std::pair{ParentKeys::ShowPrintDlg, "ShowPrintDlg"}}) {
+        auto* Check = new QCheckBox(ParentText(Text));
+        Check->setObjectName(QLatin1String(Key.Key));
+        Form->addRow(Check);
+        FLoaders.push_back(
+            [this, Check, Key = Key] { Check->setChecked(FSettings.BoolValue(Key, true)); });
+        connect(Check, &QCheckBox::toggled, this,
+                [this, Key = Key](bool On) { Store(Key, On ? "1" : "0"); });
+    }
+    return Box;
+}
+
+QWidget* TSettingsPage::ColouringGroup() {
+    auto* Box = new QGroupBox(ParentText("ColouringGroup"));
+    auto* Form = new QFormLayout(Box);
+
+    auto* Keep = new QComboBox;
+    Keep->setObjectName(QLatin1String(ParentKeys::StayColored.Key));
+    for (int Value = 0; Value <= 2; ++Value)
+        Keep->addItem(ParentText(Value == 0   ? "StayColored0"
+                                 : Value == 1 ? "StayColored1"
+                                              : "StayColored2"),
+                      Value);
+    Form->addRow(ParentText("StayColored"), Keep);
+    Form->addRow(HelpLabel(ParentText("StayColoredHelp")));
+    FLoaders.push_back([this, Keep] {
+        const int Index = Keep->findData(FSettings.IntValue(ParentKeys::StayColored, 2) & 0xFF);
+        Keep->setCurrentIndex(Index < 0 ? 1 : Index); // other values act as "while it runs"
+    });
+    connect(Keep, &QComboBox::currentIndexChanged, this, [this, Keep] {
+        Store(ParentKeys::StayColored, std::to_string(Keep->currentData().toInt()));
+    });
+
+    auto* History = new QSpinBox;
+    History->setObjectName(QLatin1String(ParentKeys::MaxHistory.Key));
+    History->setRange(1, 100);
+    History->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Form->addRow(ParentText("MaxHistory"), History);
+    Form->addRow(HelpLabel(ParentText("MaxHistoryHelp")));
+    FLoaders.push_back(
+        [this, History] { History->setValue(FSettings.IntValue(ParentKeys::MaxHistory, 10)); });
+    connect(History, &QSpinBox::valueChanged, this,
+            [this](int Value) { Store(ParentKeys::MaxHistory, std::to_string(Value)); });
+
+    struct TCheck {
+        TSettingKey Key;
+        const char* Text;
+        bool Default;
+    };
+    for (const TCheck& Item : {TCheck{ParentKeys::FitPicture, "FitPicture", true},
+                               TCheck{ParentKeys::Sounds, "Sounds", true},
+                               TCheck{ParentKeys::MixToBrush, "MixToBrush", true},
+                               TCheck{ParentKeys::UseImgCursors, "UseImgCursors", true}}) {
+        auto* Check = new QCheckBox(ParentText(Item.Text));
+        Check->setObjectName(QLatin1String(Item.Key.Key));
+        Form->addRow(Check);
+        FLoaders.push_back([this, Check, Item] {
+            Check->setChecked(FSettings.BoolValue(Item.Key, Item.Default));
+        });
+        connect(Check, &QCheckBox::toggled, this,
+                [this, Key = Item.Key](bool On) { Store(Key, On ? "1" : "0"); });
+    }
+    return Box;
+}
+
+QWidget* TSettingsPage::LookGroup() {
+    auto* Box = new QGroupBox(ParentText("LookGroup"));
+    auto* Form = new QFormLayout(Box);
+
+    // A combo of values where the first item may stand for "Automatic".
+    auto AddChoice = [this, Form](const char* Label, const TSettingKey& Key,
+                                  const std::vector<std::pair<QString, std::string>>& Items,
+                                  const std::string& Default, const char* Help) {
+        auto* Combo = new QComboBox;
+        Combo->setObjectName(QLatin1String(Key.Key));
+        for (const auto& [Text, Value] : Items)
+            Combo->addItem(Text, Q(Value));
+        Form->addRow(ParentText(Label), Combo);
+        Form->addRow(HelpLabel(ParentText(Help)));
+        FLoaders.push_back([this, Combo, Key, Default] {
+            const QString Value = Q(FSettings.Value(Key, Default));
+            int Index = -1;
+            for (int I = 0; I < Combo->count() && Index < 0; ++I)
+                if (Combo->itemData(I).toString().compare(Value, Qt::CaseInsensitive) == 0 ||
+                    (Value.isEmpty() && I == 0))
+                    Index = I;
+            if (Index < 0) { // a value set by hand stays offered
+                Combo->addItem(Value, Value);
+                Index = Combo->count() - 1;
+            }
+            Combo->setCurrentIndex(Index);
+        });
+        connect(Combo, &QComboBox::currentIndexChanged, this,
+                [this, Combo, Key] { Store(Key, Combo->currentData().toString().toStdString()); });
+    };
+
+    std::vector<std::pair<QString, std::string>> Languages{
+        {ParentText("LanguageAutomatic"), "Automatic"}};
+    for (const std::string& Name : FSettings.Languages())
+        Languages.emplace_back(Q(Name), Name);
+    AddChoice("Language", ParentKeys::Lang, Languages, "Automatic", "LanguageHelp");
+
+    std::vector<std::pair<QString, std::string>> Themes;
+    for (const std::string& Value : FSettings.Themes()) {
+        QString Name = Q(Value).mid(QStringLiteral("themes\\").size());
+        Name.remove(QStringLiteral("_<res>"));
+        Themes.emplace_back(Name, Value);
+    }
+    AddChoice("Theme", ParentKeys::Theme, Themes, "", "ThemeHelp");
+
+    std::vector<std::pair<QString, std::string>> Sizes{
+        {ParentText("UseResAutomatic"), "Automatic"}};
+    for (const std::string& Size : FSettings.ScreenSizes())
+        Sizes.emplace_back(Q(Size), Size);
+    AddChoice("UseRes", ParentKeys::UseRes, Sizes, "Automatic", "UseResHelp");
+
+    for (const auto& [Key, Text] : {std::pair{ParentKeys::ShowSplash, "ShowSplash"},
+                                    std::pair{ParentKeys::HideTaskbar, "HideTaskbar"}}) {
+        auto* Check = new QCheckBox(ParentText(Text));
+        Check->setObjectName(QLatin1String(Key.Key));
+        Form->addRow(Check);
+        FLoaders.push_back(
+            [this, Check, Key = Key] { Check->setChecked(FSettings.BoolValue(Key, true)); });
+        connect(Check, &QCheckBox::toggled, this,
+                [this, Key = Key](bool On) { Store(Key, On ? "1" : "0"); });
+    }
+    return Box;
+}
+
+void TSettingsPage::SetPasswordClick() {
+    std::optional<std::string> Password = AskNewPassword(this);
+    if (!Password)
+        return;
+    try {
+        FSettings.SetPassword(std::move(*Password));
+    } catch (const std::exception& Error) {
+        QMessageBox::warning(this, ParentText("PasswordGroup"), Q(Error.what()));
+        return;
+    }
+    FPasswordNote = "PasswordNew";
+    Changed();
+}
+
+void TSettingsPage::RemovePasswordClick() {
+    FSettings.RemovePassword();
+    FPasswordNote = "PasswordRemoved";
+    Changed();
+}
+
+void TSettingsPage::Store(const TSettingKey& Key, const std::string& Value) {
+    if (FLoading)
+        return;
+    FSettings.SetValue(Key, Value);
+    Changed();
+}
+
+void TSettingsPage::Changed() {
+    if (FLoading)
+        return;
+    FSavedNote->clear();
+    ShowState();
+}
+
+void TSettingsPage::ShowState() {
+    const bool Set = FSettings.PasswordIsSet();
+    QString State = ParentText(Set ? "PasswordIsSet" : "PasswordNotSet");
+    if (FPasswordNote)
+        State += QLatin1Char('\n') + ParentText(FPasswordNote);
+    FPasswordState->setText(State);
+    FSetPassword->setText(ParentText(Set ? "ChangePassword" : "SetPassword"));
+    FRemovePassword->setEnabled(Set);
+    FSave->setEnabled(FSettings.HasChanges());
+    FRevert->setEnabled(FSettings.HasChanges());
+    emit ChangesChanged(FSettings.HasChanges());
+}
+
+void TSettingsPage::Revert() {
+    FSettings.Discard();
+    FPasswordNote = nullptr;
+    FLoading = true;
+    for (const auto& Load : FLoaders)
+        Load();
+    FLoading = false;
+    ShowState();
+}
+
+bool TSettingsPage::Save() {
+    try {
+        FSettings.Save();
+    } catch (const std::exception& Error) {
+        QMessageBox::warning(this, ParentText("Title"), ParentText("SaveFailed", Q(Error.what())));
+        return false;
+    }
+    Revert();
+    FSavedNote->setText(ParentText("Saved"));
+    return true;
+}

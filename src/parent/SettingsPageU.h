@@ -1,0 +1,53 @@
+// The settings page: every setting a parent may change, each with a word on what it does;
+// nothing is written until Save.
+#pragma once
+
+#include "parent/ParentSettingsU.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+class TSettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    TSettingsPage(TParentSettings& Settings, QWidget* Parent = nullptr);
+
+    // Writes the changes; false (after telling the parent why) when they cannot be written.
+    bool Save();
+    // Back to the values the program reads now.
+    void Revert();
+    bool HasChanges() const { return FSettings.HasChanges(); }
+
+signals:
+    void ChangesChanged(bool HasChanges);
+
+private:
+    QWidget* PasswordGroup();
+    QWidget* SavePrintGroup();
+    QWidget* ColouringGroup();
+    QWidget* LookGroup();
+    void SetPasswordClick();
+    void RemovePasswordClick();
+    void ShowState();
+    // A control's new value, unless the control is only being filled.
+    void Store(const TSettingKey& Key, const std::string& Value);
+    void Changed();
+
+    TParentSettings& FSettings;
+    // Each control puts the model's value into itself again (after a revert).
+    std::vector<std::function<void()>> FLoaders;
+    QLabel* FPasswordState = nullptr;
+    QPushButton* FSetPassword = nullptr;
+    QPushButton* FRemovePassword = nullptr;
+    QPushButton* FSave = nullptr;
+    QPushButton* FRevert = nullptr;
+    QLabel* FSavedNote = nullptr;
+    bool FLoading = false;
+    // Said under the password's state until the change is saved or undone.
+    const char* FPasswordNote = nullptr;
+};

@@ -1,0 +1,59 @@
+// The parent's window's entry: the program's folders and platform services, then the run.
+#include "files/AppUtilsU.h"
+#include "parent/ParentRunU.h"
+#include "platform/ApplicationU.h"
+#include "platform/MessageBoxesU.h"
+#include "platform/PlatformU.h"
+
+#include <cstring>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+const char* const UsageText = R"(Usage: tintwick-parent [--help] [--version]
+
+The parent's window of Tintwick: every setting a parent may change (the parent
+password, saving, printing, keeping colourings, undo steps, language, theme,
+sounds, the start screen). It writes only the user's own settings,
+~/.config/tintwick ($XDG_CONFIG_HOME/tintwick), which override the computer's
+settings in /etc/tintwick key by key. When a parent password is set, the window
+asks for it first. See tintwick-parent(1).
+
+  --help     show this text and end
+  --version  show the version and end
+)";
+
+bool AnswersCommandLine(int Argc, char** Argv) {
+    for (int I = 1; I < Argc; ++I) {
+        if (std::strcmp(Argv[I], "--help") == 0 || std::strcmp(Argv[I], "-h") == 0) {
+            std::cout << UsageText;
+            return true;
+        }
+        if (std::strcmp(Argv[I], "--version") == 0) {
+            std::cout << "tintwick-parent " << TINTWICK_VERSION << "\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int Argc, char** Argv) {
+    if (AnswersCommandLine(Argc, Argv))
+        return 0;
+    TTintwickApplication Application(Argc, Argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tintwick-parent"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Varnok"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tintwick-parent"));
+    try {
+        InitProgramFolders();
+        InstallPlatformServices();
+        // The program's own settings and language files, found as the program finds them.
+        return RunParentWindow(ProgramFolder + "tintwick");
+    } catch (const std::exception& Error) {
+        ShowErrorBox(Error.what());
+        return 1;
+    }
+}

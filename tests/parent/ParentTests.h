@@ -1,0 +1,9 @@
+// The suites of the parent's window's tests.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+std::unique_ptr<QObject> MakeSettingsPageTests();
+std::unique_ptr<QObject> MakeWorkPageTests();

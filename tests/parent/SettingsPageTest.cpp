@@ -1,0 +1,304 @@
+// The settings page over a program folder with a computer-wide and a user's layer: what the
+// parent changes lands in the user's file, in one piece, and the program reads it back.
+#include "ParentTests.h"
+
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+#include "files/IniFileU.h"
+#include "files/PasswordU.h"
+#include "files/VxCommonU.h"
+#include "parent/ParentSettingsU.h"
+#include "parent/ParentWindowU.h"
+#include "parent/SettingsPageU.h"
+#include "platform/ParentPasswordU.h"
+#include "theme/ThemeSettingsU.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace {
+
+void WriteText(const std::string& FileName, const std::string& Text) {
+    std::filesystem::create_directories(std::filesystem::path(FileName).parent_path());
+    std::ofstream(FileName, std::ios::binary) << Text;
+}
+
+std::string ReadText(const std::string& FileName) {
+    std::ifstream In(FileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+const char* const ShippedSettings = R"([System]
+Theme=themes\default_<res>
+UseRes=Automatic
+ShowSplash=1
+[ThemeRes]
+800x600=800,600
+1024x768=1024,768
+[Coloring]
+MaxHistory=10
+SaveMode=0
+StayColored=2
+PasswordSave=0
+PasswordPrint=0
+ParentPassword=
+ParentPasswordHash=
+PrintFile=
+)";
+
+} // namespace
+
+class TSettingsPageTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void changesReachTheProgramThroughTheUserFile();
+    void onlyChangedKeysAreWritten();
+    void computerSettingsShowAndStay();
+    void passwordIsStoredAsHashAndGuardsTheWindow();
+    void failedSaveKeepsTheChanges();
+    void everyLanguageHasTheParentTexts();
+
+private:
+    std::string Data() const { return FDir.path().toStdString() + "/data/"; }
+    std::string Etc() const { return FDir.path().toStdString() + "/etc/"; }
+    std::string User() const { return FDir.path().toStdString() + "/user/"; }
+    // The settings object as the program opens it, over the folders above.
+    void Open();
+    template <typename T> T* Control(const char* Name) {
+        T* Found = FPage->findChild<T*>(QLatin1String(Name));
+        if (!Found)
+            qFatal("no control %s", Name);
+        return Found;
+    }
+
+    QTemporaryDir FDir;
+    std::string FOldProgram, FOldSystem, FOldUser, FOldDocuments;
+    std::unique_ptr<TIniSet> FIniSet;
+    std::unique_ptr<TParentSettings> FSettings;
+    std::unique_ptr<TSettingsPage> FPage;
+};
+
+void TSettingsPageTests::init() {
+    QDir(FDir.path()).removeRecursively();
+    QDir().mkpath(FDir.path());
+    FOldProgram = ProgramFolder;
+    FOldSystem = SystemSettingsFolder;
+    FOldUser = UserSettingsFolder;
+    FOldDocuments = MyDocumentsFolder;
+    MyDocumentsFolder = FDir.path().toStdString() + "/docs";
+    WriteText(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
+    WriteText(Data() + "settings.ini", ShippedSettings);
+    WriteText(Data() + "tintwick_English.ini", "[Language]\nCode=en\n");
+    WriteText(Data() + "tintwick_German.ini", "[Language]\nCode=de\n");
+    for (const char* Copy : {"default_800x600", "default_1024x768", "mine"})
+        WriteText(Data() + "themes/" + Copy + "/theme.ini", "[Screen]\n");
+    std::filesystem::create_directories(Etc());
+    ProgramFolder = Data();
+    SystemSettingsFolder = Etc();
+    UserSettingsFolder = User();
+}
+
+void TSettingsPageTests::cleanup() {
+    FPage.reset();
+    FSettings.reset();
+    ThemeSettings = nullptr;
+    FIniSet.reset();
+    ProgramFolder = FOldProgram;
+    SystemSettingsFolder = FOldSystem;
+    UserSettingsFolder = FOldUser;
+    MyDocumentsFolder = FOldDocuments;
+}
+
+void TSettingsPageTests::Open() {
+    FPage.reset();
+    FSettings.reset();
+    FIniSet = std::make_unique<TIniSet>(Data() + "tintwick");
+    ThemeSettings = FIniSet.get();
+    FSettings = std::make_unique<TParentSettings>(*FIniSet);
+    FPage = std::make_unique<TSettingsPage>(*FSettings);
+}
+
+void TSettingsPageTests::changesReachTheProgramThroughTheUserFile() {
+    Open();
+    QVERIFY(!Control<QPushButton>("Save")->isEnabled());
+    Control<QComboBox>("SaveMode")->setCurrentIndex(1);
+    Control<QSpinBox>("MaxHistory")->setValue(25);
+    Control<QComboBox>("StayColored")->setCurrentIndex(0);
+    Control<QCheckBox>("Sounds")->setChecked(false);
+    Control<QCheckBox>("PasswordPrint")->setChecked(true);
+    Control<QCheckBox>("ShowSplash")->setChecked(false);
+    Control<QRadioButton>("PrintPdf")->setChecked(true);
+    auto* Lang = Control<QComboBox>("Lang");
+    Lang->setCurrentIndex(Lang->findData(QStringLiteral("German")));
+    auto* Theme = Control<QComboBox>("Theme");
+    QCOMPARE(Theme->count(), 2); // the copies of one theme are one choice
+    Theme->setCurrentIndex(Theme->findData(QStringLiteral("themes\\mine")));
+    auto* Size = Control<QComboBox>("UseRes");
+    Size->setCurrentIndex(Size->findData(QStringLiteral("800x600")));
+    QVERIFY(Control<QPushButton>("Save")->isEnabled());
+    QVERIFY(FPage->Save());
+    QVERIFY(!FSettings->HasChanges());
+
+    // The program's own settings code, opened afresh, reads what was chosen.
+    TIniSet Program(Data() + "tintwick");
+    TVxIni Ini(*Program.SystemIni, Data());
+    QCOMPARE(Ini.SaveMode(), 1);
+    QCOMPARE(Ini.MaxHistory(), 25);
+    QCOMPARE(Ini.StayColored(), 0);
+    QCOMPARE(Ini.Sounds(), false);
+    QCOMPARE(Ini.PasswordPrint(), true);
+    QCOMPARE(Ini.PasswordSave(), false);
+    QVERIFY2(Ini.PrintFile().ends_with("/docs/tintwick.pdf"), Ini.PrintFile().c_str());
+    QCOMPARE(Program.WantsSplash(), false);
+    QCOMPARE(Program.Lang, std::string("German"));
+    QCOMPARE(Program.SystemIni->ReadString("System", "Theme", ""), std::string("themes\\mine"));
+    QCOMPARE(Program.UseRes, std::string("800x600"));
+    // Written only where a parent without root may write; no temporary left behind.
+    QCOMPARE(ReadText(Data() + "settings.ini"), std::string(ShippedSettings));
+    QVERIFY(std::filesystem::is_empty(Etc()));
+    for (const auto& Entry : std::filesystem::directory_iterator(User()))
+        QVERIFY2(!IsStaleTemporary(Entry.path().filename().string()), Entry.path().c_str());
+
+    // A second page shows the saved values.
+    Open();
+    QCOMPARE(Control<QSpinBox>("MaxHistory")->value(), 25);
+    QVERIFY(!Control<QCheckBox>("Sounds")->isChecked());
+    QCOMPARE(Control<QLineEdit>("PrintFile")->text(),
+             QStringLiteral("[MyDocumentsFolder]\\tintwick.pdf"));
+}
+
+void TSettingsPageTests::onlyChangedKeysAreWritten() {
+    Open();
+    auto* History = Control<QSpinBox>("MaxHistory");
+    History->setValue(30);
+    QVERIFY(FSettings->HasChanges());
+    History->setValue(10); // back to what the program reads: no change left
+    QVERIFY(!FSettings->HasChanges());
+    Control<QCheckBox>("PasswordSave")->setChecked(true);
+    FPage->Revert();
+    QVERIFY(!Control<QCheckBox>("PasswordSave")->isChecked());
+    QVERIFY(!FSettings->HasChanges());
+
+    Control<QComboBox>("SaveMode")->setCurrentIndex(1);
+    QVERIFY(FPage->Save());
+    QCOMPARE(ReadText(User() + "settings.ini"), std::string("[Coloring]\nSaveMode=1\n"));
+    QVERIFY(!std::filesystem::exists(User() + "tintwick.ini"));
+}
+
+void TSettingsPageTests::computerSettingsShowAndStay() {
+    WriteText(Etc() + "settings.ini", "[Coloring]\nPasswordSave=1\nMaxHistory=40\n");
+    WriteText(User() + "settings.ini", "; mine\n[Coloring]\nMaxHistory=5\n[Other]\nKeep=me\n");
+    Open();
+    QVERIFY(Control<QCheckBox>("PasswordSave")->isChecked());
+    QCOMPARE(Control<QSpinBox>("MaxHistory")->value(), 5);
+    Control<QCheckBox>("PasswordSave")->setChecked(false);
+    QVERIFY(FPage->Save());
+    QCOMPARE(ReadText(User() + "settings.ini"),
+             std::string("; mine\n[Coloring]\nMaxHistory=5\nPasswordSave=0\n[Other]\nKeep=me\n"));
+    QCOMPARE(ReadText(Etc() + "settings.ini"),
+             std::string("[Coloring]\nPasswordSave=1\nMaxHistory=40\n"));
+}
+
+void TSettingsPageTests::passwordIsStoredAsHashAndGuardsTheWindow() {
+    // An old plain password from the computer's settings.
+    WriteText(Etc() + "settings.ini", "[Coloring]\nParentPassword=old\n");
+    Open();
+    QVERIFY(FSettings->PasswordIsSet());
+    FSettings->SetPassword("new secret");
+    QVERIFY(FPage->Save());
+    const std::string UserFile = ReadText(User() + "settings.ini");
+    QVERIFY2(UserFile.find("new secret") == std::string::npos, UserFile.c_str());
+    QVERIFY(std::regex_search(UserFile, std::regex(R"(ParentPasswordHash=\$y\$\S+)")));
+    QVERIFY(UserFile.find("ParentPassword=\n") != std::string::npos);
+
+    Open();
+    const TParentPassword Program = ReadParentPassword();
+    QVERIFY(Program.Matches("new secret"));
+    QVERIFY(!Program.Matches("old"));
+
+    // A wrong answer is said and asked again; giving up keeps the window shut.
+    struct TRun {
+        std::vector<std::optional<std::string>> Answers;
+        bool Unlocked;
+        int Warnings;
+    };
+    const TRun Runs[] = {
+        {{std::string("new secret")}, true, 0},
+        {{std::nullopt}, false, 0},
+        {{std::string(""), std::string("old"), std::string("new secret")}, true, 2},
+        {{std::string("wrong"), std::nullopt}, false, 1}};
+    for (const TRun& Run : Runs) {
+        std::size_t Asked = 0;
+        int Warnings = 0;
+        SetPasswordPrompt([&](const std::string&, const std::string&) {
+            return Asked < Run.Answers.size() ? Run.Answers[Asked++] : std::nullopt;
+        });
+        SetWarningHook([&](const std::string&) { ++Warnings; });
+        QCOMPARE(UnlockParentWindow(*FSettings), Run.Unlocked);
+        QCOMPARE(Asked, Run.Answers.size());
+        QCOMPARE(Warnings, Run.Warnings);
+    }
+    SetPasswordPrompt(nullptr);
+    SetWarningHook(nullptr);
+
+    FSettings->RemovePassword();
+    QVERIFY(FPage->Save());
+    Open();
+    QVERIFY(!ReadParentPassword().IsSet());
+    QVERIFY(UnlockParentWindow(*FSettings)); // nothing asked
+}
+
+void TSettingsPageTests::failedSaveKeepsTheChanges() {
+    WriteText(FDir.path().toStdString() + "/blocker", "a file where the folder should be");
+    UserSettingsFolder = FDir.path().toStdString() + "/blocker/tintwick/";
+    Open();
+    FSettings->SetValue(ParentKeys::MaxHistory, "3");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, FSettings->Save());
+    QVERIFY(FSettings->HasChanges());
+    QCOMPARE(FSettings->IntValue(ParentKeys::MaxHistory, 0), 3);
+}
+
+void TSettingsPageTests::everyLanguageHasTheParentTexts() {
+    const std::string Shipped = TINTWICK_DATA_DIR;
+    const TIniFile English(Shipped + "tintwick_English.ini");
+    const std::vector<std::string> Keys = English.ReadWholeSection("Parent");
+    QVERIFY(Keys.size() > 20);
+    auto Directives = [](const std::string& Text) {
+        std::size_t Count = 0;
+        for (std::size_t At = Text.find("%s"); At != std::string::npos;
+             At = Text.find("%s", At + 2))
+            ++Count;
+        return Count;
+    };
+    for (const auto& Entry : std::filesystem::directory_iterator(Shipped)) {
+        const std::string Name = Entry.path().filename().string();
+        if (Name.rfind("tintwick_", 0) != 0 || Entry.path().extension() != ".ini")
+            continue;
+        const TIniFile Language(Entry.path().string());
+        for (const std::string& Key : Keys) {
+            const std::string Text = Language.ReadString("Parent", Key, "");
+            QVERIFY2(!Text.empty(), (Name + ": " + Key).c_str());
+            QVERIFY2(Directives(Text) == Directives(English.ReadString("Parent", Key, "")),
+                     (Name + ": " + Key).c_str());
+        }
+    }
+}
+
+std::unique_ptr<QObject> MakeSettingsPageTests() {
+    return std::make_unique<TSettingsPageTests>();
+}
+
+#include "SettingsPageTest.moc"
