@@ -66,6 +66,14 @@ void UnpackTile(const TTileArea& A, const std::uint8_t* In, TBitmap& Color, TMon
              std::ptrdiff_t(MaskBytes), A.Height, MaskBytes);
 }
 
+// Exchanges a tile of the layers with its packed copy.
+void SwapTile(const TTileArea& A, std::uint8_t* Packed, TBitmap& Color, TMonoBitmap& Mask) {
+    std::uint8_t Layers[(3 * Tile + Tile / 8) * Tile];
+    PackTile(A, Color, Mask, Layers);
+    UnpackTile(A, Packed, Color, Mask);
+    std::memcpy(Packed, Layers, A.Bytes());
+}
+
 } // namespace
 
 std::size_t TLayerHistory::DefaultMemoryLimit() {
@@ -81,6 +89,7 @@ std::size_t TLayerHistory::TStep::Bytes() const {
 }
 
 void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
+    DropRedo();
     if (MaxSteps <= 0)
         return;
     while (FSteps.size() >= std::size_t(MaxSteps)) {
@@ -126,6 +135,7 @@ void TLayerHistory::SaveTileRange(int Row, int FirstColumn, int LastColumn, cons
 }
 
 void TLayerHistory::SaveRect(const TRect& R, const TBitmap& Color, const TMonoBitmap& Mask) {
+    DropRedo();
     const TRect Area = IntersectRect(R, TRect{0, 0, Color.Width(), Color.Height()});
     if (FSteps.empty() || FSteps.back().Whole || Area.IsEmpty())
         return;
@@ -135,6 +145,7 @@ void TLayerHistory::SaveRect(const TRect& R, const TBitmap& Color, const TMonoBi
 }
 
 void TLayerHistory::SaveSpans(const TSpans& Spans, const TBitmap& Color, const TMonoBitmap& Mask) {
+    DropRedo();
     if (FSteps.empty() || FSteps.back().Whole)
         return;
     for (const TSpan& S : Spans)
@@ -144,6 +155,7 @@ void TLayerHistory::SaveSpans(const TSpans& Spans, const TBitmap& Color, const T
 }
 
 void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
+    DropRedo();
     if (FSteps.empty() || FSteps.back().Whole)
         return;
     // The layers as they are, with the tiles saved so far put back: the layers from before
@@ -169,32 +181,55 @@ void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
     KeepWithinLimit();
 }
 
+// Gives the layers the step's pixels and the step the layers' pixels it covered.
+void TLayerHistory::Exchange(TStep& Step, TBitmap& Color, TMonoBitmap& Mask, TRect& Changed) {
+    if (Step.Whole) { // the copies may change size, and so the bytes the step holds
+        FBytes -= Step.Bytes();
+        std::swap(Color, Step.Color);
+        std::swap(Mask, Step.Mask);
+        FBytes += Step.Bytes();
+        Changed = TRect{0, 0, Color.Width(), Color.Height()};
+        return;
+    }
+    Changed = TRect{};
+    std::uint8_t* Packed = Step.Pixels.data();
+    for (const std::int32_t Index : Step.Tiles) {
+        const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
+        SwapTile(Area, Packed, Color, Mask);
+        Packed += Area.Bytes();
+        Changed = Changed.IsEmpty() ? Area.Rect() : UnionRect(Changed, Area.Rect());
+    }
+}
+
 bool TLayerHistory::Undo(TBitmap& Color, TMonoBitmap& Mask, TRect& Changed) {
     if (FSteps.empty())
         return false;
-    TStep& Step = FSteps.back();
-    FBytes -= Step.Bytes();
-    if (Step.Whole) {
-        std::swap(Color, Step.Color);
-        std::swap(Mask, Step.Mask);
-        Changed = TRect{0, 0, Color.Width(), Color.Height()};
-    } else {
-        Changed = TRect{};
-        const std::uint8_t* In = Step.Pixels.data();
-        for (const std::int32_t Index : Step.Tiles) {
-            const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
-            UnpackTile(Area, In, Color, Mask);
-            In += Area.Bytes();
-            Changed = Changed.IsEmpty() ? Area.Rect() : UnionRect(Changed, Area.Rect());
-        }
-    }
-    Retire(std::move(Step));
+    Exchange(FSteps.back(), Color, Mask, Changed);
+    FRedoSteps.push_back(std::move(FSteps.back()));
     FSteps.pop_back();
     return true;
 }
 
+bool TLayerHistory::Redo(TBitmap& Color, TMonoBitmap& Mask, TRect& Changed) {
+    if (FRedoSteps.empty())
+        return false;
+    Exchange(FRedoSteps.back(), Color, Mask, Changed);
+    FSteps.push_back(std::move(FRedoSteps.back()));
+    FRedoSteps.pop_back();
+    return true;
+}
+
+void TLayerHistory::DropRedo() {
+    while (!FRedoSteps.empty()) {
+        FBytes -= FRedoSteps.back().Bytes();
+        Retire(std::move(FRedoSteps.back()));
+        FRedoSteps.pop_back();
+    }
+}
+
 void TLayerHistory::Clear() {
     FSteps.clear();
+    FRedoSteps.clear();
     ReleaseSpares();
     FBytes = 0;
     FLimitReported = false;

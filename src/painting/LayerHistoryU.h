@@ -1,11 +1,16 @@
-// The canvas's undo history. A step keeps only the tiles of the layers that its action
-// changes, each saved just before it is first written; an action that replaces the whole
-// picture (or changes its size) keeps whole copies. Undo puts back exactly the layers as
-// they were before the step's action.
+// The canvas's undo and redo history. A step keeps only the tiles of the layers that its
+// action changes, each saved just before it is first written; an action that replaces the
+// whole picture (or changes its size) keeps whole copies. Undo puts back exactly the layers as
+// they were before the step's action, and keeps what it replaced so that redo can put the
+// action's result back: both exchange the step's pixels with the layers'.
 //
 // Every change to the layers must be announced (Save...) before it is made. A change made
 // while no new step is begun joins the newest step, so that undoing that step still gives
-// back the layers from before it.
+// back the layers from before it. Any announced change, and any new step, drops the steps
+// that could be redone.
+//
+// Undo and redo steps together are at most MaxSteps and hold at most MemoryLimit bytes:
+// redo only moves steps between the two sides.
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
@@ -38,11 +43,14 @@ public:
     // none. Changed is the part of the picture that was written back (the whole picture
     // when the size changed).
     bool Undo(TBitmap& Color, TMonoBitmap& Mask, TRect& Changed);
+    // Puts back the layers as the newest undone step left them; false when there is none.
+    bool Redo(TBitmap& Color, TMonoBitmap& Mask, TRect& Changed);
 
     void Clear();
     bool Empty() const { return FSteps.empty(); }
     int Count() const { return int(FSteps.size()); }
-    // The bytes of pixels the steps hold.
+    int RedoCount() const { return int(FRedoSteps.size()); }
+    // The bytes of pixels the undo and redo steps hold.
     std::size_t Bytes() const { return FBytes; }
 
     // The most bytes the steps may hold. When a step would pass it, the oldest steps are
@@ -66,6 +74,8 @@ private:
         std::size_t Bytes() const;
     };
 
+    void Exchange(TStep& Step, TBitmap& Color, TMonoBitmap& Mask, TRect& Changed);
+    void DropRedo();
     void SaveTile(TStep& Step, int Tile, const TBitmap& Color, const TMonoBitmap& Mask);
     void SaveTileRange(int Row, int FirstColumn, int LastColumn, const TBitmap& Color,
                        const TMonoBitmap& Mask);
@@ -73,7 +83,8 @@ private:
     void Retire(TStep&& Step);
     void ReleaseSpares();
 
-    std::deque<TStep> FSteps; // oldest first
+    std::deque<TStep> FSteps;      // oldest first
+    std::vector<TStep> FRedoSteps; // the next to redo last
     // A dropped step whose buffers the next step reuses, and the whole copies' buffers of
     // such a step, kept for the next whole step: no step allocates in the steady state.
     TStep FSpare;

@@ -1,4 +1,5 @@
-// The canvas's undo history: steps begin here; the tools save what they are about to change.
+// The canvas's undo and redo history: steps begin here; the tools save what they are about to
+// change.
 #include "painting/PainterU.h"
 
 void TPainter::PushHistory() {
@@ -7,8 +8,19 @@ void TPainter::PushHistory() {
 
 void TPainter::Undo() {
     TRect Changed;
-    if (!FHistory.Undo(FColorLayer, FLineMask, Changed))
-        return;
+    if (FHistory.Undo(FColorLayer, FLineMask, Changed))
+        ShowHistoryChange(Changed);
+}
+
+void TPainter::Redo() {
+    TRect Changed;
+    if (FHistory.Redo(FColorLayer, FLineMask, Changed))
+        ShowHistoryChange(Changed);
+}
+
+// After an undo or redo wrote Changed back: the picture's size may differ, and a stroke
+// under way paints nowhere.
+void TPainter::ShowHistoryChange(const TRect& Changed) {
     if (FColorLayer.Width() != FPictureWidth || FColorLayer.Height() != FPictureHeight) {
         FPictureWidth = FColorLayer.Width();
         FPictureHeight = FColorLayer.Height();

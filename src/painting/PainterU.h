@@ -97,14 +97,18 @@ public:
     // centred and framed. Throws when there is no picture or the printer fails.
     void Print(const std::string& ATitle, TPainterPrinter& Printer) const;
 
-    // ---- History: the colour layer and the line mask as they were before each step ----
+    // ---- History: the colour layer and the line mask as they were before each step, and as
+    // they were after each undone one ----
     // Begins an undo step; what the layers lose from here on is kept in it.
     void PushHistory();
     void Undo(); // restores and drops the newest step; nothing when there is none
+    // Puts back what the newest undo took away; any change to the layers since forgets it.
+    void Redo();
     bool CanUndo() const { return !FHistory.Empty(); }
+    bool CanRedo() const { return FHistory.RedoCount() > 0; }
     void ClearHistory() { FHistory.Clear(); }
     int HistoryCount() const { return FHistory.Count(); }
-    std::size_t HistoryBytes() const { return FHistory.Bytes(); } // pixel bytes the steps hold
+    std::size_t HistoryBytes() const { return FHistory.Bytes(); } // bytes undo and redo hold
     // The most bytes the history may hold; by default a share of the machine's memory.
     // Fewer steps are kept when MaxHistory of them would not fit.
     std::size_t HistoryMemoryLimit() const { return FHistory.MemoryLimit; }
@@ -154,6 +158,7 @@ private:
     void UpdateTools();
     void RaiseClickAt(TPoint P);
     void InvalidatePicture(const TRect& Area); // picture coordinates
+    void ShowHistoryChange(const TRect& Changed);
     void AddBrushDisc(TSpans& Spans, TPoint P) const;
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
 

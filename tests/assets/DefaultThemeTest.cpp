@@ -132,9 +132,9 @@ double WavSeconds(const std::vector<std::uint8_t>& B) {
 
 // What the program itself names: its forms, their buttons and text areas, cursors, sounds.
 const std::vector<std::string> PaintActions = {
-    "Stop",    "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print", "Info",  "Undo",
-    "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",   "Size3",  "Size4", "Size5", "Size6",
-    "Fill",    "Brush",   "MBrush",  "Dropper", "Marker",  "Eraser", "Tap"};
+    "Stop",  "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print",  "Info",  "Undo",
+    "Redo",  "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",  "Size3",  "Size4", "Size5",
+    "Size6", "Fill",    "Brush",   "MBrush",  "Dropper", "Marker", "Eraser", "Tap"};
 
 struct TFormNames {
     std::string Form;
@@ -154,7 +154,7 @@ const std::vector<std::string> CursorNames = {"Fill",     "Brush",    "MBrush", 
                                               "Dropper5", "Marker",   "Eraser",   "Tap"};
 const std::vector<std::string> SoundNames = {"DropperIn",  "DropperOut", "Splash", "StrokeUp",
                                              "StrokeDown", "GetPaint",   "Wash",   "PageTurn",
-                                             "ToolChange", "Undo"};
+                                             "ToolChange", "Undo",       "Redo"};
 
 // The cursors the program re-colours: the fill and brushes with the paint colour, the
 // dropper with its paint from level 1 up.

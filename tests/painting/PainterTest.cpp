@@ -432,6 +432,37 @@ TEST(PainterHistory, SmallFillsKeepTheirTilesAndTapsKeepWholeCopiesWithinTheBoun
     EXPECT_EQ(P.HistoryCount(), 10);
 }
 
+// Redo only moves steps back: undone steps keep counting against the bound until a new
+// action forgets them.
+TEST(PainterHistory, UndoAndRedoTogetherStayWithinTheBoundAndANewActionForgetsRedo) {
+    constexpr int W = 200, H = 100;
+    TGifImage Gif;
+    Gif.Pixels = GridPicture(W, H);
+    TPainter P;
+    P.LoadImage(Gif, true);
+    const std::size_t WholeCopy = P.ColorLayer().Size() + P.LineMask().Size();
+    for (int I = 0; I < 12; ++I) {
+        P.FillAt({20, 20});
+        P.RestorePicture();
+    }
+    const std::size_t Full = P.HistoryBytes();
+    for (int I = 0; I < 5; ++I)
+        P.Undo();
+    for (int I = 0; I < 3; ++I)
+        P.Redo();
+    EXPECT_EQ(P.HistoryCount(), 8);
+    EXPECT_EQ(P.HistoryBytes(), Full);
+    EXPECT_LE(P.HistoryBytes(), 10 * WholeCopy);
+
+    P.FillAt({60, 20});
+    EXPECT_FALSE(P.CanRedo());
+    EXPECT_EQ(P.HistoryCount(), 9);
+    EXPECT_LT(P.HistoryBytes(), Full);
+    const TBitmap Filled = P.ColorLayer();
+    P.Redo(); // nothing to redo: nothing happens
+    EXPECT_EQ(P.ColorLayer(), Filled);
+}
+
 // A huge picture may not fill the machine's memory with whole copies: past the memory
 // limit the oldest steps go, and those kept still undo exactly.
 TEST(PainterHistory, TheMemoryLimitKeepsFewerStepsAndTheNewestStillUndo) {

@@ -1,7 +1,8 @@
 // A long random run of the canvas: presses of every tool, strokes, mode, mix and colour
-// changes, undos, restores, page loads and zoom changes. After each step the history stays within
-// MaxHistory, the outline under a stroke is black, and an undo gives back exactly the layers
-// from before the step it takes back (compared with snapshots this test keeps itself).
+// changes, undos, redos, restores, page loads and zoom changes. After each step undo and redo
+// together stay within MaxHistory, the outline under a stroke is black, an undo gives back
+// exactly the layers from before the step it takes back and a redo exactly those from before
+// the undo (compared with snapshots this test keeps itself).
 #include "painting/PainterU.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,7 @@ private:
     int FMaxHistory;
     TLayers FPicture;
     std::deque<TLayers> FExpectedHistory; // oldest first, as the canvas keeps it
+    std::vector<TLayers> FExpectedRedo;   // the next to redo last
     TPoint FLastPoint;
     int FStep = 0;
     std::string FOperation;
@@ -89,6 +92,7 @@ private:
 
     // The canvas records the layers as they were before a step that changes them.
     void ExpectStep(const TLayers& Before) {
+        FExpectedRedo.clear();
         if (FMaxHistory <= 0)
             return;
         FExpectedHistory.push_back(Before);
@@ -97,8 +101,10 @@ private:
     }
 
     void CheckHistory() {
-        if (FPainter.HistoryCount() > std::max(FMaxHistory, 0))
-            Fail("the history holds more than MaxHistory steps");
+        if (FPainter.HistoryCount() + int(FExpectedRedo.size()) > std::max(FMaxHistory, 0))
+            Fail("undo and redo hold more than MaxHistory steps");
+        if (FPainter.CanRedo() != !FExpectedRedo.empty())
+            Fail(FPainter.CanRedo() ? "a redo is offered that should not be" : "the redo is lost");
         if (FPainter.HistoryCount() != int(FExpectedHistory.size()))
             Fail("the history holds " + std::to_string(FPainter.HistoryCount()) + " steps, not " +
                  std::to_string(FExpectedHistory.size()));
@@ -109,7 +115,7 @@ private:
             StepWhileDrawing();
             return;
         }
-        switch (Next(10)) {
+        switch (Next(11)) {
         case 0:
         case 1:
         case 2:
@@ -124,6 +130,9 @@ private:
         case 5:
             Load();
             break;
+        case 6:
+            Redo();
+            break;
         default:
             ChangeSetting();
             break;
@@ -137,7 +146,7 @@ private:
         else if (Choice == 8)
             Release();
         else if (Choice == 9)
-            Undo();
+            Next(2) == 0 ? Undo() : Redo();
         else
             ChangeSetting();
     }
@@ -203,6 +212,7 @@ private:
     // Mostly a short way on, now and then a jump; half of the time as the pointer gives it.
     void Move() {
         FOperation = "stroke";
+        FExpectedRedo.clear(); // every segment is a change, even one that paints nothing
         TPoint P{FLastPoint.x + Next(15) - 7, FLastPoint.y + Next(15) - 7};
         if (Next(3) == 0) {
             TPoint Control;
@@ -237,6 +247,22 @@ private:
         if (Layers() != FExpectedHistory.back())
             Fail("the undo did not give back the layers from before the step");
         FExpectedHistory.pop_back();
+        FExpectedRedo.push_back(Before);
+    }
+
+    void Redo() {
+        FOperation = "redo";
+        const TLayers Before = Layers();
+        FPainter.Redo();
+        if (FExpectedRedo.empty()) {
+            if (Layers() != Before)
+                Fail("a redo with nothing undone changed the picture");
+            return;
+        }
+        if (Layers() != FExpectedRedo.back())
+            Fail("the redo did not give back the layers from before the undo");
+        FExpectedRedo.pop_back();
+        FExpectedHistory.push_back(Before);
     }
 
     void Restore() {
@@ -251,6 +277,7 @@ private:
     // Another picture (of another size), or a colouring copied over the colour layer: neither
     // records a step, and an undo afterwards still gives back the layers from before the step.
     void Load() {
+        FExpectedRedo.clear();
         if (Next(2) == 0) {
             FOperation = "page load";
             const bool Large = FPainter.PictureWidth() == 48;

@@ -358,6 +358,13 @@ void DrawUndo(QPainter& P) {
     Shape(P, Arrow.simplified(), Orange);
 }
 
+// Undo's arrow turned the other way.
+void DrawRedo(QPainter& P) {
+    P.translate(100, 0);
+    P.scale(-1, 1);
+    DrawUndo(P);
+}
+
 void DrawZoom(QPainter& P, bool In) {
     QPainterPath Handle;
     Handle.moveTo(62, 62);
@@ -466,6 +473,7 @@ const std::map<TPicto, TDraw>& SquarePictograms() {
         {TPicto::Print, DrawPrint},
         {TPicto::Info, DrawInfo},
         {TPicto::Undo, DrawUndo},
+        {TPicto::Redo, DrawRedo},
         {TPicto::ZoomOut, [](QPainter& P) { DrawZoom(P, false); }},
         {TPicto::ZoomIn, [](QPainter& P) { DrawZoom(P, true); }},
         {TPicto::Fill, DrawFill},

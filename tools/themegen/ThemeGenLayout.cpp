@@ -135,16 +135,16 @@ void LayoutPaint(TThemeLayout& L) {
         Portrait ? Row(L.LeftBar, S(66), std::vector<int>(7, ToolW), std::vector<int>(6, S(12)))
                  : Column(L.LeftBar, ToolW, std::vector<int>(7, S(66)), std::vector<int>(6, S(7)));
 
-    // Undo, zoom and the seven sizes down the right (or along the second row).
-    std::vector<int> Heights{S(60), S(48), S(48)};
-    std::vector<int> Gaps{S(10), S(4), S(14)};
+    // Undo, redo, zoom and the seven sizes down the right (or along the second row).
+    std::vector<int> Heights{S(48), S(48), S(48), S(48)};
+    std::vector<int> Gaps{S(4), S(10), S(4), S(14)};
     for (int i = 0; i < 7; ++i) {
         Heights.push_back(S(38));
         if (i < 6)
             Gaps.push_back(S(3));
     }
-    std::vector<int> RowWidths{S(60), S(52), S(52)};
-    std::vector<int> RowGaps{S(14), S(4), S(16)};
+    std::vector<int> RowWidths{S(52), S(52), S(52), S(52)};
+    std::vector<int> RowGaps{S(4), S(12), S(4), S(16)};
     for (int i = 0; i < 7; ++i) {
         RowWidths.push_back(S(50));
         if (i < 6)
@@ -177,13 +177,14 @@ void LayoutPaint(TThemeLayout& L) {
     Add("Print", PrintR, TPicto::Print);
     Add("Info", InfoR, TPicto::Info, "I");
     Add("Undo", Right[0], TPicto::Undo, "U");
-    Add("ZoomOut", Right[2], TPicto::ZoomOut);
-    Add("ZoomIn", Right[1], TPicto::ZoomIn);
+    Add("Redo", Right[1], TPicto::Redo, "Y");
+    Add("ZoomOut", Right[3], TPicto::ZoomOut);
+    Add("ZoomIn", Right[2], TPicto::ZoomIn);
     const int Dots[7] = {4, 7, 10, 14, 19, 24, 30};
     for (int i = 0; i < 7; ++i) {
         const std::string Suffix = "Size" + std::to_string(i);
         THotSpotSpec* Size =
-            Add(Suffix.c_str(), Right[std::size_t(3 + i)], TPicto::Size, std::to_string(i + 1));
+            Add(Suffix.c_str(), Right[std::size_t(4 + i)], TPicto::Size, std::to_string(i + 1));
         Size->DotSize = S(Dots[i]);
     }
     const TPicto ToolPictos[7] = {TPicto::Fill,   TPicto::Brush,  TPicto::MBrush, TPicto::Dropper,

@@ -23,6 +23,7 @@ enum class TPicto {
     Print,
     Info,
     Undo,
+    Redo,
     ZoomOut,
     ZoomIn,
     Size,

@@ -201,6 +201,13 @@ TWave Undo() {
     return W;
 }
 
+// Undo's two notes the other way round, rising.
+TWave Redo() {
+    TWave W = Bloop(0.13, 587, 620, 0.35);
+    Mix(W, Bloop(0.2, 784, 830, 0.35), 0.12);
+    return W;
+}
+
 // Scales the wave to a gentle peak and fades its ends, then converts it to 16 bits.
 std::vector<std::int16_t> Finish(TWave W, double Peak) {
     W.resize(W.size() + std::size_t(0.02 * Rate), 0.0);
@@ -233,6 +240,7 @@ void WriteSounds(const QString& Folder) {
         {"PageTurn", PageTurn(), 0.45},
         {"ToolChange", ToolChange(), 0.35},
         {"Undo", Undo(), 0.45},
+        {"Redo", Redo(), 0.45},
     };
     for (const auto& E : Effects)
         WriteWav(Finish(E.Wave, E.Peak), Rate, Folder + "/" + E.Name + ".wav");
