@@ -208,6 +208,9 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
     case paUndo:
         UndoStep();
         break;
+    case paRedo:
+        RedoStep();
+        break;
     case paZoomOut:
         ZoomOut();
         break;

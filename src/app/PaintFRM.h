@@ -32,6 +32,7 @@ enum TPaintAction : int {
     paPrint,
     paInfo,
     paUndo,
+    paRedo,
     paZoomOut,
     paZoomIn,
     paSize0, // "Size0" to "Size6": paSize0 + 0 to paSize0 + 6
@@ -120,6 +121,7 @@ public:
     void NextTool();
     void NextMixMode() { Model.NextMixMode(); }
     void UndoStep() { Model.UndoStep(); }
+    void RedoStep() { Model.RedoStep(); }
     void SavePicture() { Model.SavePicture(); }
 
     // ---- What the model asks of the screen ----

@@ -22,6 +22,7 @@ enum TKeyCode : int {
     vkDown = 40,
     vkP = 80,
     vkS = 83,
+    vkY = 89,
     vkZ = 90,
     vkAdd = 107,
     vkSubtract = 109,
@@ -66,7 +67,10 @@ void TfrmPaint::FormKeyDown(int& Key, TShiftState Shift) {
         NextTool();
         break;
     case vkEscape:
-        UndoStep();
+        if (Shift.Shift)
+            RedoStep();
+        else
+            UndoStep();
         break;
     case vkSpace:
         // Held down, the key repeats; the button is pressed once.
@@ -104,6 +108,10 @@ void TfrmPaint::FormKeyDown(int& Key, TShiftState Shift) {
     case vkZ:
         if (CtrlAlone(Shift))
             UndoStep();
+        break;
+    case vkY:
+        if (CtrlAlone(Shift))
+            RedoStep();
         break;
     case vkAdd:
     case vkOemPlus:

@@ -106,6 +106,15 @@ void TPaintModel::UndoStep() {
     FLinesChanged = true;
 }
 
+void TPaintModel::RedoStep() {
+    if (!Painter.CanRedo())
+        return;
+    FView.PlayEffect(seRedo);
+    Painter.Redo();
+    FColoringChanged = true;
+    FLinesChanged = true;
+}
+
 // ---- Colours ------------------------------------------------------------------------------
 
 // Positions wrap at both ends. Empty blobs are passed over in the direction of travel; with

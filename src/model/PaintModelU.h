@@ -76,6 +76,8 @@ public:
     void SelectSize(int SizeIndex);
     void NextMixMode();
     void UndoStep();
+    // Puts back what the last undo took away, until a new action forgets it.
+    void RedoStep();
     // Positions run over the palette blobs, then the mixer blobs.
     void SelectColor(int Position);
     void StepColor(int Delta) { SelectColor(FColorIndex + Delta); }

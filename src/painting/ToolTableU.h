@@ -21,6 +21,7 @@ enum TSoundEffect : int {
     sePageTurn,
     seToolChange,
     seUndo,
+    seRedo,
     seCount,
     seNone = seCount // a press that makes no sound of its own
 };

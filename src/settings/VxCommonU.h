@@ -14,19 +14,19 @@
 class TPaintPalettes;
 
 // Index = hotspot number of the paint screen.
-inline constexpr std::array<const char*, 25> PaintHotspotNames = {
-    "Stop",    "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print", "Info",  "Undo",
-    "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",   "Size3",  "Size4", "Size5", "Size6",
-    "Fill",    "Brush",   "MBrush",  "Dropper", "Marker",  "Eraser", "Tap"};
+inline constexpr std::array<const char*, 26> PaintHotspotNames = {
+    "Stop",  "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print",  "Info",  "Undo",
+    "Redo",  "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",  "Size3",  "Size4", "Size5",
+    "Size6", "Fill",    "Brush",   "MBrush",  "Dropper", "Marker", "Eraser", "Tap"};
 // The brush width chosen by "Size0" to "Size6".
 inline constexpr std::array<int, 7> BrushSizes = {2, 4, 6, 8, 12, 20, 30};
-// The tool chosen by "Fill" to "Tap" (hotspots 18 to 24).
+// The tool chosen by "Fill" to "Tap" (hotspots 19 to 25).
 inline constexpr std::array<TPaintMode, 7> ToolHotspotModes = {
     pmFill, pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap};
 // Index = sound number.
-inline constexpr std::array<const char*, 10> SoundNames = {
-    "DropperIn", "DropperOut", "Splash",   "StrokeUp",   "StrokeDown",
-    "GetPaint",  "Wash",       "PageTurn", "ToolChange", "Undo"};
+inline constexpr std::array<const char*, 11> SoundNames = {
+    "DropperIn", "DropperOut", "Splash",     "StrokeUp", "StrokeDown", "GetPaint",
+    "Wash",      "PageTurn",   "ToolChange", "Undo",     "Redo"};
 // Index = cursor number - 1.
 inline constexpr std::array<const char*, 12> CursorNames = {
     "Fill",     "Brush",    "MBrush",   "Dropper0", "Dropper1", "Dropper2",
