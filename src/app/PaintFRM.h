@@ -21,7 +21,7 @@ class TControlHost;
 class TEffectPlayer;
 class TKeyboardPointer;
 
-// The 25 action hotspots by id; the theme names each "frmPaint" + PaintHotspotNames[id].
+// The 26 action hotspots by id; the theme names each "frmPaint" + PaintHotspotNames[id].
 enum TPaintAction : int {
     paStop,
     paPrevPic,

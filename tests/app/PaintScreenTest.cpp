@@ -113,6 +113,14 @@ void TPaintScreenTests::hotspotsRouteById() {
          [](TfrmPaint& S, TPaintFixture&) {
              return !S.Painter.CanUndo() && ColorOf(S, LeftArea) == White;
          }},
+        {paRedo,
+         [](TfrmPaint& S) {
+             ClickPainter(S, LeftArea);
+             S.UndoStep();
+         },
+         [](TfrmPaint& S, TPaintFixture&) {
+             return !S.Painter.CanRedo() && ColorOf(S, LeftArea) != White;
+         }},
         {paZoomOut, [](TfrmPaint& S) { S.ZoomIn(); },
          [](TfrmPaint& S, TPaintFixture&) { return S.Painter.Scale() == 1; }},
         {paZoomIn, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.Painter.Scale() == 2; }},

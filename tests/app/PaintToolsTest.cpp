@@ -201,6 +201,14 @@ void TPaintToolTests::keysDoWhatTheButtonsDo() {
     PressKey(*Screen, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!Screen->Painter.CanUndo());
     QCOMPARE(ColorOf(*Screen, LeftArea), clWhite);
+    // Shift+Esc and Ctrl+Y redo.
+    PressKey(*Screen, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(Screen->Painter.CanUndo());
+    QVERIFY(ColorOf(*Screen, LeftArea) != clWhite);
+    PressKey(*Screen, Qt::Key_Z, Qt::ControlModifier);
+    PressKey(*Screen, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!Screen->Painter.CanRedo());
+    QVERIFY(ColorOf(*Screen, LeftArea) != clWhite);
     // F2 tells about the picture; a theme key still clicks its button.
     PressKey(*Screen, Qt::Key_F2);
     QCOMPARE(F->Dialogs.Shown,

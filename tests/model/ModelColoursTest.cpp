@@ -313,4 +313,28 @@ TEST_F(ModelColours, UndoIsHeardOnlyWithSomethingToUndo) {
     EXPECT_EQ(View.Log, TLog{"play Undo"});
 }
 
+// Redo brings back what undo took, is heard only when it does, and a new press or a page turn
+// forgets it.
+TEST_F(ModelColours, RedoBringsBackWhatUndoTookUntilSomethingNewHappens) {
+    TPaintModel& M = Start();
+    M.SelectTool(pmBrush);
+    Stroke(LeftArea, TPoint{10, 10});
+    M.UndoStep();
+    View.Log.clear();
+    M.RedoStep();
+    EXPECT_EQ(ColorAt(TPoint{10, 10}), Red);
+    M.RedoStep();
+    EXPECT_EQ(View.Log, TLog{"play Redo"});
+
+    M.UndoStep();
+    Click(LeftArea); // a new stroke
+    View.Log.clear();
+    M.RedoStep();
+    EXPECT_EQ(View.Log, TLog{});
+
+    M.UndoStep();
+    M.StepPicture(+1);
+    EXPECT_FALSE(M.Painter.CanRedo());
+}
+
 } // namespace

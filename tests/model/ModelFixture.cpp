@@ -12,8 +12,10 @@
 
 namespace {
 
+// The tools' hotspots end the list of hotspot names.
 std::string ToolName(TPaintMode Mode) {
-    return PaintHotspotNames[std::size_t(Mode) + 18];
+    return PaintHotspotNames[PaintHotspotNames.size() - ToolHotspotModes.size() +
+                             std::size_t(Mode)];
 }
 
 } // namespace
