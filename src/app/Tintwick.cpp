@@ -8,9 +8,7 @@
 #include "platform/MessageBoxesU.h"
 #include "platform/PlatformU.h"
 
-#include <cstring>
 #include <exception>
-#include <iostream>
 
 namespace {
 
@@ -28,25 +26,10 @@ parent password with "twkpack set-password". See tintwick(1).
   --version  show the version and end
 )";
 
-// Answers --help and --version before any window is made, so they work without a display.
-bool AnswersCommandLine(int Argc, char** Argv) {
-    for (int I = 1; I < Argc; ++I) {
-        if (std::strcmp(Argv[I], "--help") == 0 || std::strcmp(Argv[I], "-h") == 0) {
-            std::cout << UsageText;
-            return true;
-        }
-        if (std::strcmp(Argv[I], "--version") == 0) {
-            std::cout << "tintwick " << TINTWICK_VERSION << "\n";
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int Argc, char** Argv) {
-    if (AnswersCommandLine(Argc, Argv))
+    if (AnswersCommandLine(Argc, Argv, "tintwick", UsageText))
         return 0;
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tintwick"));

@@ -5,9 +5,7 @@
 #include "platform/MessageBoxesU.h"
 #include "platform/PlatformU.h"
 
-#include <cstring>
 #include <exception>
-#include <iostream>
 
 namespace {
 
@@ -24,24 +22,10 @@ asks for it first. See tintwick-parent(1).
   --version  show the version and end
 )";
 
-bool AnswersCommandLine(int Argc, char** Argv) {
-    for (int I = 1; I < Argc; ++I) {
-        if (std::strcmp(Argv[I], "--help") == 0 || std::strcmp(Argv[I], "-h") == 0) {
-            std::cout << UsageText;
-            return true;
-        }
-        if (std::strcmp(Argv[I], "--version") == 0) {
-            std::cout << "tintwick-parent " << TINTWICK_VERSION << "\n";
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int Argc, char** Argv) {
-    if (AnswersCommandLine(Argc, Argv))
+    if (AnswersCommandLine(Argc, Argv, "tintwick-parent", UsageText))
         return 0;
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationName(QStringLiteral("tintwick-parent"));

@@ -4,7 +4,23 @@
 #include "files/AppUtilsU.h"
 #include "platform/MessageBoxesU.h"
 
+#include <cstring>
 #include <exception>
+#include <iostream>
+
+bool AnswersCommandLine(int Argc, char** Argv, const char* Program, const char* Usage) {
+    for (int I = 1; I < Argc; ++I) {
+        if (std::strcmp(Argv[I], "--help") == 0 || std::strcmp(Argv[I], "-h") == 0) {
+            std::cout << Usage;
+            return true;
+        }
+        if (std::strcmp(Argv[I], "--version") == 0) {
+            std::cout << Program << " " << TINTWICK_VERSION << "\n";
+            return true;
+        }
+    }
+    return false;
+}
 
 TTintwickApplication::TTintwickApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
 

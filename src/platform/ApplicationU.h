@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+// Answers --help (with Usage) and --version (the program's name and version) before any
+// window is made, so both work without a display; false when the command line asks neither.
+bool AnswersCommandLine(int Argc, char** Argv, const char* Program, const char* Usage);
+
 class TTintwickApplication : public QApplication {
     Q_OBJECT
 public:
