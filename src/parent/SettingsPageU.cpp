@@ -128,16 +128,8 @@ QWidget* TSettingsPage::PasswordGroup() {
     Buttons->addStretch(1);
     Layout->addWidget(FPasswordState);
     Layout->addLayout(Buttons);
-    for (const auto& [Key, Text] : {std::pair{ParentKeys::PasswordSave, "PasswordSave"},
-                                    std::pair{ParentKeys::PasswordPrint, "PasswordPrint"}}) {
-        auto* Check = new QCheckBox(ParentText(Text));
-        Check->setObjectName(QLatin1String(Key.Key));
-        Layout->addWidget(Check);
-        FLoaders.push_back(
-            [this, Check, Key = Key] { Check->setChecked(FSettings.BoolValue(Key, false)); });
-        connect(Check, &QCheckBox::toggled, this,
-                [this, Key = Key](bool On) { Store(Key, On ? "1" : "0"); });
-    }
+    Layout->addWidget(OnOffBox(ParentKeys::PasswordSave, "PasswordSave", false));
+    Layout->addWidget(OnOffBox(ParentKeys::PasswordPrint, "PasswordPrint", false));
     Layout->addWidget(HelpLabel(ParentText("PasswordHelp")));
     Layout->addStretch(1);
     return Box;
@@ -209,16 +201,8 @@ QWidget* TSettingsPage::SavePrintGroup() {
     });
     Form->addRow(HelpLabel(ParentText("PrintHelp")));
 
-    for (const auto& [Key, Text] : {std::pair{ParentKeys::ShowSaveDlg, "ShowSaveDlg"},
-                                    std::pair{ParentKeys::ShowPrintDlg, "ShowPrintDlg"}}) {
-        auto* Check = new QCheckBox(ParentText(Text));
-        Check->setObjectName(QLatin1String(Key.Key));
-        Form->addRow(Check);
-        FLoaders.push_back(
-            [this, Check, Key = Key] { Check->setChecked(FSettings.BoolValue(Key, true)); });
-        connect(Check, &QCheckBox::toggled, this,
-                [this, Key = Key](bool On) { Store(Key, On ? "1" : "0"); });
-    }
+    Form->addRow(OnOffBox(ParentKeys::ShowSaveDlg, "ShowSaveDlg", true));
+    Form->addRow(OnOffBox(ParentKeys::ShowPrintDlg, "ShowPrintDlg", true));
     return Box;
 }
 
@@ -254,24 +238,10 @@ QWidget* TSettingsPage::ColouringGroup() {
     connect(History, &QSpinBox::valueChanged, this,
             [this](int Value) { Store(ParentKeys::MaxHistory, std::to_string(Value)); });
 
-    struct TCheck {
-        TSettingKey Key;
-        const char* Text;
-        bool Default;
-    };
-    for (const TCheck& Item : {TCheck{ParentKeys::FitPicture, "FitPicture", true},
-                               TCheck{ParentKeys::Sounds, "Sounds", true},
-                               TCheck{ParentKeys::MixToBrush, "MixToBrush", true},
-                               TCheck{ParentKeys::UseImgCursors, "UseImgCursors", true}}) {
-        auto* Check = new QCheckBox(ParentText(Item.Text));
-        Check->setObjectName(QLatin1String(Item.Key.Key));
-        Form->addRow(Check);
-        FLoaders.push_back([this, Check, Item] {
-            Check->setChecked(FSettings.BoolValue(Item.Key, Item.Default));
-        });
-        connect(Check, &QCheckBox::toggled, this,
-                [this, Key = Item.Key](bool On) { Store(Key, On ? "1" : "0"); });
-    }
+    Form->addRow(OnOffBox(ParentKeys::FitPicture, "FitPicture", true));
+    Form->addRow(OnOffBox(ParentKeys::Sounds, "Sounds", true));
+    Form->addRow(OnOffBox(ParentKeys::MixToBrush, "MixToBrush", true));
+    Form->addRow(OnOffBox(ParentKeys::UseImgCursors, "UseImgCursors", true));
     return Box;
 }
 
@@ -326,17 +296,18 @@ QWidget* TSettingsPage::LookGroup() {
         Sizes.emplace_back(Q(Size), Size);
     AddChoice("UseRes", ParentKeys::UseRes, Sizes, "Automatic", "UseResHelp");
 
-    for (const auto& [Key, Text] : {std::pair{ParentKeys::ShowSplash, "ShowSplash"},
-                                    std::pair{ParentKeys::HideTaskbar, "HideTaskbar"}}) {
-        auto* Check = new QCheckBox(ParentText(Text));
-        Check->setObjectName(QLatin1String(Key.Key));
-        Form->addRow(Check);
-        FLoaders.push_back(
-            [this, Check, Key = Key] { Check->setChecked(FSettings.BoolValue(Key, true)); });
-        connect(Check, &QCheckBox::toggled, this,
-                [this, Key = Key](bool On) { Store(Key, On ? "1" : "0"); });
-    }
+    Form->addRow(OnOffBox(ParentKeys::ShowSplash, "ShowSplash", true));
+    Form->addRow(OnOffBox(ParentKeys::HideTaskbar, "HideTaskbar", true));
     return Box;
+}
+
+QCheckBox* TSettingsPage::OnOffBox(const TSettingKey& Key, const char* Text, bool Default) {
+    auto* Check = new QCheckBox(ParentText(Text));
+    Check->setObjectName(QLatin1String(Key.Key));
+    FLoaders.push_back(
+        [this, Check, Key, Default] { Check->setChecked(FSettings.BoolValue(Key, Default)); });
+    connect(Check, &QCheckBox::toggled, this, [this, Key](bool On) { Store(Key, On ? "1" : "0"); });
+    return Check;
 }
 
 void TSettingsPage::SetPasswordClick() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -36,6 +37,8 @@ private:
     void ShowState();
     // A control's new value, unless the control is only being filled.
     void Store(const TSettingKey& Key, const std::string& Value);
+    // A check box for an on/off setting (1 or 0), named after its key.
+    QCheckBox* OnOffBox(const TSettingKey& Key, const char* Text, bool Default);
     void Changed();
 
     TParentSettings& FSettings;
