@@ -12,6 +12,7 @@ packages=(
     xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
     desktop-file-utils dpkg-dev file lintian appstream qt6-translations-l10n
     weston qt6-wayland
+    locales # a Turkish locale for the tests of case in file names
 )
 
 missing=()

@@ -3,6 +3,7 @@
 // installs its own.
 #include "files/AppUtilsU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 
 #include <cctype>
@@ -108,7 +109,7 @@ bool IsShortWebAddress(const std::string& Path) {
     if (Path.size() <= Prefix.size())
         return false;
     for (std::size_t I = 0; I < Prefix.size(); ++I)
-        if (std::tolower(static_cast<unsigned char>(Path[I])) != Prefix[I])
+        if (LowerAscii(Path[I]) != Prefix[I])
             return false;
     return true;
 }

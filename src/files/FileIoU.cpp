@@ -1,6 +1,7 @@
 // Paths written the Windows way, file names found without regard to case, safe whole-file
 // writes, and the decoding of single-byte text from outside files.
 #include "files/FileIoU.h"
+#include "files/AsciiTextU.h"
 
 #include <algorithm>
 #include <array>
@@ -426,9 +427,8 @@ void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::st
         const std::string Name = Entry->d_name;
         if (!IsStaleTemporary(Name))
             continue;
-        std::string Target = Name.substr(1, Name.size() - 1 - TemporarySuffixLength);
-        std::transform(Target.begin(), Target.end(), Target.begin(),
-                       [](unsigned char C) { return char(std::tolower(C)); });
+        const std::string Target =
+            LowerAscii(Name.substr(1, Name.size() - 1 - TemporarySuffixLength));
         if (std::any_of(Exts.begin(), Exts.end(),
                         [&](const std::string& Ext) { return Target.ends_with(Ext); }))
             Stale.push_back(JoinPath(Resolved, Name));

@@ -2,6 +2,7 @@
 #include "files/ImageFilesU.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 
 #include <algorithm>
@@ -17,9 +18,7 @@ void CheckImageSize(long long Width, long long Height, const char* Format) {
 }
 
 TBitmap LoadImageFile(const std::string& FileName) {
-    std::string Ext = ExtractFileExt(FileName);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
+    std::string Ext = LowerAscii(ExtractFileExt(FileName));
     if (Ext != ".bmp" && Ext != ".gif" && Ext != ".jpg" && Ext != ".jpeg")
         throw EImageError(FormatText("Unknown picture file extension (.%s)",
                                      {Ext.empty() ? std::string() : Ext.substr(1)}));

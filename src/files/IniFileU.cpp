@@ -2,6 +2,7 @@
 // case, a file parsed once and reused until it changes, rewritten atomically for every write.
 #include "files/IniFileU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 
 #include <sys/stat.h>
@@ -28,17 +29,8 @@ std::string_view Trim(std::string_view S) {
     return S;
 }
 
-char LowerAscii(char C) {
-    return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
-}
-
 bool SameText(std::string_view A, std::string_view B) {
-    if (A.size() != B.size())
-        return false;
-    for (std::size_t I = 0; I < A.size(); ++I)
-        if (LowerAscii(A[I]) != LowerAscii(B[I]))
-            return false;
-    return true;
+    return SameTextAscii(A, B);
 }
 
 // At most IniMaxValueChars UTF-8 characters; a character is never split.

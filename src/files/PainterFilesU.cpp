@@ -1,5 +1,6 @@
 // Loading pictures into the canvas from files and saving its layers as BMP or GIF. The
 // canvas declares these methods; they live here, above it, beside the formats they use.
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "painting/PainterU.h"
@@ -16,10 +17,7 @@ void TPainter::LoadFromFile(const std::string& AFileName, bool AAsPicture) {
 namespace {
 
 std::string UpperExt(const std::string& FileName) {
-    std::string Ext = ExtractFileExt(FileName);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return char(std::toupper(C)); });
-    return Ext;
+    return UpperAscii(ExtractFileExt(FileName));
 }
 
 void CreateFolderOf(const std::string& FileName) {

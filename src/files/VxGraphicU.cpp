@@ -2,15 +2,14 @@
 #include "files/VxGraphicU.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 
 #include <algorithm>
 #include <cctype>
 
 bool TVxGraphic::CheckExtension(const std::string& AFileName, const std::string& MessageKey) {
-    std::string Ext = ExtractFileExt(AFileName);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
+    const std::string Ext = LowerAscii(ExtractFileExt(AFileName));
     if (Ext != ".twk")
         AbortWithMessageFmt(MessageKey, {AFileName});
     return true;

@@ -3,6 +3,7 @@
 #include "model/PaintModelU.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/PasswordU.h"
 #include "files/VxCommonU.h"
@@ -92,7 +93,7 @@ bool SameTextIgnoringCase(const std::string& A, const std::string& B) {
     auto Lower = [](char32_t C) -> char32_t {
         if (Unicode)
             return char32_t(towlower_l(wint_t(C), Unicode));
-        return C < 0x80 ? char32_t(std::tolower(int(C))) : C;
+        return C < 0x80 ? char32_t(LowerAscii(char(C))) : C;
     };
     const std::u32string X = CodePoints(A), Y = CodePoints(B);
     return X.size() == Y.size() &&

@@ -2,16 +2,14 @@
 #include "palettes/PaletteU.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 
 #include <algorithm>
 
 namespace {
 
 bool SameText(const std::string& A, const std::string& B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
-        return std::tolower(static_cast<unsigned char>(X)) ==
-               std::tolower(static_cast<unsigned char>(Y));
-    });
+    return SameTextAscii(A, B);
 }
 
 } // namespace

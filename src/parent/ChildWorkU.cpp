@@ -1,6 +1,7 @@
 // Finding and removing the child's work.
 #include "parent/ChildWorkU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 
 #include <algorithm>
@@ -13,9 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Lower(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
-    return Text;
+    return LowerAscii(std::move(Text));
 }
 
 bool EndsWith(const std::string& Text, const std::string& End) {

@@ -1,6 +1,7 @@
 // The parent's settings over the program's settings files.
 #include "parent/ParentSettingsU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/PasswordU.h"
 #include "theme/ThemeSettingsU.h"
@@ -13,9 +14,7 @@
 namespace {
 
 std::string Lower(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
-    return Text;
+    return LowerAscii(std::move(Text));
 }
 
 std::vector<std::string> FolderEntries(const std::string& Folder, bool Folders) {

@@ -1,6 +1,7 @@
 // Image, colour and font conversions for the Qt side.
 #include "platform/QtConvertU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 
@@ -52,9 +53,7 @@ QFont ToQFont(const TFontDesc& Font) {
 }
 
 QImage LoadQImage(const std::string& FileName) {
-    std::string Ext = ExtractFileExt(FileName);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
+    const std::string Ext = LowerAscii(ExtractFileExt(FileName));
     if (Ext == ".gif") {
         TFileSource Source(ResolvePath(FileName));
         return ToQImage(DecodeGif(Source));

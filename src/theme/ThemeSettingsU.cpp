@@ -2,6 +2,7 @@
 // the readers with which every screen takes positions, fonts and texts from the theme.
 #include "theme/ThemeSettingsU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@ TIniSet* ThemeSettings = nullptr;
 namespace {
 
 const char* const ResMarker = "<res>";
-
-std::string LowerAscii(std::string S) {
-    for (char& C : S)
-        C = char(std::tolower(static_cast<unsigned char>(C)));
-    return S;
-}
 
 bool ContainsText(const std::string& Source, const std::string& Pattern) {
     return LowerAscii(Source).find(LowerAscii(Pattern)) != std::string::npos;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <latch>
 #include <map>
@@ -47,7 +49,55 @@ std::vector<std::uint8_t> Bytes(const std::string& Path) {
     return ReadWholeFile(Path);
 }
 
+// The user's locale switched to Turkish for one test, where the C library's case change
+// leaves 'I' and 'i' alone (their partners are the dotted and dotless letters).
+class TTurkishLocale {
+public:
+    explicit TTurkishLocale(const TTempFolder& Folder) : FBefore(std::setlocale(LC_ALL, nullptr)) {
+        const std::string Command =
+            "localedef -i tr_TR -f UTF-8 '" + Folder.Path("tr_TR.UTF-8") + "' >/dev/null 2>&1";
+        if (std::system(Command.c_str()) != 0)
+            return;
+        ::setenv("LOCPATH", Folder.Path().c_str(), 1);
+        FActive = std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+    }
+    ~TTurkishLocale() {
+        std::setlocale(LC_ALL, FBefore.c_str());
+        ::unsetenv("LOCPATH");
+    }
+    bool Active() const { return FActive; }
+
+private:
+    std::string FBefore;
+    bool FActive = false;
+};
+
 } // namespace
+
+// A Turkish desktop must not lose the child's work: ".gif" upper-cased by the locale is ".GiF".
+TEST_F(PainterFiles, FileNamesKeepTheirFormatInATurkishLocale) {
+    const TPainter P = ColouredPainter(3);
+    const TTurkishLocale Turkish(Folder);
+    if (!Turkish.Active())
+        GTEST_SKIP() << "the Turkish locale cannot be made here (Debian package locales)";
+
+    const struct {
+        const char* Name;
+        std::uint8_t FirstByte;
+    } Cases[] = {{"kept.gif", 'G'}, {"KEPT.GIF", 'G'}, {"kept.bmp", 'B'}, {"KEPT.BMP", 'B'}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string Name = PathOf(Case.Name);
+        P.SaveToFile(Name, false);
+        ASSERT_TRUE(fs::exists(Name));
+        EXPECT_EQ(Bytes(Name).front(), Case.FirstByte);
+        TPainter Back;
+        Back.LoadFromFile(Name, true);
+        Back.LoadFromFile(Name, false);
+        EXPECT_EQ(Back.ColorLayer(), P.ColorLayer());
+        fs::remove(Name);
+    }
+}
 
 TEST_F(PainterFiles, BmpKeepsTheColourLayerIn24BitsAndTheMaskIn1Bit) {
     const TPainter P = ColouredPainter(300);

@@ -4,6 +4,7 @@
 #include "SetPasswordCommand.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/VxGraphicU.h"
 
@@ -19,9 +20,7 @@ public:
 };
 
 std::string LowerExt(const std::string& FileName) {
-    std::string Ext = ExtractFileExt(FileName);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
+    std::string Ext = LowerAscii(ExtractFileExt(FileName));
     return Ext;
 }
 
