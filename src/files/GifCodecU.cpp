@@ -1,4 +1,5 @@
-// GIF reading and writing through giflib, streamed from a byte source and into a byte sink.
+// GIF reading and writing through giflib, streamed from a byte source and into a byte sink; the
+// codes of the image data are read by our own decoder (GifLzwU), which is faster.
 #include "files/ImageFilesU.h"
 
 #include "files/GifLzwU.h"
