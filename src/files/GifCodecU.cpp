@@ -1,5 +1,8 @@
-// GIF reading and writing through giflib, streamed from a byte source and into a byte sink.
+// GIF reading and writing through giflib, streamed from a byte source and into a byte sink; the
+// codes of the image data are read by our own decoder (GifLzwU), which is faster.
 #include "files/ImageFilesU.h"
+
+#include "files/GifLzwU.h"
 
 #include <gif_lib.h>
 
@@ -188,6 +191,42 @@ void SkipImageData(GifFileType* Gif) {
             ThrowGifError(Gif);
 }
 
+// giflib reads the block's data sub-blocks; their codes are decoded here, faster than giflib
+// does, and each row goes to Draw(Y, Indexes) as soon as it is complete. The data must hold
+// every pixel; what follows the last one is passed over.
+template <class TDraw>
+void DecodeImageData(GifFileType* Gif, const GifImageDesc& Desc, const TDraw& Draw) {
+    int MinCodeSize = 0;
+    GifByteType* Block = nullptr;
+    if (DGifGetCode(Gif, &MinCodeSize, &Block) == GIF_ERROR)
+        ThrowGifError(Gif);
+    const auto Width = std::size_t(Desc.Width);
+    TGifLzwDecoder Decoder(MinCodeSize, Width * std::size_t(Desc.Height));
+    // Sub-blocks are taken in batches, so the decoder runs long stretches at a time.
+    constexpr std::size_t kBatch = 16 * 1024;
+    std::size_t Wanted = 0;
+    for (int Y : RowOrder(Desc.Height, Desc.Interlace)) {
+        Wanted += Width;
+        while (Decoder.DecodeUntil(Wanted) < Wanted) {
+            if (Decoder.Stop() == TGifLzwDecoder::TStop::EndCode)
+                throw EImageError("GIF file is damaged: an image ends before its last pixel");
+            if (Decoder.Stop() == TGifLzwDecoder::TStop::BadCode)
+                throw EImageError("GIF file is damaged: unknown code in the image data");
+            if (!Block)
+                throw EImageError("GIF file is damaged: the image data ends too soon");
+            do {
+                Decoder.AddCodes(Block + 1, Block[0]);
+                if (DGifGetCodeNext(Gif, &Block) == GIF_ERROR)
+                    ThrowGifError(Gif);
+            } while (Block && Decoder.UnreadBytes() < kBatch);
+        }
+        Draw(Y, Decoder.Indexes() + (Wanted - Width));
+    }
+    while (Block)
+        if (DGifGetCodeNext(Gif, &Block) == GIF_ERROR)
+            ThrowGifError(Gif);
+}
+
 // Decoding work is bounded by the picture's own size: a later block that reaches beyond the
 // canvas is passed over undecoded (the canvas would cut it off anyway), and so is every block
 // once the blocks decoded cover the canvas this many times over (our own files cover it once),
@@ -227,12 +266,9 @@ void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int T
     if (!Map)
         throw EImageError("GIF image has no colour table");
     const TBlockColors Colors(*Map, TransparentIndex);
-    std::vector<GifPixelType> Line(std::size_t(Desc.Width));
-    for (int Y : RowOrder(Desc.Height, Desc.Interlace)) {
-        if (DGifGetLine(Gif, Line.data(), Desc.Width) == GIF_ERROR)
-            ThrowGifError(Gif);
-        Canvas->DrawRow(Desc.Top + Y, Desc.Left, Line.data(), Desc.Width, Colors);
-    }
+    DecodeImageData(Gif, Desc, [&](int Y, const GifPixelType* Indexes) {
+        Canvas->DrawRow(Desc.Top + Y, Desc.Left, Indexes, Desc.Width, Colors);
+    });
 }
 
 // Reads an extension; a graphic control block sets the transparency and delay of the next image.

@@ -219,6 +219,140 @@ TEST(Gif, RefusesHugeScreensBeforeTakingMemory) {
     }
 }
 
+// The image data's codes, written by hand: each case a one-block picture over a four-colour
+// table (two-bit indexes, so codes start three bits wide) and the indexes it reads back as, or
+// none when it must be refused.
+namespace {
+
+struct TCode {
+    unsigned Value;
+    int Bits;
+};
+
+constexpr unsigned kClear = 4, kEnd = 5;
+
+std::vector<std::uint8_t> GifWithCodes(int Width, int Height, const std::vector<TCode>& Codes,
+                                       bool Terminated = true) {
+    auto Put16 = [](std::vector<std::uint8_t>& B, int V) {
+        B.push_back(std::uint8_t(V & 0xFF));
+        B.push_back(std::uint8_t(V >> 8));
+    };
+    std::vector<std::uint8_t> B = {'G', 'I', 'F', '8', '9', 'a'};
+    Put16(B, Width);
+    Put16(B, Height);
+    B.insert(B.end(), {0x81, 0, 0});                               // a global table of four colours
+    B.insert(B.end(), {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}); // black, red, green, blue
+    B.push_back(0x2C);
+    Put16(B, 0);
+    Put16(B, 0);
+    Put16(B, Width);
+    Put16(B, Height);
+    B.push_back(0);
+    B.push_back(2); // the smallest code size
+    std::vector<std::uint8_t> Data;
+    std::uint64_t Bits = 0;
+    int Count = 0;
+    for (const TCode& Code : Codes) {
+        Bits |= std::uint64_t(Code.Value) << Count;
+        for (Count += Code.Bits; Count >= 8; Count -= 8, Bits >>= 8)
+            Data.push_back(std::uint8_t(Bits));
+    }
+    if (Count > 0)
+        Data.push_back(std::uint8_t(Bits));
+    for (std::size_t At = 0; At < Data.size(); At += 255) {
+        const std::size_t Size = std::min<std::size_t>(255, Data.size() - At);
+        B.push_back(std::uint8_t(Size));
+        B.insert(B.end(), Data.begin() + std::ptrdiff_t(At),
+                 Data.begin() + std::ptrdiff_t(At + Size));
+    }
+    if (Terminated)
+        B.insert(B.end(), {0, 0x3B});
+    return B;
+}
+
+// Literal codes after a clear until the table is full and well beyond, each at the width the
+// table has reached by then (it stops growing at twelve bits): Count pixels of 0, 1, 2, 0...
+std::vector<TCode> LiteralsPastAFullTable(int Count) {
+    std::vector<TCode> Codes = {{kClear, 3}};
+    unsigned Next = kEnd + 1;
+    int Bits = 3;
+    for (int I = 0; I < Count; ++I) {
+        Codes.push_back({unsigned(I % 3), Bits});
+        if (I > 0 && Next < 4096 && ++Next >= (1u << Bits) && Bits < 12)
+            ++Bits;
+    }
+    Codes.push_back({kEnd, Bits});
+    return Codes;
+}
+
+struct TCodeCase {
+    const char* Name;
+    int Width, Height;
+    std::vector<TCode> Codes;
+    std::vector<std::uint8_t> Expected; // empty: refused as damaged
+    bool Terminated = true;
+};
+
+std::vector<TCodeCase> CodeCases() {
+    std::vector<std::uint8_t> Cycle(70 * 60);
+    for (std::size_t I = 0; I < Cycle.size(); ++I)
+        Cycle[I] = std::uint8_t(I % 3);
+    return {
+        // 6 = "0 1", 7 = "1 0", then four-bit codes: 8 = "0 1 0", 9 = "0 1 2", 10 = "2 2".
+        {"KnownCodesAcrossRows",
+         3,
+         3,
+         {{kClear, 3}, {0, 3}, {1, 3}, {6, 3}, {6, 4}, {2, 4}, {2, 4}, {2, 4}, {kEnd, 4}},
+         {0, 1, 0, 1, 0, 1, 2, 2, 2}},
+        // Codes used as they are defined: 6 = "3 3", 7 = "3 3 3".
+        {"CodeOfTheEntryBeingMade",
+         3,
+         2,
+         {{kClear, 3}, {3, 3}, {6, 3}, {7, 3}, {kEnd, 4}},
+         {3, 3, 3, 3, 3, 3}},
+        {"NoClearFirstAndNoEndCode", 2, 1, {{1, 3}, {2, 3}}, {1, 2}},
+        // The last run reaches past the block; what follows the last pixel is never read.
+        {"RunPastTheLastPixel", 4, 1, {{kClear, 3}, {1, 3}, {6, 3}, {7, 3}, {31, 5}}, {1, 1, 1, 1}},
+        // A clear forgets the table and the four-bit width.
+        {"ClearInTheMiddle",
+         3,
+         3,
+         {{kClear, 3}, {1, 3}, {6, 3}, {7, 3}, {kClear, 4}, {2, 3}, {6, 3}, {kEnd, 3}},
+         {1, 1, 1, 1, 1, 1, 2, 2, 2}},
+        {"TableFullWithoutAClear", 70, 60, LiteralsPastAFullTable(70 * 60), Cycle},
+        {"CodeBeyondTheTable", 2, 2, {{kClear, 3}, {1, 3}, {7, 3}, {kEnd, 3}}, {}},
+        {"DefiningCodeRightAfterAClear", 2, 1, {{kClear, 3}, {6, 3}, {kEnd, 3}}, {}},
+        {"EndCodeBeforeTheLastPixel", 2, 2, {{kClear, 3}, {1, 3}, {2, 3}, {kEnd, 3}}, {}},
+        // The last byte's spare bits read as two more codes, still short of nine pixels.
+        {"DataEndsBeforeTheLastPixel", 3, 3, {{kClear, 3}, {1, 3}, {2, 3}}, {}},
+        {"FileEndsInTheData", 2, 1, {{kClear, 3}, {1, 3}, {2, 3}, {kEnd, 3}}, {}, false},
+    };
+}
+
+} // namespace
+
+class GifCodes : public testing::TestWithParam<TCodeCase> {};
+
+TEST_P(GifCodes, ReadBackAsWrittenOrAreRefused) {
+    const TCodeCase& Case = GetParam();
+    const std::vector<std::uint8_t> Bytes =
+        GifWithCodes(Case.Width, Case.Height, Case.Codes, Case.Terminated);
+    if (Case.Expected.empty()) {
+        EXPECT_THROW(ReadGif(Bytes), EImageError);
+        return;
+    }
+    const TGifImage Read = ReadGif(Bytes);
+    const TColor Table[4] = {clBlack, RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    for (int Y = 0; Y < Case.Height; ++Y)
+        for (int X = 0; X < Case.Width; ++X) {
+            const std::uint8_t Index = Case.Expected[std::size_t(Y * Case.Width + X)];
+            ASSERT_EQ(Read.Pixels.Pixel(X, Y), Table[Index]) << X << "," << Y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, GifCodes, testing::ValuesIn(CodeCases()),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 // ---------------------------------------------------------------------------------------------
 // BMP
 
