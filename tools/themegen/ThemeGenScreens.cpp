@@ -387,7 +387,7 @@ QImage BlobMark(const TBlobGrid& Grid) {
     const double R = Grid.Cell * 0.41;
     const double Unit = Grid.Cell / 41.0; // the 1024x768 copy's blob
     // Distances from the drop's edge, outwards, in pixels.
-    const double Inner = -2.6 * Unit, White = -1.3 * Unit, Outer = 2.3 * Unit, End = 3.6 * Unit;
+    const double Inner = -3.6 * Unit, White = -2.2 * Unit, Outer = 2.2 * Unit, End = 3.6 * Unit;
     for (int i = 0; i < Grid.Cols * Grid.Rows; ++i) {
         const QRect Cell = Grid.CellRect(i);
         const QPointF C = QRectF(Cell).center();
