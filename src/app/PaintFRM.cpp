@@ -3,6 +3,7 @@
 #include "app/PaintFRM.h"
 
 #include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
 #include "files/VxCommonU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
@@ -62,8 +63,8 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     TitleArea = AddTextArea(0, FormName() + "Title");
     AuthorArea = AddTextArea(0, FormName() + "Author");
 
-    PlaceBlobs(Palette, *PaletteHost, "Pal.gif", "Pal");
-    PlaceBlobs(Mixer, *MixerHost, "Mix.gif", "Mix");
+    PlaceBlobs(Palette, *PaletteHost, "Pal", "Pal");
+    PlaceBlobs(Mixer, *MixerHost, "Mix", "Mix");
 
     PageRect = ReadRect(ThemeIni(), ClientSize(), FormName() + "Page");
     PageWidth = PageRect.Width();
@@ -127,13 +128,22 @@ void TfrmPaint::CreateHotSpots() {
         ActionSpots[std::size_t(Id)] = AddHotSpot(Id, FormName() + PaintHotspotNames[Id]);
 }
 
-void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
+void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,
                            const std::string& Stem) {
-    const std::string Template = ThemeSettings->ThemeFolder + FormName() + FileName;
+    const std::string Template = ThemeSettings->ThemeFolder + FormName() + FileStem + ".gif";
     try {
         Blobs.LoadFromFile(Template);
     } catch (const EImageError& Error) {
         ReportThemeImageError(Template, Error); // the screen opens; the keys still pick colours
+    }
+    // A theme without a mark of its own gets the blob control's plain ring.
+    const std::string Mark = ThemeSettings->ThemeFolder + FormName() + FileStem + "Mark.gif";
+    if (FileExists(Mark)) {
+        try {
+            Blobs.LoadMarkFromFile(Mark);
+        } catch (const EImageError& Error) {
+            ReportThemeImageError(Mark, Error);
+        }
     }
     const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);
     Blobs.SetPosition(At.x, At.y);

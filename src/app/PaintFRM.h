@@ -128,6 +128,7 @@ public:
     void PlayEffect(TSoundEffect Effect) override;
     void ShowToolPointer(int Pointer, bool OverPalette, bool OverMixer) override;
     void TintPointer(int Pointer, TColor Color) override;
+    void ShowCurrentColor(int Position) override;
     void ShowSelection(TPaintMode Tool, int SizeIndex) override;
     void PictureShown(const TVxGraphic* Picture) override;
     std::optional<std::string> AskPassword() override;
@@ -162,7 +163,7 @@ protected:
 private:
     void CreateControls();
     void CreateHotSpots();
-    void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileName,
+    void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,
                     const std::string& Stem);
     void SetZoomKeepingCentre(int Scale, TReduction Reduction);
     void RefreshControlCursors();

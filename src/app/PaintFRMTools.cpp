@@ -23,6 +23,12 @@ void TfrmPaint::ShowSelection(TPaintMode Tool, int SizeIndex) {
         ActionSpots[std::size_t(paSize0 + I)]->SetSelected(I == SizeIndex);
 }
 
+void TfrmPaint::ShowCurrentColor(int Position) {
+    const int PaletteBlobs = Palette.PaletteSize();
+    Palette.SetMarked(Position < PaletteBlobs ? Position : -1);
+    Mixer.SetMarked(Position >= PaletteBlobs ? Position - PaletteBlobs : -1);
+}
+
 void TfrmPaint::NextTool() {
     Model.NextTool();
     KeyPointer->Refresh();

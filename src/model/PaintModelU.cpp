@@ -15,6 +15,12 @@ int Sign(int V) {
     return (V > 0) - (V < 0);
 }
 
+// The colour the canvas keeps when given C: resolved to RGB, black as 1 (black stops a fill).
+TColor AsPaintColor(TColor C) {
+    C = ResolveColor(C) & 0xFFFFFF;
+    return C == clBlack ? 1 : C;
+}
+
 } // namespace
 
 TPaintModel::TPaintModel(TPaintView& View) : FView(View) {
@@ -126,16 +132,43 @@ void TPaintModel::SelectColor(int Position) {
     const int Direction = Sign(Position - FColorIndex);
     for (int Tried = 0; Tried < Count; ++Tried) {
         FColorIndex = Position < 0 ? Count - 1 : Position >= Count ? 0 : Position;
-        const TColor Color = FColorIndex < FPalSize ? Palette.GetColor(FColorIndex)
-                                                    : Mixer.GetColor(FColorIndex - FPalSize);
-        if (Color != clNone) {
+        if (const TColor Color = BlobColor(FColorIndex); Color != clNone) {
             Painter.SetPaintColor(Color);
-            return;
+            break;
         }
         if (Direction == 0)
-            return;
+            break;
         Position = FColorIndex + Direction;
     }
+    UpdateMarkedColor(FColorIndex);
+}
+
+TColor TPaintModel::BlobColor(int Position) const {
+    if (Position < 0 || Position >= FPalSize + FMixSize)
+        return clNone;
+    return Position < FPalSize ? Palette.GetColor(Position) : Mixer.GetColor(Position - FPalSize);
+}
+
+// The mark goes to the blob the paint was just taken from (Picked), or stays where it is while
+// that blob holds the paint colour. When the blob changes (another palette, paint mixed into
+// it, a wash), the mark moves to another blob of the paint colour, or goes. The colour index
+// stays as the keys left it.
+void TPaintModel::UpdateMarkedColor(int Picked) {
+    const TColor Paint = Painter.PaintColor();
+    auto HoldsPaint = [this, Paint](int Position) {
+        const TColor Color = BlobColor(Position);
+        return Color != clNone && AsPaintColor(Color) == Paint;
+    };
+    int Marked = Picked >= 0 ? Picked : FMarkedColor;
+    if (!HoldsPaint(Marked))
+        Marked = -1;
+    for (int Position = 0; Marked < 0 && Position < FPalSize + FMixSize; ++Position)
+        if (HoldsPaint(Position))
+            Marked = Position;
+    if (Marked == FMarkedColor)
+        return;
+    FMarkedColor = Marked;
+    FView.ShowCurrentColor(Marked);
 }
 
 // The colours change; the paint colour does not, even when the blob at the colour index now
@@ -148,6 +181,7 @@ void TPaintModel::SelectPalette(int Index) {
     Palette.SetPalette(FPalettes->Items(FPaletteIndex));
     if (FStarted)
         FView.PlayEffect(sePageTurn);
+    UpdateMarkedColor();
 }
 
 void TPaintModel::PainterSetPaintColor(TColor Color) {
@@ -190,6 +224,7 @@ void TPaintModel::PaletteClickIndex(int Index) {
     switch (ToolTraits(Painter.PaintMode()).PaletteClick) {
     case TBlobClick::TakePaint:
         Painter.SetPaintColor(Color); // the colour index stays where the keys left it
+        UpdateMarkedColor(Index);
         break;
     case TBlobClick::Dropper:
         FillDropper(Color);
@@ -229,6 +264,7 @@ void TPaintModel::MixerClickIndex(int Index) {
     case TBlobClick::None:
         break;
     }
+    UpdateMarkedColor();
 }
 
 // ---- Dropper ------------------------------------------------------------------------------

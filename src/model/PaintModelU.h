@@ -29,6 +29,9 @@ public:
     virtual void ShowToolPointer(int Pointer, bool OverPalette, bool OverMixer) = 0;
     // A tool's pointer takes on the colour.
     virtual void TintPointer(int Pointer, TColor Color) = 0;
+    // The blob at Position (over the palette blobs, then the mixer blobs) shows marked as the
+    // one holding the paint colour; -1: no blob holds it.
+    virtual void ShowCurrentColor(int Position) = 0;
     // The tool's button and the chosen size's button (SizeIndex -1: none) show selected.
     virtual void ShowSelection(TPaintMode Tool, int SizeIndex) = 0;
     // The picture now on the canvas, shown whole; null when none is shown.
@@ -87,6 +90,8 @@ public:
     void FillDropper(TColor Color);
 
     int ColorIndex() const { return FColorIndex; }
+    // The blob shown marked, -1 for none.
+    int MarkedColor() const { return FMarkedColor; }
     int PaletteIndex() const { return FPaletteIndex; }
     int DropperLevel() const { return FDropperLevel; }
     TColor DropperColor() const { return FDropperColor; }
@@ -134,6 +139,8 @@ private:
     void MixerClickIndex(int Index);
 
     void ShowPointer();
+    TColor BlobColor(int Position) const;
+    void UpdateMarkedColor(int Picked = -1);
     void RemoveLeftoverTemporaries() const;
     void InstallPicture(TVxGraphic&& Loaded, const std::string& Entry);
     void LoadKeptColoring();
@@ -157,6 +164,7 @@ private:
     // The entry passed over because it could not be shown, -1 for none: paging counts from it.
     int FSkippedIndex = -1;
     int FColorIndex = -1;
+    int FMarkedColor = -1;
     int FDropperLevel = 0;
     TColor FDropperColor = clNone;
     std::array<int, SizeSlotCount> FSizes{};

@@ -46,6 +46,7 @@ void TPaintBlobs::SetPaletteSize(int Size) {
     Size = std::max(Size, 0);
     FBlobRects.resize(std::size_t(Size));
     FBlobColors.assign(std::size_t(Size), clNone);
+    FMarked = -1;
     InvalidateAll();
 }
 
@@ -70,6 +71,38 @@ void TPaintBlobs::SetImages(const TBitmap& Shade, const TMonoBitmap& Transparenc
             TintBlob(I);
     FitToImage();
     InvalidateAll();
+}
+
+void TPaintBlobs::LoadMarkFromFile(const std::string& FileName) {
+    if (!FileExists(FileName))
+        AbortWithFormat("File \"%s\" not found.", {FileName});
+    TFileSource Source(ResolvePath(FileName));
+    const TGifImage Gif = DecodeGif(Source);
+    SetMarkImages(Gif.Pixels, Gif.HasTransparency ? Gif.Transparency : TMonoBitmap{});
+}
+
+void TPaintBlobs::SetMarkImages(const TBitmap& Pixels, const TMonoBitmap& Transparency) {
+    if (!Transparency.Empty() &&
+        (Transparency.Width() != Pixels.Width() || Transparency.Height() != Pixels.Height()))
+        throw std::invalid_argument("The blob mark and its transparency differ in size");
+    FMark = Pixels;
+    FMarkTransparency = Transparency;
+    InvalidateBlob(FMarked);
+}
+
+void TPaintBlobs::SetMarked(int Index) {
+    if (Index < 0 || Index >= PaletteSize())
+        Index = -1;
+    if (Index == FMarked)
+        return;
+    InvalidateBlob(FMarked);
+    FMarked = Index;
+    InvalidateBlob(FMarked);
+}
+
+void TPaintBlobs::InvalidateBlob(int Index) {
+    if (Index >= 0 && Index < PaletteSize())
+        Invalidate(BlobRect(Index));
 }
 
 void TPaintBlobs::SetBlobRect(int Index, const TRect& Rect) {
@@ -149,6 +182,7 @@ void TPaintBlobs::Paint(const TPixelView32& View) {
     for (int I = 0; I < PaletteSize(); ++I)
         if (GetColor(I) != clNone)
             PaintBlob(View, I);
+    PaintMark(View);
 }
 
 // A navy frame filled white: the control has nothing to show.
@@ -172,4 +206,31 @@ void TPaintBlobs::PaintBlob(const TPixelView32& View, int Index) const {
             if (!IsTransparent(X, Y))
                 *View.At(X, Y) = OpaqueArgb(Tint[2], Tint[1], Tint[0]);
     }
+}
+
+// The marked blob's part of the mark image, or else a ring of three pixels, dark, white, dark,
+// that shows on light and dark paint alike.
+void TPaintBlobs::PaintMark(const TPixelView32& View) const {
+    if (FMarked < 0)
+        return;
+    const TRect Blob = IntersectRect(BlobRect(FMarked), ClientRect());
+    if (!FMark.Empty()) {
+        const TRect MarkRect{0, 0, FMark.Width(), FMark.Height()};
+        const TRect Area = IntersectRect(IntersectRect(Blob, MarkRect), View.Area);
+        for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
+            const std::uint8_t* Pixel = FMark.Row(Y) + 3 * Area.Left;
+            for (int X = Area.Left; X < Area.Right; ++X, Pixel += 3)
+                if (FMarkTransparency.Empty() || !FMarkTransparency.Bit(X, Y))
+                    *View.At(X, Y) = OpaqueArgb(Pixel[2], Pixel[1], Pixel[0]);
+        }
+        return;
+    }
+    const TRect Area = IntersectRect(Blob, View.Area);
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+        for (int X = Area.Left; X < Area.Right; ++X) {
+            const int FromEdge = std::min(std::min(X - Blob.Left, Blob.Right - 1 - X),
+                                          std::min(Y - Blob.Top, Blob.Bottom - 1 - Y));
+            if (FromEdge < 3)
+                *View.At(X, Y) = OpaqueArgb(FromEdge == 1 ? clWhite : clNavy);
+        }
 }

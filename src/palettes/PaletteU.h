@@ -96,6 +96,15 @@ public:
     // Colour i of the palette for every blob i; blobs beyond the palette become empty.
     void SetPalette(const TPaintPalette& Palette);
 
+    // The blob marked as the one holding the paint colour, -1 for none. Its rectangle of the
+    // mark image is drawn over it; without a mark image, a ring along the rectangle's edge.
+    int Marked() const { return FMarked; }
+    void SetMarked(int Index);
+    // The mark image lies over the template as the blobs do: each blob's rectangle holds that
+    // blob's mark, drawn as it is where not transparent. Loading refuses as LoadFromFile does.
+    void LoadMarkFromFile(const std::string& FileName);
+    void SetMarkImages(const TBitmap& Pixels, const TMonoBitmap& Transparency);
+
     // The lowest-numbered blob whose rectangle holds the point, empty blobs included.
     void ClickAt(TPoint Point);
     TClickIndex OnClickIndex;
@@ -113,6 +122,9 @@ private:
     TBitmap FShade;            // the template as loaded
     TBitmap FTint;             // the template with each coloured blob's rectangle tinted
     TMonoBitmap FTransparency; // 1 = transparent; empty when the template has none
+    int FMarked = -1;
+    TBitmap FMark;                 // empty: the ring is drawn instead
+    TMonoBitmap FMarkTransparency; // 1 = transparent; empty when the mark has none
 
     TRect ImageRect() const { return TRect{0, 0, ImageWidth(), ImageHeight()}; }
     bool IsTransparent(int X, int Y) const {
@@ -123,4 +135,6 @@ private:
     void RetintArea(const TRect& Rect);
     void PaintFrame(const TPixelView32& View) const;
     void PaintBlob(const TPixelView32& View, int Index) const;
+    void PaintMark(const TPixelView32& View) const;
+    void InvalidateBlob(int Index);
 };

@@ -315,6 +315,13 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
             ASSERT_TRUE(Gif) << "no readable frmPaint" << Stem << ".gif";
             const TSize Size{Gif->Pixels.Width(), Gif->Pixels.Height()};
             EXPECT_TRUE(Gif->HasTransparency);
+            // The current colour's ring lies over the template as it is.
+            const auto Mark =
+                Read<TGifImage>(C.Folder / ("frmPaint" + Stem + "Mark.gif"), DecodeGif);
+            ASSERT_TRUE(Mark) << "no readable frmPaint" << Stem << "Mark.gif";
+            EXPECT_EQ(Mark->Pixels.Width(), Size.W);
+            EXPECT_EQ(Mark->Pixels.Height(), Size.H);
+            ASSERT_TRUE(Mark->HasTransparency);
             const std::string Place = "frmPaint" + Stem;
             const int PlaceX = C.Theme.Int(Place, "x", 0), PlaceY = C.Theme.Int(Place, "y", 0);
             EXPECT_LE(PlaceX + Size.W, ScreenW);
@@ -332,6 +339,13 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
                 const int Cx = X + W / 2, Cy = Y + H / 2;
                 EXPECT_FALSE(Gif->Transparency.Bit(Cx, Cy)) << Blob << " has no drop";
                 EXPECT_NEAR(GetRValue(Gif->Pixels.Pixel(Cx, Cy)), 128, 20) << Blob;
+                // Each blob has its ring, and the ring leaves the paint in the middle seen.
+                EXPECT_TRUE(Mark->Transparency.Bit(Cx, Cy)) << Blob << "'s mark hides the paint";
+                int RingPixels = 0;
+                for (int RY = Y; RY < Y + H && RY < Size.H; ++RY)
+                    for (int RX = X; RX < X + W && RX < Size.W; ++RX)
+                        RingPixels += Mark->Transparency.Bit(RX, RY) ? 0 : 1;
+                EXPECT_GT(RingPixels, W) << Blob << " has no ring";
             }
         }
         for (const auto& [Name, Rect] : ButtonRects(C, Forms.front()))

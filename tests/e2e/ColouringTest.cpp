@@ -1,5 +1,6 @@
-// A family's afternoon with Tintwick, in a real window: the start screen, Play, colouring,
-// the mixer, undo, zoom, paging, saving, printing, closing, and the next day's start.
+// A family's afternoon with Tintwick, in a real window: the start screen, Play, the marked
+// colour, colouring, the mixer, undo, zoom, paging, saving, printing, undo and redo, closing,
+// and the next day's start.
 #include "ChildProcess.h"
 #include "E2eFixture.h"
 #include "E2eTests.h"
@@ -29,6 +30,7 @@ private slots:
     void pointerOverPlay();
     void helpAnsweredNo();
     void play();
+    void markFollowsTheColourKeys();
     void fillWithTheMouse();
     void strokeWithTheBrush();
     void colourFromTheMixer();
@@ -37,6 +39,7 @@ private slots:
     void nextAndPreviousPicture();
     void save();
     void print();
+    void undoTwiceRedoTwice();
     void colourTheNextPicture();
     void closeAnsweredNo();
     void closeAnsweredYes();
@@ -62,6 +65,12 @@ private:
     QString SaveFolder() const { return Sandbox.Home() + "/Pictures/Tintwick/saved/"; }
     QPoint InWindow(QPoint At) const { return FPaint.Geometry.topLeft() + At; }
     QPoint BlobCentre(const QString& Stem, int Index) const;
+    // How much of a blob's ring the screen shows, from 0 to 1.
+    double MarkShown(const QImage& Screen, const QString& Stem, int Index) const;
+    // Waits until the palette blob Index alone shows its ring.
+    void WaitForMark(int Index, const char* What);
+    // Saves the picture shown and gives the file's bytes.
+    void SaveAs(const QString& Number, QByteArray& Bytes);
 
     void RecordColouring(const QImage& Screen);
     void SelectTool(const QString& Tool);
@@ -76,6 +85,39 @@ private:
 QPoint TColouringTest::BlobCentre(const QString& Stem, int Index) const {
     return InWindow(Theme->Point(Paint + Stem) +
                     Theme->Rect(Paint + Stem + QString::number(Index)).center());
+}
+
+// The theme's ring, read here as an image of its own rather than as the program reads it:
+// its opaque pixels within the blob's rectangle that the screen shows in their own colour.
+double TColouringTest::MarkShown(const QImage& Screen, const QString& Stem, int Index) const {
+    const QImage Mark = QImage(FProgram->Folder() + ScreenTheme + Paint + Stem + "Mark.gif")
+                            .convertToFormat(QImage::Format_ARGB32);
+    const QRect Blob = Theme->Rect(Paint + Stem + QString::number(Index));
+    const QPoint Origin = InWindow(Theme->Point(Paint + Stem));
+    int Ring = 0;
+    int Shown = 0;
+    for (int Y = Blob.top(); Y <= Blob.bottom(); ++Y)
+        for (int X = Blob.left(); X <= Blob.right(); ++X) {
+            const QRgb Pixel = Mark.pixel(X, Y);
+            if (qAlpha(Pixel) < 128)
+                continue;
+            ++Ring;
+            Shown += (Screen.pixel(Origin + QPoint(X, Y)) & 0xFFFFFF) == (Pixel & 0xFFFFFF);
+        }
+    return Ring == 0 ? 0.0 : double(Shown) / Ring;
+}
+
+void TColouringTest::WaitForMark(int Index, const char* What) {
+    const int PalSize = int(FPalette.size());
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
+        for (int I = 0; I < PalSize; ++I) {
+            const double Shown = MarkShown(Screen, "Pal", I);
+            if (I == Index ? Shown < 0.9 : Shown > 0.2)
+                return false;
+        }
+        return true;
+    }),
+             What);
 }
 
 void TColouringTest::initTestCase() {
@@ -187,6 +229,18 @@ void TColouringTest::play() {
     QVERIFY2(FAreas.size() >= 3, "the first picture has too few areas to paint in");
     FFillArea = &FAreas[0];
     FMixArea = &FAreas[1];
+}
+
+// The colour keys move the ring from blob to blob; the first colour is marked again after.
+void TColouringTest::markFollowsTheColourKeys() {
+    QVERIFY2(QFile::exists(FProgram->Folder() + ScreenTheme + Paint + "PalMark.gif"),
+             "the theme has no ring for the current colour");
+    E2E_STEP(WaitForMark(0, "the first colour is not marked"));
+    Desktop.Focus(FPaint);
+    Desktop.Keys({"period", "period"});
+    E2E_STEP(WaitForMark(2, "the mark did not follow the colour key"));
+    Desktop.Keys({"comma", "comma"});
+    E2E_STEP(WaitForMark(0, "the mark did not come back with the colour key"));
 }
 
 void TColouringTest::fillWithTheMouse() {
@@ -329,6 +383,46 @@ void TColouringTest::print() {
              "the fill is not on the printed page");
     QVERIFY2(CountNear(Page, Page.rect(), ScreenColour(FPalette[4]), 6) > 20,
              "the stroke is not on the printed page");
+}
+
+void TColouringTest::SaveAs(const QString& Number, QByteArray& Bytes) {
+    Desktop.Focus(FPaint);
+    Desktop.Key("ctrl+s");
+    TWindow Dialog;
+    E2E_STEP(WaitForForm("dlgInfo", Dialog));
+    const QString Saved =
+        SaveFolder() + QFileInfo(FCatalog[0]).completeBaseName() + "." + Number + ".gif";
+    QFile File(Saved);
+    QVERIFY2(File.open(QIODevice::ReadOnly), qPrintable("nothing saved at " + Saved));
+    Bytes = File.readAll();
+    E2E_STEP(DismissInfoDialog());
+}
+
+// Two fills in the mixed colour still on the brush, undone by two keys and redone by the two
+// redo keys: the picture saved again is the very file saved before the undos.
+void TColouringTest::undoTwiceRedoTwice() {
+    ParkPointer();
+    const TColor Mixed = FMixed;
+    std::vector<QPoint> BothAreas = FMixArea->Pixels;
+    BothAreas.insert(BothAreas.end(), FFillArea->Pixels.begin(), FFillArea->Pixels.end());
+    QImage Screen;
+    Desktop.Click(FMixArea->Seed);
+    Desktop.Click(FFillArea->Seed);
+    E2E_STEP(WaitForColour(BothAreas, ScreenColour(Mixed), "the two fills did not colour", Screen));
+    QByteArray BeforeUndo;
+    E2E_STEP(SaveAs("002", BeforeUndo));
+
+    Desktop.Focus(FPaint);
+    Desktop.Keys({"Escape", "Escape"});
+    E2E_STEP(WaitForColour(FMixArea->Pixels, 0xFFFFFF, "two undos left the first fill", Screen));
+    E2E_STEP(WaitForColour(FFillArea->Pixels, ScreenColour(FPalette[0]),
+                           "two undos did not bring back the colour before", Screen));
+    Desktop.Keys({"ctrl+y", "shift+Escape"});
+    E2E_STEP(
+        WaitForColour(BothAreas, ScreenColour(Mixed), "two redos did not colour again", Screen));
+    QByteArray AfterRedo;
+    E2E_STEP(SaveAs("003", AfterRedo));
+    QVERIFY2(AfterRedo == BeforeUndo, "the picture saved after the redos differs");
 }
 
 void TColouringTest::colourTheNextPicture() {

@@ -67,6 +67,7 @@ private slots:
     void hasEveryEnglishText_data();
     void hasEveryEnglishText();
     void englishPictureTextsAreThePicturesOwn();
+    void everyCataloguePictureHasEnglishTexts();
 
 private:
     std::vector<TLanguageFile> FFiles;
@@ -172,6 +173,20 @@ void TLanguageFileTests::englishPictureTextsAreThePicturesOwn() {
         if (NormalLineBreaks(Description) != NormalLineBreaks(Picture.Description()))
             Problems.push_back(Entry + " says \"" + Picture.Description() + "\"");
     }
+    QVERIFY2(Problems.empty(), Listed(Problems));
+}
+
+// A picture without a title in the English file shows its own in every language, untranslated.
+void TLanguageFileTests::everyCataloguePictureHasEnglishTexts() {
+    const TIniText& English = EnglishFile(FFiles).Text;
+    const TIniFile Catalog(SourceDataFolder + "catalog.ini");
+    const std::vector<std::string> Entries = Catalog.ReadSection("Catalog");
+    QVERIFY(!Entries.empty());
+    std::vector<std::string> Problems;
+    for (const std::string& Entry : Entries)
+        for (const char* Section : {"PictureTitle", "PictureDescription"})
+            if (English.ReadString(Section, Entry, "").empty())
+                Problems.push_back(std::string(Section) + "/" + Entry + " is missing");
     QVERIFY2(Problems.empty(), Listed(Problems));
 }
 

@@ -149,7 +149,8 @@ TEST_F(ModelColours, PaletteClickLeavesTheColourIndexAndPalettesKeepThePaint) {
     ClickPalette(2);
     EXPECT_EQ(M.Painter.PaintColor(), Blue);
     EXPECT_EQ(M.ColorIndex(), 0);
-    EXPECT_EQ(View.Log, (TLog{"play GetPaint", Tint(0, Blue), Tint(1, Blue), Tint(2, Blue)}));
+    EXPECT_EQ(View.Log,
+              (TLog{"play GetPaint", Tint(0, Blue), Tint(1, Blue), Tint(2, Blue), "mark 2"}));
     M.StepColor(+1);
     EXPECT_EQ(M.ColorIndex(), 1);
     EXPECT_EQ(M.Painter.PaintColor(), Green);
@@ -163,7 +164,68 @@ TEST_F(ModelColours, PaletteClickLeavesTheColourIndexAndPalettesKeepThePaint) {
     EXPECT_EQ(M.PaletteIndex(), 0);
     M.StepPalette(-1);
     EXPECT_EQ(M.PaletteIndex(), 1);
-    EXPECT_EQ(View.Log, TLog(3, "play PageTurn"));
+    EXPECT_EQ(View.Only("play"), TLog(3, "play PageTurn"));
+}
+
+// The blob holding the paint colour is marked: the one the child took it from by key or click,
+// or when that one changes, another of the same colour, or none.
+TEST_F(ModelColours, TheMarkFollowsThePaintColour) {
+    TPaintModel& M = Start();
+    EXPECT_EQ(View.Only("mark"), TLog{}); // marked at the start, before the log was cleared
+    EXPECT_EQ(M.MarkedColor(), 0);
+    struct TStep {
+        const char* What;
+        std::function<void()> Action;
+        int Marked;
+        TLog Shown;
+    };
+    auto Tool = [&M](TPaintMode Mode) { return [&M, Mode] { M.SelectTool(Mode); }; };
+    const std::vector<TStep> Steps = {
+        {"a colour key", [&M] { M.StepColor(+1); }, 1, {"mark 1"}},
+        {"the key back round the end", [&M] { M.StepColor(-2); }, 3, {"mark 3"}},
+        {"a palette click", [this] { ClickPalette(0); }, 0, {"mark 0"}},
+        {"the same blob again", [this] { ClickPalette(0); }, 0, {}},
+        {"keys go on from the colour index", [&M] { M.StepColor(-1); }, 2, {"mark 2"}},
+        {"a palette without the paint", [&M] { M.StepPalette(+1); }, -1, {"mark none"}},
+        {"the palette with it again", [&M] { M.StepPalette(-1); }, 2, {"mark 2"}},
+        {"the dropper takes red", Tool(pmDropper), 2, {}},
+        {"", [this] { ClickPalette(0); }, 2, {}},
+        {"and drops it into the mixer", [this] { ClickMixer(1); }, 5, {"mark 5"}},
+        {"the marked mixer blob washed", Tool(pmTap), 5, {}},
+        {"", [this] { ClickMixer(1); }, 0, {"mark 0"}}, // red is on the palette too
+        {"a mixer pick",
+         [&M] {
+             M.Mixer.SetColor(2, Blue);
+             M.SelectTool(pmFill);
+         },
+         0,
+         {}},
+        {"", [this] { ClickMixer(2); }, 6, {"mark 6"}},
+        {"the same colour on the palette", [this] { ClickPalette(2); }, 2, {"mark 2"}},
+    };
+    for (const TStep& Step : Steps) {
+        SCOPED_TRACE(Step.What);
+        View.Log.clear();
+        Step.Action();
+        EXPECT_EQ(M.MarkedColor(), Step.Marked);
+        EXPECT_EQ(View.Only("mark"), Step.Shown);
+    }
+}
+
+// Paint mixed into the marked blob without reaching the brush leaves the mark nowhere.
+TEST_F(ModelColours, MixingIntoTheMarkedBlobTakesTheMarkAway) {
+    SetColoring("MixToBrush=0");
+    TPaintModel& M = Start();
+    M.Mixer.SetColor(0, RGB(1, 2, 3));
+    ClickMixer(0);
+    ASSERT_EQ(M.MarkedColor(), 4);
+    M.SelectTool(pmDropper);
+    ClickPalette(2);
+    View.Log.clear();
+    ClickMixer(0);
+    EXPECT_EQ(M.Painter.PaintColor(), RGB(1, 2, 3));
+    EXPECT_EQ(M.MarkedColor(), -1);
+    EXPECT_EQ(View.Only("mark"), TLog{"mark none"});
 }
 
 // ---- Dropper and mixer --------------------------------------------------------------------

@@ -43,6 +43,10 @@ void TRecordingView::TintPointer(int Pointer, TColor Color) {
     Log.push_back("tint " + std::to_string(Pointer) + " " + std::to_string(Color));
 }
 
+void TRecordingView::ShowCurrentColor(int Position) {
+    Log.push_back("mark " + (Position < 0 ? std::string("none") : std::to_string(Position)));
+}
+
 void TRecordingView::ShowSelection(TPaintMode Tool, int SizeIndex) {
     Log.push_back("select " + ToolName(Tool) + " " + std::to_string(SizeIndex));
 }

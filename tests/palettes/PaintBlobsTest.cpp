@@ -156,6 +156,60 @@ TEST_F(PaintBlobsTest, AnEmptiedBlobIsHiddenAndShowsAgainRetinted) {
     EXPECT_EQ(Shown.At(1, 1), Argb(RGB(2, 255, 2)));
 }
 
+// The mark image lies over the template: only the marked blob's rectangle of it is drawn,
+// where it is not transparent, and moving the mark repaints both blobs.
+TEST_F(PaintBlobsTest, TheMarkedBlobShowsItsOwnPartOfTheMarkImage) {
+    const TColor Ring = RGB(250, 200, 10);
+    TBitmap Mark(8, 4);
+    TMonoBitmap Clear(8, 4, true);
+    for (const TPoint P : {TPoint{0, 1}, TPoint{5, 1}}) {
+        Mark.SetPixel(P.x, P.y, Ring);
+        Clear.SetBit(P.x, P.y, false);
+    }
+    Blobs.SetMarkImages(Mark, Clear);
+    Blobs.SetColor(0, RGB(0, 0, 255));
+    Blobs.SetColor(1, RGB(255, 0, 0));
+    const std::uint32_t Blue = Argb(RGB(2, 2, 255));
+    const std::uint32_t Red = Argb(RGB(255, 2, 2));
+    struct TCase {
+        int Mark;
+        std::vector<TRect> Repainted;
+        std::uint32_t At01, At51, At61;
+    };
+    const TRect Left{0, 0, 4, 4}, Right{4, 0, 8, 4};
+    const TCase Cases[] = {
+        {1, {Right}, Blue, Argb(Ring), Red},
+        {0, {Right, Left}, Argb(Ring), Red, Red},
+        {0, {}, Argb(Ring), Red, Red},
+        {7, {Left}, Blue, Red, Red}, // no such blob: none is marked
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Mark);
+        Repaints.clear();
+        Blobs.SetMarked(Case.Mark);
+        EXPECT_EQ(Repaints, Case.Repainted);
+        TSurface Surface(Blobs.ClientRect());
+        Blobs.Paint(Surface.View);
+        EXPECT_EQ(Surface.At(0, 1), Case.At01);
+        EXPECT_EQ(Surface.At(5, 1), Case.At51);
+        EXPECT_EQ(Surface.At(6, 1), Case.At61);
+    }
+    EXPECT_EQ(Blobs.Marked(), -1);
+}
+
+// A theme without a mark image still shows which blob is marked: a ring along its edge.
+TEST_F(PaintBlobsTest, WithoutAMarkImageTheMarkedBlobIsRinged) {
+    Blobs.SetColor(0, RGB(0, 0, 255));
+    Blobs.SetColor(1, RGB(255, 0, 0));
+    Blobs.SetMarked(1);
+    TSurface Surface(Blobs.ClientRect());
+    Blobs.Paint(Surface.View);
+    EXPECT_EQ(Surface.At(4, 0), Argb(clNavy));
+    EXPECT_EQ(Surface.At(7, 3), Argb(clNavy));
+    EXPECT_EQ(Surface.At(5, 1), Argb(clWhite));
+    EXPECT_EQ(Surface.At(3, 1), Argb(RGB(2, 2, 255))); // the other blob is left alone
+}
+
 TEST_F(PaintBlobsTest, ANewPaletteSizeEmptiesEveryBlobAndKeepsTheRectangles) {
     Blobs.SetColor(0, RGB(0, 0, 255));
     Blobs.SetPaletteSize(3);

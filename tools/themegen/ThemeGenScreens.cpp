@@ -378,6 +378,34 @@ QImage BlobTemplate(const TBlobGrid& Grid) {
     return Img;
 }
 
+// The mark of the current colour: a ring over the rim of each drop, white between two dark
+// lines, so that it shows on the pale wells and on dark paint alike. Drawn as the template
+// lies, so the blob control takes each blob's ring from the blob's own rectangle.
+QImage BlobMark(const TBlobGrid& Grid) {
+    QImage Img(Grid.Size(), QImage::Format_ARGB32);
+    Img.fill(Qt::transparent);
+    const double R = Grid.Cell * 0.41;
+    const double Unit = Grid.Cell / 41.0; // the 1024x768 copy's blob
+    // Distances from the drop's edge, outwards, in pixels.
+    const double Inner = -3.6 * Unit, White = -2.2 * Unit, Outer = 2.2 * Unit, End = 3.6 * Unit;
+    for (int i = 0; i < Grid.Cols * Grid.Rows; ++i) {
+        const QRect Cell = Grid.CellRect(i);
+        const QPointF C = QRectF(Cell).center();
+        for (int y = Cell.top(); y <= Cell.bottom(); ++y) {
+            for (int x = Cell.left(); x <= Cell.right(); ++x) {
+                const double Dx = (x + 0.5 - C.x()) / R;
+                const double Dy = (y + 0.5 - C.y()) / (R * 0.94);
+                const double Out = (std::sqrt(Dx * Dx + Dy * Dy) - 1.0) * R;
+                if (Out < Inner || Out > End)
+                    continue;
+                const int V = Out < White || Out > Outer ? 40 : 254;
+                Img.setPixel(x, y, qRgba(V, V, V, 255));
+            }
+        }
+    }
+    return Img;
+}
+
 QImage LoadBack(const QString& FileName) {
     QImage Img(FileName);
     if (Img.isNull())
@@ -420,6 +448,8 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false), L.U, Folder);
     WriteShadeGif(BlobTemplate(L.Pal), Folder + "/frmPaintPal.gif");
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
+    WriteShadeGif(BlobMark(L.Pal), Folder + "/frmPaintPalMark.gif");
+    WriteShadeGif(BlobMark(L.Mix), Folder + "/frmPaintMixMark.gif");
     WriteText(ThemeIni(L, Cursors), Folder + "/theme.ini");
 }
 
@@ -451,6 +481,13 @@ void DrawBlobs(QPainter& P, const QString& GifName, const TBlobGrid& Grid,
                                     TintPixel(qRed(Template.pixel(x, y)), Colors[std::size_t(i)]));
     }
     P.drawImage(Grid.Pos, Tinted);
+}
+
+// One blob's ring, as the blob control draws the current colour's.
+void DrawMark(QPainter& P, const QString& GifName, const TBlobGrid& Grid, int Index) {
+    const QImage Mark = QImage(GifName).convertToFormat(QImage::Format_ARGB32);
+    const QRect Cell = Grid.CellRect(Index);
+    P.drawImage(Grid.Pos + Cell.topLeft(), Mark.copy(Cell));
 }
 
 void DrawTexts(QPainter& P, const TFormSpec& F) {
@@ -511,6 +548,7 @@ void WritePreviews(const TThemeLayout& L, const QString& DataDir, const QString&
                 DrawBlobs(P, Folder + "/frmPaintPal.gif", L.Pal,
                           DefaultPalettes()[std::size_t(State)].Colors);
                 DrawBlobs(P, Folder + "/frmPaintMix.gif", L.Mix, Mix);
+                DrawMark(P, Folder + "/frmPaintPalMark.gif", L.Pal, State);
             }
             Img.save(PreviewDir + "/" + QString::fromStdString(L.ResName + "_" + F->Name) + "_" +
                      QString::number(State) + ".png");
