@@ -2,6 +2,8 @@
 // the page and zoomed, messages, closing and destruction.
 #include "app/PaintFRM.h"
 
+#include "app/ChooserF.h"
+
 #include "files/AppUtilsU.h"
 #include "files/VxCommonU.h"
 #include "platform/ControlHostU.h"
@@ -217,6 +219,9 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
     case paZoomIn:
         ZoomIn();
         break;
+    case paChoose:
+        OpenChooser();
+        break;
     default:
         if (Id >= paSize0 && Id < paFill)
             SelectSize(&HotSpot);
@@ -224,6 +229,14 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
             Model.SelectTool(ToolHotspotModes[std::size_t(Id - paFill)]);
         break;
     }
+}
+
+void TfrmPaint::OpenChooser() {
+    if (Model.Catalog().empty())
+        return;
+    HideHint();
+    TfrmChooser Chooser(*this);
+    Chooser.ShowModal();
 }
 
 // ---- Layout and zoom ---------------------------------------------------------------------
