@@ -23,9 +23,9 @@ constexpr int PictureCount = 200;
 // The default theme's cards at 1024 x 768, inside their padding.
 constexpr int ThumbnailWidth = 178;
 constexpr int ThumbnailHeight = 145;
-// Opening should take no more than 50 ms. Reading one shipped picture takes about 1.6 ms of
-// this machine's time, so 50 ms is about 30 of those.
-constexpr double TargetRatio = 30;
+// Opening should take no more than 50 ms. Reading one shipped picture took about 3 ms of this
+// machine's time when this was written (a busy 2-core machine), so 50 ms is about 16 of those.
+constexpr double TargetRatio = 16;
 constexpr const char* ShippedPicture = "pictures/animals_cat.twk";
 
 class TNoScreen : public TPaintView, public TChooserView {
