@@ -19,6 +19,7 @@ TPictureChooser::TPictureChooser(TPaintModel& Model, TChooserView& View,
       FRows(std::max(1, Rows)) {}
 
 void TPictureChooser::Open() {
+    FUnreadable.clear();
     FModel.StoreColoring();
     FMarked = Count() == 0 ? -1 : std::clamp(FModel.PictureIndex(), 0, Count() - 1);
     FPage = FMarked < 0 ? 0 : FMarked / PageSize();
@@ -91,8 +92,8 @@ void TPictureChooser::Choose(int Index) {
         FModel.ShowPicture(Index);
 }
 
-TBitmap TPictureChooser::Thumbnail(int Index) const {
-    if (Index < 0 || Index >= Count())
+TBitmap TPictureChooser::Thumbnail(int Index) {
+    if (Index < 0 || Index >= Count() || FUnreadable.contains(Index))
         return TBitmap();
     // No entry for a kept colouring is one that would reach outside the picture folder.
     const std::optional<TColoringFiles> Files = FModel.ColoringFiles(Index);
@@ -104,5 +105,8 @@ TBitmap TPictureChooser::Thumbnail(int Index) const {
         Source.Coloring = *Files;
         Source.InMemory = FModel.ColoringInMemory(Index);
     }
-    return FCache.Thumbnail(Source);
+    TBitmap Thumbnail = FCache.Thumbnail(Source);
+    if (Thumbnail.Empty())
+        FUnreadable.insert(Index);
+    return Thumbnail;
 }

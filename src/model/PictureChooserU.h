@@ -6,6 +6,8 @@
 #include "model/PaintModelU.h"
 #include "model/ThumbnailsU.h"
 
+#include <set>
+
 // What the chooser asks of its screen.
 class TChooserView {
 public:
@@ -59,8 +61,8 @@ public:
     void Cancel();
 
     // The thumbnail of a catalogue entry, with its kept colouring; empty when the picture
-    // cannot be read.
-    TBitmap Thumbnail(int Index) const;
+    // cannot be read. A damaged picture is said so once while the chooser is open.
+    TBitmap Thumbnail(int Index);
 
 private:
     void Choose(int Index);
@@ -73,4 +75,5 @@ private:
     int FRows;
     int FPage = 0;
     int FMarked = -1;
+    std::set<int> FUnreadable; // pictures that could not be read since opening
 };

@@ -233,6 +233,19 @@ TEST_F(ModelChooser, ThumbnailCacheSurvivesDamageAndAnUnwritableFolder) {
     EXPECT_EQ(Blocked.Thumbnail(Source).Pixel(3, 3), Red);
 }
 
+// A damaged picture leaves its card empty and is said once while the chooser is open.
+TEST_F(ModelChooser, ADamagedPictureIsSaidOncePerOpening) {
+    TPictureChooser& C = OpenOver(3);
+    Prog.Write("pictures/p1.twk", "not a picture");
+    for (int Round = 0; Round < 2; ++Round)
+        EXPECT_TRUE(C.Thumbnail(1).Empty());
+    EXPECT_FALSE(C.Thumbnail(2).Empty());
+    EXPECT_EQ(Warnings.size(), 1u);
+    C.Open();
+    C.Thumbnail(1);
+    EXPECT_EQ(Warnings.size(), 2u);
+}
+
 // An entry outside the picture folder is not read for a thumbnail either.
 TEST_F(ModelChooser, NoThumbnailForAnEntryOutsideThePictureFolder) {
     WritePicture("inside.twk");
