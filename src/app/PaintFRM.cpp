@@ -2,6 +2,8 @@
 // the page and zoomed, messages, closing and destruction.
 #include "app/PaintFRM.h"
 
+#include "app/ChooserF.h"
+
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/VxCommonU.h"
@@ -227,6 +229,9 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
     case paZoomIn:
         ZoomIn();
         break;
+    case paChoose:
+        OpenChooser();
+        break;
     default:
         if (Id >= paSize0 && Id < paFill)
             SelectSize(&HotSpot);
@@ -234,6 +239,14 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
             Model.SelectTool(ToolHotspotModes[std::size_t(Id - paFill)]);
         break;
     }
+}
+
+void TfrmPaint::OpenChooser() {
+    if (Model.Catalog().empty())
+        return;
+    HideHint();
+    TfrmChooser Chooser(*this);
+    Chooser.ShowModal();
 }
 
 // ---- Layout and zoom ---------------------------------------------------------------------

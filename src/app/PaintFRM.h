@@ -21,7 +21,7 @@ class TControlHost;
 class TEffectPlayer;
 class TKeyboardPointer;
 
-// The 26 action hotspots by id; the theme names each "frmPaint" + PaintHotspotNames[id].
+// The 27 action hotspots by id; the theme names each "frmPaint" + PaintHotspotNames[id].
 enum TPaintAction : int {
     paStop,
     paPrevPic,
@@ -35,6 +35,7 @@ enum TPaintAction : int {
     paRedo,
     paZoomOut,
     paZoomIn,
+    paChoose,
     paSize0, // "Size0" to "Size6": paSize0 + 0 to paSize0 + 6
     paFill = paSize0 + 7,
     paBrush,
@@ -123,6 +124,8 @@ public:
     void UndoStep() { Model.UndoStep(); }
     void RedoStep() { Model.RedoStep(); }
     void SavePicture() { Model.SavePicture(); }
+    // The picture chooser over the screen until a picture is chosen or it is closed.
+    void OpenChooser();
 
     // ---- What the model asks of the screen ----
     void PlayEffect(TSoundEffect Effect) override;

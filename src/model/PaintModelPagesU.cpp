@@ -254,6 +254,13 @@ std::optional<TColoringFiles> TPaintModel::ColoringFiles(int Index) const {
     return Files;
 }
 
+const TKeptColoring* TPaintModel::ColoringInMemory(int Index) const {
+    if (Index < 0 || Index >= int(FCatalog.size()))
+        return nullptr;
+    const auto Kept = FColoringsInMemory.find(FCatalog[std::size_t(Index)]);
+    return Kept == FColoringsInMemory.end() ? nullptr : &Kept->second;
+}
+
 // The line file first: installing a whole picture rebuilds the colour layer too. A file that
 // cannot be read, or is not of the picture's size, is reported once and left out. A colouring
 // kept in memory, because the save folder could not take it, is newer than any file.

@@ -116,6 +116,8 @@ public:
     // ---- Kept colourings ----
     // Empty for an entry that would reach outside the save folder.
     std::optional<TColoringFiles> ColoringFiles(int Index) const;
+    // The colouring kept in memory for an entry because its files could not be written.
+    const TKeptColoring* ColoringInMemory(int Index) const;
     void StoreColoring();
     void ForgetColoring();
     void DeleteAllColorings();

@@ -14,13 +14,13 @@
 class TPaintPalettes;
 
 // Index = hotspot number of the paint screen.
-inline constexpr std::array<const char*, 26> PaintHotspotNames = {
-    "Stop",  "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print",  "Info",  "Undo",
-    "Redo",  "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",  "Size3",  "Size4", "Size5",
-    "Size6", "Fill",    "Brush",   "MBrush",  "Dropper", "Marker", "Eraser", "Tap"};
+inline constexpr std::array<const char*, 27> PaintHotspotNames = {
+    "Stop",  "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",    "Print",  "Info",   "Undo",
+    "Redo",  "ZoomOut", "ZoomIn",  "Choose",  "Size0",   "Size1",   "Size2",  "Size3",  "Size4",
+    "Size5", "Size6",   "Fill",    "Brush",   "MBrush",  "Dropper", "Marker", "Eraser", "Tap"};
 // The brush width chosen by "Size0" to "Size6".
 inline constexpr std::array<int, 7> BrushSizes = {2, 4, 6, 8, 12, 20, 30};
-// The tool chosen by "Fill" to "Tap" (hotspots 19 to 25).
+// The tool chosen by "Fill" to "Tap" (hotspots 20 to 26).
 inline constexpr std::array<TPaintMode, 7> ToolHotspotModes = {
     pmFill, pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap};
 // Index = sound number.

@@ -5,6 +5,7 @@
 #include "PaintFixture.h"
 #include "UiTestHelpers.h"
 
+#include "app/ChooserF.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -59,6 +61,7 @@ private slots:
     void failedSaveKeepsTheWork();
     void soundRequests();
     void missingSoundFileIsSilent();
+    void chooserHandsKeysAndClicksToTheModel();
 
 private:
     std::unique_ptr<TPaintFixture> F;
@@ -540,6 +543,73 @@ void TPaintScreenTests::missingSoundFileIsSilent() {
     ClickPainter(*Screen, LeftArea);
     QCOMPARE(F->Sounds, std::vector<std::string>{"stop StrokeUp"});
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+}
+
+// Eight pictures in pages of 3 x 2; the chooser opens over the first. Its keys, its cards and
+// its buttons reach the model, and it closes when a picture is chosen or it is sent away.
+void TPaintScreenTests::chooserHandsKeysAndClicksToTheModel() {
+    std::vector<std::string> Names;
+    for (int I = 0; I < 8; ++I)
+        Names.push_back("p" + std::to_string(I) + ".twk");
+    WritePictures(Names);
+    F->ExtendTheme("[frmChooserGrid]\nx=10\ny=10\nw=300\nh=200\nCols=3\nRows=2\nGap=10\n"
+                   "[frmChooserNextPage]\nx=400\ny=10\n[frmChooserBack]\nx=400\ny=40\n");
+    F->WriteButton("frmChooserNextPage");
+    F->WriteButton("frmChooserBack");
+    F->Open();
+    QTemporaryDir Cache;
+    qputenv("XDG_CACHE_HOME", Cache.path().toLocal8Bit());
+    auto Screen = F->MakeScreen();
+
+    auto Key = [](int Code, const QString& Text = {}) {
+        return [=](TfrmChooser& C) { TypeKey(&C, Code, Text); };
+    };
+    auto Click = [](QPoint At) {
+        return [=](TfrmChooser& C) {
+            MoveTo(&C, At);
+            Press(&C, At);
+            Release(&C, At);
+        };
+    };
+    struct TCase {
+        const char* What;
+        std::vector<std::function<void(TfrmChooser&)>> Steps;
+        int Picture;
+    };
+    const QPoint Card4(10 + 100 + 50, 10 + 100 + 50);
+    const std::vector<TCase> Cases = {
+        {"page on, right, Return",
+         {Key(Qt::Key_PageDown), Key(Qt::Key_Right), Key(Qt::Key_Return)},
+         7},
+        {"down, left, Space", {Key(Qt::Key_Down), Key(Qt::Key_Left), Key(Qt::Key_Space, " ")}, 2},
+        {"Escape", {Key(Qt::Key_Right), Key(Qt::Key_Escape)}, 0},
+        {"a card", {Click(Card4)}, 4},
+        {"the page arrow, then a card", {Click(QPoint(406, 16)), Click(QPoint(60, 60))}, 6},
+        {"the way back", {Click(QPoint(406, 46))}, 0},
+    };
+    for (const TCase& Case : Cases) {
+        Screen->ShowPicture(0);
+        TfrmChooser Chooser(*Screen);
+        Chooser.show();
+        for (const auto& Step : Case.Steps)
+            Step(Chooser);
+        QVERIFY2(!Chooser.isVisible(), Case.What);
+        QVERIFY2(Screen->Model.PictureIndex() == Case.Picture, Case.What);
+    }
+
+    // The button on the paint screen opens it over the screen, modally.
+    Screen->ShowPicture(0);
+    bool Opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* Chooser = qobject_cast<TfrmChooser*>(QApplication::activeModalWidget());
+        Opened = Chooser != nullptr;
+        if (Chooser)
+            TypeKey(Chooser, Qt::Key_Escape, {});
+    });
+    ClickHotSpot(*Screen, paChoose);
+    QVERIFY(Opened);
+    QCOMPARE(Screen->Model.PictureIndex(), 0);
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 std::unique_ptr<QObject> MakePaintScreenTests() {

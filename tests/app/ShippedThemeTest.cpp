@@ -2,16 +2,19 @@
 // over the real program folder and every hint is shown where the pointer would call it up.
 #include "AppTests.h"
 
+#include "app/ChooserF.h"
 #include "app/PaintFRM.h"
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "platform/QtConvertU.h"
 #include "theme/BaseFHint.h"
 #include "theme/DlgCloseF.h"
 #include "theme/DlgInfoF.h"
 #include "theme/ScreenModeU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -97,6 +100,23 @@ void TShippedThemeTests::everyHintStaysOnTheScreen() {
         std::unique_ptr<TfrmBaseGfx> Form = Make();
         QCOMPARE(HintsOutside(*Form), std::vector<std::string>{});
     }
+
+    // The chooser over the paint screen: its cards lie on it, clear of its buttons.
+    QTemporaryDir Cache;
+    qputenv("XDG_CACHE_HOME", Cache.path().toLocal8Bit());
+    TfrmPaint Paint(nullptr);
+    TfrmChooser Chooser(Paint);
+    QCOMPARE(Chooser.size(), Paint.size());
+    QCOMPARE(HintsOutside(Chooser), std::vector<std::string>{});
+    for (int Cell = 0; Cell < Chooser.Chooser().PageSize(); ++Cell) {
+        const QRect Card = Chooser.CellRect(Cell);
+        QVERIFY2(Chooser.rect().contains(Card) && Card.width() >= 100 && Card.height() >= 80,
+                 qPrintable(QStringLiteral("card %1").arg(Cell)));
+        for (int I = 0; I < Chooser.HotSpots.Count(); ++I)
+            QVERIFY(!Card.intersects(ToQRect(Chooser.HotSpots.Items(I).BoundsRect())));
+        QVERIFY(!Chooser.Thumbnails()[std::size_t(Cell)].isNull());
+    }
+    qunsetenv("XDG_CACHE_HOME");
     QCOMPARE(FWarnings, std::vector<std::string>{});
 }
 

@@ -14,6 +14,9 @@ std::unique_ptr<QObject> MakeColouringTest(const QString& DisplayName,
 // Colours with the keyboard alone after Play: colour, pointer, button, undo and save.
 std::unique_ptr<QObject> MakeKeyboardTest(const QString& DisplayName, const QString& ProgramFolder);
 
+// Picks the 40th picture in the chooser by pointer and by keys; its card shows its colouring.
+std::unique_ptr<QObject> MakeChooserTest(const QString& DisplayName, const QString& ProgramFolder);
+
 // The default settings on the screen the test's display has: the screens cover it, the
 // pictures open whole (every one, or one of each size), clicks and keys colour where aimed.
 std::unique_ptr<QObject> MakeScreensTest(const QString& DisplayName, const QString& ProgramFolder,

@@ -42,6 +42,7 @@ std::vector<TShownText> ShownTexts(const TIniText& Language) {
     };
     std::vector<TShownText> Shown = {
         {"frmVxSplashMotto", Value("Text", "frmVxSplashMotto"), "Text/frmVxSplashMotto"},
+        {"frmChooserTitle", Value("Text", "frmChooserTitle"), "Text/frmChooserTitle"},
         {"frmVxSplashVersion", Message("msgVersion", {Version}), "Message/msgVersion"},
         {"dlgClosePrompt", Value("Text", "dlgClosePrompt"), "Text/dlgClosePrompt"},
         {"dlgCloseYes", Value("Text", "dlgCloseYes"), "Text/dlgCloseYes"},

@@ -293,6 +293,43 @@ void DrawPalArrow(QPainter& P, bool Next) {
     P.restore();
 }
 
+// Four little picture cards side by side: all the pictures at once.
+void DrawChoose(QPainter& P) {
+    const QColor Skies[4] = {QColor(0xD4, 0xEE, 0xFF), QColor(0xFF, 0xE0, 0xEC),
+                             QColor(0xFF, 0xF3, 0xC4), QColor(0xDC, 0xF5, 0xDC)};
+    for (int i = 0; i < 4; ++i) {
+        const double X = 10 + (i % 2) * 42, Y = 12 + (i / 2) * 40;
+        const QPainterPath Card = RoundRect(X, Y, 36, 34, 4);
+        Shape(P, Card, Skies[i], 3.5);
+        P.save();
+        P.setClipPath(Card);
+        P.setPen(Qt::NoPen);
+        P.setBrush(i == 1 ? QColor(0xFF, 0x8A, 0x65) : Leaf);
+        P.drawEllipse(QPointF(X + 24, Y + 40), 20, 13);
+        P.restore();
+        P.setPen(InkPen(3.5));
+        P.setBrush(Qt::NoBrush);
+        P.drawPath(Card);
+    }
+}
+
+// Drawn in a tall box: x from 0 to 100, y from -75 to 75. A pile of cards and a big arrow.
+void DrawPageArrow(QPainter& P, bool Next) {
+    P.save();
+    if (!Next) {
+        P.translate(100, 0);
+        P.scale(-1, 1);
+    }
+    for (int i = 2; i >= 0; --i)
+        Shape(P, RoundRect(18 + i * 9, -66 + i * 7, 52, 44, 5),
+              i == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xE3, 0xEC, 0xF7), 3.5);
+    P.setPen(InkPen(3));
+    P.setBrush(Sun);
+    P.drawEllipse(QPointF(32, -52), 6, 6);
+    Shape(P, RightArrow(4, 24, 92, 30, 46), Orange);
+    P.restore();
+}
+
 void DrawSave(QPainter& P) {
     QPainterPath Disk;
     Disk.moveTo(22, 14);
@@ -472,6 +509,7 @@ const std::map<TPicto, TDraw>& SquarePictograms() {
         {TPicto::Save, DrawSave},
         {TPicto::Print, DrawPrint},
         {TPicto::Info, DrawInfo},
+        {TPicto::Choose, DrawChoose},
         {TPicto::Undo, DrawUndo},
         {TPicto::Redo, DrawRedo},
         {TPicto::ZoomOut, [](QPainter& P) { DrawZoom(P, false); }},
@@ -535,6 +573,11 @@ void DrawPictogram(QPainter& P, TPicto Picto, const QRectF& Box, int DotSize) {
         P.translate(Box.center().x() - 50 * Scale, Box.center().y());
         P.scale(Scale, Scale);
         DrawPalArrow(P, Picto == TPicto::NextPal);
+    } else if (Picto == TPicto::PrevPage || Picto == TPicto::NextPage) {
+        const double Scale = std::min(Box.width() / 100.0, Box.height() / 150.0);
+        P.translate(Box.center().x() - 50 * Scale, Box.center().y());
+        P.scale(Scale, Scale);
+        DrawPageArrow(P, Picto == TPicto::NextPage);
     } else {
         const double Side = std::min(Box.width(), Box.height());
         P.translate(Box.center().x() - Side / 2, Box.center().y() - Side / 2);

@@ -122,8 +122,9 @@ void LayoutPaint(TThemeLayout& L) {
     const QRect PrintR(L.TopBar.right() + 1 - S(6) - Tb, TbY, Tb, Tb);
     const QRect SaveR(PrintR.left() - S(6) - Tb, TbY, Tb, Tb);
     const QRect InfoR(SaveR.left() - S(20) - Tb, TbY, Tb, Tb);
+    const QRect ChooseR(InfoR.left() - S(6) - Tb, TbY, Tb, Tb);
     const int MiddleL = StopR.right() + 1 + S(14);
-    const int MiddleR = InfoR.left() - S(8);
+    const int MiddleR = ChooseR.left() - S(8);
     const int TitleW = std::min(MiddleR - MiddleL - 2 * (Tb + S(10)), S(520));
     const int TitleL = (MiddleL + MiddleR - TitleW) / 2;
     const QRect PrevPicR(TitleL - S(10) - Tb, TbY, Tb, Tb);
@@ -176,6 +177,7 @@ void LayoutPaint(TThemeLayout& L) {
     Add("Save", SaveR, TPicto::Save);
     Add("Print", PrintR, TPicto::Print);
     Add("Info", InfoR, TPicto::Info, "I");
+    Add("Choose", ChooseR, TPicto::Choose, "P");
     Add("Undo", Right[0], TPicto::Undo, "U");
     Add("Redo", Right[1], TPicto::Redo, "Y");
     Add("ZoomOut", Right[3], TPicto::ZoomOut);
@@ -199,6 +201,59 @@ void LayoutPaint(TThemeLayout& L) {
     F.Texts.push_back(Text("frmPaintAuthor", QRect(TitleL, L.TopBar.top() + S(31), TitleW, S(20)),
                            -S(14), false, SoftNavy, 'C', "drawn by Tintwick"));
     F.DragArea = QRect(TitleL, L.TopBar.top(), TitleW, L.TopBar.height());
+}
+
+// The picture chooser covers the paint screen: its title along the top with the way back at
+// the right, the grid of cards between two big arrows, the page number below.
+void LayoutChooser(TThemeLayout& L) {
+    const TScale S{L.U};
+    const int W = L.Width;
+    const int H = L.Height;
+    const int M = S(6);
+    TFormSpec& F = L.Chooser;
+    F.Name = "frmChooser";
+    F.Size = QSize(W, H);
+    const QRect Top(M, M, W - 2 * M, S(58) - M);
+    const int Tb = S(46);
+    const int TbY = Top.top() + (Top.height() - Tb) / 2;
+    THotSpotSpec Back =
+        Spot("frmChooserBack", QRect(Top.right() + 1 - S(6) - Tb, TbY, Tb, Tb), TPicto::No, "P");
+    Back.Face = TFace::Round;
+    Back.Accent = QColor(0xEF, 0x53, 0x50);
+    F.HotSpots.push_back(Back);
+    F.Texts.push_back(Text(
+        "frmChooserTitle",
+        QRect(Top.left() + Tb + S(20), Top.top() + S(8), Top.width() - 2 * (Tb + S(20)), S(34)),
+        -S(26), true, Navy, 'C', "Which picture shall we colour?"));
+
+    const bool Portrait = H > W;
+    const int ArrowW = S(66);
+    const int ArrowH = S(130);
+    const int PageTextH = S(30);
+    const QRect Body(M, Top.bottom() + 1 + M, W - 2 * M, H - Top.bottom() - 1 - 2 * M);
+    const int GridL = Body.left() + ArrowW + S(16);
+    const int GridR = Body.right() + 1 - ArrowW - S(16);
+    const int GridT = Body.top() + S(10);
+    const int GridB = Body.bottom() + 1 - PageTextH - S(8);
+    L.Grid.Rect = QRect(GridL, GridT, GridR - GridL, GridB - GridT);
+    L.Grid.Cols = Portrait ? 3 : 4;
+    L.Grid.Rows = Portrait ? 4 : 3;
+    L.Grid.Gap = S(16);
+    L.Grid.Padding = S(7);
+    L.Grid.Radius = S(10);
+    L.Grid.Card = White;
+    L.Grid.Mark = QColor(0xFF, 0x8F, 0x00);
+    L.Grid.MarkWidth = std::max(3, S(6));
+    const int ArrowY = L.Grid.Rect.center().y() - ArrowH / 2;
+    F.HotSpots.push_back(Spot("frmChooserPrevPage",
+                              QRect(Body.left() + S(8), ArrowY, ArrowW, ArrowH), TPicto::PrevPage));
+    F.HotSpots.push_back(Spot("frmChooserNextPage",
+                              QRect(Body.right() + 1 - S(8) - ArrowW, ArrowY, ArrowW, ArrowH),
+                              TPicto::NextPage));
+    F.Texts.push_back(Text("frmChooserPage",
+                           QRect(L.Grid.Rect.center().x() - S(80), GridB + S(2), S(160), PageTextH),
+                           -S(20), true, SoftNavy, 'C', "2 / 6"));
+    F.DragArea = QRect();
 }
 
 void LayoutSplash(TThemeLayout& L) {
@@ -291,6 +346,7 @@ TThemeLayout MakeLayout(int Width, int Height) {
     // Things grow with the screen's shorter side against the 800x600 copy.
     L.U = Height > Width ? 0.5 + 0.5 * Width / 800.0 : 0.5 + 0.5 * Height / 600.0;
     LayoutPaint(L);
+    LayoutChooser(L);
     LayoutSplash(L);
     LayoutInfo(L);
     LayoutClose(L);

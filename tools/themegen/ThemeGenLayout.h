@@ -22,6 +22,9 @@ enum class TPicto {
     Save,
     Print,
     Info,
+    Choose,
+    PrevPage,
+    NextPage,
     Undo,
     Redo,
     ZoomOut,
@@ -93,12 +96,26 @@ struct TBlobGrid {
     }
 };
 
+// The picture chooser's grid of cards and the ring that marks one.
+struct TChooserGrid {
+    QRect Rect;
+    int Cols = 4;
+    int Rows = 3;
+    int Gap = 0;
+    int Padding = 0;
+    int Radius = 0;
+    QColor Card;
+    QColor Mark;
+    int MarkWidth = 0;
+};
+
 struct TThemeLayout {
     std::string ResName; // "1024x768"
     int Width = 0;
     int Height = 0;
     double U = 1; // the size of things against the 800x600 copy
-    TFormSpec Paint, Splash, Info, Close;
+    TFormSpec Paint, Splash, Info, Close, Chooser;
+    TChooserGrid Grid;
     QRect Page;
     QRect TopBar, LeftBar, RightBar, BottomBar; // the panels drawn behind the buttons
     TBlobGrid Pal, Mix;

@@ -117,6 +117,23 @@ QImage PaintBackground(const TThemeLayout& L) {
     return Img;
 }
 
+QImage ChooserBackground(const TThemeLayout& L) {
+    QImage Img(L.Width, L.Height, QImage::Format_RGB32);
+    QPainter P(&Img);
+    P.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient Sky(0, 0, 0, L.Height);
+    Sky.setColorAt(0, Hex(0xBEE7FF));
+    Sky.setColorAt(1, Hex(0xFFF1D0));
+    P.fillRect(Img.rect(), Sky);
+    const double U = L.U;
+    const int M = int(std::lround(6 * U));
+    Panel(P, QRect(M, M, L.Width - 2 * M, int(std::lround(58 * U)) - M), U);
+    // A soft tray behind the cards.
+    const QRect Tray = L.Grid.Rect.adjusted(-int(8 * U), -int(8 * U), int(8 * U), int(8 * U));
+    Panel(P, Tray, U);
+    return Img;
+}
+
 void SplashTitle(QPainter& P, const QRectF& Area, double U) {
     QFont Font(ThemeFontName);
     Font.setBold(true);
@@ -342,6 +359,17 @@ std::string ThemeIni(const TThemeLayout& L, const std::vector<TCursorSpec>& Curs
     FormKeys(Ini, L.Splash);
     FormKeys(Ini, L.Info);
     FormKeys(Ini, L.Close);
+    FormKeys(Ini, L.Chooser);
+    Ini.Section("frmChooserGrid");
+    RectKeys(Ini, L.Grid.Rect);
+    Ini.Key("Cols", L.Grid.Cols);
+    Ini.Key("Rows", L.Grid.Rows);
+    Ini.Key("Gap", L.Grid.Gap);
+    Ini.Key("Padding", L.Grid.Padding);
+    Ini.Key("Radius", L.Grid.Radius);
+    Ini.Key("CardColor", HexColor(L.Grid.Card));
+    Ini.Key("MarkColor", HexColor(L.Grid.Mark));
+    Ini.Key("MarkWidth", L.Grid.MarkWidth);
     return Ini.Text();
 }
 
@@ -446,6 +474,7 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     WriteForm(L.Splash, SplashBackground(L), SplashScale(L), Folder);
     WriteForm(L.Info, DialogBackground(L.Info, L.U, Hex(0x42A5F5), true), L.U, Folder);
     WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false), L.U, Folder);
+    WriteForm(L.Chooser, ChooserBackground(L), L.U, Folder);
     WriteShadeGif(BlobTemplate(L.Pal), Folder + "/frmPaintPal.gif");
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
     WriteShadeGif(BlobMark(L.Pal), Folder + "/frmPaintPalMark.gif");
@@ -539,7 +568,7 @@ void WritePreviews(const TThemeLayout& L, const QString& DataDir, const QString&
     QDir().mkpath(PreviewDir);
     const std::vector<QColor> Mix = {Hex(0xE53935), Hex(0x43A047), QColor(), Hex(0xFFEB3B),
                                      Hex(0x8E24AA), QColor(),      QColor(), Hex(0x4FC3F7)};
-    for (const TFormSpec* F : {&L.Paint, &L.Splash, &L.Info, &L.Close}) {
+    for (const TFormSpec* F : {&L.Paint, &L.Splash, &L.Info, &L.Close, &L.Chooser}) {
         for (int State = 0; State < 3; ++State) {
             QImage Img = Composite(*F, Folder, State);
             if (F == &L.Paint) {
@@ -549,6 +578,25 @@ void WritePreviews(const TThemeLayout& L, const QString& DataDir, const QString&
                           DefaultPalettes()[std::size_t(State)].Colors);
                 DrawBlobs(P, Folder + "/frmPaintMix.gif", L.Mix, Mix);
                 DrawMark(P, Folder + "/frmPaintPalMark.gif", L.Pal, State);
+            }
+            if (F == &L.Chooser) {
+                QPainter P(&Img);
+                P.setRenderHint(QPainter::Antialiasing);
+                const int W = L.Grid.Rect.width() / L.Grid.Cols;
+                const int H = L.Grid.Rect.height() / L.Grid.Rows;
+                for (int i = 0; i < L.Grid.Cols * L.Grid.Rows; ++i) {
+                    const QRectF Card(L.Grid.Rect.left() + (i % L.Grid.Cols) * W + L.Grid.Gap / 2,
+                                      L.Grid.Rect.top() + (i / L.Grid.Cols) * H + L.Grid.Gap / 2,
+                                      W - L.Grid.Gap, H - L.Grid.Gap);
+                    P.setPen(Qt::NoPen);
+                    P.setBrush(L.Grid.Card);
+                    P.drawRoundedRect(Card, L.Grid.Radius, L.Grid.Radius);
+                    if (i == State) {
+                        P.setPen(QPen(L.Grid.Mark, L.Grid.MarkWidth));
+                        P.setBrush(Qt::NoBrush);
+                        P.drawRoundedRect(Card, L.Grid.Radius, L.Grid.Radius);
+                    }
+                }
             }
             Img.save(PreviewDir + "/" + QString::fromStdString(L.ResName + "_" + F->Name) + "_" +
                      QString::number(State) + ".png");

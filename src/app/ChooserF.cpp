@@ -1,0 +1,233 @@
+// The picture chooser screen: its grid from the theme, the page's thumbnails, the mark, and
+// the keys and clicks handed to the model.
+#include "app/ChooserF.h"
+
+#include "app/PaintFRM.h"
+#include "platform/CursorTableU.h"
+#include "platform/KeyCodesU.h"
+#include "platform/QtConvertU.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr const char* FormNameOfChooser = "frmChooser";
+
+// Windows virtual-key codes of the keys the chooser answers.
+enum TKeyCode : int {
+    vkReturn = 13,
+    vkEscape = 27,
+    vkSpace = 32,
+    vkPrior = 33,
+    vkNext = 34,
+    vkLeft = 37,
+    vkUp = 38,
+    vkRight = 39,
+    vkDown = 40,
+};
+
+} // namespace
+
+TfrmChooser::TGridLook TfrmChooser::ReadGridLook(const TIniFile& Theme, TClientSize Form) {
+    const std::string Section = std::string(FormNameOfChooser) + "Grid";
+    TGridLook Look;
+    Look.Rect = ToQRect(ReadRect(Theme, Form, Section));
+    Look.Columns = std::clamp(Theme.ReadInteger(Section, "Cols", Look.Columns), 1, 12);
+    Look.Rows = std::clamp(Theme.ReadInteger(Section, "Rows", Look.Rows), 1, 12);
+    Look.Gap = std::max(0, Theme.ReadInteger(Section, "Gap", Look.Gap));
+    Look.Padding = std::max(0, Theme.ReadInteger(Section, "Padding", Look.Padding));
+    Look.Radius = std::max(0, Theme.ReadInteger(Section, "Radius", Look.Radius));
+    Look.CardColor = TColor(Theme.ReadInteger(Section, "CardColor", int(Look.CardColor)));
+    Look.MarkColor = TColor(Theme.ReadInteger(Section, "MarkColor", int(Look.MarkColor)));
+    Look.MarkWidth = std::max(1, Theme.ReadInteger(Section, "MarkWidth", Look.MarkWidth));
+    return Look;
+}
+
+TfrmChooser::TfrmChooser(TfrmPaint& Paint)
+    : TfrmGraphicDlg(FormNameOfChooser, &Paint), FPaint(Paint),
+      FLook(ReadGridLook(*ThemeSettings->ThemeIni, ClientSize())),
+      FCache(DefaultThumbnailFolder(), std::max(1, CellRect(0).width() - 2 * FLook.Padding),
+             std::max(1, CellRect(0).height() - 2 * FLook.Padding)),
+      FChooser(Paint.Model, *this, FCache, FLook.Columns, FLook.Rows) {
+    setWindowTitle(QStringLiteral("Tintwick"));
+    AddHotSpot(caPrevPage, FormName() + "PrevPage");
+    AddHotSpot(caNextPage, FormName() + "NextPage");
+    AddHotSpot(caBack, FormName() + "Back");
+    AddTextArea(0, FormName() + "Title");
+    FPageArea = AddTextArea(1, FormName() + "Page");
+    SetFormCursor(crArrow);
+    FChooser.Open();
+}
+
+QRect TfrmChooser::CellRect(int Cell) const {
+    const int W = FLook.Rect.width() / FLook.Columns;
+    const int H = FLook.Rect.height() / FLook.Rows;
+    const int Half = FLook.Gap / 2;
+    return QRect(FLook.Rect.left() + (Cell % FLook.Columns) * W + Half,
+                 FLook.Rect.top() + (Cell / FLook.Columns) * H + Half, W - FLook.Gap,
+                 H - FLook.Gap);
+}
+
+int TfrmChooser::CellAt(int X, int Y) const {
+    for (int Cell = 0; Cell < FChooser.PageSize(); ++Cell)
+        if (CellRect(Cell).contains(X, Y))
+            return Cell;
+    return -1;
+}
+
+void TfrmChooser::HotSpotClick(THotSpot& HotSpot) {
+    switch (HotSpot.Id) {
+    case caPrevPage:
+        FChooser.StepPage(-1);
+        break;
+    case caNextPage:
+        FChooser.StepPage(+1);
+        break;
+    case caBack:
+        FChooser.Cancel();
+        break;
+    default:
+        break;
+    }
+}
+
+std::vector<TAccessibleItem> TfrmChooser::AccessibleItems() {
+    std::vector<TAccessibleItem> Items = TfrmBaseGfx::AccessibleItems();
+    const std::string Format =
+        ThemeSettings->LangIni->ReadString("Hint", FormName() + "Cell", "Picture %d");
+    for (int Cell = 0; Cell < FChooser.PageSize(); ++Cell) {
+        const int Index = FChooser.IndexInCell(Cell);
+        if (Index < 0)
+            continue;
+        Items.push_back({TAccessibleItem::akButton, FormatText(Format, {std::int64_t(Index + 1)}),
+                         ToTRect(CellRect(Cell)), [this, Cell] { FChooser.ChooseCell(Cell); }});
+    }
+    return Items;
+}
+
+// ---- What the chooser asks of the screen ---------------------------------------------------
+
+void TfrmChooser::PlayEffect(TSoundEffect Effect) {
+    FPaint.PlayEffect(Effect);
+}
+
+// Only the page shown is read: opening costs the same with ten pictures or five hundred.
+void TfrmChooser::ShowChooserPage() {
+    FThumbnails.assign(std::size_t(FChooser.PageSize()), QImage());
+    for (int Cell = 0; Cell < FChooser.PageSize(); ++Cell) {
+        const TBitmap Thumbnail = FChooser.Thumbnail(FChooser.IndexInCell(Cell));
+        if (!Thumbnail.Empty())
+            FThumbnails[std::size_t(Cell)] = ToQImage(Thumbnail);
+    }
+    FPageArea->SetText(FChooser.PageCount() > 1 ? std::to_string(FChooser.Page() + 1) + " / " +
+                                                      std::to_string(FChooser.PageCount())
+                                                : std::string());
+    update();
+}
+
+void TfrmChooser::ShowMark() {
+    update(FLook.Rect.adjusted(-FLook.MarkWidth - FLook.Gap, -FLook.MarkWidth - FLook.Gap,
+                               FLook.MarkWidth + FLook.Gap, FLook.MarkWidth + FLook.Gap));
+}
+
+void TfrmChooser::CloseChooser() {
+    HideHint();
+    SetModalResult(mrOk);
+    hide();
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+void TfrmChooser::paintEvent(QPaintEvent* Event) {
+    TfrmGraphicDlg::paintEvent(Event);
+    QPainter Painter(this);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const QColor Card = ToQColor(FLook.CardColor);
+    const QColor Mark = ToQColor(FLook.MarkColor);
+    for (int Cell = 0; Cell < FChooser.PageSize(); ++Cell) {
+        if (FChooser.IndexInCell(Cell) < 0)
+            continue;
+        const QRect R = CellRect(Cell);
+        if (!Event->rect().intersects(
+                R.adjusted(-FLook.MarkWidth, -FLook.MarkWidth, FLook.MarkWidth, FLook.MarkWidth)))
+            continue;
+        QPainterPath Shape;
+        Shape.addRoundedRect(QRectF(R), FLook.Radius, FLook.Radius);
+        Painter.fillPath(Shape, Card);
+        const QImage& Thumbnail = FThumbnails[std::size_t(Cell)];
+        if (!Thumbnail.isNull())
+            Painter.drawImage(R.left() + (R.width() - Thumbnail.width()) / 2,
+                              R.top() + (R.height() - Thumbnail.height()) / 2, Thumbnail);
+        if (Cell == FChooser.MarkedCell()) {
+            const double Half = FLook.MarkWidth / 2.0;
+            Painter.setPen(QPen(Mark, FLook.MarkWidth));
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawRoundedRect(QRectF(R).adjusted(-Half, -Half, Half, Half),
+                                    FLook.Radius + Half, FLook.Radius + Half);
+        }
+    }
+}
+
+// ---- Keys and the pointer ------------------------------------------------------------------
+
+void TfrmChooser::keyPressEvent(QKeyEvent* Event) {
+    switch (VirtualKeyCode(*Event)) {
+    case vkLeft:
+        FChooser.MoveMarkLeft();
+        return;
+    case vkRight:
+        FChooser.MoveMarkRight();
+        return;
+    case vkUp:
+        FChooser.MoveMarkUp();
+        return;
+    case vkDown:
+        FChooser.MoveMarkDown();
+        return;
+    case vkPrior:
+        FChooser.StepPage(-1);
+        return;
+    case vkNext:
+        FChooser.StepPage(+1);
+        return;
+    case vkReturn:
+    case vkSpace:
+        FChooser.ChooseMarked();
+        return;
+    case vkEscape:
+        FChooser.Cancel();
+        return;
+    default:
+        // The theme's keys for the arrows and the way back.
+        TfrmBaseGfx::keyPressEvent(Event);
+        return;
+    }
+}
+
+void TfrmChooser::PointerDown(int X, int Y) {
+    TfrmGraphicDlg::PointerDown(X, Y);
+    FPressedCell = CellAt(X, Y);
+}
+
+void TfrmChooser::PointerMove(int X, int Y) {
+    TfrmGraphicDlg::PointerMove(X, Y);
+    const int Cell = CellAt(X, Y);
+    const bool OverPicture = FChooser.IndexInCell(Cell) >= 0;
+    if (OverPicture)
+        FChooser.MarkCell(Cell);
+    SetFormCursor(OverPicture ? crHandPoint : crArrow);
+}
+
+void TfrmChooser::PointerUp(int X, int Y) {
+    TfrmGraphicDlg::PointerUp(X, Y);
+    const int Cell = CellAt(X, Y);
+    const int Pressed = std::exchange(FPressedCell, -1);
+    if (Cell >= 0 && Cell == Pressed)
+        FChooser.ChooseCell(Cell);
+}

@@ -1,0 +1,70 @@
+// The picture chooser screen: the catalogue as a grid of thumbnails laid over the paint
+// screen, paged by its arrows. Where the grid sits, its colours and its buttons come from the
+// theme ([frmChooserGrid] and the frmChooser images); what the keys and clicks mean is the
+// model's (TPictureChooser).
+#pragma once
+
+#include "model/PictureChooserU.h"
+#include "theme/GraphicDlgF.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+class TfrmPaint;
+
+enum TChooserAction : int { caPrevPage, caNextPage, caBack };
+
+class TfrmChooser : public TfrmGraphicDlg, public TChooserView {
+    Q_OBJECT
+public:
+    // Opens on the page of the picture on the paint screen.
+    explicit TfrmChooser(TfrmPaint& Paint);
+
+    TPictureChooser& Chooser() { return FChooser; }
+    // A cell of the grid in client coordinates.
+    QRect CellRect(int Cell) const;
+    // The cell under a client point, -1 for none.
+    int CellAt(int X, int Y) const;
+    // The thumbnails of the page shown, by cell; a null image for an empty cell.
+    const std::vector<QImage>& Thumbnails() const { return FThumbnails; }
+
+    void HotSpotClick(THotSpot& HotSpot) override;
+    std::vector<TAccessibleItem> AccessibleItems() override;
+
+    // ---- What the chooser asks of the screen ----
+    void PlayEffect(TSoundEffect Effect) override;
+    void ShowChooserPage() override;
+    void ShowMark() override;
+    void CloseChooser() override;
+
+protected:
+    void PointerDown(int X, int Y) override;
+    void PointerMove(int X, int Y) override;
+    void PointerUp(int X, int Y) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    struct TGridLook {
+        QRect Rect;
+        int Columns = 4;
+        int Rows = 3;
+        int Gap = 8;     // between cards
+        int Padding = 6; // inside a card, round the thumbnail
+        int Radius = 10;
+        TColor CardColor = clWhite;
+        TColor MarkColor = RGB(255, 143, 0);
+        int MarkWidth = 5;
+    };
+    static TGridLook ReadGridLook(const TIniFile& Theme, TClientSize Form);
+
+    TfrmPaint& FPaint;
+    TGridLook FLook;
+    TThumbnailCache FCache;
+    TPictureChooser FChooser;
+    TTextArea* FPageArea = nullptr;
+    std::vector<QImage> FThumbnails;
+    int FPressedCell = -1;
+};

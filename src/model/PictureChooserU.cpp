@@ -1,0 +1,112 @@
+// Paging and marking in the picture chooser, and turning to the chosen picture.
+#include "model/PictureChooserU.h"
+
+#include "files/VxCommonU.h"
+
+#include <algorithm>
+
+namespace {
+
+int Wrapped(int Value, int Count) {
+    return Count <= 0 ? 0 : ((Value % Count) + Count) % Count;
+}
+
+} // namespace
+
+TPictureChooser::TPictureChooser(TPaintModel& Model, TChooserView& View,
+                                 const TThumbnailCache& Cache, int Columns, int Rows)
+    : FModel(Model), FView(View), FCache(Cache), FColumns(std::max(1, Columns)),
+      FRows(std::max(1, Rows)) {}
+
+void TPictureChooser::Open() {
+    FUnreadable.clear();
+    FModel.StoreColoring();
+    FMarked = Count() == 0 ? -1 : std::clamp(FModel.PictureIndex(), 0, Count() - 1);
+    FPage = FMarked < 0 ? 0 : FMarked / PageSize();
+    FView.ShowChooserPage();
+}
+
+int TPictureChooser::PageCount() const {
+    return std::max(1, (Count() + PageSize() - 1) / PageSize());
+}
+
+int TPictureChooser::IndexInCell(int Cell) const {
+    if (Cell < 0 || Cell >= PageSize())
+        return -1;
+    const int Index = FPage * PageSize() + Cell;
+    return Index < Count() ? Index : -1;
+}
+
+void TPictureChooser::StepPage(int Delta) {
+    if (Count() == 0 || PageCount() == 1)
+        return;
+    const int Cell = std::max(0, MarkedCell());
+    FPage = Wrapped(FPage + Delta, PageCount());
+    FMarked = std::min(FPage * PageSize() + Cell, Count() - 1);
+    FView.PlayEffect(sePageTurn);
+    FView.ShowChooserPage();
+}
+
+void TPictureChooser::MoveMark(int Delta) {
+    if (Count() == 0)
+        return;
+    FMarked = Wrapped(FMarked + Delta, Count());
+    const int Page = FMarked / PageSize();
+    if (Page == FPage) {
+        FView.ShowMark();
+        return;
+    }
+    FPage = Page;
+    FView.PlayEffect(sePageTurn);
+    FView.ShowChooserPage();
+}
+
+void TPictureChooser::MarkCell(int Cell) {
+    const int Index = IndexInCell(Cell);
+    if (Index < 0 || Index == FMarked)
+        return;
+    FMarked = Index;
+    FView.ShowMark();
+}
+
+void TPictureChooser::ChooseCell(int Cell) {
+    const int Index = IndexInCell(Cell);
+    if (Index >= 0)
+        Choose(Index);
+}
+
+void TPictureChooser::ChooseMarked() {
+    if (FMarked >= 0)
+        Choose(FMarked);
+}
+
+void TPictureChooser::Cancel() {
+    FView.CloseChooser();
+}
+
+// The chooser is gone before the picture is loaded, so whatever loading has to say (a picture
+// that has vanished, say) is said over the paint screen.
+void TPictureChooser::Choose(int Index) {
+    FView.CloseChooser();
+    if (Index != FModel.PictureIndex())
+        FModel.ShowPicture(Index);
+}
+
+TBitmap TPictureChooser::Thumbnail(int Index) {
+    if (Index < 0 || Index >= Count() || FUnreadable.contains(Index))
+        return TBitmap();
+    // No entry for a kept colouring is one that would reach outside the picture folder.
+    const std::optional<TColoringFiles> Files = FModel.ColoringFiles(Index);
+    if (!Files)
+        return TBitmap();
+    TThumbnailSource Source;
+    Source.PictureFile = VxIni().CatalogFile(FModel.Catalog()[std::size_t(Index)]);
+    if (VxIni().StayColored() != 0) {
+        Source.Coloring = *Files;
+        Source.InMemory = FModel.ColoringInMemory(Index);
+    }
+    TBitmap Thumbnail = FCache.Thumbnail(Source);
+    if (Thumbnail.Empty())
+        FUnreadable.insert(Index);
+    return Thumbnail;
+}
