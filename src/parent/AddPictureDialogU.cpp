@@ -55,7 +55,6 @@ QSpinBox* PixelBox(int Maximum, int Value) {
     auto* Box = new QSpinBox;
     Box->setRange(0, Maximum);
     Box->setValue(Value);
-    Box->setSuffix(ParentText("AddPixels"));
     return Box;
 }
 
@@ -131,10 +130,8 @@ TAddPictureDialog::TAddPictureDialog(QWidget* Parent) : QDialog(Parent) {
     FFitWidth->setObjectName(QStringLiteral("FitWidth"));
     FFitHeight = new QSpinBox;
     FFitHeight->setObjectName(QStringLiteral("FitHeight"));
-    for (QSpinBox* Box : {FFitWidth, FFitHeight}) {
+    for (QSpinBox* Box : {FFitWidth, FFitHeight})
         Box->setRange(16, 4096);
-        Box->setSuffix(ParentText("AddPixels"));
-    }
     FFitWidth->setValue(1024);
     FFitHeight->setValue(768);
     auto* FitRow = new QHBoxLayout;

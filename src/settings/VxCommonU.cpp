@@ -327,11 +327,20 @@ std::vector<std::string> TVxIni::ReadCatalog() const {
 }
 
 void TVxIni::WriteCatalog(const std::vector<std::string>& List) {
-    std::set<std::string> Kept(List.begin(), List.end());
+    // The shown places take List's names in turn; a hidden picture List names is shown now.
+    const std::set<std::string> Shown(List.begin(), List.end());
     std::vector<TCatalogEntry> Entries;
-    for (TCatalogEntry& Entry : Catalog().Read())
-        if (Entry.Hidden || Kept.count(Entry.Name))
-            Entries.push_back(std::move(Entry));
+    std::size_t Next = 0;
+    for (TCatalogEntry& Entry : Catalog().Read()) {
+        if (Entry.Hidden) {
+            if (!Shown.count(Entry.Name))
+                Entries.push_back(std::move(Entry));
+        } else if (Next < List.size()) {
+            Entries.push_back({List[Next++], false});
+        }
+    }
+    for (; Next < List.size(); ++Next)
+        Entries.push_back({List[Next], false});
     Catalog().Write(Entries);
 }
 

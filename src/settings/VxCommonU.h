@@ -115,8 +115,8 @@ public:
     // The pictures the child pages through, in book order. Not cut like other key lists:
     // the list is written back when a picture has gone, and must not lose the rest.
     std::vector<std::string> ReadCatalog() const;
-    // Keeps of the shown pictures only those in List (atomically, in the user's catalogue
-    // when there is a user); hidden pictures stay as they are.
+    // Stores List as the shown pictures, in its order (atomically, in the user's catalogue
+    // when there is a user); hidden pictures keep their places.
     void WriteCatalog(const std::vector<std::string>& List);
 
     // The catalogue name of the picture on screen when the paint screen last closed.
