@@ -3,6 +3,7 @@
 #include "files/AppUtilsU.h"
 
 #include "files/FileIoU.h"
+#include "files/UserDataFolderU.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 std::string ProgramFolder;
 std::string SystemSettingsFolder;
 std::string UserSettingsFolder;
+std::string UserDataFolder;
 std::string MyPicturesFolder;
 std::string MyDocumentsFolder;
 TMessageLookupHook MessageLookupHook;
@@ -134,11 +136,19 @@ std::string UserSettingsFolderOfEnvironment() {
     return Config.empty() ? std::string() : WithTrailingSlash(Config) + "tintwick/";
 }
 
+std::string UserDataFolderOfEnvironment() {
+    std::string Data = EnvOrEmpty("XDG_DATA_HOME");
+    if (Data.empty() || Data.front() != '/')
+        Data = EnvOrEmpty("HOME").empty() ? std::string() : EnvOrEmpty("HOME") + "/.local/share";
+    return Data.empty() ? std::string() : WithTrailingSlash(Data) + "tintwick/";
+}
+
 void InitProgramFolders() {
     TProgramPlaces Places = FindProgramPlaces(ExeFileName());
     ProgramFolder = std::move(Places.DataFolder);
     SystemSettingsFolder = std::move(Places.SystemSettingsFolder);
     UserSettingsFolder = std::move(Places.UserSettingsFolder);
+    UserDataFolder = UserDataFolderOfEnvironment();
     MyDocumentsFolder = UserFolder("DOCUMENTS", "Documents");
     MyPicturesFolder = UserFolder("PICTURES", "Pictures");
 }

@@ -6,6 +6,7 @@
 #include "files/PasswordU.h"
 #include "files/VxCommonU.h"
 #include "parent/ParentTextsU.h"
+#include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "parent/WorkPageU.h"
 #include "platform/ParentPasswordU.h"
@@ -21,6 +22,9 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     FPages = new QTabWidget;
     FSettingsPage = new TSettingsPage(Settings);
     FPages->addTab(FSettingsPage, ParentText("TabSettings"));
+    FPicturesPage = new TPicturesPage(std::make_unique<TParentCatalog>(
+        VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }));
+    FPages->addTab(FPicturesPage, ParentText("TabPictures"));
     FWorkPage = new TWorkPage(VxIni().SaveFolder());
     FPages->addTab(FWorkPage, ParentText("TabWork"));
     // The child may have saved meanwhile.

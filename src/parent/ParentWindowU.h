@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QTabWidget;
+class TPicturesPage;
 class TSettingsPage;
 class TWorkPage;
 
@@ -15,6 +16,7 @@ public:
     explicit TParentWindow(TParentSettings& Settings, QWidget* Parent = nullptr);
 
     TSettingsPage* SettingsPage() const { return FSettingsPage; }
+    TPicturesPage* PicturesPage() const { return FPicturesPage; }
     TWorkPage* WorkPage() const { return FWorkPage; }
 
 protected:
@@ -23,6 +25,7 @@ protected:
 private:
     QTabWidget* FPages = nullptr;
     TSettingsPage* FSettingsPage = nullptr;
+    TPicturesPage* FPicturesPage = nullptr;
     TWorkPage* FWorkPage = nullptr;
 };
 

@@ -16,7 +16,10 @@ password, saving, printing, keeping colourings, undo steps, language, theme,
 sounds, the start screen). It writes only the user's own settings,
 ~/.config/tintwick ($XDG_CONFIG_HOME/tintwick), which override the computer's
 settings in /etc/tintwick key by key. When a parent password is set, the window
-asks for it first. See tintwick-parent(1).
+asks for it first. Its Pictures page arranges the colouring book and adds
+pictures from drawings, in the user's own catalogue, ~/.local/share/tintwick
+($XDG_DATA_HOME/tintwick); the shipped pictures stay untouched.
+See tintwick-parent(1).
 
   --help     show this text and end
   --version  show the version and end

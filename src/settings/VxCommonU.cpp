@@ -4,12 +4,14 @@
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "files/UserDataFolderU.h"
 #include "palettes/PaletteU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <pwd.h>
+#include <set>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -308,15 +310,38 @@ std::string TVxIni::SaveFolder() const {
 }
 
 std::string TVxIni::CatalogFile(const std::string& Name) const {
+    if (const std::string Own = Catalog().OwnPictureFolder(); !Own.empty()) {
+        const std::string Path = ResolvePath(Own + NativePath(Name));
+        if (FileExists(Path))
+            return Path;
+    }
     return ResolvePath(CatalogFolder() + NativePath(Name));
 }
 
+TPictureCatalog TVxIni::Catalog() const {
+    return TPictureCatalog(CatalogIni.FileName(), UserDataFolder);
+}
+
 std::vector<std::string> TVxIni::ReadCatalog() const {
-    return CatalogIni.ReadWholeSection("Catalog");
+    return Catalog().ShownNames();
 }
 
 void TVxIni::WriteCatalog(const std::vector<std::string>& List) {
-    CatalogIni.WriteSectionKeys("Catalog", List);
+    // The shown places take List's names in turn; a hidden picture List names is shown now.
+    const std::set<std::string> Shown(List.begin(), List.end());
+    std::vector<TCatalogEntry> Entries;
+    std::size_t Next = 0;
+    for (TCatalogEntry& Entry : Catalog().Read()) {
+        if (Entry.Hidden) {
+            if (!Shown.count(Entry.Name))
+                Entries.push_back(std::move(Entry));
+        } else if (Next < List.size()) {
+            Entries.push_back({List[Next++], false});
+        }
+    }
+    for (; Next < List.size(); ++Next)
+        Entries.push_back({List[Next], false});
+    Catalog().Write(Entries);
 }
 
 std::string TVxIni::ReadCurrentPicture() const {

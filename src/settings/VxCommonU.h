@@ -5,6 +5,7 @@
 
 #include "files/IniFileU.h"
 #include "painting/PaintCommonU.h"
+#include "settings/PictureCatalogU.h"
 
 #include <array>
 #include <memory>
@@ -105,13 +106,17 @@ public:
     // Section "Path", macros expanded, '/' separated, ending in '/'.
     std::string CatalogFolder() const;
     std::string SaveFolder() const;
-    // The picture file of a catalogue name, looked up without regard to case.
+    // The picture file of a catalogue name, looked up without regard to case: the parent's
+    // own picture when the user's data folder has one, else the one in the catalogue folder.
     std::string CatalogFile(const std::string& Name) const;
 
-    // Keys of section "Catalog" of "catalog.ini", in file order. Not cut like other key
-    // lists: the list is written back when a picture has gone, and must not lose the rest.
+    // "catalog.ini" beside the program under the user's own catalogue (see PictureCatalogU).
+    TPictureCatalog Catalog() const;
+    // The pictures the child pages through, in book order. Not cut like other key lists:
+    // the list is written back when a picture has gone, and must not lose the rest.
     std::vector<std::string> ReadCatalog() const;
-    // Replaces section "Catalog" by List in its order (atomically); an empty list removes it.
+    // Stores List as the shown pictures, in its order (atomically, in the user's catalogue
+    // when there is a user); hidden pictures keep their places.
     void WriteCatalog(const std::vector<std::string>& List);
 
     // The catalogue name of the picture on screen when the paint screen last closed.

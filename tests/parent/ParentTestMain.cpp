@@ -7,7 +7,7 @@
 int main(int Argc, char** Argv) {
     QApplication Application(Argc, Argv);
     int Failures = 0;
-    for (auto Make : {MakeSettingsPageTests, MakeWorkPageTests}) {
+    for (auto Make : {MakeSettingsPageTests, MakePicturesPageTests, MakeWorkPageTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }

@@ -6,4 +6,5 @@
 #include <memory>
 
 std::unique_ptr<QObject> MakeSettingsPageTests();
+std::unique_ptr<QObject> MakePicturesPageTests();
 std::unique_ptr<QObject> MakeWorkPageTests();

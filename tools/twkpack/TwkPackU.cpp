@@ -51,41 +51,19 @@ public:
     std::vector<std::string> Warnings;
 };
 
-TGifImage ReadImage(const std::string& FileName) {
-    if (!FileExists(FileName))
-        throw ETwkPackFailed("File \"" + FileName + "\" not found");
-    try {
-        if (LowerExt(FileName) == ".gif") {
-            TFileSource Source(ResolvePath(FileName));
-            return DecodeGif(Source); // keeps the transparency
-        }
-        return TGifImage{LoadImageFile(FileName), TMonoBitmap(), false};
-    } catch (const std::runtime_error& E) {
-        throw ETwkPackFailed("Cannot read \"" + FileName + "\": " + E.what());
-    }
-}
-
-void CheckTextLength(const std::string& What, const std::string& Text, std::size_t Limit) {
-    if (Text.size() > Limit)
-        throw ETwkPackFailed(FormatText("The %s is %d bytes long; at most %d are allowed",
-                                        {What, std::int64_t(Text.size()), std::int64_t(Limit)}));
-}
-
 void Pack(const TTwkPackOptions& Options, std::ostream& Out) {
-    const std::string Title =
-        Options.Title ? *Options.Title : ChangeFileExt(ExtractFileName(Options.Input), "");
-    CheckTextLength("title", Title, 0xFF);
-    CheckTextLength("author", Options.Author, 0xFF);
-    CheckTextLength("description", Options.Description, 0xFFFF);
+    const TPictureTexts Texts{Options.Title ? *Options.Title
+                                            : ChangeFileExt(ExtractFileName(Options.Input), ""),
+                              Options.Author, Options.Description};
+    CheckPictureTexts(Texts);
     if (LowerExt(Options.Output) != ".twk")
         throw ETwkPackFailed("The picture file's name must end in .twk: \"" + Options.Output +
                              "\"");
-    const TGifImage Image = ReadImage(Options.Input);
-    const TBitmap Picture =
-        Options.KeepColours
-            ? FlattenOnWhite(Image)
-            : CleanLineArt(Image, {.Threshold = Options.Threshold, .CloseGaps = Options.CloseGaps});
-    SaveVxGraphic(Options.Output, Title, Options.Author, Options.Description, Picture);
+    const TBitmap Picture = MakePictureImage(
+        ReadDrawing(Options.Input),
+        {.KeepColours = Options.KeepColours,
+         .Cleaning = {.Threshold = Options.Threshold, .CloseGaps = Options.CloseGaps}});
+    WritePictureFile(Options.Output, Texts, Picture);
     Out << "Wrote " << Options.Output << " (" << Picture.Width() << " x " << Picture.Height()
         << (Options.KeepColours ? ", own colours)" : ", line art)") << "\n";
 }

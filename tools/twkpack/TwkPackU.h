@@ -3,7 +3,7 @@
 
 #include "TwkPackArgsU.h"
 #include "files/ImageFilesU.h"
-#include "lineart/LineArtU.h"
+#include "lineart/PictureMakingU.h"
 
 #include <ostream>
 

@@ -1,0 +1,51 @@
+// The parent's edits of the picture catalogue, without widgets: the pictures in book order
+// with their files, and adding, moving, hiding, removing and exporting them. Every edit is
+// stored at once, in the user's catalogue; the shipped one is never touched.
+#pragma once
+
+#include "lineart/PictureMakingU.h"
+#include "settings/PictureCatalogU.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TParentPicture {
+    std::string Name;     // the catalogue entry
+    std::string FileName; // full path; the file may be missing
+    bool Hidden = false;  // not shown to the child
+    bool Own = false;     // added by the parent; its file goes when it is removed
+};
+
+class TParentCatalog {
+public:
+    // FileOf gives the picture file of an entry (the program's own look-up).
+    TParentCatalog(TPictureCatalog Catalog, std::function<std::string(const std::string&)> FileOf);
+
+    // Reads the catalogue again.
+    void Reload();
+    const std::vector<TParentPicture>& Pictures() const { return FPictures; }
+
+    // Each edit below throws std::runtime_error when it cannot be stored; the catalogue
+    // read afterwards is the one stored.
+    // Moves the picture at Index by Delta places, within the book.
+    void Move(int Index, int Delta);
+    void SetHidden(int Index, bool Hidden);
+    // A picture the parent added goes with its file; a shipped one only leaves this user's
+    // book.
+    void Remove(int Index);
+    // Writes Image as a picture file among the parent's own, under a new name made from the
+    // title, and puts it at the end of the book; returns its index.
+    int Add(const TPictureTexts& Texts, const TBitmap& Image);
+    // Copies the picture file to FileName, whole or not at all.
+    void Export(int Index, const std::string& FileName) const;
+
+private:
+    void Store();
+    std::string NewName(const std::string& Title) const;
+    const TParentPicture& At(int Index) const;
+
+    TPictureCatalog FCatalog;
+    std::function<std::string(const std::string&)> FFileOf;
+    std::vector<TParentPicture> FPictures;
+};
