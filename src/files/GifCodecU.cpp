@@ -424,10 +424,13 @@ bool IndexRow(const std::uint8_t* Row, int Width, const TColorSet& Band, TColorS
     return true;
 }
 
+// Every index is written before it is read, so the buffer is not cleared first.
+using TIndexBuffer = std::vector<GifPixelType, TUnsetAllocator<GifPixelType>>;
+
 // Splits the picture into blocks of at most 256 colours: bands of whole rows while they fit,
 // and a row with more colours than that into pieces of that row. Each block comes with its
 // colours in table order; Indexes receives every pixel's index in its block's table.
-std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image, std::vector<GifPixelType>& Indexes) {
+std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image, TIndexBuffer& Indexes) {
     std::vector<TGifBlock> Blocks;
     const int W = Image.Width();
     Indexes.resize(std::size_t(W) * std::size_t(Image.Height()));
@@ -559,7 +562,7 @@ private:
     }
 
     const TBitmap& FImage;
-    std::vector<GifPixelType> FIndexes; // every pixel's index in its block's table
+    TIndexBuffer FIndexes; // every pixel's index in its block's table
     TGifWriteContext FContext;
     TGifWriter FGif;
 };
