@@ -7,6 +7,7 @@
 #include "parent/AddPictureDialogU.h"
 #include "parent/ParentTextsU.h"
 #include "platform/QtConvertU.h"
+#include "theme/ThemeSettingsU.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -36,7 +37,9 @@ QPixmap Thumbnail(const TParentPicture& Picture, QString& Title) {
     try {
         TVxGraphic Loaded;
         Loaded.LoadFromFile(Picture.FileName);
-        Title = Q(Loaded.Title());
+        // In the language of the screens, as the paint screen shows it.
+        Title = Q(ThemeSettings ? ThemeSettings->PictureTitle(Picture.Name, Loaded.Title())
+                                : Loaded.Title());
         const QImage Image = ToQImage(Loaded.Image().Pixels)
                                  .scaled(ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio,
                                          Qt::SmoothTransformation);

@@ -2,6 +2,7 @@
 #include "E2eFixture.h"
 #include "E2eTests.h"
 
+#include "files/IniFileU.h"
 #include "painting/PainterU.h"
 
 #include <QFile>
@@ -67,7 +68,8 @@ void TInstalledTest::quit() {
 }
 
 // A parent's read-only installation from which a picture has gone: the program reports the
-// picture, cannot strike it from the catalogue, says so, and goes on with the next one.
+// picture, strikes it from the user's own book (the installed catalogue stays as it is), and
+// goes on with the next one.
 class TReadOnlyTest : public TE2eFixture {
     Q_OBJECT
 public:
@@ -78,7 +80,7 @@ public:
 private slots:
     void initTestCase();
     void vanishedPictureReported();
-    void catalogueErrorReported();
+    void goneFromTheUsersBook();
     void nextPictureShown();
     void closes();
 
@@ -113,19 +115,11 @@ void TReadOnlyTest::vanishedPictureReported() {
     E2E_STEP(DismissInfoDialog());
 }
 
-void TReadOnlyTest::catalogueErrorReported() {
-    // The desktop's own error box: the one window that is no themed screen.
-    std::optional<TWindow> Box;
-    Desktop.WaitForScreen([&](const QImage&) {
-        for (const TWindow& Window : Desktop.VisibleWindows(Run->Pid()))
-            if (Window.Geometry.size() != FPaint.Geometry.size())
-                Box = Window;
-        return bool(Box);
-    });
-    QVERIFY2(Box, "the catalogue's write error was not reported");
-    Desktop.Focus(*Box);
-    Desktop.Key("Return");
-    QVERIFY2(Desktop.WaitForWindowGone(Run->Pid(), Box->Geometry.size()), "the error box stayed");
+void TReadOnlyTest::goneFromTheUsersBook() {
+    const QString Book = Sandbox.Home() + "/.local/share/tintwick/catalog.ini";
+    QTRY_VERIFY2(QFile::exists(Book), "the user's own catalogue was not written");
+    QCOMPARE(TIniFile(Book.toStdString()).ReadWholeSection("Removed"),
+             std::vector<std::string>{FCatalog[0].toStdString()});
 }
 
 // With the default settings a picture larger than the page opens reduced to fit it.
