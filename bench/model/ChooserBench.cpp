@@ -34,6 +34,7 @@ public:
     void ShowToolPointer(int, bool, bool) override {}
     void TintPointer(int, TColor) override {}
     void ShowSelection(TPaintMode, int) override {}
+    void ShowCurrentColor(int) override {}
     void PictureShown(const TVxGraphic*) override {}
     std::optional<std::string> AskPassword() override { return std::nullopt; }
     void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
