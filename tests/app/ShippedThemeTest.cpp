@@ -1,6 +1,7 @@
 // The shipped theme as the program shows it, copy by copy: every screen and dialog is built
 // over the real program folder and every hint is shown where the pointer would call it up.
 #include "AppTests.h"
+#include "Warnings.h"
 
 #include "app/PaintFRM.h"
 #include "app/VxSplashF.h"
@@ -56,19 +57,18 @@ private slots:
     void everyHintStaysOnTheScreen();
 
 private:
-    std::vector<std::string> FWarnings;
+    std::unique_ptr<TWarningCollector> FCollector;
 };
 
 void TShippedThemeTests::init() {
-    FWarnings.clear();
-    SetWarningHook([this](const std::string& Text) { FWarnings.push_back(Text); });
+    FCollector = std::make_unique<TWarningCollector>();
+    FCollector->Platform->Messages = ThemeLanguageMessage;
 }
 
 void TShippedThemeTests::cleanup() {
     delete ThemeSettings;
     ThemeSettings = nullptr;
-    SetScreenModeProvider(nullptr);
-    SetWarningHook(nullptr);
+    FCollector.reset();
 }
 
 void TShippedThemeTests::everyHintStaysOnTheScreen_data() {
@@ -81,7 +81,7 @@ void TShippedThemeTests::everyHintStaysOnTheScreen_data() {
 void TShippedThemeTests::everyHintStaysOnTheScreen() {
     QFETCH(int, Width);
     QFETCH(int, Height);
-    SetScreenModeProvider([=] { return TScreenMode{Width, Height, 32, 60}; });
+    FCollector->Platform->Screen = TScreenMode{Width, Height, 32, 60};
     ProgramFolder = ProgramData;
     ThemeSettings = new TIniSet(ProgramData + "tintwick");
     QVERIFY(ThemeSettings->HasTheme());
@@ -97,7 +97,7 @@ void TShippedThemeTests::everyHintStaysOnTheScreen() {
         std::unique_ptr<TfrmBaseGfx> Form = Make();
         QCOMPARE(HintsOutside(*Form), std::vector<std::string>{});
     }
-    QCOMPARE(FWarnings, std::vector<std::string>{});
+    QCOMPARE(FCollector->Warnings, std::vector<std::string>{});
 }
 
 std::unique_ptr<QObject> MakeShippedThemeTests() {

@@ -80,7 +80,6 @@ ModelTest::ModelTest() : FSavedProgramFolder(ProgramFolder) {
     SetColoring("");
     WriteCatalog({});
     SetUserStore(std::make_shared<TFileUserStore>(Prog.Path() + "user.conf"));
-    SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
 }
 
 ModelTest::~ModelTest() {
@@ -88,7 +87,6 @@ ModelTest::~ModelTest() {
     delete ThemeSettings;
     ThemeSettings = nullptr;
     ProgramFolder = FSavedProgramFolder;
-    SetWarningHook(nullptr);
     SetUserStore(nullptr);
 }
 
