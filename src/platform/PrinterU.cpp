@@ -3,6 +3,7 @@
 #include "platform/PrinterU.h"
 
 #include "files/FileIoU.h"
+#include "files/PlatformServicesU.h"
 #include "platform/QtConvertU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
