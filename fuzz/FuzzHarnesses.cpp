@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -144,8 +145,22 @@ void RunUserStore(const std::uint8_t* Data, std::size_t Size) {
 
 } // namespace
 
-void SilenceWarnings() {
-    SetWarningHook([](const std::string&) {});
+namespace {
+
+class TQuietPlatform : public TPlatformServices {
+public:
+    explicit TQuietPlatform(TScreenMode ADisplay) : FDisplay(ADisplay) {}
+    void ShowWarning(const std::string&) override {}
+    TScreenMode ScreenMode() override { return FDisplay; }
+
+private:
+    TScreenMode FDisplay;
+};
+
+} // namespace
+
+void SilenceWarnings(TScreenMode Display) {
+    InstallPlatform(std::make_unique<TQuietPlatform>(Display));
 }
 
 const std::vector<TFuzzHarness>& FuzzHarnesses() {

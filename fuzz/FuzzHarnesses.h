@@ -2,6 +2,8 @@
 // call them, and the reliability tests replay every input that ever made one fail.
 #pragma once
 
+#include "files/PlatformServicesU.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,8 +22,9 @@ const std::vector<TFuzzHarness>& FuzzHarnesses();
 // Null when there is no harness of that name.
 const TFuzzHarness* FindFuzzHarness(std::string_view Name);
 
-// Refusals show warnings; a fuzzer makes millions of them, so they go nowhere.
-void SilenceWarnings();
+// Refusals show warnings; a fuzzer makes millions of them, so they go nowhere. Installs a
+// platform that drops them and shows Display as the screen.
+void SilenceWarnings(TScreenMode Display = TScreenMode{1024, 768, 32, 60});
 
 // Inputs made of several files (settings, palettes) hold them one after another, separated
 // by this line.

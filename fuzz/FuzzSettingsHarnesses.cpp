@@ -206,10 +206,10 @@ void RunSettingsFuzz(const std::uint8_t* Data, std::size_t Size) {
     const std::vector<std::string> ThemeSections = SectionNames(ParseSettings(FileAt(Files, 2)));
     // Every read parses its file again, so one display per input keeps the fuzzer quick.
     const TScreenMode Display = Displays[Size % Displays.size()];
-    SetScreenModeProvider([Display] { return Display; });
+    SilenceWarnings(Display);
     const TIniSet Set(Folder + "tintwick");
     ExerciseThemeSettings(Set, ThemeSections);
-    SetScreenModeProvider(nullptr);
+    SilenceWarnings();
 }
 
 void RunPaletteFuzz(const std::uint8_t* Data, std::size_t Size) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <iostream>
 #include <jpeglib.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -481,7 +482,16 @@ void UserStoreSeeds(const fs::path& Folder) {
 void CheckSeeds(const fs::path& Root) {
     using TReader = std::function<void(TByteSource&)>;
     std::string Warning;
-    SetWarningHook([&](const std::string& Text) { Warning = Text; });
+    class TSeedPlatform : public TPlatformServices {
+    public:
+        explicit TSeedPlatform(std::string& AWarning) : FWarning(AWarning) {}
+        void ShowWarning(const std::string& Text) override { FWarning = Text; }
+
+    private:
+        std::string& FWarning;
+    };
+    std::unique_ptr<TPlatformServices> Previous =
+        InstallPlatform(std::make_unique<TSeedPlatform>(Warning));
     const std::vector<std::pair<const char*, TReader>> Readers = {
         {"gif", [](TByteSource& S) { (void)DecodeGif(S); }},
         {"bmp", [](TByteSource& S) { (void)DecodeBmp(S); }},
@@ -505,7 +515,7 @@ void CheckSeeds(const fs::path& Root) {
                                          ": " + E.what());
             }
         }
-    SetWarningHook(nullptr);
+    InstallPlatform(std::move(Previous));
 }
 
 } // namespace

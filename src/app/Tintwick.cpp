@@ -9,6 +9,7 @@
 #include "platform/PlatformU.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -37,7 +38,7 @@ int main(int Argc, char** Argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("Varnok"));
     try {
         InitProgramFolders();
-        InstallPlatformServices();
+        InstallPlatform(std::make_unique<TQtPlatform>());
         RegisterPaintScreen(MakePaintScreen);
         // The settings, languages and theme are found in the data folder as if the program
         // stood there.

@@ -23,10 +23,7 @@ public:
         : FSettings(std::make_unique<TIniSet>(ExePath)) {
         ThemeSettings = FSettings.get();
     }
-    ~TThemeSettingsScope() {
-        ThemeSettings = nullptr;
-        MessageLookupHook = nullptr;
-    }
+    ~TThemeSettingsScope() { ThemeSettings = nullptr; }
     TThemeSettingsScope(const TThemeSettingsScope&) = delete;
     TThemeSettingsScope& operator=(const TThemeSettingsScope&) = delete;
 

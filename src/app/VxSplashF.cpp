@@ -84,7 +84,7 @@ void TfrmVxSplash::PlayClick(THotSpot&) {
 void TfrmVxSplash::HelpClick(THotSpot&) {
     std::string Address = ThemeSettings->LangIni->ReadString("URL", "Help", "");
     std::string Question = ThemeSettings->MessageFmt("msgGotoWebHelp", {Address});
-    if (!ShellServices().ConfirmYesNo || !ShellServices().ConfirmYesNo(Question))
+    if (!ConfirmYesNo(Question))
         return;
     // The help page is the only list of keys: when the desktop cannot show it, we do.
     if (!OpenDocument(Address))

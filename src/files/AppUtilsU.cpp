@@ -10,16 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <limits>
 
 std::string ProgramFolder;
 std::string SystemSettingsFolder;
 std::string UserSettingsFolder;
 std::string UserDataFolder;
-std::string MyPicturesFolder;
-std::string MyDocumentsFolder;
-TMessageLookupHook MessageLookupHook;
 
 // ---------------------------------------------------------------------------------------------
 // Folders
@@ -149,8 +145,22 @@ void InitProgramFolders() {
     SystemSettingsFolder = std::move(Places.SystemSettingsFolder);
     UserSettingsFolder = std::move(Places.UserSettingsFolder);
     UserDataFolder = UserDataFolderOfEnvironment();
-    MyDocumentsFolder = UserFolder("DOCUMENTS", "Documents");
-    MyPicturesFolder = UserFolder("PICTURES", "Pictures");
+}
+
+std::string TPlatformServices::PicturesFolder() {
+    return UserFolder("PICTURES", "Pictures");
+}
+
+std::string TPlatformServices::DocumentsFolder() {
+    return UserFolder("DOCUMENTS", "Documents");
+}
+
+std::string MyPicturesFolder() {
+    return Platform().PicturesFolder();
+}
+
+std::string MyDocumentsFolder() {
+    return Platform().DocumentsFolder();
 }
 
 TIniFile ProgramSettingsFile(const std::string& Folder, const std::string& Name) {
@@ -167,11 +177,6 @@ TIniFile ProgramSettingsFile(const std::string& Folder, const std::string& Name)
 // Refusals and messages
 
 namespace {
-
-TWarningHook& WarningHook() {
-    static TWarningHook Hook;
-    return Hook;
-}
 
 std::string ArgText(const TFormatArg& Arg) {
     if (const auto* Text = std::get_if<std::string>(&Arg))
@@ -213,19 +218,16 @@ std::string FormatInteger(const TFormatArg& Arg, char Type, int Precision) {
 
 } // namespace
 
-void SetWarningHook(TWarningHook Hook) {
-    WarningHook() = std::move(Hook);
+void ShowWarning(const std::string& Text) {
+    Platform().ShowWarning(Text);
 }
 
-void ShowWarning(const std::string& Text) {
-    if (WarningHook())
-        WarningHook()(Text);
-    else
-        std::cerr << Text << std::endl;
+bool ConfirmYesNo(const std::string& Question) {
+    return Platform().ConfirmYesNo(Question);
 }
 
 std::string LookupMessage(const std::string& Key) {
-    return MessageLookupHook ? MessageLookupHook(Key) : Key;
+    return Platform().LookupMessage(Key);
 }
 
 std::string FormatText(const std::string& Format, const TFormatArgs& Args) {
@@ -321,8 +323,8 @@ std::string ExpandPathMacros(const std::string& Path) {
     if (!Program.empty() && (Program.back() == '/' || Program.back() == '\\'))
         Program.pop_back();
     std::string Result = ReplaceIgnoringCase(Path, "[ProgramFolder]", Program);
-    Result = ReplaceIgnoringCase(Result, "[MyPicturesFolder]", MyPicturesFolder);
-    return ReplaceIgnoringCase(Result, "[MyDocumentsFolder]", MyDocumentsFolder);
+    Result = ReplaceIgnoringCase(Result, "[MyPicturesFolder]", MyPicturesFolder());
+    return ReplaceIgnoringCase(Result, "[MyDocumentsFolder]", MyDocumentsFolder());
 }
 
 void RequireFile(const std::string& FileName) {
@@ -333,26 +335,15 @@ void RequireFile(const std::string& FileName) {
 // ---------------------------------------------------------------------------------------------
 // Sizes
 
-namespace {
-
-int GHorzScrollBarHeight = 16;
-int GVertScrollBarWidth = 16;
-
-} // namespace
-
-void SetScrollBarSizes(int HorzHeight, int VertWidth) {
-    GHorzScrollBarHeight = HorzHeight;
-    GVertScrollBarWidth = VertWidth;
-}
-
 void FitWithScrollBars(int& W, int& H, int MaxW, int MaxH) {
+    const TScrollBarSizes ScrollBars = Platform().ScrollBarSizes();
     if (MaxW < W) {
         W = MaxW;
-        H += GHorzScrollBarHeight;
+        H += ScrollBars.HorzHeight;
     }
     if (H > MaxH) {
         H = MaxH;
-        W += GVertScrollBarWidth;
+        W += ScrollBars.VertWidth;
         if (MaxW < W)
             W = MaxW;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/IniFileU.h"
+#include "files/PlatformServicesU.h"
 #include "painting/GraphicsUtilU.h" // RoundDiv and FitSize, long used from here
 
 #include <cstdint>
@@ -12,12 +13,10 @@
 #include <variant>
 #include <vector>
 
-// Set once at start-up (the platform layer or a test); the folders end with '/'.
+// Set once at start-up (InitProgramFolders or a test); the folders end with '/'.
 // ProgramFolder holds the program's data: settings as shipped, languages, theme, palettes,
 // help and pictures.
 extern std::string ProgramFolder;
-extern std::string MyPicturesFolder;
-extern std::string MyDocumentsFolder;
 // The program's own settings files (tintwick.ini and the file it names) are read from up to
 // three folders, each overriding the one before key by key: ProgramFolder, then
 // SystemSettingsFolder (the computer's, for an installed program), then UserSettingsFolder
@@ -41,10 +40,11 @@ struct TProgramPlaces {
 TProgramPlaces FindProgramPlaces(const std::string& ExePath);
 // $XDG_CONFIG_HOME/tintwick/ (when absolute), else ~/.config/tintwick/; empty without a home.
 std::string UserSettingsFolderOfEnvironment();
-// ProgramFolder and the settings folders from ExeFileName; the two user folders from the XDG
-// user folders (~/.config/user-dirs.dirs), else ~/Pictures and ~/Documents, else the current
-// directory when there is no home folder. The platform layer may overwrite them afterwards.
+// ProgramFolder and the settings folders from ExeFileName.
 void InitProgramFolders();
+// The user's folders, as the installed platform names them.
+std::string MyPicturesFolder();
+std::string MyDocumentsFolder();
 // A settings file of the program by its name (e.g. "settings.ini"): the user's copy over the
 // computer's over the one in Folder, which is all there is when no settings folders are set.
 TIniFile ProgramSettingsFile(const std::string& Folder, const std::string& Name);
@@ -55,14 +55,10 @@ public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 
-// Shows a warning with one OK button. Default: prints to stderr. Qt installs a message box.
-using TWarningHook = std::function<void(const std::string& Text)>;
-void SetWarningHook(TWarningHook Hook);
+// A warning with one OK button, a yes/no question and the language's text for a message key,
+// by the installed platform.
 void ShowWarning(const std::string& Text);
-
-// Key -> text; empty until the first themed form installs the language lookup.
-using TMessageLookupHook = std::function<std::string(const std::string& Key)>;
-extern TMessageLookupHook MessageLookupHook;
+bool ConfirmYesNo(const std::string& Question);
 std::string LookupMessage(const std::string& Key);
 
 // Arguments of "%s" / "%d" formats. Formatting never fails: a missing argument leaves the
@@ -81,14 +77,7 @@ std::string ExpandPathMacros(const std::string& Path);
 // Refuses with "File not found "%s"" (absolute name) when the file does not exist.
 void RequireFile(const std::string& FileName);
 
-// Shell services; the platform layer installs the real ones (never through a shell line).
-struct TShellServices {
-    std::function<bool(const std::string& Path)> Open;         // open document or address
-    std::function<int(const std::string& Path)> Run;           // start a program
-    std::function<bool(const std::string& Text)> ConfirmYesNo; // standard yes/no box
-};
-void SetShellServices(TShellServices Services);
-const TShellServices& ShellServices();
+// Documents and programs, opened and started by the installed platform.
 // False for an empty path without asking the shell.
 bool OpenDocument(const std::string& Path);
 // The local file a document name stands for (relative to the program folder, macros
@@ -99,6 +88,5 @@ int RunProgram(const std::string& Path);
 // No window of that class exists on a Linux desktop.
 inline void SetAtomWindowVisible(bool) {}
 
-// Scroll-bar sizes of the platform; the platform layer sets them.
-void SetScrollBarSizes(int HorzHeight, int VertWidth);
+// Shrinks W x H into MaxW x MaxH, adding the platform's scroll bar across a side cut short.
 void FitWithScrollBars(int& W, int& H, int MaxW, int MaxH);

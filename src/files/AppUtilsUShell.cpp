@@ -1,6 +1,5 @@
-// Opening documents and starting programs. The core's own services start the desktop's
-// opener or the program directly (never through a shell command line); the Qt layer
-// installs its own.
+// Opening documents and starting programs. The default platform starts the desktop's opener
+// or the program directly (never through a shell command line); the Qt platform has its own.
 #include "files/AppUtilsU.h"
 
 #include "files/AsciiTextU.h"
@@ -64,30 +63,6 @@ int SpawnDetached(const std::vector<std::string>& Argv, bool SearchPath) {
     return N == ssize_t(sizeof Error) ? Error : 0;
 }
 
-bool DefaultOpen(const std::string& Path) {
-    return SpawnDetached({"xdg-open", Path}, true) == 0;
-}
-
-// The default verb: an executable file is started, anything else is opened.
-int DefaultRun(const std::string& Path) {
-    struct stat St;
-    if (::stat(Path.c_str(), &St) != 0)
-        return kShellFileNotFound;
-    if (S_ISREG(St.st_mode) && ::access(Path.c_str(), X_OK) == 0)
-        return SpawnDetached({Path}, false) == 0 ? kShellOk : kShellAccessDenied;
-    return DefaultOpen(Path) ? kShellOk : kShellAccessDenied;
-}
-
-// Without a screen there is nobody to ask: the safe answer is no.
-bool DefaultConfirm(const std::string&) {
-    return false;
-}
-
-TShellServices& Services() {
-    static TShellServices Current{DefaultOpen, DefaultRun, DefaultConfirm};
-    return Current;
-}
-
 // "http:", "mailto:", "file:"... but not a drive letter.
 bool HasScheme(const std::string& Path) {
     const std::size_t Colon = Path.find(':');
@@ -124,26 +99,28 @@ std::string LocalPath(const std::string& Path) {
 
 } // namespace
 
-void SetShellServices(TShellServices NewServices) {
-    TShellServices& Current = Services();
-    Current.Open = NewServices.Open ? std::move(NewServices.Open) : DefaultOpen;
-    Current.Run = NewServices.Run ? std::move(NewServices.Run) : DefaultRun;
-    Current.ConfirmYesNo =
-        NewServices.ConfirmYesNo ? std::move(NewServices.ConfirmYesNo) : DefaultConfirm;
+bool TPlatformServices::Open(const std::string& PathOrAddress) {
+    return SpawnDetached({"xdg-open", PathOrAddress}, true) == 0;
 }
 
-const TShellServices& ShellServices() {
-    return Services();
+// The default verb: an executable file is started, anything else is opened.
+int TPlatformServices::Run(const std::string& Path) {
+    struct stat St;
+    if (::stat(Path.c_str(), &St) != 0)
+        return kShellFileNotFound;
+    if (S_ISREG(St.st_mode) && ::access(Path.c_str(), X_OK) == 0)
+        return SpawnDetached({Path}, false) == 0 ? kShellOk : kShellAccessDenied;
+    return TPlatformServices::Open(Path) ? kShellOk : kShellAccessDenied;
 }
 
 bool OpenDocument(const std::string& Path) {
     if (Path.empty())
         return false;
     if (HasScheme(Path))
-        return Services().Open(Path);
+        return Platform().Open(Path);
     if (IsShortWebAddress(Path))
-        return Services().Open("http://" + Path);
-    return Services().Open(LocalPath(Path));
+        return Platform().Open("http://" + Path);
+    return Platform().Open(LocalPath(Path));
 }
 
 std::string LocalDocumentPath(const std::string& Path) {
@@ -155,5 +132,5 @@ std::string LocalDocumentPath(const std::string& Path) {
 int RunProgram(const std::string& Path) {
     if (Path.empty())
         return kShellFileNotFound;
-    return Services().Run(LocalPath(Path));
+    return Platform().Run(LocalPath(Path));
 }

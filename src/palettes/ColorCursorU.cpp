@@ -10,20 +10,14 @@
 
 namespace {
 
-struct TCursorTable {
-    TCursorInstaller Installer;
-    std::map<int, TCursorImage> Images;
-};
-
-TCursorTable& CursorTable() {
-    static TCursorTable Table;
-    return Table;
+std::map<int, TCursorImage>& Installed() {
+    static std::map<int, TCursorImage> Images;
+    return Images;
 }
 
 void InstallCursor(int Id, const TCursorImage& Image) {
-    CursorTable().Images[Id] = Image;
-    if (CursorTable().Installer)
-        CursorTable().Installer(Id, Image);
+    Installed()[Id] = Image;
+    Platform().InstallCursor(Id, Image);
 }
 
 std::uint32_t OpaqueArgb(TColor C) {
@@ -33,12 +27,8 @@ std::uint32_t OpaqueArgb(TColor C) {
 
 } // namespace
 
-void SetCursorInstaller(TCursorInstaller Installer) {
-    CursorTable().Installer = std::move(Installer);
-}
-
 const std::map<int, TCursorImage>& InstalledCursors() {
-    return CursorTable().Images;
+    return Installed();
 }
 
 void TColorCursor::LoadMask(const std::string& FileName) {

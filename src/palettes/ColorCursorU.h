@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/ByteSourceU.h"
+#include "files/PlatformServicesU.h" // TCursorImage
 #include "painting/GraphicsUtilU.h"
 #include "painting/PaintCommonU.h"
 
@@ -13,23 +14,7 @@
 #include <string>
 #include <vector>
 
-// A pointer image without any toolkit: 0xAARRGGBB pixels (straight, not premultiplied alpha),
-// rows top to bottom, and the hot spot in pixels.
-struct TCursorImage {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint32_t> Pixels;
-    TPoint Hotspot;
-
-    std::uint32_t Pixel(int X, int Y) const {
-        return Pixels[std::size_t(Y) * std::size_t(Width) + std::size_t(X)];
-    }
-    friend bool operator==(const TCursorImage&, const TCursorImage&) = default;
-};
-
-// The platform's cursor table: called with every image built, replacing what that id showed.
-using TCursorInstaller = std::function<void(int Id, const TCursorImage& Image)>;
-void SetCursorInstaller(TCursorInstaller Installer);
+// Every image built goes to the installed platform's pointers, replacing what that id showed.
 // The image last installed under each id.
 const std::map<int, TCursorImage>& InstalledCursors();
 

@@ -201,7 +201,7 @@ TAddPictureDialog::TAddPictureDialog(QWidget* Parent) : QDialog(Parent) {
 
 void TAddPictureDialog::ChooseDrawing() {
     const QString Name = QFileDialog::getOpenFileName(this, ParentText("AddChooseCaption"),
-                                                      QString::fromStdString(MyPicturesFolder),
+                                                      QString::fromStdString(MyPicturesFolder()),
                                                       ParentText("AddChooseFilter"));
     if (!Name.isEmpty())
         LoadDrawing(Name);

@@ -194,7 +194,7 @@ void TPicturesPage::RemoveSelected() {
     const QString Question =
         ParentText(Picture.Own ? "PicturesRemoveOwnQuestion" : "PicturesRemoveQuestion",
                    FList->item(Index)->text());
-    if (!ShellServices().ConfirmYesNo || !ShellServices().ConfirmYesNo(Question.toStdString()))
+    if (!ConfirmYesNo(Question.toStdString()))
         return;
     Change([&] { FCatalog->Remove(Index); }, Index);
 }
@@ -206,7 +206,7 @@ void TPicturesPage::ExportSelected() {
     const TParentPicture& Picture = FCatalog->Pictures()[std::size_t(Index)];
     QString Name =
         QFileDialog::getSaveFileName(this, ParentText("PicturesExport"),
-                                     Q(MyPicturesFolder + "/" + ExtractFileName(Picture.Name)),
+                                     Q(MyPicturesFolder() + "/" + ExtractFileName(Picture.Name)),
                                      ParentText("PicturesExportFilter"));
     if (Name.isEmpty())
         return;

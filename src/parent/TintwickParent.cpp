@@ -6,6 +6,7 @@
 #include "platform/PlatformU.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int Argc, char** Argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tintwick-parent"));
     try {
         InitProgramFolders();
-        InstallPlatformServices();
+        InstallPlatform(std::make_unique<TQtPlatform>());
         // The program's own settings and language files, found as the program finds them.
         return RunParentWindow(ProgramFolder + "tintwick");
     } catch (const std::exception& Error) {

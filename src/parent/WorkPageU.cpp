@@ -160,7 +160,7 @@ void TWorkPage::ExportSelected() {
     if (!Item)
         return;
     const QString Suggested =
-        Q(MyPicturesFolder + "/" + ChangeFileExt(ExtractFileName(Item->FileName), ".png"));
+        Q(MyPicturesFolder() + "/" + ChangeFileExt(ExtractFileName(Item->FileName), ".png"));
     QString Name = QFileDialog::getSaveFileName(this, ParentText("WorkExport"), Suggested,
                                                 ParentText("WorkExportFilter"));
     if (Name.isEmpty())
@@ -184,8 +184,7 @@ void TWorkPage::DeleteSelected() {
         return;
     const char* Question =
         Item->Kind == TWorkKind::Kept ? "WorkClearQuestion" : "WorkDeleteQuestion";
-    if (!ShellServices().ConfirmYesNo ||
-        !ShellServices().ConfirmYesNo(ParentText(Question, Q(Item->Name)).toStdString()))
+    if (!ConfirmYesNo(ParentText(Question, Q(Item->Name)).toStdString()))
         return;
     try {
         DeleteChildWork(*Item);

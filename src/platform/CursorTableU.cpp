@@ -64,9 +64,3 @@ void InstallCursorImage(int Id, const TCursorImage& Image) {
                   Image.Width * 4, QImage::Format_ARGB32);
     TCursorTable::Instance().Install(Id, Pixels.copy(), QPoint(Image.Hotspot.x, Image.Hotspot.y));
 }
-
-void InstallCursorTable() {
-    for (const auto& [Id, Image] : InstalledCursors())
-        InstallCursorImage(Id, Image);
-    SetCursorInstaller(InstallCursorImage);
-}

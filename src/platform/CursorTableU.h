@@ -38,5 +38,3 @@ private:
 
 // A toolkit-free pointer image (tool pointers, pointer files) installed under Id.
 void InstallCursorImage(int Id, const TCursorImage& Image);
-// Routes the core's cursor installer into the table, taking over what was installed so far.
-void InstallCursorTable();

@@ -1,5 +1,4 @@
-// The core's pointer images wired into the cursor table, and pointer files read by the core's
-// reader.
+// Pointer files read by the core's reader, installed into the cursor table.
 #include "platform/CursorsU.h"
 
 #include "files/ByteSourceU.h"
@@ -8,10 +7,6 @@
 #include "platform/CursorTableU.h"
 
 #include <exception>
-
-void InstallCursorTableHook() {
-    InstallCursorTable();
-}
 
 void ReplaceStandardCursor(int StandardId, const std::string& CurFile) {
     if (!FileExists(CurFile))

@@ -1,13 +1,14 @@
 // The password question as a modal dialog whose field shows placeholders for the characters.
 #include "platform/ParentPasswordU.h"
 
+#include "files/PlatformServicesU.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
-namespace {
-
-std::optional<std::string> AskInDialog(const std::string& Caption, const std::string& Prompt) {
+std::optional<std::string> AskPasswordInDialog(const std::string& Caption,
+                                               const std::string& Prompt) {
     QInputDialog Dialog(QApplication::activeWindow());
     Dialog.setWindowTitle(QString::fromStdString(Caption));
     Dialog.setLabelText(QString::fromStdString(Prompt));
@@ -24,20 +25,7 @@ std::optional<std::string> AskInDialog(const std::string& Caption, const std::st
     return Answer;
 }
 
-TPasswordPrompt& Prompter() {
-    static TPasswordPrompt Current;
-    return Current;
-}
-
-} // namespace
-
-void SetPasswordPrompt(TPasswordPrompt Prompt) {
-    Prompter() = std::move(Prompt);
-}
-
 std::optional<std::string> PromptForPassword(const std::string& Caption,
                                              const std::string& Prompt) {
-    if (Prompter())
-        return Prompter()(Caption, Prompt);
-    return AskInDialog(Caption, Prompt);
+    return Platform().AskPassword(Caption, Prompt);
 }

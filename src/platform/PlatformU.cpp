@@ -1,12 +1,16 @@
-// The platform services behind the core's hooks.
+// The Qt platform services: each answer comes from the unit that does that job on Qt.
 #include "platform/PlatformU.h"
 
-#include "files/AppUtilsU.h"
 #include "platform/CursorTableU.h"
 #include "platform/MessageBoxesU.h"
+#include "platform/ParentPasswordU.h"
+#include "platform/PrinterU.h"
 #include "platform/ShellU.h"
+#include "platform/SoundPlayerU.h"
+#include "theme/ThemeSettingsU.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
@@ -16,6 +20,8 @@
 
 namespace {
 
+// A writable standard folder without trailing separator; the current folder when the
+// desktop names none.
 std::string StandardFolder(QStandardPaths::StandardLocation Location) {
     QString Folder = QStandardPaths::writableLocation(Location);
     if (Folder.isEmpty())
@@ -25,14 +31,37 @@ std::string StandardFolder(QStandardPaths::StandardLocation Location) {
     return Folder.toStdString();
 }
 
-void InstallScrollBarSizes() {
-    int Extent = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    SetScrollBarSizes(Extent, Extent);
-}
-
 } // namespace
 
-TScreenMode PrimaryScreenMode() {
+void TQtPlatform::ShowWarning(const std::string& Text) {
+    ShowWarningBox(Text);
+}
+
+bool TQtPlatform::ConfirmYesNo(const std::string& Question) {
+    return AskYesNo(Question);
+}
+
+std::string TQtPlatform::LookupMessage(const std::string& Key) {
+    return ThemeSettings ? ThemeSettings->MessageText(Key) : Key;
+}
+
+bool TQtPlatform::Open(const std::string& PathOrAddress) {
+    return OpenWithDesktop(PathOrAddress);
+}
+
+int TQtPlatform::Run(const std::string& Path) {
+    return RunWithShell(Path);
+}
+
+std::string TQtPlatform::PicturesFolder() {
+    return StandardFolder(QStandardPaths::PicturesLocation);
+}
+
+std::string TQtPlatform::DocumentsFolder() {
+    return StandardFolder(QStandardPaths::DocumentsLocation);
+}
+
+TScreenMode TQtPlatform::ScreenMode() {
     QScreen* Screen = QGuiApplication::primaryScreen();
     if (!Screen)
         return TScreenMode{};
@@ -41,20 +70,33 @@ TScreenMode PrimaryScreenMode() {
                        int(std::lround(Screen->refreshRate()))};
 }
 
-std::string PicturesFolder() {
-    return StandardFolder(QStandardPaths::PicturesLocation);
+TScrollBarSizes TQtPlatform::ScrollBarSizes() {
+    const int Extent = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return TScrollBarSizes{Extent, Extent};
 }
 
-std::string DocumentsFolder() {
-    return StandardFolder(QStandardPaths::DocumentsLocation);
+void TQtPlatform::InstallCursor(int Id, const TCursorImage& Image) {
+    InstallCursorImage(Id, Image);
 }
 
-void InstallPlatformServices() {
-    SetWarningHook(ShowWarningBox);
-    SetShellServices(TShellServices{OpenWithDesktop, RunWithShell, AskYesNo});
-    MyPicturesFolder = PicturesFolder();
-    MyDocumentsFolder = DocumentsFolder();
-    SetScreenModeProvider(PrimaryScreenMode);
-    InstallScrollBarSizes();
-    InstallCursorTable();
+TPoint TQtPlatform::PointerPosition() {
+    const QPoint Position = QCursor::pos();
+    return TPoint{Position.x(), Position.y()};
+}
+
+std::unique_ptr<TPainterPrinter> TQtPlatform::OpenPrinter() {
+    return OpenSystemPrinter();
+}
+
+std::string TQtPlatform::PrinterName() {
+    return SystemPrinterName();
+}
+
+std::unique_ptr<TEffectPlayer> TQtPlatform::OpenEffectPlayer(const std::string& FileName) {
+    return OpenSoundEffect(FileName);
+}
+
+std::optional<std::string> TQtPlatform::AskPassword(const std::string& Caption,
+                                                    const std::string& Prompt) {
+    return AskPasswordInDialog(Caption, Prompt);
 }

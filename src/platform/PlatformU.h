@@ -1,17 +1,36 @@
-// Installs the Qt implementations of the services the core asks for: warning box, shell
-// open and run, confirmation box, special folders, screen mode, scroll-bar sizes and the
-// cursor table. Called once at start-up, after the application object exists.
+// The platform services of a Qt desktop: message boxes, the desktop's opener, the standard
+// folders, the primary screen, the style's scroll bars, the cursor table, the system pointer,
+// the printer, sound effects, the password dialog and the theme's language. Installed once at
+// start-up, after the application object exists:
+//     InstallPlatform(std::make_unique<TQtPlatform>());
 #pragma once
 
-#include "theme/ScreenModeU.h"
+#include "files/PlatformServicesU.h"
 
 #include <string>
 
-void InstallPlatformServices();
+class TQtPlatform : public TPlatformServices {
+public:
+    void ShowWarning(const std::string& Text) override;
+    bool ConfirmYesNo(const std::string& Question) override;
+    // The language file's text once the theme's settings are read, else the key.
+    std::string LookupMessage(const std::string& Key) override;
 
-// The pieces, for tests and for the entry.
-TScreenMode PrimaryScreenMode();
-// A writable standard folder without trailing separator; the current folder when the
-// desktop names none.
-std::string PicturesFolder();
-std::string DocumentsFolder();
+    bool Open(const std::string& PathOrAddress) override;
+    int Run(const std::string& Path) override;
+
+    std::string PicturesFolder() override;
+    std::string DocumentsFolder() override;
+
+    TScreenMode ScreenMode() override;
+    TScrollBarSizes ScrollBarSizes() override;
+
+    void InstallCursor(int Id, const TCursorImage& Image) override;
+    TPoint PointerPosition() override;
+
+    std::unique_ptr<TPainterPrinter> OpenPrinter() override;
+    std::string PrinterName() override;
+    std::unique_ptr<TEffectPlayer> OpenEffectPlayer(const std::string& FileName) override;
+    std::optional<std::string> AskPassword(const std::string& Caption,
+                                           const std::string& Prompt) override;
+};

@@ -2,6 +2,8 @@
 // handlers with events the program makes itself.
 #include "platform/PointerU.h"
 
+#include "files/PlatformServicesU.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -71,11 +73,6 @@ private:
     QCursor FCursor;
 };
 
-std::function<QPoint()>& SystemPointerPosition() {
-    static std::function<QPoint()> Position = [] { return QCursor::pos(); };
-    return Position;
-}
-
 namespace {
 
 // The pointer a widget shows: its own, or the nearest parent's that has one.
@@ -101,7 +98,10 @@ TKeyboardPointer::~TKeyboardPointer() {
 void TKeyboardPointer::Start() {
     if (FActive)
         return;
-    const QPoint System = FSurface->mapFromGlobal(SystemPointerPosition()());
+    // A desktop that does not tell (Wayland, off the program's windows) may answer anything
+    // outside the screens.
+    const TPoint Global = Platform().PointerPosition();
+    const QPoint System = FSurface->mapFromGlobal(QPoint(Global.x, Global.y));
     FPosition = FSurface->rect().contains(System) ? System : FSurface->rect().center();
     FActive = true;
     // One pointer on the screen: the real one hides until the mouse moves again.

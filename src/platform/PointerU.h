@@ -10,15 +10,8 @@
 #include <QPoint>
 #include <QPointer>
 
-#include <functional>
-
 class QWidget;
 class TPointerPicture;
-
-// Where the window system says the system pointer is, in global coordinates; a desktop that
-// does not tell (Wayland, off the program's windows) may answer anything outside the screens.
-// Tests replace it.
-std::function<QPoint()>& SystemPointerPosition();
 
 class TKeyboardPointer : public QObject {
     Q_OBJECT

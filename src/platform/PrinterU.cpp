@@ -3,6 +3,7 @@
 #include "platform/PrinterU.h"
 
 #include "files/FileIoU.h"
+#include "files/PlatformServicesU.h"
 #include "platform/QtConvertU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
@@ -128,7 +129,9 @@ std::string ConfiguredPrintFile() {
     return VxIni().PrintFile();
 }
 
-std::unique_ptr<TPainterPrinter> OpenQtPrinter() {
+} // namespace
+
+std::unique_ptr<TPainterPrinter> OpenSystemPrinter() {
     if (std::string PdfFile = ConfiguredPrintFile(); !PdfFile.empty())
         return std::make_unique<TQtPrinter>(QPrinterInfo(), ExpandFileName(PdfFile));
     const QPrinterInfo Default = QPrinterInfo::defaultPrinter();
@@ -138,20 +141,7 @@ std::unique_ptr<TPainterPrinter> OpenQtPrinter() {
     return std::make_unique<TQtPrinter>(Default, std::string());
 }
 
-std::function<std::unique_ptr<TPainterPrinter>()>& Factory() {
-    static std::function<std::unique_ptr<TPainterPrinter>()> Current;
-    return Current;
-}
-
-} // namespace
-
-std::unique_ptr<TPainterPrinter> OpenPrinter() {
-    if (Factory())
-        return Factory()();
-    return OpenQtPrinter();
-}
-
-std::string CurrentPrinterName() {
+std::string SystemPrinterName() {
     if (std::string PdfFile = ConfiguredPrintFile(); !PdfFile.empty())
         return PdfFile;
     const QPrinterInfo Default = QPrinterInfo::defaultPrinter();
@@ -162,6 +152,10 @@ std::string CurrentPrinterName() {
     return Name.toStdString();
 }
 
-void SetPrinterFactory(std::function<std::unique_ptr<TPainterPrinter>()> AFactory) {
-    Factory() = std::move(AFactory);
+std::unique_ptr<TPainterPrinter> OpenPrinter() {
+    return Platform().OpenPrinter();
+}
+
+std::string CurrentPrinterName() {
+    return Platform().PrinterName();
 }

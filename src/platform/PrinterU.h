@@ -4,17 +4,17 @@
 
 #include "painting/PainterPrintU.h"
 
-#include <functional>
 #include <memory>
 #include <string>
+
+// The installed platform's printer and its name (Platform().OpenPrinter(), PrinterName()).
+std::unique_ptr<TPainterPrinter> OpenPrinter();
+std::string CurrentPrinterName();
 
 // The default printer, or the PDF file named by the [Coloring] setting "PrintFile" (macros
 // expanded) when that is not empty. Throws std::runtime_error with a clear text when there is
 // no printer.
-std::unique_ptr<TPainterPrinter> OpenPrinter();
+std::unique_ptr<TPainterPrinter> OpenSystemPrinter();
 
 // The printer's name, or the PDF file's name; empty when there is no printer.
-std::string CurrentPrinterName();
-
-// Replaces how printers are opened (tests); an empty factory restores the real one.
-void SetPrinterFactory(std::function<std::unique_ptr<TPainterPrinter>()> Factory);
+std::string SystemPrinterName();

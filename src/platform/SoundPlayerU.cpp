@@ -35,6 +35,8 @@ private:
     QSoundEffect FEffect;
 };
 
+} // namespace
+
 std::unique_ptr<TEffectPlayer> OpenSoundEffect(const std::string& FileName) {
     if (!QCoreApplication::instance() || QMediaDevices::audioOutputs().isEmpty())
         return nullptr;
@@ -44,21 +46,6 @@ std::unique_ptr<TEffectPlayer> OpenSoundEffect(const std::string& FileName) {
     return std::make_unique<TSoundEffectPlayer>(Path);
 }
 
-TEffectPlayerFactory& Factory() {
-    static TEffectPlayerFactory Current;
-    return Current;
-}
-
-} // namespace
-
-TEffectPlayer::~TEffectPlayer() = default;
-
-void SetEffectPlayerFactory(TEffectPlayerFactory AFactory) {
-    Factory() = std::move(AFactory);
-}
-
 std::unique_ptr<TEffectPlayer> OpenEffectPlayer(const std::string& FileName) {
-    if (Factory())
-        return Factory()(FileName);
-    return OpenSoundEffect(FileName);
+    return Platform().OpenEffectPlayer(FileName);
 }

@@ -23,12 +23,6 @@ namespace {
 constexpr int HintMaxWidth = 1000;
 constexpr TColor DefaultHintColor = 15793151; // red 255, green 251, blue 240
 
-void InstallMessageLookup() {
-    MessageLookupHook = [](const std::string& Key) {
-        return ThemeSettings ? ThemeSettings->MessageText(Key) : Key;
-    };
-}
-
 const TIniFile& ThemeIni() {
     return *ThemeSettings->ThemeIni;
 }
@@ -72,7 +66,6 @@ TfrmBaseGfx::TfrmBaseGfx(const std::string& FormName, QWidget* Owner, QSize Desi
     connect(&TCursorTable::Instance(), &TCursorTable::CursorChanged, this,
             [this](int) { ApplyCursor(); });
 
-    InstallMessageLookup();
     InstallFormAccessibility();
     if (!ThemeSettings || !ThemeSettings->HasTheme())
         AbortWithMessage("msgNoTheme");
@@ -211,7 +204,7 @@ std::vector<TAccessibleItem> TfrmBaseGfx::AccessibleItems() {
 void TfrmBaseGfx::TextAreaClick(TTextArea& Area) {
     // Straight to the shell's open action: a "www." subtitle link is an address as it stands.
     if (!Area.URL.empty())
-        ShellServices().Open(Area.URL);
+        Platform().Open(Area.URL);
     if (Area.ModalResult != mrNone)
         SetModalResult(Area.ModalResult);
 }

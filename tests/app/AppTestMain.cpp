@@ -1,4 +1,4 @@
-// Runs the paint screen suites in one application object with the program's error policy.
+// Runs the suites of src/app in one application object with the program's error policy.
 #include "AppTests.h"
 
 #include "platform/ApplicationU.h"
@@ -9,7 +9,8 @@ int main(int Argc, char** Argv) {
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
     int Failures = 0;
-    for (auto Make : {MakePaintScreenTests, MakePaintToolTests, MakeShippedThemeTests}) {
+    for (auto Make : {MakePaintScreenTests, MakePaintToolTests, MakeShippedThemeTests,
+                      MakeStartScreenTests, MakeDesktopLanguageTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }

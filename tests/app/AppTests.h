@@ -1,4 +1,5 @@
-// The paint screen's test suites, run one after another by AppTestMain.
+// The test suites of src/app (start screen, paint screen, the desktop's language), run one
+// after another by AppTestMain.
 #pragma once
 
 #include <QObject>
@@ -8,3 +9,5 @@
 std::unique_ptr<QObject> MakePaintScreenTests();
 std::unique_ptr<QObject> MakePaintToolTests();
 std::unique_ptr<QObject> MakeShippedThemeTests();
+std::unique_ptr<QObject> MakeStartScreenTests();
+std::unique_ptr<QObject> MakeDesktopLanguageTests();

@@ -17,6 +17,7 @@
 #include "theme/DlgInfoF.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -143,35 +144,28 @@ TPaintFixture::TPaintFixture(TRect Page, TClientSize Screen) : FPage(Page), FScr
     WriteCatalog({});
 
     SetUserStore(std::make_shared<TFileUserStore>(Folder() + "user.conf"));
-    MyPicturesFolder = Folder() + "mypictures";
+    TRecordingPlatform& Platform = FTheme.Platform();
+    Platform.Pictures = Folder() + "mypictures";
     const int Extent = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    SetScrollBarSizes(Extent, Extent);
-
-    SetEffectPlayerFactory([this](const std::string& FileName) -> std::unique_ptr<TEffectPlayer> {
+    Platform.ScrollBars = TScrollBarSizes{Extent, Extent};
+    Platform.Pointer = [] { // where the tests put the system pointer
+        const QPoint At = QCursor::pos();
+        return TPoint{At.x(), At.y()};
+    };
+    Platform.Players = [this](const std::string& FileName) -> std::unique_ptr<TEffectPlayer> {
         if (!FileExists(FileName))
             return nullptr;
         return std::make_unique<TRecordingPlayer>(ChangeFileExt(ExtractFileName(FileName), ""),
                                                   Sounds);
-    });
-    SetPrinterFactory([this]() -> std::unique_ptr<TPainterPrinter> {
+    };
+    Platform.Printer = [this]() -> std::unique_ptr<TPainterPrinter> {
         if (!HasPrinter)
             throw std::runtime_error("No printer is installed.");
         return std::make_unique<TRecordingPrinter>(PrintCalls);
-    });
-    SetPasswordPrompt([this](const std::string&, const std::string&) {
-        ++PasswordPrompts;
-        if (PasswordAnswers.empty())
-            return std::optional<std::string>();
-        std::optional<std::string> Answer = PasswordAnswers.front();
-        PasswordAnswers.pop_front();
-        return Answer;
-    });
+    };
 }
 
 TPaintFixture::~TPaintFixture() {
-    SetEffectPlayerFactory(nullptr);
-    SetPrinterFactory(nullptr);
-    SetPasswordPrompt(nullptr);
     SetUserStore(nullptr);
 }
 

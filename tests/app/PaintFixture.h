@@ -40,6 +40,8 @@ private:
 };
 
 class TPaintFixture {
+    TFixtureTheme FTheme; // first: the recorders below are its platform's
+
 public:
     // A 480 x 360 screen with the page at FixturePage, or a larger screen and page.
     explicit TPaintFixture(TRect Page = FixturePage, TClientSize Screen = {480, 360});
@@ -74,17 +76,17 @@ public:
     std::unique_ptr<TfrmPaint> MakeScreen();
 
     // Recorders.
+    TRecordingPlatform& Platform() { return FTheme.Platform(); }
     std::vector<std::string>& Warnings() { return FTheme.Warnings; }
     std::vector<std::string> Sounds;     // "play Splash", "stop StrokeUp"
     std::vector<std::string> PrintCalls; // "begin title", "draw l,t,r,b", "frame ...", "end"
-    std::deque<std::optional<std::string>> PasswordAnswers;
-    int PasswordPrompts = 0;
+    std::deque<std::optional<std::string>>& PasswordAnswers = FTheme.Platform().PasswordAnswers;
+    int& PasswordPrompts = FTheme.Platform().PasswordPrompts;
     bool HasPrinter = true;
     TDialogRobot Dialogs;
 
 private:
     void WriteTheme();
-    TFixtureTheme FTheme;
     TRect FPage;
     TClientSize FScreen;
     std::string FThemeExtra;

@@ -288,8 +288,7 @@ void TPaintToolTests::arrowsMoveTheProgramsPointer() {
 void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
     F->WritePicture("big.twk", 600, 400); // a line at x = 300; the page shows it at 1/3
     F->WriteCatalog({"big.twk"});
-    const std::function<QPoint()> Saved = SystemPointerPosition();
-    SystemPointerPosition() = [] { return QPoint(-10000, -10000); };
+    F->Platform().Pointer = [] { return TPoint{-10000, -10000}; };
     const QPoint SystemBefore = QCursor::pos();
     auto Screen = Open();
     QVERIFY(Screen->Painter.Reduced());
@@ -337,7 +336,6 @@ void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
     const TPoint StrokeEnd = Screen->Painter.ControlToPicture(44, 100);
     QCOMPARE(File.Pixel(StrokeEnd.x, StrokeEnd.y), PaletteOne[0]);
     QCOMPARE(QCursor::pos(), SystemBefore);
-    SystemPointerPosition() = Saved;
 }
 
 // ---- Save and print ----------------------------------------------------------------------

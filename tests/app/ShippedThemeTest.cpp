@@ -1,6 +1,7 @@
 // The shipped theme as the program shows it, copy by copy: every screen and dialog is built
 // over the real program folder and every hint is shown where the pointer would call it up.
 #include "AppTests.h"
+#include "Warnings.h"
 
 #include "app/ChooserF.h"
 #include "app/PaintFRM.h"
@@ -59,19 +60,18 @@ private slots:
     void everyHintStaysOnTheScreen();
 
 private:
-    std::vector<std::string> FWarnings;
+    std::unique_ptr<TWarningCollector> FCollector;
 };
 
 void TShippedThemeTests::init() {
-    FWarnings.clear();
-    SetWarningHook([this](const std::string& Text) { FWarnings.push_back(Text); });
+    FCollector = std::make_unique<TWarningCollector>();
+    FCollector->Platform->Messages = ThemeLanguageMessage;
 }
 
 void TShippedThemeTests::cleanup() {
     delete ThemeSettings;
     ThemeSettings = nullptr;
-    SetScreenModeProvider(nullptr);
-    SetWarningHook(nullptr);
+    FCollector.reset();
 }
 
 void TShippedThemeTests::everyHintStaysOnTheScreen_data() {
@@ -84,7 +84,7 @@ void TShippedThemeTests::everyHintStaysOnTheScreen_data() {
 void TShippedThemeTests::everyHintStaysOnTheScreen() {
     QFETCH(int, Width);
     QFETCH(int, Height);
-    SetScreenModeProvider([=] { return TScreenMode{Width, Height, 32, 60}; });
+    FCollector->Platform->Screen = TScreenMode{Width, Height, 32, 60};
     ProgramFolder = ProgramData;
     ThemeSettings = new TIniSet(ProgramData + "tintwick");
     QVERIFY(ThemeSettings->HasTheme());
@@ -117,7 +117,7 @@ void TShippedThemeTests::everyHintStaysOnTheScreen() {
         QVERIFY(!Chooser.Thumbnails()[std::size_t(Cell)].isNull());
     }
     qunsetenv("XDG_CACHE_HOME");
-    QCOMPARE(FWarnings, std::vector<std::string>{});
+    QCOMPARE(FCollector->Warnings, std::vector<std::string>{});
 }
 
 std::unique_ptr<QObject> MakeShippedThemeTests() {

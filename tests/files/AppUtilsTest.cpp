@@ -1,4 +1,5 @@
-// Folders, path macros, refusals, message formatting, shell hooks and size arithmetic.
+// Folders, path macros, refusals, message formatting, the platform's defaults and its
+// replacement, the shell and size arithmetic.
 #include "FilesTestSupport.h"
 #include "Warnings.h"
 #include "files/AppUtilsU.h"
@@ -8,17 +9,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
-// Records warnings instead of printing them, and restores the defaults afterwards.
-class RecordingWarnings : public testing::Test {
+// Records warnings instead of printing them on a recording platform, and puts the one before
+// back afterwards.
+class OnRecordingPlatform : public testing::Test {
 protected:
-    void TearDown() override {
-        MessageLookupHook = nullptr;
-        SetShellServices({});
-    }
     TWarningCollector Collected;
+    TRecordingPlatform& Platform = *Collected.Platform;
     std::vector<std::string>& Warnings = Collected.Warnings;
 };
 
@@ -57,18 +59,18 @@ TEST(FormatText, AbsurdWidthIsCapped) {
     EXPECT_LE(FormatText("%999999999999d", {std::int64_t(1)}).size(), 1024u);
 }
 
-TEST_F(RecordingWarnings, AbortHelpersWarnOnceThenAbortSilently) {
+TEST_F(OnRecordingPlatform, AbortHelpersWarnOnceThenAbortSilently) {
     EXPECT_THROW(AbortWithText("plain"), ESilentAbort);
     EXPECT_THROW(AbortWithFormat("File not found \"%s\"", {std::string("x")}), ESilentAbort);
     // Without a language the key itself is the text.
     EXPECT_THROW(AbortWithMessage("msgNoTheme"), ESilentAbort);
-    MessageLookupHook = [](const std::string& Key) { return "[" + Key + " %s]"; };
+    Platform.Messages = [](const std::string& Key) { return "[" + Key + " %s]"; };
     EXPECT_THROW(AbortWithMessageFmt("errCorrupt", {std::string("a.twk")}), ESilentAbort);
     EXPECT_EQ(Warnings, (std::vector<std::string>{"plain", "File not found \"x\"", "msgNoTheme",
                                                   "[errCorrupt a.twk]"}));
 }
 
-TEST_F(RecordingWarnings, RequireFileNamesTheAbsoluteMissingFile) {
+TEST_F(OnRecordingPlatform, RequireFileNamesTheAbsoluteMissingFile) {
     TTempFolder Folder;
     WriteBytes(Folder.Path("Arrow.cur"), {0});
     EXPECT_NO_THROW(RequireFile(Folder.Path("arrow.CUR"))); // found ignoring case
@@ -78,10 +80,10 @@ TEST_F(RecordingWarnings, RequireFileNamesTheAbsoluteMissingFile) {
     EXPECT_EQ(Warnings, std::vector<std::string>{"File not found \"" + Missing + "\""});
 }
 
-TEST(ExpandPathMacros, ReplacesEveryMacroInAnyCase) {
+TEST_F(OnRecordingPlatform, ExpandPathMacrosReplacesEveryMacroInAnyCase) {
     ProgramFolder = "/opt/tintwick/";
-    MyPicturesFolder = "/home/kid/Pictures";
-    MyDocumentsFolder = "/home/kid/Documents";
+    Platform.Pictures = "/home/kid/Pictures";
+    Platform.Documents = "/home/kid/Documents";
     const std::pair<const char*, const char*> Cases[] = {
         {"[ProgramFolder]\\pictures\\", "/opt/tintwick\\pictures\\"},
         {"[MyPicturesFolder]\\Tintwick\\saved\\", "/home/kid/Pictures\\Tintwick\\saved\\"},
@@ -94,7 +96,7 @@ TEST(ExpandPathMacros, ReplacesEveryMacroInAnyCase) {
         EXPECT_EQ(ExpandPathMacros(Path), Expected) << Path;
 }
 
-TEST(InitProgramFolders, ReadsTheUserFoldersFileAndFallsBackToTheHomeFolder) {
+TEST(DefaultPlatform, ReadsTheUserFoldersFileAndFallsBackToTheHomeFolder) {
     TTempFolder Home;
     std::filesystem::create_directories(Home.Path(".config"));
     const std::string Dirs = "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
@@ -106,16 +108,42 @@ TEST(InitProgramFolders, ReadsTheUserFoldersFileAndFallsBackToTheHomeFolder) {
     ::setenv("HOME", HomeDir.c_str(), 1);
     ::unsetenv("XDG_CONFIG_HOME");
 
+    TPlatformServices Default;
     InitProgramFolders();
-    EXPECT_EQ(MyPicturesFolder, HomeDir + "/Bilder");
-    EXPECT_EQ(MyDocumentsFolder, "/srv/docs");
+    EXPECT_EQ(Default.PicturesFolder(), HomeDir + "/Bilder");
+    EXPECT_EQ(Default.DocumentsFolder(), "/srv/docs");
     EXPECT_EQ(ProgramFolder, ExtractFileDir(ExeFileName()) + "/");
 
     std::filesystem::remove(Home.Path(".config/user-dirs.dirs"));
-    InitProgramFolders();
-    EXPECT_EQ(MyPicturesFolder, HomeDir + "/Pictures");
-    EXPECT_EQ(MyDocumentsFolder, HomeDir + "/Documents");
+    EXPECT_EQ(Default.PicturesFolder(), HomeDir + "/Pictures");
+    EXPECT_EQ(Default.DocumentsFolder(), HomeDir + "/Documents");
     ::setenv("HOME", OldHome.c_str(), 1);
+}
+
+// Without a screen nobody says yes, there is no printer and no sound, and a message is its
+// key. A test's platform replaces all of it at once, and the one before comes back whole.
+TEST(InstallPlatform, ReplacesEveryServiceAtOnceAndHandsBackThePrevious) {
+    TPlatformServices& Default = Platform();
+    EXPECT_FALSE(ConfirmYesNo("Delete?"));
+    EXPECT_EQ(LookupMessage("msgNoTheme"), "msgNoTheme");
+    EXPECT_THROW((void)Platform().OpenPrinter(), std::runtime_error);
+    EXPECT_EQ(Platform().OpenEffectPlayer("Splash.wav"), nullptr);
+    EXPECT_EQ(Platform().AskPassword("Grown-ups", "Password:"), std::nullopt);
+    EXPECT_EQ(Platform().ScreenMode().Width, 1024);
+    {
+        TInstalledPlatform<> Fake;
+        Fake->AnswerYes = true;
+        Fake->Messages = [](const std::string&) { return std::string("Hallo"); };
+        EXPECT_EQ(&Platform(), &*Fake);
+        EXPECT_TRUE(ConfirmYesNo("Delete?"));
+        EXPECT_EQ(LookupMessage("msgNoTheme"), "Hallo");
+        EXPECT_EQ(Fake->Questions, std::vector<std::string>{"Delete?"});
+    }
+    EXPECT_EQ(&Platform(), &Default);
+    std::unique_ptr<TPlatformServices> Previous = InstallPlatform(nullptr);
+    EXPECT_EQ(Previous.get(), &Default);
+    EXPECT_EQ(LookupMessage("msgNoTheme"), "msgNoTheme"); // a fresh default
+    InstallPlatform(std::move(Previous));
 }
 
 // A build tree keeps its data beside the program and has no computer-wide settings; an
@@ -153,16 +181,12 @@ TEST(FindProgramPlaces, BuildTreeAndInstalledLayouts) {
         ::setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
 }
 
-TEST_F(RecordingWarnings, OpenDocumentResolvesLocalNamesAndPassesAddressesOn) {
+TEST_F(OnRecordingPlatform, OpenDocumentResolvesLocalNamesAndPassesAddressesOn) {
     TTempFolder Folder;
     std::filesystem::create_directories(Folder.Path("Help"));
     WriteBytes(Folder.Path("Help/Index.html"), {'<'});
     ProgramFolder = Folder.Path("");
-    std::vector<std::string> Opened;
-    SetShellServices({[&](const std::string& Path) {
-        Opened.push_back(Path);
-        return true;
-    }});
+    const std::vector<std::string>& Opened = Platform.Opened;
     EXPECT_FALSE(OpenDocument(""));
     EXPECT_TRUE(Opened.empty());
     EXPECT_TRUE(OpenDocument("https://example.org/colouring"));
@@ -200,8 +224,8 @@ TEST(FitSize, KeepsProportionsAndRoundsHalvesToEven) {
     }
 }
 
-TEST(FitWithScrollBars, LeavesRoomForTheBarsItNeeds) {
-    SetScrollBarSizes(17, 15);
+TEST_F(OnRecordingPlatform, FitWithScrollBarsLeavesRoomForTheBarsItNeeds) {
+    Platform.ScrollBars = TScrollBarSizes{17, 15};
     const int Cases[][6] = {
         // W, H, MaxW, MaxH -> W, H
         {500, 400, 300, 1000, 300, 417}, {500, 400, 300, 350, 300, 350},
@@ -214,5 +238,4 @@ TEST(FitWithScrollBars, LeavesRoomForTheBarsItNeeds) {
         EXPECT_EQ(W, C[4]) << C[0] << "x" << C[1] << " in " << C[2] << "x" << C[3];
         EXPECT_EQ(H, C[5]) << C[0] << "x" << C[1] << " in " << C[2] << "x" << C[3];
     }
-    SetScrollBarSizes(16, 16);
 }

@@ -37,9 +37,8 @@ std::vector<std::uint8_t> PictureBytes(std::uint8_t Version, int HeaderWidth, in
 class PictureFiles : public testing::Test {
 protected:
     void SetUp() override {
-        MessageLookupHook = [](const std::string& Key) { return Key + ": %s"; };
+        Collected.Platform->Messages = [](const std::string& Key) { return Key + ": %s"; };
     }
-    void TearDown() override { MessageLookupHook = nullptr; }
     std::string Write(const std::string& Name, const std::vector<std::uint8_t>& Bytes) {
         WriteBytes(Folder.Path(Name), Bytes);
         return Folder.Path(Name);

@@ -84,7 +84,6 @@ ModelTest::ModelTest() : FSavedProgramFolder(ProgramFolder) {
     SetColoring("");
     WriteCatalog({});
     SetUserStore(std::make_shared<TFileUserStore>(Prog.Path() + "user.conf"));
-    SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
 }
 
 ModelTest::~ModelTest() {
@@ -92,7 +91,6 @@ ModelTest::~ModelTest() {
     delete ThemeSettings;
     ThemeSettings = nullptr;
     ProgramFolder = FSavedProgramFolder;
-    SetWarningHook(nullptr);
     SetUserStore(nullptr);
 }
 

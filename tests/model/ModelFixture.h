@@ -5,6 +5,7 @@
 #include "model/PaintModelU.h"
 
 #include "TempFolder.h"
+#include "Warnings.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ protected:
 
     TTempFolder Prog;
     TRecordingView View;
-    std::vector<std::string> Warnings;
+    TWarningCollector Collected;
+    std::vector<std::string>& Warnings = Collected.Warnings;
     std::unique_ptr<TPaintModel> Model;
 
     // Rewrites settings.ini with these lines added to [Coloring].

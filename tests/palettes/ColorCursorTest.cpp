@@ -32,7 +32,8 @@ std::uint32_t Argb(TColor C) {
 class ColorCursorTest : public testing::Test {
 protected:
     TColorCursor Cursor{3};
-    std::vector<int> InstalledIds;
+    TInstalledPlatform<> Platform;
+    std::vector<int>& InstalledIds = Platform->CursorIds;
 
     void SetUp() override {
         TBitmap Color(6, 4);
@@ -47,9 +48,7 @@ protected:
         Cursor.SetColorImage(Color);
         Cursor.SetMaskImage(Mask);
         Cursor.SetHotspot(TPoint{1, 2});
-        SetCursorInstaller([this](int Id, const TCursorImage&) { InstalledIds.push_back(Id); });
     }
-    void TearDown() override { SetCursorInstaller(nullptr); }
 
     int Count(TColor C) const {
         const TCursorImage& I = Cursor.Image();

@@ -1,6 +1,7 @@
 // The pictures page over a shipped catalogue and a user's data folder: a picture added from
 // a drawing reaches the program's book and colours without leaking, and the parent's order,
 // hidden and removed pictures stay, kept apart from the shipped catalogue.
+#include "FakePlatform.h"
 #include "ParentTests.h"
 #include "Warnings.h"
 
@@ -93,7 +94,7 @@ private:
     QTemporaryDir FDir;
     std::string FOldProgram, FOldUserData;
     std::string FShippedCatalog;
-    TShellServices FOldShell;
+    std::unique_ptr<TInstalledPlatform<>> FPlatform; // answers no until told otherwise
     std::unique_ptr<TIniSet> FIniSet;
     std::unique_ptr<TPicturesPage> FPage;
 };
@@ -103,7 +104,7 @@ void TPicturesPageTests::init() {
     std::filesystem::create_directories(FDir.path().toStdString());
     FOldProgram = ProgramFolder;
     FOldUserData = UserDataFolder;
-    FOldShell = ShellServices();
+    FPlatform = std::make_unique<TInstalledPlatform<>>();
     ProgramFolder = Data();
     UserDataFolder = UserData();
     WriteText(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
@@ -125,7 +126,7 @@ void TPicturesPageTests::cleanup() {
     FIniSet.reset();
     ProgramFolder = FOldProgram;
     UserDataFolder = FOldUserData;
-    SetShellServices(FOldShell);
+    FPlatform.reset();
 }
 
 void TPicturesPageTests::WritePicture(const std::string& Name) {
@@ -153,9 +154,7 @@ void TPicturesPageTests::AddThroughDialog(const QString& Drawing, const QString&
 }
 
 void TPicturesPageTests::AnswerYes() {
-    TShellServices Shell = ShellServices();
-    Shell.ConfirmYesNo = [](const std::string&) { return true; };
-    SetShellServices(Shell);
+    (*FPlatform)->AnswerYes = true;
 }
 
 void TPicturesPageTests::addedPictureIsInTheBookAndItsFillStaysInside() {

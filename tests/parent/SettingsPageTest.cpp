@@ -1,5 +1,6 @@
 // The settings page over a program folder with a computer-wide and a user's layer: what the
 // parent changes lands in the user's file, in one piece, and the program reads it back.
+#include "FakePlatform.h"
 #include "ParentTests.h"
 
 #include "files/AppUtilsU.h"
@@ -85,7 +86,8 @@ private:
     }
 
     QTemporaryDir FDir;
-    std::string FOldProgram, FOldSystem, FOldUser, FOldDocuments;
+    std::string FOldProgram, FOldSystem, FOldUser;
+    std::unique_ptr<TInstalledPlatform<>> FPlatform;
     std::unique_ptr<TIniSet> FIniSet;
     std::unique_ptr<TParentSettings> FSettings;
     std::unique_ptr<TSettingsPage> FPage;
@@ -97,8 +99,8 @@ void TSettingsPageTests::init() {
     FOldProgram = ProgramFolder;
     FOldSystem = SystemSettingsFolder;
     FOldUser = UserSettingsFolder;
-    FOldDocuments = MyDocumentsFolder;
-    MyDocumentsFolder = FDir.path().toStdString() + "/docs";
+    FPlatform = std::make_unique<TInstalledPlatform<>>();
+    (*FPlatform)->Documents = FDir.path().toStdString() + "/docs";
     WriteText(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
     WriteText(Data() + "settings.ini", ShippedSettings);
     WriteText(Data() + "tintwick_English.ini", "[Language]\nCode=en\n");
@@ -119,7 +121,7 @@ void TSettingsPageTests::cleanup() {
     ProgramFolder = FOldProgram;
     SystemSettingsFolder = FOldSystem;
     UserSettingsFolder = FOldUser;
-    MyDocumentsFolder = FOldDocuments;
+    FPlatform.reset();
 }
 
 void TSettingsPageTests::Open() {
@@ -241,18 +243,14 @@ void TSettingsPageTests::passwordIsStoredAsHashAndGuardsTheWindow() {
         {{std::string(""), std::string("old"), std::string("new secret")}, true, 2},
         {{std::string("wrong"), std::nullopt}, false, 1}};
     for (const TRun& Run : Runs) {
-        std::size_t Asked = 0;
-        int Warnings = 0;
-        SetPasswordPrompt([&](const std::string&, const std::string&) {
-            return Asked < Run.Answers.size() ? Run.Answers[Asked++] : std::nullopt;
-        });
-        SetWarningHook([&](const std::string&) { ++Warnings; });
+        TRecordingPlatform& Platform = **FPlatform;
+        Platform.PasswordAnswers.assign(Run.Answers.begin(), Run.Answers.end());
+        Platform.PasswordPrompts = 0;
+        Platform.Warnings.clear();
         QCOMPARE(UnlockParentWindow(*FSettings), Run.Unlocked);
-        QCOMPARE(Asked, Run.Answers.size());
-        QCOMPARE(Warnings, Run.Warnings);
+        QCOMPARE(Platform.PasswordPrompts, int(Run.Answers.size()));
+        QCOMPARE(int(Platform.Warnings.size()), Run.Warnings);
     }
-    SetPasswordPrompt(nullptr);
-    SetWarningHook(nullptr);
 
     FSettings->RemovePassword();
     QVERIFY(FPage->Save());

@@ -1,5 +1,6 @@
 // The child's work page over a save folder: what it lists, and that what a parent deletes
 // or clears is gone, while a No keeps it.
+#include "FakePlatform.h"
 #include "ParentTests.h"
 
 #include "files/AppUtilsU.h"
@@ -55,8 +56,7 @@ private:
     void DeleteRow(const char* ListName, int Row, bool Yes);
 
     QTemporaryDir FDir;
-    TShellServices FOldShell;
-    std::vector<std::string> FQuestions;
+    std::unique_ptr<TInstalledPlatform<>> FPlatform; // answers no until told otherwise
     std::unique_ptr<TWorkPage> FPage;
 };
 
@@ -65,33 +65,25 @@ void TWorkPageTests::init() {
          {"cat.001.gif", "cat.002.bmp", "cat.gif", "cat.Mask.gif", "dog.gif", ".dog.gif.Ab12Cd"})
         WriteImage(Folder() + Name);
     std::ofstream(Folder() + "notes.txt") << "not a picture";
-    FOldShell = ShellServices();
-    TShellServices Shell = FOldShell;
-    Shell.ConfirmYesNo = nullptr;
-    SetShellServices(Shell);
+    FPlatform = std::make_unique<TInstalledPlatform<>>();
     FPage = std::make_unique<TWorkPage>(Folder());
 }
 
 void TWorkPageTests::cleanup() {
     FPage.reset();
-    SetShellServices(FOldShell);
+    FPlatform.reset();
     std::filesystem::remove_all(Folder());
     std::filesystem::create_directories(Folder());
 }
 
 void TWorkPageTests::DeleteRow(const char* ListName, int Row, bool Yes) {
-    FQuestions.clear();
-    TShellServices Shell = ShellServices();
-    Shell.ConfirmYesNo = [this, Yes](const std::string& Question) {
-        FQuestions.push_back(Question);
-        return Yes;
-    };
-    SetShellServices(Shell);
+    (*FPlatform)->Questions.clear();
+    (*FPlatform)->AnswerYes = Yes;
     List(ListName)->setCurrentRow(Row);
     QPushButton* Delete = FPage->findChild<QPushButton*>("Delete");
     QVERIFY(Delete->isEnabled());
     Delete->click();
-    QCOMPARE(FQuestions.size(), std::size_t(1));
+    QCOMPARE((*FPlatform)->Questions.size(), std::size_t(1));
 }
 
 void TWorkPageTests::listsSavedPicturesAndKeptColourings() {

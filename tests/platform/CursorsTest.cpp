@@ -56,13 +56,11 @@ private:
 };
 
 void TCursorsTests::cleanup() {
-    SetCursorInstaller(nullptr);
     for (int Id : {7, int(crHandPoint), int(crArrow), int(crNo)})
         TCursorTable::Instance().Remove(Id);
 }
 
 void TCursorsTests::builtPointersGoIntoTheTable() {
-    InstallCursorTableHook();
     TColorCursor Cursor(7);
     TMonoBitmap Mask(4, 4, false);
     Mask.SetBit(0, 0, true); // white in the mask: see-through

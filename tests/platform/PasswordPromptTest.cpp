@@ -1,4 +1,5 @@
 // The password question: a modal dialog that hides what is typed, and the hook for tests.
+#include "FakePlatform.h"
 #include "ServicesTests.h"
 
 #include "platform/ParentPasswordU.h"
@@ -31,7 +32,7 @@ class TPasswordPromptTests : public QObject {
 private slots:
     void dialogHidesTheTypedCharacters();
     void cancelGivesNoAnswer();
-    void hookReplacesTheDialog();
+    void anInstalledPlatformReplacesTheDialog();
 };
 
 void TPasswordPromptTests::dialogHidesTheTypedCharacters() {
@@ -60,16 +61,20 @@ void TPasswordPromptTests::cancelGivesNoAnswer() {
     QCOMPARE(PromptForPassword("Grown-ups", "Password:"), std::optional<std::string>());
 }
 
-void TPasswordPromptTests::hookReplacesTheDialog() {
-    std::string Asked;
-    SetPasswordPrompt([&](const std::string& Caption, const std::string& Prompt) {
-        Asked = Caption + "|" + Prompt;
-        return std::optional<std::string>("Rose");
-    });
+void TPasswordPromptTests::anInstalledPlatformReplacesTheDialog() {
+    class TAskingPlatform : public TPlatformServices {
+    public:
+        std::optional<std::string> AskPassword(const std::string& Caption,
+                                               const std::string& Prompt) override {
+            Asked = Caption + "|" + Prompt;
+            return std::optional<std::string>("Rose");
+        }
+        std::string Asked;
+    };
+    TInstalledPlatform<TAskingPlatform> Fake;
     const std::optional<std::string> Answer = PromptForPassword("C", "P");
-    SetPasswordPrompt(nullptr);
     QCOMPARE(Answer, std::optional<std::string>("Rose"));
-    QCOMPARE(Asked, std::string("C|P"));
+    QCOMPARE(Fake->Asked, std::string("C|P"));
 }
 
 } // namespace

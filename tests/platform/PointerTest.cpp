@@ -1,6 +1,8 @@
 // The keyboard's own pointer: steered and pressed without ever placing the system pointer.
 #include "ServicesTests.h"
 
+#include "FakePlatform.h"
+#include "platform/PlatformU.h"
 #include "platform/PointerU.h"
 
 #include <QCursor>
@@ -9,10 +11,20 @@
 #include <QTest>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
+
+// The Qt platform with a stand-in system pointer.
+class TStandInPointerPlatform : public TQtPlatform {
+public:
+    explicit TStandInPointerPlatform(const QPoint& APosition) : FPosition(APosition) {}
+    TPoint PointerPosition() override { return TPoint{FPosition.x(), FPosition.y()}; }
+
+private:
+    const QPoint& FPosition;
+};
 
 struct TClick {
     QEvent::Type Type;
@@ -56,8 +68,8 @@ private:
     TClickRecorder* FInner = nullptr;
     TClickRecorder* FOther = nullptr;
     std::unique_ptr<TKeyboardPointer> FPointer;
-    std::function<QPoint()> FSavedPosition;
     QPoint FSystemPointer; // what the stand-in system pointer reports
+    std::unique_ptr<TInstalledPlatform<TStandInPointerPlatform>> FPlatform;
 };
 
 void TPointerTests::init() {
@@ -70,15 +82,14 @@ void TPointerTests::init() {
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
     // As on Wayland: the program learns of no pointer outside its window.
-    FSavedPosition = SystemPointerPosition();
     FSystemPointer = QPoint(-10000, -10000);
-    SystemPointerPosition() = [this] { return FSystemPointer; };
+    FPlatform = std::make_unique<TInstalledPlatform<TStandInPointerPlatform>>(FSystemPointer);
     FPointer = std::make_unique<TKeyboardPointer>(*FWindow);
 }
 
 void TPointerTests::cleanup() {
     FPointer.reset();
-    SystemPointerPosition() = FSavedPosition;
+    FPlatform.reset();
     FWindow.reset();
 }
 

@@ -1,5 +1,6 @@
 // Printing end to end: the painter prints to a PDF file, pdftoppm rasterises it at the
 // printer's resolution, and the picture and its frame are looked for where the fit puts them.
+#include "FakePlatform.h"
 #include "ServicesTests.h"
 #include "TempFolder.h"
 
@@ -62,7 +63,7 @@ private slots:
     void printFileNamesThePrinter();
     void failedJobKeepsThePreviousPrintout();
     void noPrinterGivesAClearError();
-    void factoryReplacesThePrinter();
+    void anInstalledPlatformReplacesThePrinter();
 
 private:
     void WriteSettings(const std::string& Coloring);
@@ -213,15 +214,18 @@ public:
     void Abort() override {}
 };
 
-void TPrinterTests::factoryReplacesThePrinter() {
+void TPrinterTests::anInstalledPlatformReplacesThePrinter() {
     TPainterPrinter* Made = nullptr;
-    SetPrinterFactory([&] {
-        auto Printer = std::make_unique<TNullPrinter>();
-        Made = Printer.get();
-        return Printer;
-    });
-    std::unique_ptr<TPainterPrinter> Printer = OpenPrinter();
-    SetPrinterFactory(nullptr);
+    std::unique_ptr<TPainterPrinter> Printer;
+    {
+        TInstalledPlatform<> Fake;
+        Fake->Printer = [&] {
+            auto Null = std::make_unique<TNullPrinter>();
+            Made = Null.get();
+            return Null;
+        };
+        Printer = OpenPrinter();
+    }
     QCOMPARE(Printer.get(), Made);
     QVERIFY(dynamic_cast<TNullPrinter*>(OpenPrinter().get()) == nullptr);
 }

@@ -1,14 +1,19 @@
-// Runs every Qt service suite in one application object.
+// Runs every Qt service suite in one application object with the program's error policy and
+// the Qt platform installed, as the program runs.
 #include "ServicesTests.h"
 
-#include <QApplication>
+#include "platform/ApplicationU.h"
+#include "platform/PlatformU.h"
+
 #include <QTest>
 
 int main(int Argc, char** Argv) {
-    QApplication Application(Argc, Argv);
+    TTintwickApplication Application(Argc, Argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
+    InstallPlatform(std::make_unique<TQtPlatform>());
     int Failures = 0;
-    for (auto Make : {MakePrinterTests, MakeSoundPlayerTests, MakeKeyCodesTests, MakePointerTests,
-                      MakeCursorsTests, MakePasswordPromptTests}) {
+    for (auto Make : {MakePlatformTests, MakePrinterTests, MakeSoundPlayerTests, MakeKeyCodesTests,
+                      MakePointerTests, MakeCursorsTests, MakePasswordPromptTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }

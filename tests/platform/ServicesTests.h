@@ -5,6 +5,7 @@
 
 #include <memory>
 
+std::unique_ptr<QObject> MakePlatformTests();
 std::unique_ptr<QObject> MakePrinterTests();
 std::unique_ptr<QObject> MakeSoundPlayerTests();
 std::unique_ptr<QObject> MakeKeyCodesTests();

@@ -1,5 +1,6 @@
 // Effect players: which files they open, silence without a file or an audio device, and the
 // factory hook the paint screen's tests record through.
+#include "FakePlatform.h"
 #include "LittleEndian.h"
 #include "ServicesTests.h"
 #include "TempFolder.h"
@@ -55,7 +56,7 @@ private slots:
     void recognisesPlayableWaveFiles();
     void missingOrUnplayableFilesGiveNoPlayer();
     void playableFileIsSilentWithoutAudioAndPlaysWithIt();
-    void factoryReplacesThePlayers();
+    void anInstalledPlatformReplacesThePlayers();
 
 private:
     TTempFolder FFolder;
@@ -116,14 +117,17 @@ void TSoundPlayerTests::playableFileIsSilentWithoutAudioAndPlaysWithIt() {
     Player->StopAndRewind();
 }
 
-void TSoundPlayerTests::factoryReplacesThePlayers() {
+void TSoundPlayerTests::anInstalledPlatformReplacesThePlayers() {
     std::vector<std::string> Opened;
-    SetEffectPlayerFactory([&](const std::string& FileName) -> std::unique_ptr<TEffectPlayer> {
-        Opened.push_back(FileName);
-        return std::make_unique<TRecordingPlayer>();
-    });
-    std::unique_ptr<TEffectPlayer> Player = OpenEffectPlayer("Sounds/Undo.wav");
-    SetEffectPlayerFactory(nullptr);
+    std::unique_ptr<TEffectPlayer> Player;
+    {
+        TInstalledPlatform<> Fake;
+        Fake->Players = [&](const std::string& FileName) -> std::unique_ptr<TEffectPlayer> {
+            Opened.push_back(FileName);
+            return std::make_unique<TRecordingPlayer>();
+        };
+        Player = OpenEffectPlayer("Sounds/Undo.wav");
+    }
     QVERIFY(dynamic_cast<TRecordingPlayer*>(Player.get()) != nullptr);
     QCOMPARE(Opened, std::vector<std::string>{"Sounds/Undo.wav"});
     QVERIFY(OpenEffectPlayer(FFolder.Path("Missing.wav")) == nullptr);

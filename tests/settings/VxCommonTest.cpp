@@ -4,6 +4,7 @@
 #include "files/AppUtilsU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include "FakePlatform.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,15 @@ class VxCommonTest : public testing::Test {
 protected:
     TTempFolder Prog;
     std::string SavedProgramFolder = ProgramFolder;
-    std::string SavedPictures = MyPicturesFolder;
-    std::string SavedDocuments = MyDocumentsFolder;
+    TInstalledPlatform<> Platform;
 
     void SetUp() override {
         ProgramFolder = Prog.Path();
-        MyPicturesFolder = "/home/kid/Pictures";
-        MyDocumentsFolder = "/home/kid/Documents";
+        Platform->Pictures = "/home/kid/Pictures";
+        Platform->Documents = "/home/kid/Documents";
     }
     void TearDown() override {
         ProgramFolder = SavedProgramFolder;
-        MyPicturesFolder = SavedPictures;
-        MyDocumentsFolder = SavedDocuments;
         SetUserStore(nullptr);
     }
     void Settings(const std::string& Text) const { Prog.Write("settings.ini", Text); }

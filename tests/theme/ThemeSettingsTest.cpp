@@ -2,6 +2,7 @@
 // message texts and the point, rectangle, font and alignment readers.
 #include "theme/ThemeSettingsU.h"
 
+#include "FakePlatform.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,20 +11,19 @@
 
 namespace {
 
-// A program folder with "tintwick.ini" naming "settings.ini"; the display size is injected.
+// A program folder with "tintwick.ini" naming "settings.ini"; the display size is the test
+// platform's.
 class ThemeSettingsTest : public testing::Test {
 protected:
     TTempFolder Prog;
+    TInstalledPlatform<> Platform;
 
     void SetUp() override {
         Prog.Write("tintwick.ini", "[System]\nApp=settings.ini\n");
         SetDisplay(1024, 768);
     }
-    void TearDown() override { SetScreenModeProvider(nullptr); }
 
-    static void SetDisplay(int W, int H) {
-        SetScreenModeProvider([W, H] { return TScreenMode{W, H, 32, 60}; });
-    }
+    void SetDisplay(int W, int H) { Platform->Screen = TScreenMode{W, H, 32, 60}; }
     void Settings(const std::string& Text) const { Prog.Write("settings.ini", Text); }
     void ThemeCopy(const std::string& Folder) const {
         Prog.Write(Folder + "/theme.ini", "[Screen]\nw=1\n");
@@ -300,8 +300,7 @@ TEST(ThemeText, BarsBecomeLineBreaks) {
     EXPECT_EQ(BarsToLineBreaks("none"), "none");
 }
 
-TEST(ScreenMode, DefaultsTo1024x768WithoutAProvider) {
-    SetScreenModeProvider(nullptr);
+TEST(ScreenMode, DefaultsTo1024x768WithoutAPlatform) {
     const TScreenMode Mode = GetScreenMode();
     EXPECT_EQ(Mode.Width, 1024);
     EXPECT_EQ(Mode.Height, 768);

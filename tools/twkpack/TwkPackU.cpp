@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace {
 
@@ -35,20 +36,29 @@ std::string EnglishMessage(const std::string& Key) {
     return Key;
 }
 
-// Routes the core's warnings into a list while a command runs.
+// A command's platform: the core's warnings go into a list, its messages are in English.
+class TCommandPlatform : public TPlatformServices {
+public:
+    explicit TCommandPlatform(std::vector<std::string>& AWarnings) : FWarnings(AWarnings) {}
+    void ShowWarning(const std::string& Text) override { FWarnings.push_back(Text); }
+    std::string LookupMessage(const std::string& Key) override { return EnglishMessage(Key); }
+
+private:
+    std::vector<std::string>& FWarnings;
+};
+
+// Collects the core's warnings while a command runs.
 class TWarningCollector {
 public:
-    TWarningCollector() {
-        SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
-        MessageLookupHook = EnglishMessage;
-    }
-    ~TWarningCollector() {
-        SetWarningHook(nullptr);
-        MessageLookupHook = nullptr;
-    }
+    TWarningCollector()
+        : FPrevious(InstallPlatform(std::make_unique<TCommandPlatform>(Warnings))) {}
+    ~TWarningCollector() { InstallPlatform(std::move(FPrevious)); }
     TWarningCollector(const TWarningCollector&) = delete;
     TWarningCollector& operator=(const TWarningCollector&) = delete;
     std::vector<std::string> Warnings;
+
+private:
+    std::unique_ptr<TPlatformServices> FPrevious;
 };
 
 void Pack(const TTwkPackOptions& Options, std::ostream& Out) {

@@ -1,7 +1,7 @@
 // The start screen and the program's start: which buttons exist, what they do, the skipped
 // start screen and the refusal that ends start-up quietly.
+#include "AppTests.h"
 #include "UiTestHelpers.h"
-#include "UiTests.h"
 
 #include "FixtureTheme.h"
 #include "app/TintwickRun.h"

@@ -1,5 +1,5 @@
-// Runs every UI suite in one application object with the program's error policy.
-#include "UiTests.h"
+// Runs the themed forms' suites in one application object with the program's error policy.
+#include "ThemeUiTests.h"
 
 #include "platform/ApplicationU.h"
 
@@ -9,8 +9,7 @@ int main(int Argc, char** Argv) {
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
     int Failures = 0;
-    for (auto Make : {MakePlatformTests, MakeTextLayoutTests, MakeThemedFormTests, MakeDialogTests,
-                      MakeStartScreenTests, MakeDesktopLanguageTests}) {
+    for (auto Make : {MakeTextLayoutTests, MakeThemedFormTests, MakeDialogTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }

@@ -1,7 +1,7 @@
-// The platform layer: desktop addresses, the control host and the event dispatch's error
-// policy.
+// The platform layer: the Qt platform's messages, desktop addresses, the control host and the
+// event dispatch's error policy.
+#include "ServicesTests.h"
 #include "UiTestHelpers.h"
-#include "UiTests.h"
 
 #include "FixtureTheme.h"
 #include "files/AppUtilsU.h"
@@ -9,7 +9,9 @@
 #include "platform/ApplicationU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
+#include "platform/PlatformU.h"
 #include "platform/ShellU.h"
+#include "theme/ThemeSettingsU.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -64,6 +66,7 @@ protected:
 class TPlatformTests : public QObject {
     Q_OBJECT
 private slots:
+    void messagesComeFromTheLanguageFileOnceRead();
     void documentUrls_data();
     void documentUrls();
     void programFileLookedUpWithoutCase();
@@ -96,6 +99,18 @@ void TPlatformTests::documentUrls_data() {
                                                << "";
     QTest::newRow("empty") << ""
                            << "";
+}
+
+// The core's refusals ("File not found ...", a damaged picture) speak the program's language.
+void TPlatformTests::messagesComeFromTheLanguageFileOnceRead() {
+    TQtPlatform Qt;
+    {
+        TFixtureTheme Fixture; // its language file says msgNoTheme=No theme was found.
+        Fixture.Open();
+        QCOMPARE(Qt.LookupMessage("msgNoTheme"), std::string("No theme was found."));
+    }
+    QVERIFY(ThemeSettings == nullptr);
+    QCOMPARE(Qt.LookupMessage("msgNoTheme"), std::string("msgNoTheme"));
 }
 
 void TPlatformTests::documentUrls() {
@@ -178,8 +193,8 @@ void TPlatformTests::hostServesCaptureBoundsAndCursor() {
     Control.Capture(false);
     QVERIFY(QWidget::mouseGrabber() == nullptr);
 
-    // A tool pointer built by the core reaches the host through the cursor table.
-    InstallCursorTable();
+    // A tool pointer built by the core reaches the host through the Qt platform's cursor
+    // table.
     TColorCursor Tool(5);
     Tool.SetMaskImage(TMonoBitmap(16, 16, false));
     TBitmap Blue(16, 16);

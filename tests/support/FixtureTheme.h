@@ -1,7 +1,8 @@
 // A small program folder written by the tests: settings, language file, a theme with BMP
-// images, and the core hooks pointed at recorders instead of boxes and the desktop.
+// images, and a recording platform instead of boxes and the desktop.
 #pragma once
 
+#include "FakePlatform.h"
 #include "painting/PaintCommonU.h"
 
 #include <QTemporaryDir>
@@ -15,11 +16,15 @@ constexpr TColor OverColor = RGB(40, 50, 60);
 constexpr TColor DownColor = RGB(70, 80, 90);
 
 class TFixtureTheme {
+    // First, so that the recorders below are its own. Its messages come from the language
+    // file once the theme's settings are read, as the program's do.
+    TInstalledPlatform<> FPlatform;
+
 public:
     // Writes tintwick.ini (App=settings.ini, Lang=English), settings.ini choosing
     // themes\test, an empty language file and an empty theme.
     TFixtureTheme();
-    ~TFixtureTheme(); // frees ThemeSettings and restores the hooks
+    ~TFixtureTheme(); // frees ThemeSettings and puts the platform before back
     TFixtureTheme(const TFixtureTheme&) = delete;
     TFixtureTheme& operator=(const TFixtureTheme&) = delete;
 
@@ -37,13 +42,15 @@ public:
     // Creates ThemeSettings over the folder and sets ProgramFolder.
     void Open();
 
+    TRecordingPlatform& Platform() const { return *FPlatform; }
+
     // What the program would have shown or done.
-    std::vector<std::string> Warnings;
-    std::vector<std::string> Opened;
-    std::vector<std::string> Started;
-    std::vector<std::string> Questions;
-    bool AnswerYes = false;
-    bool OpenSucceeds = true; // the desktop can open documents
+    std::vector<std::string>& Warnings = FPlatform->Warnings;
+    std::vector<std::string>& Opened = FPlatform->Opened;
+    std::vector<std::string>& Started = FPlatform->Started;
+    std::vector<std::string>& Questions = FPlatform->Questions;
+    bool& AnswerYes = FPlatform->AnswerYes;
+    bool& OpenSucceeds = FPlatform->OpenSucceeds; // the desktop can open documents
 
 private:
     QTemporaryDir FDir;

@@ -1,4 +1,4 @@
-// The test program folder and the recording hooks.
+// The test program folder and the recording platform.
 #include "FixtureTheme.h"
 
 #include "files/AppUtilsU.h"
@@ -16,27 +16,12 @@ TFixtureTheme::TFixtureTheme() {
     WriteSettings("[System]\nTheme=themes\\test\nShowSplash=1\n");
     WriteLanguage("[Message]\nmsgNoTheme=No theme was found.\n");
     WriteTheme("");
-    SetWarningHook([this](const std::string& Text) { Warnings.push_back(Text); });
-    SetShellServices(TShellServices{[this](const std::string& Path) {
-                                        Opened.push_back(Path);
-                                        return OpenSucceeds;
-                                    },
-                                    [this](const std::string& Path) {
-                                        Started.push_back(Path);
-                                        return 42;
-                                    },
-                                    [this](const std::string& Text) {
-                                        Questions.push_back(Text);
-                                        return AnswerYes;
-                                    }});
+    FPlatform->Messages = ThemeLanguageMessage;
 }
 
 TFixtureTheme::~TFixtureTheme() {
     delete ThemeSettings;
     ThemeSettings = nullptr;
-    MessageLookupHook = nullptr;
-    SetWarningHook(nullptr);
-    SetShellServices(TShellServices{});
 }
 
 std::string TFixtureTheme::Folder() const {

@@ -1,6 +1,6 @@
 // The language follows the desktop: the language file chosen from the locale, the toolkit's
 // own texts in the same language, and the program's messages from the language file.
-#include "UiTests.h"
+#include "AppTests.h"
 
 #include "app/TintwickRun.h"
 #include "app/VxSplashF.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-const std::string DataFolder = TINTWICK_DATA_DIR;
+const std::string DataFolder = TINTWICK_DATA_DIR "/";
 
 // The four locale variables, set for as long as it lives and put back afterwards.
 class TLocaleEnvironment {
@@ -95,7 +95,6 @@ private slots:
 void TDesktopLanguageTests::cleanup() {
     delete ThemeSettings;
     ThemeSettings = nullptr;
-    MessageLookupHook = nullptr;
 }
 
 void TDesktopLanguageTests::languageFromTheLocale_data() {
@@ -185,10 +184,9 @@ void TDesktopLanguageTests::germanDesktopSpeaksGerman() {
 
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this computer has a printer; the no-printer message cannot be seen");
-    SetPrinterFactory(nullptr);
     QString Message;
     try {
-        (void)OpenPrinter();
+        (void)OpenSystemPrinter();
     } catch (const std::runtime_error& Error) {
         Message = QString::fromStdString(Error.what());
     }
@@ -235,10 +233,9 @@ void TDesktopLanguageTests::everyLanguageFollowsItsDesktop() {
 
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this computer has a printer; the no-printer message cannot be seen");
-    SetPrinterFactory(nullptr);
     QString Message;
     try {
-        (void)OpenPrinter();
+        (void)OpenSystemPrinter();
     } catch (const std::runtime_error& Error) {
         Message = QString::fromStdString(Error.what());
     }

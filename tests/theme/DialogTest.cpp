@@ -1,7 +1,7 @@
 // The themed dialogs: Enter on the default button, the close question's answers, the
 // information dialog's subtitle link and its modeless use.
+#include "ThemeUiTests.h"
 #include "UiTestHelpers.h"
-#include "UiTests.h"
 
 #include "FixtureTheme.h"
 #include "theme/DlgCloseF.h"

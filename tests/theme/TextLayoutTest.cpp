@@ -1,5 +1,5 @@
 // Text-area layout: line breaks, word wrap and the ampersand rule.
-#include "UiTests.h"
+#include "ThemeUiTests.h"
 
 #include "theme/TextAreasU.h"
 

@@ -1,7 +1,7 @@
 // The themed form base: the hotspot state table, text-area highlighting, hints, the drag
 // area, keys and the background.
+#include "ThemeUiTests.h"
 #include "UiTestHelpers.h"
-#include "UiTests.h"
 
 #include "FixtureTheme.h"
 #include "platform/CursorTableU.h"
