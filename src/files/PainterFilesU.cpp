@@ -1,17 +1,17 @@
-// Loading pictures into the canvas from files and saving its layers as BMP or GIF. The
-// canvas declares these methods; they live here, above it, beside the formats they use.
+// Loading pictures into the canvas from files and saving its layers as BMP or GIF.
+#include "files/PainterFilesU.h"
+
 #include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "painting/PainterU.h"
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <vector>
 
-void TPainter::LoadFromFile(const std::string& AFileName, bool AAsPicture) {
-    LoadBitmap(LoadImageFile(AFileName), AAsPicture);
+void LoadPainterFile(TPainter& Painter, const std::string& FileName, bool AsPicture) {
+    Painter.LoadBitmap(LoadImageFile(FileName), AsPicture);
 }
 
 namespace {
@@ -45,17 +45,18 @@ std::vector<std::uint8_t> EncodeLayer(const TPainter& Painter, const std::string
 
 } // namespace
 
-void TPainter::SaveToFile(const std::string& AFileName, bool AMaskLayer) const {
-    CreateFolderOf(AFileName);
-    const std::vector<std::uint8_t> Bytes = EncodeLayer(*this, UpperExt(AFileName), AMaskLayer);
+void SavePainterFile(const TPainter& Painter, const std::string& FileName, bool MaskLayer) {
+    CreateFolderOf(FileName);
+    const std::vector<std::uint8_t> Bytes = EncodeLayer(Painter, UpperExt(FileName), MaskLayer);
     if (Bytes.empty())
         return; // not a format the canvas writes
-    WriteFileAtomic(AFileName, Bytes);
+    WriteFileAtomic(FileName, Bytes);
 }
 
-std::string TPainter::SaveToNumberedFile(const std::string& Stem, const std::string& Ext) const {
+std::string SavePainterNumbered(const TPainter& Painter, const std::string& Stem,
+                                const std::string& Ext) {
     CreateFolderOf(Stem);
-    const std::vector<std::uint8_t> Bytes = EncodeLayer(*this, UpperExt(Ext), false);
+    const std::vector<std::uint8_t> Bytes = EncodeLayer(Painter, UpperExt(Ext), false);
     if (Bytes.empty())
         throw std::runtime_error("Cannot save a picture as \"" + Ext + "\"");
     return WriteNumberedFile(Stem, Ext, Bytes.data(), Bytes.size());

@@ -5,6 +5,7 @@
 #include "files/AppUtilsU.h"
 #include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
+#include "files/PainterFilesU.h"
 #include "files/PasswordU.h"
 #include "files/VxCommonU.h"
 #include "painting/RasterOpsU.h"
@@ -319,9 +320,9 @@ void TPaintModel::StoreColoring() {
         return;
     if (!FColoringWriteFailed) {
         try {
-            Painter.SaveToFile(Files->ColorFile, false);
+            SavePainterFile(Painter, Files->ColorFile, false);
             if (FLinesChanged)
-                Painter.SaveToFile(Files->LineFile, true);
+                SavePainterFile(Painter, Files->LineFile, true);
             return;
         } catch (const std::exception&) {
             FColoringWriteFailed = true;
@@ -431,7 +432,7 @@ void TPaintModel::SavePicture() {
     const int Mode = VxIni().SaveMode();
     const std::string Ext = SaveExtensions[Mode == 1 ? 1 : 0];
     const std::string Stem = ChangeFileExt(ExtractFileName(FPicture.FileName()), "");
-    const std::string Path = Painter.SaveToNumberedFile(VxIni().SaveFolder() + Stem, Ext);
+    const std::string Path = SavePainterNumbered(Painter, VxIni().SaveFolder() + Stem, Ext);
     if (!VxIni().ShowSaveDlg())
         return;
     FView.ShowMessage(ThemeSettings->MessageText("capSave"),

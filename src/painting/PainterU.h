@@ -80,19 +80,6 @@ public:
     // The same, taking over the bitmap's memory when it is the picture's size (a page turn
     // then copies no layer).
     void LoadBitmap(TBitmap&& ABitmap, bool AAsPicture);
-    // The three file methods below belong to the files layer, which owns the formats
-    // (files/PainterFilesU.cpp); the canvas itself knows only its layers.
-    // Reads a BMP, GIF or JPEG file by its extension, then LoadBitmap. Errors reach the
-    // caller and leave the canvas unchanged.
-    void LoadFromFile(const std::string& AFileName, bool AAsPicture);
-    // Writes the colour layer (24-bit) or the line mask (1-bit) as .bmp or .gif by the
-    // extension, ignoring case, creating missing folders; any other extension writes
-    // nothing. Throws "Unable to create directory" when the path has no folder part.
-    void SaveToFile(const std::string& AFileName, bool AMaskLayer) const;
-    // Writes the colour layer as Stem + ".001" + Ext, or the first number after it that is
-    // free, never replacing a file (another copy of the program may save at the same time);
-    // returns the name written. Ext is ".bmp" or ".gif".
-    std::string SaveToNumberedFile(const std::string& Stem, const std::string& Ext) const;
     // Prints the colour layer on one page, fitted inside a margin of 200 device pixels,
     // centred and framed. Throws when there is no picture or the printer fails.
     void Print(const std::string& ATitle, TPainterPrinter& Printer) const;

@@ -2,6 +2,7 @@
 #include "PaintingTestUtil.h"
 #include "TempFolder.h"
 #include "files/FileIoU.h"
+#include "files/PainterFilesU.h"
 #include "painting/PainterU.h"
 
 #include <gtest/gtest.h>
@@ -88,12 +89,12 @@ TEST_F(PainterFiles, FileNamesKeepTheirFormatInATurkishLocale) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         const std::string Name = PathOf(Case.Name);
-        P.SaveToFile(Name, false);
+        SavePainterFile(P, Name, false);
         ASSERT_TRUE(fs::exists(Name));
         EXPECT_EQ(Bytes(Name).front(), Case.FirstByte);
         TPainter Back;
-        Back.LoadFromFile(Name, true);
-        Back.LoadFromFile(Name, false);
+        LoadPainterFile(Back, Name, true);
+        LoadPainterFile(Back, Name, false);
         EXPECT_EQ(Back.ColorLayer(), P.ColorLayer());
         fs::remove(Name);
     }
@@ -103,14 +104,14 @@ TEST_F(PainterFiles, BmpKeepsTheColourLayerIn24BitsAndTheMaskIn1Bit) {
     const TPainter P = ColouredPainter(300);
     const std::string Colour = PathOf("new/folder/colour.bmp");
     const std::string Mask = PathOf("new/folder/mask.BMP");
-    P.SaveToFile(Colour, false);
-    P.SaveToFile(Mask, true);
+    SavePainterFile(P, Colour, false);
+    SavePainterFile(P, Mask, true);
     EXPECT_EQ(Bytes(Colour)[28], 24); // bits per pixel of the BMP header
     EXPECT_EQ(Bytes(Mask)[28], 1);
 
     TPainter Back;
-    Back.LoadFromFile(Mask, true);
-    Back.LoadFromFile(Colour, false);
+    LoadPainterFile(Back, Mask, true);
+    LoadPainterFile(Back, Colour, false);
     EXPECT_EQ(Back.PictureWidth(), 50);
     EXPECT_EQ(Back.LineMask(), P.LineMask());
     EXPECT_EQ(Back.ColorLayer(), P.ColorLayer());
@@ -121,14 +122,14 @@ TEST_F(PainterFiles, GifStoresEveryColourExactlyEvenBeyondTwoHundredFiftySix) {
         const TPainter P = ColouredPainter(Colours);
         const std::string Colour = PathOf("kept.Gif");
         const std::string Mask = PathOf("kept_mask.gif");
-        P.SaveToFile(Colour, false);
-        P.SaveToFile(Mask, true);
+        SavePainterFile(P, Colour, false);
+        SavePainterFile(P, Mask, true);
         const auto Written = Bytes(Colour);
         EXPECT_EQ(std::string(Written.begin(), Written.begin() + 3), "GIF");
 
         TPainter Back;
-        Back.LoadFromFile(Mask, true);
-        Back.LoadFromFile(Colour, false);
+        LoadPainterFile(Back, Mask, true);
+        LoadPainterFile(Back, Colour, false);
         EXPECT_EQ(Back.LineMask(), P.LineMask()) << Colours;
         EXPECT_EQ(Back.ColorLayer(), P.ColorLayer()) << Colours;
     }
@@ -136,10 +137,10 @@ TEST_F(PainterFiles, GifStoresEveryColourExactlyEvenBeyondTwoHundredFiftySix) {
 
 TEST_F(PainterFiles, OtherExtensionsWriteNothingAndAPathWithoutFolderIsRefused) {
     const TPainter P = ColouredPainter(0);
-    P.SaveToFile(PathOf("picture.png"), false);
+    SavePainterFile(P, PathOf("picture.png"), false);
     EXPECT_FALSE(fs::exists(PathOf("picture.png")));
     try {
-        P.SaveToFile("picture.gif", false);
+        SavePainterFile(P, "picture.gif", false);
         ADD_FAILURE() << "saved without a folder";
     } catch (const std::exception& E) {
         EXPECT_STREQ(E.what(), "Unable to create directory");
@@ -149,24 +150,24 @@ TEST_F(PainterFiles, OtherExtensionsWriteNothingAndAPathWithoutFolderIsRefused) 
 TEST_F(PainterFiles, ASaveOverwritesAndAFailedLoadLeavesTheCanvasAlone) {
     TPainter P = ColouredPainter(0);
     const std::string Path = PathOf("twice.bmp");
-    P.SaveToFile(Path, false);
+    SavePainterFile(P, Path, false);
     P.SetPaintColor(RGB(0, 0, 255));
     P.FillAt({5, 30});
-    P.SaveToFile(Path, false);
+    SavePainterFile(P, Path, false);
     TPainter Back;
-    Back.LoadFromFile(Path, true);
+    LoadPainterFile(Back, Path, true);
     EXPECT_EQ(Back.ColorAt({5, 30}), RGB(0, 0, 255));
 
     const TBitmap Before = Back.ColorLayer();
-    EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("missing.gif"), true));
+    EXPECT_ANY_THROW(LoadPainterFile(Back, PathOf("missing.gif"), true));
     {
         std::FILE* F = std::fopen(PathOf("broken.gif").c_str(), "wb");
         ASSERT_NE(F, nullptr);
         std::fputs("GIF89a", F);
         std::fclose(F);
     }
-    EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("broken.gif"), true));
-    EXPECT_ANY_THROW(Back.LoadFromFile(PathOf("picture.tif"), true));
+    EXPECT_ANY_THROW(LoadPainterFile(Back, PathOf("broken.gif"), true));
+    EXPECT_ANY_THROW(LoadPainterFile(Back, PathOf("picture.tif"), true));
     EXPECT_EQ(Back.ColorLayer(), Before);
     EXPECT_EQ(Back.PictureWidth(), 50);
 }
@@ -188,7 +189,7 @@ TEST_F(PainterFiles, TwoWritersSavingAtOnceEachKeepTheirOwnNumberedFile) {
         std::string RedName, BlueName;
         auto Save = [&](const TPainter& P, std::string& Name) {
             Start.arrive_and_wait();
-            Name = P.SaveToNumberedFile(Stem, ".gif");
+            Name = SavePainterNumbered(P, Stem, ".gif");
         };
         std::thread First(Save, std::cref(Red), std::ref(RedName));
         std::thread Second(Save, std::cref(Blue), std::ref(BlueName));
@@ -201,7 +202,7 @@ TEST_F(PainterFiles, TwoWritersSavingAtOnceEachKeepTheirOwnNumberedFile) {
               2 * Rounds);
     for (const auto& [Name, Writer] : Writers) {
         TPainter Back;
-        Back.LoadFromFile(Name, true);
+        LoadPainterFile(Back, Name, true);
         EXPECT_EQ(Back.ColorLayer(), Writer->ColorLayer()) << Name;
     }
     EXPECT_TRUE(Writers.count(Stem + ".001.gif") &&

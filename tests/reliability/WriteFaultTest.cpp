@@ -1,6 +1,7 @@
 // Every file the program writes survives a failed write: the writer reports the error and the
 // file that was there before is left byte-for-byte as it was.
 #include "WriteFaultSupport.h"
+#include "files/PainterFilesU.h"
 
 #include "files/VxGraphicU.h"
 #include "painting/PainterU.h"
@@ -38,7 +39,7 @@ TBitmap Drawing() {
 void SavePainter(const std::string& Path, bool MaskLayer) {
     TPainter Painter;
     Painter.LoadBitmap(Drawing(), true);
-    Painter.SaveToFile(Path, MaskLayer);
+    SavePainterFile(Painter, Path, MaskLayer);
 }
 
 std::string FolderOf(const std::string& Path) {
