@@ -19,19 +19,6 @@ namespace {
 
 constexpr const char* FormNameOfChooser = "frmChooser";
 
-// Windows virtual-key codes of the keys the chooser answers.
-enum TKeyCode : int {
-    vkReturn = 13,
-    vkEscape = 27,
-    vkSpace = 32,
-    vkPrior = 33,
-    vkNext = 34,
-    vkLeft = 37,
-    vkUp = 38,
-    vkRight = 39,
-    vkDown = 40,
-};
-
 } // namespace
 
 TfrmChooser::TGridLook TfrmChooser::ReadGridLook(const TIniFile& Theme, TClientSize Form) {

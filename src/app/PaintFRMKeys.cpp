@@ -9,33 +9,6 @@
 
 namespace {
 
-// Windows virtual-key codes of the key table.
-enum TKeyCode : int {
-    vkReturn = 13,
-    vkEscape = 27,
-    vkSpace = 32,
-    vkPrior = 33,
-    vkNext = 34,
-    vkLeft = 37,
-    vkUp = 38,
-    vkRight = 39,
-    vkDown = 40,
-    vkP = 80,
-    vkS = 83,
-    vkY = 89,
-    vkZ = 90,
-    vkAdd = 107,
-    vkSubtract = 109,
-    vkF2 = 113,
-    vkOemPlus = 187,
-    vkOemComma = 188,
-    vkOemMinus = 189,
-    vkOemPeriod = 190,
-    vkOem2 = 191, // "/"
-    vkOem4 = 219, // "["
-    vkOem6 = 221, // "]"
-};
-
 constexpr int FastPointerStep = 8;
 
 bool CtrlAlone(TShiftState Shift) {
