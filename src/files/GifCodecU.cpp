@@ -442,14 +442,21 @@ std::vector<TGifBlock> SplitIntoBlocks(const TBitmap& Image, TIndexBuffer& Index
         Band.Clear();
         BandTop = Bottom;
     };
+    bool AboveInBand = false; // the row above was indexed against the band's table
     for (int Y = 0; Y < Image.Height(); ++Y) {
         const std::uint8_t* Row = Image.Row(Y);
         GifPixelType* Out = Indexes.data() + std::size_t(Y) * std::size_t(W);
+        // Areas of one colour repeat whole rows; such a row takes the indexes of the one above.
+        if (AboveInBand && std::memcmp(Row, Image.Row(Y - 1), 3 * std::size_t(W)) == 0) {
+            std::memcpy(Out, Out - W, std::size_t(W));
+            continue;
+        }
         bool Fits = IndexRow(Row, W, Band, Fresh, Out);
         if (!Fits && Band.Size() > 0) {
             CloseBand(Y);
             Fits = IndexRow(Row, W, Band, Fresh, Out);
         }
+        AboveInBand = Fits;
         if (Fits) {
             for (std::uint32_t Key : Fresh.Colors())
                 Band.Add(Key);

@@ -77,6 +77,15 @@ TBitmap RunsOfColors(int Width, int Height, int Count) {
     return B;
 }
 
+// Each row of Image Times over, as areas of one colour repeat rows.
+TBitmap RepeatRows(const TBitmap& Image, int Times) {
+    TBitmap B(Image.Width(), Image.Height() * Times);
+    for (int Y = 0; Y < B.Height(); ++Y)
+        for (int X = 0; X < B.Width(); ++X)
+            B.SetPixel(X, Y, Image.Pixel(X, Y / Times));
+    return B;
+}
+
 int ColorCount(const TBitmap& B) {
     std::set<TColor> Colors;
     for (int Y = 0; Y < B.Height(); ++Y)
@@ -112,14 +121,17 @@ TEST_P(GifRoundTrip, ReadsBackEveryPixelWithTablesOfAtMost256Colours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, GifRoundTrip,
-    testing::Values(TGifRoundTrip{"OnePixel", BitmapWithColors(1, 1, 1), true},
-                    TGifRoundTrip{"LineArt", BitmapWithColors(13, 7, 2), true},
-                    TGifRoundTrip{"Exactly256", BitmapWithColors(32, 8, 256), true},
-                    TGifRoundTrip{"Just257", BitmapWithColors(257, 3, 257), false},
-                    TGifRoundTrip{"Thousand", BitmapWithColors(40, 25, 1000), false},
-                    TGifRoundTrip{"WideRowsOfManyColours", NumberedBitmap(1000, 3), false},
-                    TGifRoundTrip{"TallAndNoisy", NumberedBitmap(3, 700), false},
-                    TGifRoundTrip{"RunsInManyBands", RunsOfColors(301, 90, 700), false}),
+    testing::Values(
+        TGifRoundTrip{"OnePixel", BitmapWithColors(1, 1, 1), true},
+        TGifRoundTrip{"LineArt", BitmapWithColors(13, 7, 2), true},
+        TGifRoundTrip{"Exactly256", BitmapWithColors(32, 8, 256), true},
+        TGifRoundTrip{"Just257", BitmapWithColors(257, 3, 257), false},
+        TGifRoundTrip{"Thousand", BitmapWithColors(40, 25, 1000), false},
+        TGifRoundTrip{"WideRowsOfManyColours", NumberedBitmap(1000, 3), false},
+        TGifRoundTrip{"TallAndNoisy", NumberedBitmap(3, 700), false},
+        TGifRoundTrip{"RunsInManyBands", RunsOfColors(301, 90, 700), false},
+        TGifRoundTrip{"RepeatedRowsInManyBands", RepeatRows(RunsOfColors(301, 30, 700), 3), false},
+        TGifRoundTrip{"RepeatedRowsOfManyColours", RepeatRows(NumberedBitmap(600, 2), 2), false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Gif, ThousandColourPictureReallyHasThousandColours) {
