@@ -25,6 +25,8 @@ constexpr int ThumbnailWidth = 178;
 constexpr int ThumbnailHeight = 145;
 // Opening should take no more than 50 ms. Reading one shipped picture took about 3 ms of this
 // machine's time when this was written (a busy 2-core machine), so 50 ms is about 16 of those.
+// The GIF reader has since become about eight times faster, which leaves this bar stricter
+// (about 6 ms); it is kept so that the figure stays comparable.
 constexpr double TargetRatio = 16;
 constexpr const char* ShippedPicture = "pictures/animals_cat.twk";
 
