@@ -3,6 +3,7 @@
 // hidden and removed pictures stay, kept apart from the shipped catalogue.
 #include "FakePlatform.h"
 #include "ParentTests.h"
+#include "TempFolder.h"
 #include "Warnings.h"
 
 #include "files/AppUtilsU.h"
@@ -28,16 +29,6 @@
 #include <fstream>
 
 namespace {
-
-void WriteText(const std::string& FileName, const std::string& Text) {
-    std::filesystem::create_directories(std::filesystem::path(FileName).parent_path());
-    std::ofstream(FileName, std::ios::binary) << Text;
-}
-
-std::string ReadText(const std::string& FileName) {
-    std::ifstream In(FileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), {});
-}
 
 // A square outline on a transparent page, with a gap of two pixels in its right side: the
 // fill leaks through it unless the gap is closed.
@@ -107,12 +98,12 @@ void TPicturesPageTests::init() {
     FPlatform = std::make_unique<TInstalledPlatform<>>();
     ProgramFolder = Data();
     UserDataFolder = UserData();
-    WriteText(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
-    WriteText(Data() + "settings.ini", "[Path]\nCatalog=[ProgramFolder]\\pictures\\\n");
-    WriteText(Data() + "tintwick_English.ini",
-              ReadText(std::string(TINTWICK_DATA_DIR) + "tintwick_English.ini"));
+    WriteTextFile(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
+    WriteTextFile(Data() + "settings.ini", "[Path]\nCatalog=[ProgramFolder]\\pictures\\\n");
+    WriteTextFile(Data() + "tintwick_English.ini",
+                  ReadTextFile(std::string(TINTWICK_DATA_DIR) + "tintwick_English.ini"));
     FShippedCatalog = "[Catalog]\nsun.twk=\nhouse.twk=\nboat.twk=\n";
-    WriteText(Data() + "catalog.ini", FShippedCatalog);
+    WriteTextFile(Data() + "catalog.ini", FShippedCatalog);
     for (const char* Name : {"sun.twk", "house.twk", "boat.twk"})
         WritePicture(Name);
     FIniSet = std::make_unique<TIniSet>(Data() + "tintwick");
@@ -187,7 +178,7 @@ void TPicturesPageTests::addedPictureIsInTheBookAndItsFillStaysInside() {
         QCOMPARE(List()->currentRow(), List()->count() - 1);
     }
     QCOMPARE(Texts(List()).mid(3), (QStringList{"Open square", "My square!"}));
-    QCOMPARE(ReadText(Data() + "catalog.ini"), FShippedCatalog);
+    QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
     QVERIFY(!std::filesystem::exists(Data() + "pictures/my_square.twk"));
 }
 
@@ -204,11 +195,11 @@ void TPicturesPageTests::orderHiddenAndRemovedAreKeptPerUser() {
     OpenPage(); // read back afresh
     QCOMPARE(Names(FPage->Catalog()), (std::vector<std::string>{"sun.twk hidden", "boat.twk"}));
     QCOMPARE(VxIni().ReadCatalog(), (std::vector<std::string>{"boat.twk"}));
-    QCOMPARE(ReadText(Data() + "catalog.ini"), FShippedCatalog);
+    QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
     QVERIFY(FileExists(Data() + "pictures/house.twk"));
 
     // A picture shipped later joins at the end; the removed one stays away.
-    WriteText(Data() + "catalog.ini", FShippedCatalog + "kite.twk=\n");
+    WriteTextFile(Data() + "catalog.ini", FShippedCatalog + "kite.twk=\n");
     WritePicture("kite.twk");
     // The paint screen drops a picture whose file has gone; the hidden one stays hidden.
     VxIni().WriteCatalog({"kite.twk"});
@@ -243,7 +234,7 @@ void TPicturesPageTests::exportWritesAPictureFile() {
 
 void TPicturesPageTests::unwritableCatalogueIsSaidAndNothingChanges() {
     // The user's data folder is a file, so nothing can be stored below it.
-    WriteText(FDir.path().toStdString() + "/blocker", "");
+    WriteTextFile(FDir.path().toStdString() + "/blocker", "");
     UserDataFolder = FDir.path().toStdString() + "/blocker/tintwick/";
     OpenPage();
     TWarningCollector Warnings;
@@ -251,7 +242,7 @@ void TPicturesPageTests::unwritableCatalogueIsSaidAndNothingChanges() {
     FPage->MoveSelected(1);
     QCOMPARE(Warnings.Warnings.size(), std::size_t(1));
     QCOMPARE(Texts(List()), (QStringList{"sun", "house", "boat"}));
-    QCOMPARE(ReadText(Data() + "catalog.ini"), FShippedCatalog);
+    QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
 }
 
 std::unique_ptr<QObject> MakePicturesPageTests() {

@@ -2,6 +2,7 @@
 // parent changes lands in the user's file, in one piece, and the program reads it back.
 #include "FakePlatform.h"
 #include "ParentTests.h"
+#include "TempFolder.h"
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
@@ -29,16 +30,6 @@
 #include <regex>
 
 namespace {
-
-void WriteText(const std::string& FileName, const std::string& Text) {
-    std::filesystem::create_directories(std::filesystem::path(FileName).parent_path());
-    std::ofstream(FileName, std::ios::binary) << Text;
-}
-
-std::string ReadText(const std::string& FileName) {
-    std::ifstream In(FileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), {});
-}
 
 const char* const ShippedSettings = R"([System]
 Theme=themes\default_<res>
@@ -101,12 +92,12 @@ void TSettingsPageTests::init() {
     FOldUser = UserSettingsFolder;
     FPlatform = std::make_unique<TInstalledPlatform<>>();
     (*FPlatform)->Documents = FDir.path().toStdString() + "/docs";
-    WriteText(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
-    WriteText(Data() + "settings.ini", ShippedSettings);
-    WriteText(Data() + "tintwick_English.ini", "[Language]\nCode=en\n");
-    WriteText(Data() + "tintwick_German.ini", "[Language]\nCode=de\n");
+    WriteTextFile(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
+    WriteTextFile(Data() + "settings.ini", ShippedSettings);
+    WriteTextFile(Data() + "tintwick_English.ini", "[Language]\nCode=en\n");
+    WriteTextFile(Data() + "tintwick_German.ini", "[Language]\nCode=de\n");
     for (const char* Copy : {"default_800x600", "default_1024x768", "mine"})
-        WriteText(Data() + "themes/" + Copy + "/theme.ini", "[Screen]\n");
+        WriteTextFile(Data() + "themes/" + Copy + "/theme.ini", "[Screen]\n");
     std::filesystem::create_directories(Etc());
     ProgramFolder = Data();
     SystemSettingsFolder = Etc();
@@ -169,7 +160,7 @@ void TSettingsPageTests::changesReachTheProgramThroughTheUserFile() {
     QCOMPARE(Program.SystemIni->ReadString("System", "Theme", ""), std::string("themes\\mine"));
     QCOMPARE(Program.UseRes, std::string("800x600"));
     // Written only where a parent without root may write; no temporary left behind.
-    QCOMPARE(ReadText(Data() + "settings.ini"), std::string(ShippedSettings));
+    QCOMPARE(ReadTextFile(Data() + "settings.ini"), std::string(ShippedSettings));
     QVERIFY(std::filesystem::is_empty(Etc()));
     for (const auto& Entry : std::filesystem::directory_iterator(User()))
         QVERIFY2(!IsStaleTemporary(Entry.path().filename().string()), Entry.path().c_str());
@@ -196,32 +187,32 @@ void TSettingsPageTests::onlyChangedKeysAreWritten() {
 
     Control<QComboBox>("SaveMode")->setCurrentIndex(1);
     QVERIFY(FPage->Save());
-    QCOMPARE(ReadText(User() + "settings.ini"), std::string("[Coloring]\nSaveMode=1\n"));
+    QCOMPARE(ReadTextFile(User() + "settings.ini"), std::string("[Coloring]\nSaveMode=1\n"));
     QVERIFY(!std::filesystem::exists(User() + "tintwick.ini"));
 }
 
 void TSettingsPageTests::computerSettingsShowAndStay() {
-    WriteText(Etc() + "settings.ini", "[Coloring]\nPasswordSave=1\nMaxHistory=40\n");
-    WriteText(User() + "settings.ini", "; mine\n[Coloring]\nMaxHistory=5\n[Other]\nKeep=me\n");
+    WriteTextFile(Etc() + "settings.ini", "[Coloring]\nPasswordSave=1\nMaxHistory=40\n");
+    WriteTextFile(User() + "settings.ini", "; mine\n[Coloring]\nMaxHistory=5\n[Other]\nKeep=me\n");
     Open();
     QVERIFY(Control<QCheckBox>("PasswordSave")->isChecked());
     QCOMPARE(Control<QSpinBox>("MaxHistory")->value(), 5);
     Control<QCheckBox>("PasswordSave")->setChecked(false);
     QVERIFY(FPage->Save());
-    QCOMPARE(ReadText(User() + "settings.ini"),
+    QCOMPARE(ReadTextFile(User() + "settings.ini"),
              std::string("; mine\n[Coloring]\nMaxHistory=5\nPasswordSave=0\n[Other]\nKeep=me\n"));
-    QCOMPARE(ReadText(Etc() + "settings.ini"),
+    QCOMPARE(ReadTextFile(Etc() + "settings.ini"),
              std::string("[Coloring]\nPasswordSave=1\nMaxHistory=40\n"));
 }
 
 void TSettingsPageTests::passwordIsStoredAsHashAndGuardsTheWindow() {
     // An old plain password from the computer's settings.
-    WriteText(Etc() + "settings.ini", "[Coloring]\nParentPassword=old\n");
+    WriteTextFile(Etc() + "settings.ini", "[Coloring]\nParentPassword=old\n");
     Open();
     QVERIFY(FSettings->PasswordIsSet());
     FSettings->SetPassword("new secret");
     QVERIFY(FPage->Save());
-    const std::string UserFile = ReadText(User() + "settings.ini");
+    const std::string UserFile = ReadTextFile(User() + "settings.ini");
     QVERIFY2(UserFile.find("new secret") == std::string::npos, UserFile.c_str());
     QVERIFY(std::regex_search(UserFile, std::regex(R"(ParentPasswordHash=\$y\$\S+)")));
     QVERIFY(UserFile.find("ParentPassword=\n") != std::string::npos);
@@ -260,7 +251,7 @@ void TSettingsPageTests::passwordIsStoredAsHashAndGuardsTheWindow() {
 }
 
 void TSettingsPageTests::failedSaveKeepsTheChanges() {
-    WriteText(FDir.path().toStdString() + "/blocker", "a file where the folder should be");
+    WriteTextFile(FDir.path().toStdString() + "/blocker", "a file where the folder should be");
     UserSettingsFolder = FDir.path().toStdString() + "/blocker/tintwick/";
     Open();
     FSettings->SetValue(ParentKeys::MaxHistory, "3");

@@ -20,19 +20,26 @@ TTempFolder::~TTempFolder() {
 }
 
 std::string TTempFolder::Write(const std::string& Name, const std::string& Text) const {
-    const std::filesystem::path File = Path(Name);
-    std::filesystem::create_directories(File.parent_path());
-    std::ofstream(File, std::ios::binary) << Text;
-    return File.string();
+    WriteTextFile(Path(Name), Text);
+    return Path(Name);
 }
 
 std::string TTempFolder::Read(const std::string& Name) const {
-    std::ifstream In(Path(Name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(In), {});
+    return ReadTextFile(Path(Name));
 }
 
 bool TTempFolder::Exists(const std::string& Name) const {
     return std::filesystem::exists(Path(Name));
+}
+
+void WriteTextFile(const std::string& FileName, const std::string& Text) {
+    std::filesystem::create_directories(std::filesystem::path(FileName).parent_path());
+    std::ofstream(FileName, std::ios::binary) << Text;
+}
+
+std::string ReadTextFile(const std::string& FileName) {
+    std::ifstream In(FileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
 }
 
 void WriteBytes(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {

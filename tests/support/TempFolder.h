@@ -27,6 +27,11 @@ private:
     std::string FPath;
 };
 
+// Whole text files: WriteTextFile makes the file's folders; ReadTextFile is empty when the file
+// is missing.
+void WriteTextFile(const std::string& FileName, const std::string& Text);
+std::string ReadTextFile(const std::string& FileName);
+
 // Whole files as bytes; WriteBytes throws when the file cannot be written.
 void WriteBytes(const std::string& FileName, const std::vector<std::uint8_t>& Bytes);
 std::vector<std::uint8_t> FileBytes(const std::string& FileName);

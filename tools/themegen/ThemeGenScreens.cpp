@@ -88,14 +88,19 @@ void Well(QPainter& P, QRectF Cell, double Fraction, QColor Fill, QColor Rim) {
     P.drawEllipse(C, R, R);
 }
 
+// The screens' common ground: a sky from blue above to warm light below.
+void PaintSky(QPainter& P, const QRect& Area) {
+    QLinearGradient Sky(0, Area.top(), 0, Area.bottom() + 1);
+    Sky.setColorAt(0, Hex(0xBEE7FF));
+    Sky.setColorAt(1, Hex(0xFFF1D0));
+    P.fillRect(Area, Sky);
+}
+
 QImage PaintBackground(const TThemeLayout& L) {
     QImage Img(L.Width, L.Height, QImage::Format_RGB32);
     QPainter P(&Img);
     P.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient Sky(0, 0, 0, L.Height);
-    Sky.setColorAt(0, Hex(0xBEE7FF));
-    Sky.setColorAt(1, Hex(0xFFF1D0));
-    P.fillRect(Img.rect(), Sky);
+    PaintSky(P, Img.rect());
     const double U = L.U;
     for (const QRect& R : {L.TopBar, L.LeftBar, L.RightBar, L.BottomBar})
         Panel(P, R, U);
@@ -121,10 +126,7 @@ QImage ChooserBackground(const TThemeLayout& L) {
     QImage Img(L.Width, L.Height, QImage::Format_RGB32);
     QPainter P(&Img);
     P.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient Sky(0, 0, 0, L.Height);
-    Sky.setColorAt(0, Hex(0xBEE7FF));
-    Sky.setColorAt(1, Hex(0xFFF1D0));
-    P.fillRect(Img.rect(), Sky);
+    PaintSky(P, Img.rect());
     const double U = L.U;
     const int M = int(std::lround(6 * U));
     Panel(P, QRect(M, M, L.Width - 2 * M, int(std::lround(58 * U)) - M), U);
