@@ -125,18 +125,29 @@ TProgramPlaces FindProgramPlaces(const std::string& ExePath) {
     return Places;
 }
 
+namespace {
+
+// The program's folder under an XDG base folder: $Variable when absolute, else HomeBase under
+// $HOME; empty without a home.
+std::string XdgProgramFolder(const char* Variable, const char* HomeBase) {
+    std::string Base = EnvOrEmpty(Variable);
+    if (Base.empty() || Base.front() != '/')
+        Base = EnvOrEmpty("HOME").empty() ? std::string() : EnvOrEmpty("HOME") + HomeBase;
+    return Base.empty() ? std::string() : WithTrailingSlash(Base) + "tintwick/";
+}
+
+} // namespace
+
 std::string UserSettingsFolderOfEnvironment() {
-    std::string Config = EnvOrEmpty("XDG_CONFIG_HOME");
-    if (Config.empty() || Config.front() != '/')
-        Config = EnvOrEmpty("HOME").empty() ? std::string() : EnvOrEmpty("HOME") + "/.config";
-    return Config.empty() ? std::string() : WithTrailingSlash(Config) + "tintwick/";
+    return XdgProgramFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 std::string UserDataFolderOfEnvironment() {
-    std::string Data = EnvOrEmpty("XDG_DATA_HOME");
-    if (Data.empty() || Data.front() != '/')
-        Data = EnvOrEmpty("HOME").empty() ? std::string() : EnvOrEmpty("HOME") + "/.local/share";
-    return Data.empty() ? std::string() : WithTrailingSlash(Data) + "tintwick/";
+    return XdgProgramFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string UserCacheFolderOfEnvironment() {
+    return XdgProgramFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 void InitProgramFolders() {

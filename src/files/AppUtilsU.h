@@ -40,6 +40,8 @@ struct TProgramPlaces {
 TProgramPlaces FindProgramPlaces(const std::string& ExePath);
 // $XDG_CONFIG_HOME/tintwick/ (when absolute), else ~/.config/tintwick/; empty without a home.
 std::string UserSettingsFolderOfEnvironment();
+// $XDG_CACHE_HOME/tintwick/ (when absolute), else ~/.cache/tintwick/; empty without a home.
+std::string UserCacheFolderOfEnvironment();
 // ProgramFolder and the settings folders from ExeFileName.
 void InitProgramFolders();
 // The user's folders, as the installed platform names them.

@@ -1,6 +1,7 @@
 // Making thumbnails with the engine's own reduction, and keeping them in the cache folder.
 #include "model/ThumbnailsU.h"
 
+#include "files/AppUtilsU.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
@@ -8,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -100,14 +100,8 @@ TBitmap MakeThumbnail(const TThumbnailSource& Source, int Width, int Height) {
 }
 
 std::string DefaultThumbnailFolder() {
-    std::string Base;
-    if (const char* Cache = std::getenv("XDG_CACHE_HOME"); Cache && Cache[0] == '/')
-        Base = Cache;
-    else if (const char* Home = std::getenv("HOME"); Home && Home[0] == '/')
-        Base = std::string(Home) + "/.cache";
-    if (Base.empty())
-        return "";
-    return Base + "/tintwick/thumbnails/";
+    const std::string Cache = UserCacheFolderOfEnvironment();
+    return Cache.empty() ? std::string() : Cache + "thumbnails/";
 }
 
 TThumbnailCache::TThumbnailCache(std::string Folder, int Width, int Height)
