@@ -2,6 +2,7 @@
 #include "lineart/PictureMakingU.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/VxGraphicU.h"
@@ -13,10 +14,7 @@
 namespace {
 
 std::string LowerExt(const std::string& FileName) {
-    std::string Ext = ExtractFileExt(FileName);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
-    return Ext;
+    return LowerAscii(ExtractFileExt(FileName));
 }
 
 void CheckTextLength(const std::string& What, const std::string& Text, std::size_t Limit) {

@@ -1,6 +1,7 @@
 // The parent's catalogue edits over the program's catalogue files.
 #include "parent/ParentCatalogU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 
 #include <algorithm>
@@ -91,16 +92,11 @@ std::string TParentCatalog::NewName(const std::string& Title) const {
         Stem.pop_back();
     if (Stem.empty())
         Stem = "picture";
-    auto Lower = [](std::string Text) {
-        std::transform(Text.begin(), Text.end(), Text.begin(),
-                       [](unsigned char C) { return char(std::tolower(C)); });
-        return Text;
-    };
     // Unique in any letter case, among the book's names, the shipped ones (removed ones may
     // come back) and the files already there.
     auto Taken = [&](const std::string& Name) {
         for (const TParentPicture& Picture : FPictures)
-            if (Lower(Picture.Name) == Name)
+            if (SameTextAscii(Picture.Name, Name))
                 return true;
         return FCatalog.IsShipped(Name) || FileExists(FCatalog.OwnPictureFolder() + Name);
     };

@@ -1,6 +1,7 @@
 // The shipped and the user's catalogue merged, and the user's written back.
 #include "settings/PictureCatalogU.h"
 
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
 
@@ -16,10 +17,7 @@ constexpr const char* RemovedSection = "Removed";
 
 // Catalogue names are file names looked up without regard to case.
 std::string Folded(const std::string& Name) {
-    std::string Out = NativePath(Name);
-    std::transform(Out.begin(), Out.end(), Out.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
-    return Out;
+    return LowerAscii(NativePath(Name));
 }
 
 bool IsHiddenValue(const std::optional<std::string>& Value) {
