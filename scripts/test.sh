@@ -22,8 +22,7 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 # Static checks (.clang-tidy) over the core's sources; the Qt layers are left out to keep the
 # run short. Any finding fails.
 core_sources=$(git ls-files 'src/painting/*.cpp' 'src/files/*.cpp' 'src/palettes/*.cpp' \
-    'src/settings/*.cpp' 'src/model/*.cpp' 'src/lineart/*.cpp' src/theme/ThemeSettingsU.cpp \
-    src/theme/ScreenModeU.cpp)
+    'src/settings/*.cpp' 'src/model/*.cpp' 'src/lineart/*.cpp' 'src/theme/*.cpp')
 # shellcheck disable=SC2086 # one file name per word
 run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" $core_sources
 

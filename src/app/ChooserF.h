@@ -4,8 +4,8 @@
 // model's (TPictureChooser).
 #pragma once
 
+#include "forms/GraphicDlgF.h"
 #include "model/PictureChooserU.h"
-#include "theme/GraphicDlgF.h"
 
 #include <QImage>
 #include <QRect>

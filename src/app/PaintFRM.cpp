@@ -7,13 +7,13 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/VxCommonU.h"
+#include "forms/DlgCloseF.h"
+#include "forms/DlgInfoF.h"
+#include "forms/GraphicDlgF.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/PointerU.h"
 #include "platform/SoundPlayerU.h"
-#include "theme/DlgCloseF.h"
-#include "theme/DlgInfoF.h"
-#include "theme/GraphicDlgF.h"
 
 #include <QApplication>
 #include <QCloseEvent>

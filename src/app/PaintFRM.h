@@ -3,9 +3,9 @@
 // model's actions; shows the dialogs.
 #pragma once
 
+#include "forms/BaseF.h"
 #include "model/PaintModelU.h"
 #include "palettes/ColorCursorU.h"
-#include "theme/BaseF.h"
 
 #include <QEvent>
 

@@ -2,9 +2,9 @@
 #include "app/PaintFRM.h"
 
 #include "files/VxCommonU.h"
+#include "forms/DlgInfoF.h"
 #include "platform/ParentPasswordU.h"
 #include "platform/PrinterU.h"
-#include "theme/DlgInfoF.h"
 
 #include <QCoreApplication>
 

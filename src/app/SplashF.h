@@ -2,7 +2,7 @@
 // settings skip the start screen, runs the paint screen at once and asks to be closed.
 #pragma once
 
-#include "theme/GraphicDlgF.h"
+#include "forms/GraphicDlgF.h"
 
 class TfrmSplash : public TfrmGraphicDlg {
     Q_OBJECT

@@ -9,12 +9,12 @@
 #include "files/ImageFilesU.h"
 #include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
+#include "forms/DlgCloseF.h"
+#include "forms/DlgInfoF.h"
 #include "platform/ControlHostU.h"
 #include "platform/ParentPasswordU.h"
 #include "platform/PrinterU.h"
 #include "platform/SoundPlayerU.h"
-#include "theme/DlgCloseF.h"
-#include "theme/DlgInfoF.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -8,11 +8,11 @@
 #include "files/ImageFilesU.h"
 #include "files/PasswordU.h"
 #include "files/VxCommonU.h"
+#include "forms/DlgInfoF.h"
 #include "painting/ColorU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/PointerU.h"
-#include "theme/DlgInfoF.h"
 
 #include <QAccessible>
 #include <QApplication>

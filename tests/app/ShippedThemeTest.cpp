@@ -8,10 +8,10 @@
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "forms/BaseFHint.h"
+#include "forms/DlgCloseF.h"
+#include "forms/DlgInfoF.h"
 #include "platform/QtConvertU.h"
-#include "theme/BaseFHint.h"
-#include "theme/DlgCloseF.h"
-#include "theme/DlgInfoF.h"
 #include "theme/ScreenModeU.h"
 #include "theme/ThemeSettingsU.h"
 

@@ -4,8 +4,8 @@
 #include "LanguageFiles.h"
 
 #include "files/AppUtilsU.h"
+#include "forms/TextAreasU.h"
 #include "platform/QtConvertU.h"
-#include "theme/TextAreasU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QFontInfo>

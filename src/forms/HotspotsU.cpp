@@ -1,5 +1,5 @@
 // Hotspot images, drawing, state and the list's look-ups.
-#include "theme/HotspotsU.h"
+#include "forms/HotspotsU.h"
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"

@@ -1,5 +1,5 @@
 // Enter on the default button and placement of the themed dialogs.
-#include "theme/GraphicDlgF.h"
+#include "forms/GraphicDlgF.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // The information dialog.
-#include "theme/DlgInfoF.h"
+#include "forms/DlgInfoF.h"
 
 #include <QString>
 

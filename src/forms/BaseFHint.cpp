@@ -1,5 +1,5 @@
 // The hint popup: measured and drawn with the same font and wrapping rules.
-#include "theme/BaseFHint.h"
+#include "forms/BaseFHint.h"
 
 #include "platform/QtConvertU.h"
 

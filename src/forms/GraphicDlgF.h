@@ -2,7 +2,7 @@
 // and the window opens centred over its owner, or on the screen when it has none.
 #pragma once
 
-#include "theme/BaseF.h"
+#include "forms/BaseF.h"
 
 class TfrmGraphicDlg : public TfrmBaseGfx {
     Q_OBJECT

@@ -1,10 +1,10 @@
 // Qt's accessibility interfaces for the themed forms: the form reports its child widgets and
 // then one item interface per painted item, each looked up afresh by its place in the list,
 // so a reloaded theme never leaves an interface pointing at a gone hotspot.
-#include "theme/FormAccessibleU.h"
+#include "forms/FormAccessibleU.h"
 
 #include "files/AppUtilsU.h"
-#include "theme/BaseF.h"
+#include "forms/BaseF.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -3,9 +3,9 @@
 // pointer button or by key, a drag area that moves the window, and modal results.
 #pragma once
 
-#include "theme/FormAccessibleU.h"
-#include "theme/HotspotsU.h"
-#include "theme/TextAreasU.h"
+#include "forms/FormAccessibleU.h"
+#include "forms/HotspotsU.h"
+#include "forms/TextAreasU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QDialog>

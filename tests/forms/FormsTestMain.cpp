@@ -1,5 +1,5 @@
 // Runs the themed forms' suites in one application object with the program's error policy.
-#include "ThemeUiTests.h"
+#include "FormsTests.h"
 
 #include "platform/ApplicationU.h"
 

@@ -1,5 +1,5 @@
 // The full-screen backdrop behind a screen.
-#include "theme/ScreenBackdropU.h"
+#include "forms/ScreenBackdropU.h"
 
 #include <QEvent>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 // The themed yes/no dialog that asks whether to close the paint screen.
 #pragma once
 
-#include "theme/GraphicDlgF.h"
+#include "forms/GraphicDlgF.h"
 
 class TdlgClose : public TfrmGraphicDlg {
     Q_OBJECT

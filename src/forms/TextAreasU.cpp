@@ -1,8 +1,8 @@
 // Text-area layout and drawing, state and the list's look-ups.
-#include "theme/TextAreasU.h"
+#include "forms/TextAreasU.h"
 
+#include "forms/HotspotsU.h"
 #include "platform/QtConvertU.h"
-#include "theme/HotspotsU.h"
 
 #include <QFontMetrics>
 #include <QPainter>

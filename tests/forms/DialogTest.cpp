@@ -1,11 +1,11 @@
 // The themed dialogs: Enter on the default button, the close question's answers, the
 // information dialog's subtitle link and its modeless use.
-#include "ThemeUiTests.h"
+#include "FormsTests.h"
 #include "UiTestHelpers.h"
 
 #include "FixtureTheme.h"
-#include "theme/DlgCloseF.h"
-#include "theme/DlgInfoF.h"
+#include "forms/DlgCloseF.h"
+#include "forms/DlgInfoF.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The themed information dialog (title, prompt, subtitle, OK) and the calls that show it.
 #pragma once
 
-#include "theme/GraphicDlgF.h"
+#include "forms/GraphicDlgF.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-// The themed forms' test suites, run one after another by ThemeUiTestMain.
+// The themed forms' test suites, run one after another by FormsTestMain.
 #pragma once
 
 #include <QObject>

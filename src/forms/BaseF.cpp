@@ -1,12 +1,12 @@
 // Construction from the theme, painting, pointer and key handling of the themed form base.
-#include "theme/BaseF.h"
+#include "forms/BaseF.h"
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "forms/BaseFHint.h"
+#include "forms/ScreenBackdropU.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
-#include "theme/BaseFHint.h"
-#include "theme/ScreenBackdropU.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>

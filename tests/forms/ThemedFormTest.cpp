@@ -1,13 +1,13 @@
 // The themed form base: the hotspot state table, text-area highlighting, hints, the drag
 // area, keys and the background.
-#include "ThemeUiTests.h"
+#include "FormsTests.h"
 #include "UiTestHelpers.h"
 
 #include "FixtureTheme.h"
+#include "forms/BaseF.h"
+#include "forms/BaseFHint.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
-#include "theme/BaseF.h"
-#include "theme/BaseFHint.h"
 
 #include <QScreen>
 #include <QTest>

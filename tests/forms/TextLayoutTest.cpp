@@ -1,7 +1,7 @@
 // Text-area layout: line breaks, word wrap and the ampersand rule.
-#include "ThemeUiTests.h"
+#include "FormsTests.h"
 
-#include "theme/TextAreasU.h"
+#include "forms/TextAreasU.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The close question.
-#include "theme/DlgCloseF.h"
+#include "forms/DlgCloseF.h"
 
 TdlgClose::TdlgClose(QWidget* Owner) : TfrmGraphicDlg("dlgClose", Owner) {
     const std::string N = FormName();
