@@ -44,7 +44,7 @@ TTextSpec Text(std::string Name, QRect Rect, int Height, bool Bold, QColor Color
 }
 
 // A column of buttons of the given heights, centred in Bar; in a tall bar the buttons and
-// gaps grow a little so the column does not look lost.
+// gaps grow a little so the column does not look lost, and in a short one they shrink to fit.
 std::vector<QRect> Column(const QRect& Bar, int Width, std::vector<int> Heights,
                           std::vector<int> Gaps) {
     auto Sum = [&] {
@@ -53,7 +53,8 @@ std::vector<QRect> Column(const QRect& Bar, int Width, std::vector<int> Heights,
             Total += Heights[i] + (i + 1 < Heights.size() ? Gaps[i] : 0);
         return Total;
     };
-    const double Grow = std::clamp(Bar.height() * 0.9 / Sum(), 1.0, 1.15);
+    const double Grow = Sum() > Bar.height() ? double(Bar.height()) / Sum()
+                                             : std::clamp(Bar.height() * 0.9 / Sum(), 1.0, 1.15);
     for (int& H : Heights)
         H = int(H * Grow);
     for (int& G : Gaps)
