@@ -233,10 +233,10 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
         OpenChooser();
         break;
     default:
-        if (Id >= paSize0 && Id < paFill)
+        if (Id >= paSize0 && Id < paSize0 + int(BrushSizes.size()))
             SelectSize(&HotSpot);
-        else if (Id >= paFill && Id <= paTap)
-            Model.SelectTool(ToolHotspotModes[std::size_t(Id - paFill)]);
+        else if (const TToolTraits* Tool = ToolOfAction(Id))
+            Model.SelectTool(Tool->Mode);
         break;
     }
 }

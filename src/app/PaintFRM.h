@@ -6,6 +6,7 @@
 #include "forms/BaseF.h"
 #include "model/PaintModelU.h"
 #include "palettes/ColorCursorU.h"
+#include "settings/VxCommonU.h"
 
 #include <QEvent>
 
@@ -21,7 +22,8 @@ class TControlHost;
 class TEffectPlayer;
 class TKeyboardPointer;
 
-// The 27 action hotspots by id; the theme names each "frmPaint" + PaintHotspotNames[id].
+// The screen's own action hotspots by id; the theme names each "frmPaint" +
+// PaintHotspotNames[id]. The tools' buttons have the ids of their rows (ToolAction).
 enum TPaintAction : int {
     paStop,
     paPrevPic,
@@ -32,22 +34,20 @@ enum TPaintAction : int {
     paPrint,
     paInfo,
     paUndo,
-    paRedo,
     paZoomOut,
     paZoomIn,
-    paChoose,
     paSize0, // "Size0" to "Size6": paSize0 + 0 to paSize0 + 6
-    paFill = paSize0 + 7,
-    paBrush,
-    paMBrush,
-    paDropper,
-    paMarker,
-    paEraser,
-    paTap,
-    paCount
+    paRedo = 25,
+    paChoose,
+    paCount = int(PaintHotspotCount)
 };
+static_assert(paSize0 + int(BrushSizes.size()) == ToolTable.front().ActionId);
 
-constexpr int ToolCursorCount = 12;
+// The hotspot id of a tool's button.
+constexpr int ToolAction(TPaintMode Mode) {
+    return ToolTraits(Mode).ActionId;
+}
+
 constexpr int MaxScaleFactor = 8;
 
 class TfrmPaint : public TfrmBaseGfx, public TPaintView {
@@ -83,8 +83,8 @@ public:
     std::unique_ptr<TKeyboardPointer> KeyPointer; // the arrows' pointer
     int KeyMoveX = 0;
     int KeyMoveY = 0;
-    std::array<std::unique_ptr<TColorCursor>, ToolCursorCount> Cursors;
-    std::array<TPoint, ToolCursorCount> ColorPoints{};
+    std::array<std::unique_ptr<TColorCursor>, ToolPointerCount> Cursors;
+    std::array<TPoint, ToolPointerCount> ColorPoints{};
     std::array<std::unique_ptr<TEffectPlayer>, seCount> Sounds;
     TTextArea* TitleArea = nullptr;
     TTextArea* AuthorArea = nullptr;

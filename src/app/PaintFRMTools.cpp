@@ -17,8 +17,8 @@ bool UseImageCursors() {
 } // namespace
 
 void TfrmPaint::ShowSelection(TPaintMode Tool, int SizeIndex) {
-    for (int I = 0; I < int(ToolHotspotModes.size()); ++I)
-        ActionSpots[std::size_t(paFill + I)]->SetSelected(ToolHotspotModes[std::size_t(I)] == Tool);
+    for (const TToolTraits& Row : ToolTable)
+        ActionSpots[std::size_t(Row.ActionId)]->SetSelected(Row.Mode == Tool);
     for (int I = 0; I < int(BrushSizes.size()); ++I)
         ActionSpots[std::size_t(paSize0 + I)]->SetSelected(I == SizeIndex);
 }
@@ -61,7 +61,7 @@ void TfrmPaint::LoadCursors() {
     const TIniFile& Theme = *ThemeSettings->ThemeIni;
     if (UseImageCursors()) {
         for (std::size_t I = 0; I < Cursors.size(); ++I) {
-            const std::string Stem = CursorNames[I];
+            const std::string Stem = ToolPointerName(int(I));
             auto Cursor = std::make_unique<TColorCursor>(int(I) + 1);
             const std::string MaskFile = ThemeSettings->ThemeFile("Cursors", Stem + "M.bmp");
             const std::string ColorFile = ThemeSettings->ThemeFile("Cursors", Stem + "C.bmp");

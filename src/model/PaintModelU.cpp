@@ -191,7 +191,7 @@ void TPaintModel::PainterSetPaintColor(TColor Color) {
         return;
     for (const TToolTraits& Tool : ToolTable)
         if (Tool.TintedByPaint)
-            FView.TintPointer(Tool.Pointer, Color);
+            FView.TintPointer(FirstPointer(Tool.Mode), Color);
 }
 
 // ---- What the controls report -------------------------------------------------------------
@@ -274,7 +274,7 @@ void TPaintModel::SetDropper(int Level, TColor Color) {
     FDropperColor = Color;
     if (!UseImageCursors())
         return;
-    const int Pointer = ToolTraits(pmDropper).Pointer + Level;
+    const int Pointer = FirstPointer(pmDropper) + Level;
     if (Level > 0)
         FView.TintPointer(Pointer, FDropperColor);
     if (ToolTraits(Painter.PaintMode()).Press == TToolPress::Pick)
@@ -296,6 +296,6 @@ void TPaintModel::FillDropper(TColor Color) {
 void TPaintModel::ShowPointer() {
     const TToolTraits& Tool = ToolTraits(Painter.PaintMode());
     const int Level = Tool.Press == TToolPress::Pick ? FDropperLevel : 0;
-    FView.ShowToolPointer(Tool.Pointer + Level, Tool.PaletteClick != TBlobClick::None,
+    FView.ShowToolPointer(FirstPointer(Tool.Mode) + Level, Tool.PaletteClick != TBlobClick::None,
                           Tool.MixerClick != TBlobClick::None);
 }

@@ -18,6 +18,8 @@
 #include <vector>
 
 constexpr int DropperFull = 5;
+// The dropper has a pointer for each level, empty to full.
+static_assert(ToolTraits(pmDropper).Pointers == DropperFull + 1);
 
 // What the model asks of the screen.
 class TPaintView {

@@ -139,20 +139,20 @@ void TPainter::StrokeTo(TPoint P) {
 
     const TToolTraits& Tool = ToolTraits(FPaintMode);
     switch (Tool.Ink) {
-    case TStrokeInk::Paint:
+    case TToolInk::Paint:
         if (Tool.Press == TToolPress::MaskedStroke)
             PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode, FRegionMask);
         else
             PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode);
         break;
-    case TStrokeInk::Outline:
+    case TToolInk::Outline:
         PaintSpans(FLineMask, FStrokeSpans, false);
         break;
-    case TStrokeInk::Erase: // rubs back to white whatever the mix mode
+    case TToolInk::Erase: // rubs back to white whatever the mix mode
         PaintSpans(FLineMask, FStrokeSpans, true);
         PaintSpans(FColorLayer, FStrokeSpans, clWhite, mmOver);
         break;
-    case TStrokeInk::None:
+    case TToolInk::None:
         break;
     }
     FLastPoint = P;

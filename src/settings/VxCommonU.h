@@ -5,6 +5,7 @@
 
 #include "files/IniFileU.h"
 #include "painting/PaintCommonU.h"
+#include "painting/ToolTableU.h"
 #include "settings/PictureCatalogU.h"
 
 #include <array>
@@ -14,24 +15,43 @@
 
 class TPaintPalettes;
 
-// Index = hotspot number of the paint screen.
-inline constexpr std::array<const char*, 27> PaintHotspotNames = {
-    "Stop",  "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",    "Print",  "Info",   "Undo",
-    "Redo",  "ZoomOut", "ZoomIn",  "Choose",  "Size0",   "Size1",   "Size2",  "Size3",  "Size4",
-    "Size5", "Size6",   "Fill",    "Brush",   "MBrush",  "Dropper", "Marker", "Eraser", "Tap"};
+// The paint screen's actions other than the tools, by hotspot id. Ids 0 to 24 are those
+// themes were written for (a theme's generic hotspots act by their place in its list), with
+// the tools at 18 to 24; later actions and tools take ids after the last.
+struct TScreenActionName {
+    int Id;
+    const char* Name;
+};
+inline constexpr std::array<TScreenActionName, 20> ScreenActionNames = {{
+    {0, "Stop"},    {1, "PrevPic"}, {2, "NextPic"}, {3, "PrevPal"}, {4, "NextPal"},
+    {5, "Save"},    {6, "Print"},   {7, "Info"},    {8, "Undo"},    {9, "ZoomOut"},
+    {10, "ZoomIn"}, {11, "Size0"},  {12, "Size1"},  {13, "Size2"},  {14, "Size3"},
+    {15, "Size4"},  {16, "Size5"},  {17, "Size6"},  {25, "Redo"},   {26, "Choose"},
+}};
+inline constexpr std::size_t PaintHotspotCount = ScreenActionNames.size() + ToolTable.size();
+// Index = hotspot id of the paint screen: the screen's actions and the tools' buttons.
+inline constexpr std::array<const char*, PaintHotspotCount> PaintHotspotNames = [] {
+    std::array<const char*, PaintHotspotCount> Names{};
+    for (const TScreenActionName& Action : ScreenActionNames)
+        Names[std::size_t(Action.Id)] = Action.Name;
+    for (const TToolTraits& Tool : ToolTable)
+        Names[std::size_t(Tool.ActionId)] = Tool.Name;
+    return Names;
+}();
+// Every id from 0 up has its one hotspot: an id used twice leaves another one empty.
+static_assert([] {
+    for (const char* Name : PaintHotspotNames)
+        if (!Name)
+            return false;
+    return true;
+}());
 // The brush width chosen by "Size0" to "Size6".
 inline constexpr std::array<int, 7> BrushSizes = {2, 4, 6, 8, 12, 20, 30};
-// The tool chosen by "Fill" to "Tap" (hotspots 20 to 26).
-inline constexpr std::array<TPaintMode, 7> ToolHotspotModes = {
-    pmFill, pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap};
 // Index = sound number.
 inline constexpr std::array<const char*, 11> SoundNames = {
     "DropperIn", "DropperOut", "Splash",     "StrokeUp", "StrokeDown", "GetPaint",
     "Wash",      "PageTurn",   "ToolChange", "Undo",     "Redo"};
-// Index = cursor number - 1.
-inline constexpr std::array<const char*, 12> CursorNames = {
-    "Fill",     "Brush",    "MBrush",   "Dropper0", "Dropper1", "Dropper2",
-    "Dropper3", "Dropper4", "Dropper5", "Marker",   "Eraser",   "Tap"};
+static_assert(SoundNames.size() == seCount);
 // More blobs than any theme screen can show; "PalSize" and "MixSize" are cut to it, so a
 // mistyped size cannot take the memory of a hundred million colours.
 inline constexpr int MaxBlobCount = 256;

@@ -169,7 +169,7 @@ TPaintFixture::~TPaintFixture() {
     SetUserStore(nullptr);
 }
 
-// The 25 action buttons in a row along the top, the page in the middle, four palette blobs
+// The action buttons in a row along the top, the page in the middle, four palette blobs
 // and three mixer blobs at the bottom, and 8 x 8 tool pointers.
 void TPaintFixture::WriteTheme() {
     std::string Theme = "[Screen]\nw=" + std::to_string(FScreen.Width) +
@@ -191,8 +191,8 @@ void TPaintFixture::WriteTheme() {
     FTheme.WriteFile("themes/test/frmPaintPal.gif", GifBytes(40, 10, RGB(200, 200, 200)));
     FTheme.WriteFile("themes/test/frmPaintMix.gif", GifBytes(30, 10, RGB(200, 200, 200)));
 
-    for (const char* Name : CursorNames) {
-        const std::string Stem = Name;
+    for (int Pointer = 0; Pointer < ToolPointerCount; ++Pointer) {
+        const std::string Stem = ToolPointerName(Pointer);
         Theme += Section("CursorPoint" + Stem, 1, 1) + Section("ColorPoint" + Stem, 4, 4);
         TMonoBitmap Mask(8, 8, false);
         TMemorySink MaskBytes;

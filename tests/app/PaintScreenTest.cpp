@@ -133,10 +133,10 @@ void TPaintScreenTests::hotspotsRouteById() {
                          [I](TfrmPaint& S, TPaintFixture&) {
                              return S.Painter.BrushSize() == BrushSizes[std::size_t(I)];
                          }});
-    for (int I = 0; I < 7; ++I)
-        Cases.push_back({paFill + I, [](TfrmPaint& S) { S.Painter.SetPaintMode(pmTap); },
-                         [I](TfrmPaint& S, TPaintFixture&) {
-                             return S.Painter.PaintMode() == ToolHotspotModes[std::size_t(I)];
+    for (const TToolTraits& Tool : ToolTable)
+        Cases.push_back({Tool.ActionId, [](TfrmPaint& S) { S.Painter.SetPaintMode(pmTap); },
+                         [Mode = Tool.Mode](TfrmPaint& S, TPaintFixture&) {
+                             return S.Painter.PaintMode() == Mode;
                          }});
 
     WritePictures(ThreePictures);
@@ -397,7 +397,7 @@ void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
     QVERIFY(Screen->Model.Started());
     QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
     QCOMPARE(Screen->Painter.PaintMode(), pmFill);
-    QVERIFY(Screen->ActionSpots[paFill]->Selected());
+    QVERIFY(Screen->ActionSpots[ToolAction(pmFill)]->Selected());
     QCOMPARE(F->Sounds, std::vector<std::string>{"play ToolChange"});
 }
 
@@ -514,7 +514,9 @@ void TPaintScreenTests::soundRequests() {
          {"stop StrokeUp"}},
         {"undo", [](TfrmPaint& S) { ClickHotSpot(S, paUndo); }, {"play Undo"}},
         {"undo with nothing to undo", [](TfrmPaint& S) { ClickHotSpot(S, paUndo); }, {}},
-        {"brush tool", [](TfrmPaint& S) { ClickHotSpot(S, paBrush); }, {"play ToolChange"}},
+        {"brush tool",
+         [](TfrmPaint& S) { ClickHotSpot(S, ToolAction(pmBrush)); },
+         {"play ToolChange"}},
         {"stroke",
          [](TfrmPaint& S) {
              StrokePainter(S, LeftArea, TPoint{10, 10});

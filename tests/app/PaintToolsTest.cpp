@@ -110,9 +110,10 @@ void TPaintToolTests::pointersShowWhereAClickDoesNothing() {
         int Painter, Mixer, Palette;
     };
     const std::vector<TCase> Cases = {
-        {paFill, 1, 1, 1},     {paBrush, 2, 2, 2},         {paMBrush, 3, 3, 3},
-        {paDropper, 4, 4, 4},  {paMarker, 10, crNo, crNo}, {paEraser, 11, crNo, crNo},
-        {paTap, 12, 12, crNo},
+        {ToolAction(pmFill), 1, 1, 1},          {ToolAction(pmBrush), 2, 2, 2},
+        {ToolAction(pmMBrush), 3, 3, 3},        {ToolAction(pmDropper), 4, 4, 4},
+        {ToolAction(pmMarker), 10, crNo, crNo}, {ToolAction(pmEraser), 11, crNo, crNo},
+        {ToolAction(pmTap), 12, 12, crNo},
     };
     auto Screen = Open();
     for (const TCase& Case : Cases) {
@@ -123,15 +124,16 @@ void TPaintToolTests::pointersShowWhereAClickDoesNothing() {
         QVERIFY2(Screen->Palette.CursorId == Case.Palette, Name);
     }
     // The buttons show the tool and the size it remembers.
-    ClickHotSpot(*Screen, paBrush);
-    QVERIFY(Screen->ActionSpots[paBrush]->Selected() && !Screen->ActionSpots[paTap]->Selected());
+    ClickHotSpot(*Screen, ToolAction(pmBrush));
+    QVERIFY(Screen->ActionSpots[ToolAction(pmBrush)]->Selected() &&
+            !Screen->ActionSpots[ToolAction(pmTap)]->Selected());
     QCOMPARE(SelectedSize(*Screen), 4);
     ClickHotSpot(*Screen, paSize0 + 6);
     QCOMPARE(SelectedSize(*Screen), 6);
-    ClickHotSpot(*Screen, paDropper);
+    ClickHotSpot(*Screen, ToolAction(pmDropper));
     QCOMPARE(SelectedSize(*Screen), -1);
     // The dropper pointer shows the level.
-    ClickHotSpot(*Screen, paDropper);
+    ClickHotSpot(*Screen, ToolAction(pmDropper));
     ClickBlob(*Screen, Screen->Palette, 1);
     ClickBlob(*Screen, Screen->Palette, 1);
     QCOMPARE(Screen->Painter.CursorId, 3 + 2 + 1);
@@ -187,7 +189,7 @@ void TPaintToolTests::keysDoWhatTheButtonsDo() {
     };
     for (std::size_t I = 0; I < Steps.size(); ++I) {
         if (Steps[I].Key == Qt::Key_Escape) {
-            ClickHotSpot(*Screen, paFill);
+            ClickHotSpot(*Screen, ToolAction(pmFill));
             ClickPainter(*Screen, LeftArea);
         }
         PressKey(*Screen, Steps[I].Key, Steps[I].Modifiers);

@@ -7,6 +7,8 @@
 #include "files/VxGraphicU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
+#include "painting/ToolTableU.h"
+#include "settings/VxCommonU.h"
 
 #include <gtest/gtest.h>
 
@@ -131,10 +133,9 @@ double WavSeconds(const std::vector<std::uint8_t>& B) {
 }
 
 // What the program itself names: its forms, their buttons and text areas, cursors, sounds.
-const std::vector<std::string> PaintActions = {
-    "Stop",  "PrevPic", "NextPic", "PrevPal", "NextPal", "Save",   "Print",  "Info",  "Undo",
-    "Redo",  "ZoomOut", "ZoomIn",  "Size0",   "Size1",   "Size2",  "Size3",  "Size4", "Size5",
-    "Size6", "Fill",    "Brush",   "MBrush",  "Dropper", "Marker", "Eraser", "Tap"};
+std::vector<std::string> PaintActions() {
+    return std::vector<std::string>(PaintHotspotNames.begin(), PaintHotspotNames.end());
+}
 
 struct TFormNames {
     std::string Form;
@@ -143,25 +144,11 @@ struct TFormNames {
 };
 
 const std::vector<TFormNames> Forms = {
-    {"frmPaint", PaintActions, {"Title", "Author"}},
+    {"frmPaint", PaintActions(), {"Title", "Author"}},
     {"frmVxSplash", {"Play", "Help", "Parent", "Web", "Quit"}, {"Version", "Motto"}},
     {"dlgInfo", {"BtnOK"}, {"Title", "Prompt", "Subtitle", "OK"}},
     {"dlgClose", {"BtnYes", "BtnNo"}, {"Prompt", "Yes", "No"}},
 };
-
-const std::vector<std::string> CursorNames = {"Fill",     "Brush",    "MBrush",   "Dropper0",
-                                              "Dropper1", "Dropper2", "Dropper3", "Dropper4",
-                                              "Dropper5", "Marker",   "Eraser",   "Tap"};
-const std::vector<std::string> SoundNames = {"DropperIn",  "DropperOut", "Splash", "StrokeUp",
-                                             "StrokeDown", "GetPaint",   "Wash",   "PageTurn",
-                                             "ToolChange", "Undo",       "Redo"};
-
-// The cursors the program re-colours: the fill and brushes with the paint colour, the
-// dropper with its paint from level 1 up.
-bool Tinted(const std::string& Name) {
-    return Name == "Fill" || Name == "Brush" || Name == "MBrush" ||
-           (Name.rfind("Dropper", 0) == 0 && Name != "Dropper0");
-}
 
 std::vector<std::string> WithLists(const TIni& Theme, const TFormNames& F, bool HotSpots) {
     std::vector<std::string> Names;
@@ -356,7 +343,8 @@ TEST_F(DefaultTheme, PageAndBlobsLieOnThePaintScreen) {
 
 TEST_F(DefaultTheme, ToolCursorsHaveMaskColourHotSpotAndTintPoint) {
     for (const TThemeCopy& C : *Copies) {
-        for (const std::string& Name : CursorNames) {
+        for (int Pointer = 0; Pointer < ToolPointerCount; ++Pointer) {
+            const std::string Name = ToolPointerName(Pointer);
             SCOPED_TRACE(C.Res + " " + Name);
             const auto Mask =
                 Read<TMonoBitmap>(ThemeFile(C, "Cursors", Name + "M.bmp"), DecodeBmpMono);
@@ -377,7 +365,7 @@ TEST_F(DefaultTheme, ToolCursorsHaveMaskColourHotSpotAndTintPoint) {
                 EXPECT_FALSE(Mask->Bit(Points[i].x, Points[i].y))
                     << Section << " not on the cursor";
             }
-            if (!Tinted(Name))
+            if (!PointerIsTinted(Pointer))
                 continue;
             // The program tints by flood-filling the colour picture at the tint point: the
             // area must be big enough to see and lie wholly on the cursor.
@@ -403,7 +391,7 @@ TEST_F(DefaultTheme, ToolCursorsHaveMaskColourHotSpotAndTintPoint) {
 
 TEST_F(DefaultTheme, SoundsAreWavesOfAtMostTwoSeconds) {
     for (const TThemeCopy& C : *Copies) {
-        for (const std::string& Name : SoundNames) {
+        for (const std::string Name : SoundNames) {
             SCOPED_TRACE(C.Res + " " + Name);
             const double Seconds = WavSeconds(Bytes(ThemeFile(C, "Sounds", Name + ".wav")));
             EXPECT_GT(Seconds, 0) << "missing or not a wave file";

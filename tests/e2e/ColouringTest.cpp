@@ -8,6 +8,7 @@
 
 #include "files/ImageFilesU.h"
 #include "painting/ColorU.h"
+#include "painting/ToolTableU.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -222,7 +223,7 @@ void TColouringTest::play() {
     ParkPointer();
     // The first picture of the catalogue, with the fill in the hand.
     E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[0]), FShown));
-    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Fill", 2));
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, ToolTraits(pmFill).Name, 2));
     const QImage Screen = Desktop.Grab();
     RecordColouring(Screen);
     FAreas = WhiteAreas(Screen, FShown.Visible, 400);
@@ -254,7 +255,7 @@ void TColouringTest::fillWithTheMouse() {
 }
 
 void TColouringTest::strokeWithTheBrush() {
-    E2E_STEP(SelectTool("Brush"));
+    E2E_STEP(SelectTool(ToolTraits(pmBrush).Name));
     Desktop.Click(BlobCentre("Pal", 4));
     // A straight stroke through a white box of an area not used otherwise, so it crosses no
     // outline: the brush (12 pixels by default) stays inside the box.
@@ -279,7 +280,7 @@ void TColouringTest::strokeWithTheBrush() {
 }
 
 void TColouringTest::colourFromTheMixer() {
-    E2E_STEP(SelectTool("Dropper"));
+    E2E_STEP(SelectTool(ToolTraits(pmDropper).Name));
     const QRect Mixer(InWindow(Theme->Point(Paint + "Mix") + Theme->Rect(Paint + "Mix0").topLeft()),
                       Theme->Rect(Paint + "Mix0").size());
     // One drop of one colour into the empty first mixer blob, then two drops of another.
@@ -296,7 +297,7 @@ void TColouringTest::colourFromTheMixer() {
     FMixed = MixColors(FPalette[2], FPalette[9], 2.0 / 6.0);
     QVERIFY(FMixed != FPalette[2] && FMixed != FPalette[9]);
     // The mixed colour went straight onto the brush (the default settings say so).
-    E2E_STEP(SelectTool("Fill"));
+    E2E_STEP(SelectTool(ToolTraits(pmFill).Name));
     Desktop.Click(FMixArea->Seed);
     QImage After;
     E2E_STEP(WaitForColour(FMixArea->Pixels, ScreenColour(FMixed), "no mixed colour", After));

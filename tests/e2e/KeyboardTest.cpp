@@ -6,6 +6,7 @@
 #include "PictureChecks.h"
 
 #include "files/ImageFilesU.h"
+#include "painting/ToolTableU.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,7 @@ void TKeyboardTest::play() {
     Desktop.Key("Return");
     E2E_STEP(WaitForForm(Paint, FPaint));
     E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[0]), FShown));
-    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Fill", 2));
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, ToolTraits(pmFill).Name, 2));
     const QImage Screen = Desktop.Grab();
     const std::vector<TWhiteArea> Areas = WhiteAreas(Screen, FShown.Visible, 400);
     QVERIFY2(Areas.size() >= 2, "the first picture has too few areas to paint in");
@@ -161,7 +162,7 @@ void TKeyboardTest::fillWithSpace() {
 
 void TKeyboardTest::strokeWithSpaceHeld() {
     Desktop.Key("Return"); // the brush comes after the fill
-    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Brush", 2));
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, ToolTraits(pmBrush).Name, 2));
     const int Y = FStrokeBox.center().y();
     const QPoint From(FStrokeBox.left() + 20, Y);
     E2E_STEP(ArrowsTo(From));

@@ -10,6 +10,7 @@
 #include "files/IniFileU.h"
 #include "files/VxGraphicU.h"
 #include "painting/PainterU.h"
+#include "painting/ToolTableU.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -300,7 +301,7 @@ void TScreensTest::keysFillAndStrokeWithoutMovingTheSystemPointer() {
     const QPoint FillAimed = FShown.PictureAt(FillArea->Seed);
 
     Desktop.Key("Return"); // the brush
-    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, "Brush", 2));
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, ToolTraits(pmBrush).Name, 2));
     std::optional<QRect> Box;
     const QImage Screen = Desktop.Grab();
     for (const TWhiteArea& Area : WhiteAreas(Screen, QRect(FShown.Origin, FShown.View.size()), 300))

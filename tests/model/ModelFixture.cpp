@@ -12,10 +12,8 @@
 
 namespace {
 
-// The tools' hotspots end the list of hotspot names.
 std::string ToolName(TPaintMode Mode) {
-    return PaintHotspotNames[PaintHotspotNames.size() - ToolHotspotModes.size() +
-                             std::size_t(Mode)];
+    return ToolTraits(Mode).Name;
 }
 
 } // namespace

@@ -535,6 +535,26 @@ const std::map<TPicto, TDraw>& SquarePictograms() {
 
 } // namespace
 
+TPicto ToolPicto(TPaintMode Mode) {
+    switch (Mode) {
+    case pmFill:
+        return TPicto::Fill;
+    case pmBrush:
+        return TPicto::Brush;
+    case pmMBrush:
+        return TPicto::MBrush;
+    case pmDropper:
+        return TPicto::Dropper;
+    case pmMarker:
+        return TPicto::Marker;
+    case pmEraser:
+        return TPicto::Eraser;
+    case pmTap:
+        return TPicto::Tap;
+    }
+    return TPicto::No;
+}
+
 QPainterPath TeardropPath(QPointF C, double R) {
     QPainterPath Path;
     Path.moveTo(C.x(), C.y() - 2.2 * R);

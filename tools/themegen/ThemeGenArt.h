@@ -4,6 +4,8 @@
 
 #include "ThemeGenLayout.h"
 
+#include "painting/PaintCommonU.h"
+
 #include <QPainter>
 
 namespace themegen {
@@ -11,6 +13,8 @@ namespace themegen {
 // The colour a pictogram's paint is shown in (the bucket's paint, the brush tip...).
 inline const QColor PictoPaint(0xFF, 0x4F, 0x6D);
 
+// The pictogram on a tool's button.
+TPicto ToolPicto(TPaintMode Mode);
 // Draws the pictogram centred in Box; a Size pictogram is a dot of DotSize pixels.
 void DrawPictogram(QPainter& P, TPicto Picto, const QRectF& Box, int DotSize = 0);
 // Draws a whole button, face and pictogram, into its rectangle for State 0, 1 or 2.

@@ -4,6 +4,8 @@
 
 #include "ThemeGenFiles.h"
 
+#include "painting/ToolTableU.h"
+
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
@@ -81,7 +83,7 @@ TCursorSpec Fill() {
     P.setBrush(PaintKey);
     P.drawPath(Paint);
     P.end();
-    return {"Fill", Img, QPoint(7, 28), QPoint(8, 22)};
+    return {{}, Img, QPoint(7, 28), QPoint(8, 22)};
 }
 
 TCursorSpec Brush() {
@@ -89,7 +91,7 @@ TCursorSpec Brush() {
     QPainter P(&Img);
     BrushShape(P);
     P.end();
-    return {"Brush", Img, QPoint(2, 29), QPoint(9, 21)};
+    return {{}, Img, QPoint(2, 29), QPoint(9, 21)};
 }
 
 TCursorSpec MBrush() {
@@ -109,7 +111,7 @@ TCursorSpec MBrush() {
              {QPoint(1 + i, 1), QPoint(1 + i, 11), QPoint(1, 1 + i), QPoint(11, 1 + i)})
             P.fillRect(QRect(Dot, QSize(1, 1)), QColor(0x7E, 0x57, 0xC2));
     P.end();
-    return {"MBrush", Img, QPoint(2, 29), QPoint(9, 21)};
+    return {{}, Img, QPoint(2, 29), QPoint(9, 21)};
 }
 
 TCursorSpec Dropper(int Level) {
@@ -129,7 +131,7 @@ TCursorSpec Dropper(int Level) {
     }
     P.end();
     const QPoint Color = Along(Tip, Top, 0.12).toPoint();
-    return {"Dropper" + std::to_string(Level), Img, QPoint(3, 28), Color};
+    return {{}, Img, QPoint(3, 28), Color};
 }
 
 TCursorSpec Marker() {
@@ -139,7 +141,7 @@ TCursorSpec Marker() {
     Capsule(P, QPointF(22, 10), QPointF(11, 21), 7, QColor(0x8E, 0x6B, 0xEF), Qt::FlatCap);
     InkedPolygon(P, QPolygonF({QPointF(13, 23), QPointF(9, 19), QPointF(3, 28)}), Ink);
     P.end();
-    return {"Marker", Img, QPoint(3, 28), QPoint(17, 15)};
+    return {{}, Img, QPoint(3, 28), QPoint(17, 15)};
 }
 
 TCursorSpec Eraser() {
@@ -152,7 +154,7 @@ TCursorSpec Eraser() {
     InkedPolygon(P, Blue, QColor(0x64, 0xB5, 0xF6));
     InkedPolygon(P, Pink, QColor(0xFF, 0x8F, 0xB1));
     P.end();
-    return {"Eraser", Img, QPoint(6, 26), QPoint(9, 22)};
+    return {{}, Img, QPoint(6, 26), QPoint(9, 22)};
 }
 
 TCursorSpec Tap() {
@@ -176,7 +178,7 @@ TCursorSpec Tap() {
     P.setBrush(QColor(0x4F, 0xC3, 0xF7));
     P.drawPath(Drop);
     P.end();
-    return {"Tap", Img, QPoint(19, 29), QPoint(19, 26)};
+    return {{}, Img, QPoint(19, 29), QPoint(19, 26)};
 }
 
 // 4-connected area of ColorPoint's exact colour: the area the program's fill will tint.
@@ -283,18 +285,39 @@ QImage NoCursor() {
     return Img;
 }
 
+// Each tool's pointer art, by its mode; the level is the paint a holding tool shows.
+TCursorSpec ToolCursor(TPaintMode Mode, int Level) {
+    switch (Mode) {
+    case pmFill:
+        return Fill();
+    case pmBrush:
+        return Brush();
+    case pmMBrush:
+        return MBrush();
+    case pmDropper:
+        return Dropper(Level);
+    case pmMarker:
+        return Marker();
+    case pmEraser:
+        return Eraser();
+    case pmTap:
+        return Tap();
+    }
+    throw std::logic_error("no pointer art for a tool");
+}
+
 } // namespace
 
 std::vector<TCursorSpec> MakeToolCursors() {
-    std::vector<TCursorSpec> Cursors{Fill(), Brush(), MBrush()};
-    for (int Level = 0; Level <= 5; ++Level)
-        Cursors.push_back(Dropper(Level));
-    Cursors.push_back(Marker());
-    Cursors.push_back(Eraser());
-    Cursors.push_back(Tap());
-    for (TCursorSpec& C : Cursors) {
+    std::vector<TCursorSpec> Cursors;
+    for (int Pointer = 0; Pointer < ToolPointerCount; ++Pointer) {
+        int Level = 0;
+        const TToolTraits* Tool = ToolOfPointer(Pointer, &Level);
+        TCursorSpec C = ToolCursor(Tool->Mode, Level);
+        C.Name = ToolPointerName(Pointer);
         C.Image = Harden(C.Image);
         CheckCursor(C);
+        Cursors.push_back(std::move(C));
     }
     return Cursors;
 }
@@ -329,7 +352,7 @@ void WriteCursorPreview(const std::vector<TCursorSpec>& Cursors, const QString& 
     Shown.push_back(HandCursor());
     Shown.push_back(ArrowCursor());
     Shown.push_back(NoCursor());
-    QImage Sheet(Cell * 8, Cell * 2, QImage::Format_RGB32);
+    QImage Sheet(Cell * 8, Cell * int((Shown.size() + 7) / 8), QImage::Format_RGB32);
     Sheet.fill(QColor(0xE0, 0xE8, 0xF0));
     QPainter P(&Sheet);
     for (std::size_t i = 0; i < Shown.size(); ++i) {

@@ -1,5 +1,5 @@
-// The twelve tool cursors (mask and colour bitmaps with a hot spot and a tint point) and
-// the three cursor files for the hand, the arrow and the no-entry sign.
+// The tool cursors, one per pointer of the tool table (mask and colour bitmaps with a hot spot and
+// a tint point) and the three cursor files for the hand, the arrow and the no-entry sign.
 #pragma once
 
 #include <QImage>
@@ -19,7 +19,7 @@ struct TCursorSpec {
 };
 
 std::vector<TCursorSpec> MakeToolCursors();
-// Writes the 24 bitmaps and the three .cur files into Folder.
+// Writes two bitmaps per tool cursor and the three .cur files into Folder.
 void WriteCursors(const std::vector<TCursorSpec>& Cursors, const QString& Folder);
 void WriteCursorPreview(const std::vector<TCursorSpec>& Cursors, const QString& FileName);
 

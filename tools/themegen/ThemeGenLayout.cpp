@@ -2,6 +2,10 @@
 // against an 800x600 screen and grown with the screen height.
 #include "ThemeGenLayout.h"
 
+#include "ThemeGenArt.h"
+
+#include "painting/ToolTableU.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +44,7 @@ TTextSpec Text(std::string Name, QRect Rect, int Height, bool Bold, QColor Color
 }
 
 // A column of buttons of the given heights, centred in Bar; in a tall bar the buttons and
-// gaps grow a little so the column does not look lost.
+// gaps grow a little so the column does not look lost, and in a short one they shrink to fit.
 std::vector<QRect> Column(const QRect& Bar, int Width, std::vector<int> Heights,
                           std::vector<int> Gaps) {
     auto Sum = [&] {
@@ -49,7 +53,8 @@ std::vector<QRect> Column(const QRect& Bar, int Width, std::vector<int> Heights,
             Total += Heights[i] + (i + 1 < Heights.size() ? Gaps[i] : 0);
         return Total;
     };
-    const double Grow = std::clamp(Bar.height() * 0.9 / Sum(), 1.0, 1.15);
+    const double Grow = Sum() > Bar.height() ? double(Bar.height()) / Sum()
+                                             : std::clamp(Bar.height() * 0.9 / Sum(), 1.0, 1.15);
     for (int& H : Heights)
         H = int(H * Grow);
     for (int& G : Gaps)
@@ -132,9 +137,12 @@ void LayoutPaint(TThemeLayout& L) {
 
     // Tools down the left (or along the first row).
     const int ToolW = ColW - M - S(10);
-    const std::vector<QRect> Tools =
-        Portrait ? Row(L.LeftBar, S(66), std::vector<int>(7, ToolW), std::vector<int>(6, S(12)))
-                 : Column(L.LeftBar, ToolW, std::vector<int>(7, S(66)), std::vector<int>(6, S(7)));
+    const std::size_t Count = ToolTable.size();
+    const std::vector<QRect> Tools = Portrait
+                                         ? Row(L.LeftBar, S(66), std::vector<int>(Count, ToolW),
+                                               std::vector<int>(Count - 1, S(12)))
+                                         : Column(L.LeftBar, ToolW, std::vector<int>(Count, S(66)),
+                                                  std::vector<int>(Count - 1, S(7)));
 
     // Undo, redo, zoom and the seven sizes down the right (or along the second row).
     std::vector<int> Heights{S(48), S(48), S(48), S(48)};
@@ -169,6 +177,7 @@ void LayoutPaint(TThemeLayout& L) {
                       2 * Cell + 2 * TrayPad);
     L.Mix = TBlobGrid{QPoint(L.MixTray.left() + TrayPad, Y0), Cell, 4, 2};
 
+    // In the order of the hotspot ids, so theme.ini reads as the screen numbers them.
     Add("Stop", StopR, TPicto::Stop, "Q");
     Add("PrevPic", PrevPicR, TPicto::PrevPic);
     Add("NextPic", NextPicR, TPicto::NextPic);
@@ -177,9 +186,7 @@ void LayoutPaint(TThemeLayout& L) {
     Add("Save", SaveR, TPicto::Save);
     Add("Print", PrintR, TPicto::Print);
     Add("Info", InfoR, TPicto::Info, "I");
-    Add("Choose", ChooseR, TPicto::Choose, "P");
     Add("Undo", Right[0], TPicto::Undo, "U");
-    Add("Redo", Right[1], TPicto::Redo, "Y");
     Add("ZoomOut", Right[3], TPicto::ZoomOut);
     Add("ZoomIn", Right[2], TPicto::ZoomIn);
     const int Dots[7] = {4, 7, 10, 14, 19, 24, 30};
@@ -189,12 +196,11 @@ void LayoutPaint(TThemeLayout& L) {
             Add(Suffix.c_str(), Right[std::size_t(4 + i)], TPicto::Size, std::to_string(i + 1));
         Size->DotSize = S(Dots[i]);
     }
-    const TPicto ToolPictos[7] = {TPicto::Fill,   TPicto::Brush,  TPicto::MBrush, TPicto::Dropper,
-                                  TPicto::Marker, TPicto::Eraser, TPicto::Tap};
-    const char* ToolNames[7] = {"Fill", "Brush", "MBrush", "Dropper", "Marker", "Eraser", "Tap"};
-    const char* ToolKeys[7] = {"F", "B", "M", "D", "K", "E", "T"};
-    for (int i = 0; i < 7; ++i)
-        Add(ToolNames[i], Tools[std::size_t(i)], ToolPictos[i], ToolKeys[i]);
+    for (std::size_t i = 0; i < Count; ++i)
+        Add(ToolTable[i].Name, Tools[i], ToolPicto(ToolTable[i].Mode),
+            std::string(1, ToolTable[i].Key));
+    Add("Redo", Right[1], TPicto::Redo, "Y");
+    Add("Choose", ChooseR, TPicto::Choose, "P");
 
     F.Texts.push_back(Text("frmPaintTitle", QRect(TitleL, L.TopBar.top() + S(3), TitleW, S(28)),
                            -S(22), true, Navy, 'C', "The Friendly Dragon"));
