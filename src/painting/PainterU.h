@@ -21,6 +21,8 @@
 //  - ColorLayer: what is shown, printed, saved, filled and read by ColorAt.
 //  - RegionMask: during a masked-brush stroke, 0 on the area where the stroke began (and on
 //    outline), 1 elsewhere; the stroke paints the colour layer only where it is 0.
+// The colour layer and the line mask are written only through a TLayerChange, which first saves
+// what they lose into the undo history.
 // Every operation takes picture coordinates, except the pointer events (control coordinates,
 // mapped by RoundDiv of Scale, or to the middle of a view pixel's box when reduced).
 class TPainter : public TWindowlessControl {
