@@ -135,7 +135,7 @@ void BM_RepaintAfterStrokeAtZoom8(benchmark::State& State) {
     TLargePictureScreen Large;
     TfrmPaint& Screen = *Large.Screen;
     for (int I = 0; I < 3; ++I)
-        Screen.ZoomIn();
+        ClickHotSpot(Screen, paZoomIn);
     ClickHotSpot(Screen, paBrush);
     Probe(Screen).PainterScroll()->horizontalScrollBar()->setValue(5000);
     Probe(Screen).PainterScroll()->verticalScrollBar()->setValue(4000);
@@ -168,7 +168,7 @@ void BM_RepaintAfterStrokeAtZoom8(benchmark::State& State) {
         Counter.Pixels = 0;
         Ref.push_back(SecondsOf([&] { Probe(Screen).PainterHost()->repaint(Visible); }));
         Page = Counter.Pixels;
-        Screen.UndoStep(); // repaints the whole picture; done before the next round
+        ClickHotSpot(Screen, paUndo); // repaints the whole picture; done before the next round
         QCoreApplication::processEvents();
     }
     State.counters["rendered_px"] = double(Rendered);
@@ -186,7 +186,7 @@ void BM_HostRepaintAgainstEnginePaint(benchmark::State& State) {
     TLargePictureScreen Large;
     TfrmPaint& Screen = *Large.Screen;
     while (Probe(Screen).Painter().Scale() < State.range(0))
-        Screen.ZoomIn();
+        ClickHotSpot(Screen, paZoomIn);
     Probe(Screen).PainterScroll()->horizontalScrollBar()->setValue(600);
     Probe(Screen).PainterScroll()->verticalScrollBar()->setValue(400);
     QCoreApplication::processEvents();

@@ -63,6 +63,42 @@ public:
     // The event the screen posts to itself; its handling shows the first picture.
     static QEvent::Type DeferredStartEvent();
 
+private:
+    friend class TfrmChooser; // opens on the model's pictures
+    // Tests read the state through their probe (tests/support/PaintScreenProbe.h).
+    friend class TPaintScreenProbe;
+
+    // The state and decisions; its canvas, palette and mixer are hosted here.
+    TPaintModel Model;
+    TPainter& Painter = Model.Painter;
+    TPaintBlobs& Palette = Model.Palette;
+    TPaintBlobs& Mixer = Model.Mixer;
+
+    // ---- Hosts ----
+    // The hosts are declared after the model so they always go first.
+    std::unique_ptr<QScrollArea> sbPainter;
+    TControlHost* PainterHost = nullptr; // inside sbPainter
+    std::unique_ptr<TControlHost> PaletteHost;
+    std::unique_ptr<TControlHost> MixerHost;
+
+    // ---- What the screen shows ----
+    TRect PageRect;
+    int PageWidth = 0;
+    int PageHeight = 0;
+    std::unique_ptr<TKeyboardPointer> KeyPointer; // the arrows' pointer
+    int KeyMoveX = 0;
+    int KeyMoveY = 0;
+    std::array<std::unique_ptr<TColorCursor>, ToolCursorCount> Cursors;
+    std::array<TPoint, ToolCursorCount> ColorPoints{};
+    std::array<std::unique_ptr<TEffectPlayer>, seCount> Sounds;
+    TTextArea* TitleArea = nullptr;
+    TTextArea* AuthorArea = nullptr;
+    std::array<THotSpot*, paCount> ActionSpots{};
+    bool HideTaskbar = false;
+    bool FitPicture = true;
+    bool TaskbarHidden = false;
+    bool SpaceDown = false;
+
     // ---- Screen (PaintFRM.cpp) ----
     void HotSpotClick(THotSpot& HotSpot) override;
     void WMDeferredStart();
@@ -81,8 +117,11 @@ public:
     bool FormCloseQuery();
     void ShowExitDialog();
 
+public:
     // ---- The model's actions, by the names the screens use ----
     void ShowPicture(int Index) { Model.ShowPicture(Index); }
+
+private:
     void StepPicture(int Delta) { Model.StepPicture(Delta); }
     void ShowPictureInfo() { Model.ShowPictureInfo(); }
     void SelectColor(int Position) { Model.SelectColor(Position); }
@@ -133,41 +172,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* Event) override;
 
 private:
-    friend class TfrmChooser; // opens on the model's pictures
-    // Tests read the state through their probe (tests/support/PaintScreenProbe.h).
-    friend class TPaintScreenProbe;
-
-    // The state and decisions; its canvas, palette and mixer are hosted here.
-    TPaintModel Model;
-    TPainter& Painter = Model.Painter;
-    TPaintBlobs& Palette = Model.Palette;
-    TPaintBlobs& Mixer = Model.Mixer;
-
-    // ---- Hosts ----
-    // The hosts are declared after the model so they always go first.
-    std::unique_ptr<QScrollArea> sbPainter;
-    TControlHost* PainterHost = nullptr; // inside sbPainter
-    std::unique_ptr<TControlHost> PaletteHost;
-    std::unique_ptr<TControlHost> MixerHost;
-
-    // ---- What the screen shows ----
-    TRect PageRect;
-    int PageWidth = 0;
-    int PageHeight = 0;
-    std::unique_ptr<TKeyboardPointer> KeyPointer; // the arrows' pointer
-    int KeyMoveX = 0;
-    int KeyMoveY = 0;
-    std::array<std::unique_ptr<TColorCursor>, ToolCursorCount> Cursors;
-    std::array<TPoint, ToolCursorCount> ColorPoints{};
-    std::array<std::unique_ptr<TEffectPlayer>, seCount> Sounds;
-    TTextArea* TitleArea = nullptr;
-    TTextArea* AuthorArea = nullptr;
-    std::array<THotSpot*, paCount> ActionSpots{};
-    bool HideTaskbar = false;
-    bool FitPicture = true;
-    bool TaskbarHidden = false;
-    bool SpaceDown = false;
-
     void CreateControls();
     void CreateHotSpots();
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,

@@ -119,12 +119,12 @@ void TPaintScreenTests::hotspotsRouteById() {
         {paRedo,
          [](TfrmPaint& S) {
              ClickPainter(S, LeftArea);
-             S.UndoStep();
+             ClickHotSpot(S, paUndo);
          },
          [](TfrmPaint& S, TPaintFixture&) {
              return !Probe(S).Painter().CanRedo() && ColorOf(S, LeftArea) != White;
          }},
-        {paZoomOut, [](TfrmPaint& S) { S.ZoomIn(); },
+        {paZoomOut, [](TfrmPaint& S) { ClickHotSpot(S, paZoomIn); },
          [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 1; }},
         {paZoomIn, Nothing,
          [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 2; }},
@@ -273,7 +273,7 @@ void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {
     QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), AtOne);
 
     for (int I = 0; I < 3; ++I)
-        Screen->ZoomIn();
+        ClickHotSpot(*Screen, paZoomIn);
     Probe(*Screen).PainterScroll()->horizontalScrollBar()->setValue(17);
     const QRect AtEight = Probe(*Screen).PainterScroll()->geometry();
     ClickHotSpot(*Screen, paZoomIn);

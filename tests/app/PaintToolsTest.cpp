@@ -421,7 +421,7 @@ void TPaintToolTests::assistiveTechnologiesFindEveryControl() {
 void TPaintToolTests::printFitsThePictureAndConfirms() {
     F->PasswordAnswers = {std::string("secret")};
     auto Screen = Open("PasswordPrint=1\nParentPassword=secret");
-    Screen->ZoomIn(); // printed at its natural size all the same
+    ClickHotSpot(*Screen, paZoomIn); // printed at its natural size all the same
     ClickHotSpot(*Screen, paPrint);
     QCOMPARE(F->PasswordPrompts, 1);
     QCOMPARE(F->PrintCalls, (std::vector<std::string>{"landscape", "begin Title of a.twk",
