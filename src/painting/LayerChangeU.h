@@ -8,8 +8,6 @@
 #include "painting/LayerHistoryU.h"
 #include "painting/RasterOpsU.h"
 
-class TLayerChange;
-
 class TPictureLayers {
 public:
     const TBitmap& Color() const { return FColor; }
