@@ -101,14 +101,14 @@ void BM_ShowLargePictureWithKeptColouring(benchmark::State& State) {
     for (auto _ : State) {
         Op.push_back(SecondsOf([&] {
             Screen.ShowPicture(0);
-            Screen.sbPainter->viewport()->repaint();
+            Probe(Screen).PainterScroll()->viewport()->repaint();
         }));
         Ref.push_back(SecondsOf([&] {
             GiflibDecode(Large.PictureGif);
             GiflibDecode(Large.KeptGif);
         }));
     }
-    if (Screen.Painter.ColorAt(TPoint{10, 10}) == clWhite)
+    if (Probe(Screen).Painter().ColorAt(TPoint{10, 10}) == clWhite)
         State.SkipWithError("the kept colouring was not shown");
     ReportRatio(State, Op, Ref, 1.2, "of giflib reading the picture and its colouring");
 }
@@ -135,18 +135,18 @@ void BM_RepaintAfterStrokeAtZoom8(benchmark::State& State) {
     TLargePictureScreen Large;
     TfrmPaint& Screen = *Large.Screen;
     for (int I = 0; I < 3; ++I)
-        Screen.ZoomIn();
-    Screen.Painter.SetPaintMode(pmBrush);
-    Screen.sbPainter->horizontalScrollBar()->setValue(5000);
-    Screen.sbPainter->verticalScrollBar()->setValue(4000);
+        ClickHotSpot(Screen, paZoomIn);
+    ClickHotSpot(Screen, ToolAction(pmBrush));
+    Probe(Screen).PainterScroll()->horizontalScrollBar()->setValue(5000);
+    Probe(Screen).PainterScroll()->verticalScrollBar()->setValue(4000);
     QCoreApplication::processEvents();
 
     TPaintCounter Counter;
-    Screen.PainterHost->installEventFilter(&Counter);
-    const QRect Visible = Screen.PainterHost->visibleRegion().boundingRect();
+    Probe(Screen).PainterHost()->installEventFilter(&Counter);
+    const QRect Visible = Probe(Screen).PainterHost()->visibleRegion().boundingRect();
     const QPoint From = Visible.center(), To = From + QPoint(40, 24);
     // The brush's squares at both ends and everything between, enlarged.
-    const int Reach = Screen.Painter.BrushRadius() * 8 + 8;
+    const int Reach = Probe(Screen).Painter().BrushRadius() * 8 + 8;
     const QRect StrokeRect =
         QRect(From, To).normalized().adjusted(-Reach, -Reach, Reach, Reach).intersected(Visible);
 
@@ -155,20 +155,20 @@ void BM_RepaintAfterStrokeAtZoom8(benchmark::State& State) {
     for (auto _ : State) {
         QMouseEvent Down(QEvent::MouseButtonPress, QPointF(From), QPointF(From), Qt::LeftButton,
                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Screen.PainterHost, &Down);
+        QCoreApplication::sendEvent(Probe(Screen).PainterHost(), &Down);
         QMouseEvent Move(QEvent::MouseMove, QPointF(To), QPointF(To), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
-        QCoreApplication::sendEvent(Screen.PainterHost, &Move);
+        QCoreApplication::sendEvent(Probe(Screen).PainterHost(), &Move);
         QMouseEvent Up(QEvent::MouseButtonRelease, QPointF(To), QPointF(To), Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Screen.PainterHost, &Up);
+        QCoreApplication::sendEvent(Probe(Screen).PainterHost(), &Up);
         Counter.Pixels = 0;
         Op.push_back(SecondsOf([&] { QCoreApplication::processEvents(); }));
         Rendered = Counter.Pixels;
         Counter.Pixels = 0;
-        Ref.push_back(SecondsOf([&] { Screen.PainterHost->repaint(Visible); }));
+        Ref.push_back(SecondsOf([&] { Probe(Screen).PainterHost()->repaint(Visible); }));
         Page = Counter.Pixels;
-        Screen.Painter.Undo(); // repaints the whole picture; done before the next round
+        ClickHotSpot(Screen, paUndo); // repaints the whole picture; done before the next round
         QCoreApplication::processEvents();
     }
     State.counters["rendered_px"] = double(Rendered);
@@ -185,20 +185,20 @@ BENCHMARK(BM_RepaintAfterStrokeAtZoom8)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_HostRepaintAgainstEnginePaint(benchmark::State& State) {
     TLargePictureScreen Large;
     TfrmPaint& Screen = *Large.Screen;
-    while (Screen.Painter.Scale() < State.range(0))
-        Screen.ZoomIn();
-    Screen.sbPainter->horizontalScrollBar()->setValue(600);
-    Screen.sbPainter->verticalScrollBar()->setValue(400);
+    while (Probe(Screen).Painter().Scale() < State.range(0))
+        ClickHotSpot(Screen, paZoomIn);
+    Probe(Screen).PainterScroll()->horizontalScrollBar()->setValue(600);
+    Probe(Screen).PainterScroll()->verticalScrollBar()->setValue(400);
     QCoreApplication::processEvents();
-    const QRect Visible = Screen.PainterHost->visibleRegion().boundingRect();
+    const QRect Visible = Probe(Screen).PainterHost()->visibleRegion().boundingRect();
     const TRect Area{Visible.left(), Visible.top(), Visible.right() + 1, Visible.bottom() + 1};
     std::vector<std::uint32_t> Pixels(std::size_t(Area.Width()) * Area.Height());
     const TPixelView32 View{Pixels.data(), Area.Width(), Area};
     std::vector<double> Op, Ref;
     for (auto _ : State) {
-        Ref.push_back(SecondsOf([&] { Screen.Painter.Paint(View); }));
+        Ref.push_back(SecondsOf([&] { Probe(Screen).PaintCanvas(View); }));
         benchmark::DoNotOptimize(Pixels.data());
-        Op.push_back(SecondsOf([&] { Screen.PainterHost->repaint(Visible); }));
+        Op.push_back(SecondsOf([&] { Probe(Screen).PainterHost()->repaint(Visible); }));
     }
     State.counters["visible_px"] = double(Area.Width()) * Area.Height();
     const double Ratio = Median(Op) / Median(Ref);

@@ -63,6 +63,11 @@ public:
     // The event the screen posts to itself; its handling shows the first picture.
     static QEvent::Type DeferredStartEvent();
 
+private:
+    friend class TfrmChooser; // opens on the model's pictures
+    // Tests read the state through their probe (tests/support/PaintScreenProbe.h).
+    friend class TPaintScreenProbe;
+
     // The state and decisions; its canvas, palette and mixer are hosted here.
     TPaintModel Model;
     TPainter& Painter = Model.Painter;
@@ -112,8 +117,11 @@ public:
     bool FormCloseQuery();
     void ShowExitDialog();
 
+public:
     // ---- The model's actions, by the names the screens use ----
     void ShowPicture(int Index) { Model.ShowPicture(Index); }
+
+private:
     void StepPicture(int Delta) { Model.StepPicture(Delta); }
     void ShowPictureInfo() { Model.ShowPictureInfo(); }
     void SelectColor(int Position) { Model.SelectColor(Position); }

@@ -4,7 +4,8 @@
 // they were before the step's action, and keeps what it replaced so that redo can put the
 // action's result back: both exchange the step's pixels with the layers'.
 //
-// Every change to the layers must be announced (Save...) before it is made. A change made
+// Every change to the layers must be announced (Save...) before it is made; the canvas's
+// TLayerChange (painting/LayerChangeU.h) does so for each of its writes. A change made
 // while no new step is begun joins the newest step, so that undoing that step still gives
 // back the layers from before it. Any announced change, and any new step, drops the steps
 // that could be redone.

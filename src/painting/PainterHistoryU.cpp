@@ -1,29 +1,29 @@
-// The canvas's undo and redo history: steps begin here; the tools save what they are about to
-// change.
+// The canvas's undo and redo history: steps begin here; the tools' changes (TLayerChange) save
+// what they are about to write.
 #include "painting/PainterU.h"
 
 void TPainter::PushHistory() {
-    FHistory.BeginStep(MaxHistory, FColorLayer.Width(), FColorLayer.Height());
+    FLayers.History().BeginStep(MaxHistory, FLayers.Width(), FLayers.Height());
 }
 
 void TPainter::Undo() {
     TRect Changed;
-    if (FHistory.Undo(FColorLayer, FLineMask, Changed))
+    if (FLayers.Undo(Changed))
         ShowHistoryChange(Changed);
 }
 
 void TPainter::Redo() {
     TRect Changed;
-    if (FHistory.Redo(FColorLayer, FLineMask, Changed))
+    if (FLayers.Redo(Changed))
         ShowHistoryChange(Changed);
 }
 
 // After an undo or redo wrote Changed back: the picture's size may differ, and a stroke
 // under way paints nowhere.
 void TPainter::ShowHistoryChange(const TRect& Changed) {
-    if (FColorLayer.Width() != FPictureWidth || FColorLayer.Height() != FPictureHeight) {
-        FPictureWidth = FColorLayer.Width();
-        FPictureHeight = FColorLayer.Height();
+    if (FLayers.Width() != FPictureWidth || FLayers.Height() != FPictureHeight) {
+        FPictureWidth = FLayers.Width();
+        FPictureHeight = FLayers.Height();
         UpdateScaledSize();
         FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
         InvalidateAll();

@@ -27,7 +27,7 @@ void TPainter::Print(const std::string& ATitle, TPainterPrinter& Printer) const 
         const int Left = (PageW - W) / 2;
         const int Top = (PageH - H) / 2;
         const TRect Area{Left, Top, Left + W, Top + H};
-        Printer.StretchDraw(Area, FColorLayer);
+        Printer.StretchDraw(Area, FLayers.Color());
         Printer.FrameRect(Area);
         Printer.EndDoc();
     } catch (...) {

@@ -148,7 +148,7 @@ void TPainter::Paint(const TPixelView32& View) {
 
     const TRect Shown = IntersectRect(Area, TRect{0, 0, FScaledWidth, FScaledHeight});
     if (Reduced()) {
-        PaintKept(FReducedView, View, Area, FColorLayer, FLineMask);
+        PaintKept(FReducedView, View, Area, FLayers.Color(), FLayers.Mask());
         return;
     }
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
@@ -163,7 +163,7 @@ void TPainter::Paint(const TPixelView32& View) {
             std::memcpy(Picture, View.At(Shown.Left, Y - 1),
                         std::size_t(Shown.Width()) * sizeof(std::uint32_t));
         else
-            RenderRowAnyScale(Picture, FColorLayer.Row(Y / FScale), Shown.Left, Shown.Right,
+            RenderRowAnyScale(Picture, FLayers.Color().Row(Y / FScale), Shown.Left, Shown.Right,
                               FScale);
         std::fill(Picture + Shown.Width(), Out + Area.Width(), OpaqueWhite);
     }
@@ -198,6 +198,6 @@ bool TPainter::PaintDevicePixels(const TPixelView32& View, int Ratio) {
         FDeviceView.Reset(FPictureWidth, FPictureHeight, Device);
     const TRect Area = IntersectRect(View.Area, TRect{0, 0, Width() * Ratio, Height() * Ratio});
     if (!Area.IsEmpty())
-        PaintKept(FDeviceView, View, Area, FColorLayer, FLineMask);
+        PaintKept(FDeviceView, View, Area, FLayers.Color(), FLayers.Mask());
     return true;
 }

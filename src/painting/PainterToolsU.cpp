@@ -85,10 +85,10 @@ void TPainter::ToolDown(TPoint P) {
         RaiseClickAt(P);
         break;
     case TToolPress::MaskedStroke:
-        if (!FLineMask.Bit(P.x, P.y)) // outline, or off the picture
+        if (!FLayers.Mask().Bit(P.x, P.y)) // outline, or off the picture
             break;
         // The area of the press becomes 0 in the region mask, beside the outline.
-        FRegionMask = FLineMask;
+        FRegionMask = FLayers.Mask();
         FloodFillMono(FRegionMask, P, false);
         BeginStroke(P);
         RaiseClickAt(P);
@@ -104,12 +104,12 @@ void TPainter::ToolDown(TPoint P) {
 
 bool TPainter::FillAt(TPoint P) {
     // Outline, and any point off the picture, takes no paint and records nothing.
-    if (!FLineMask.Bit(P.x, P.y))
+    if (!FLayers.Mask().Bit(P.x, P.y))
         return false;
     PushHistory();
-    FindBorderRegion(FColorLayer, P, clBlack, FFillSpans);
-    FHistory.SaveSpans(FFillSpans, FColorLayer, FLineMask);
-    PaintSpans(FColorLayer, FFillSpans, FMixColor, FMixMode);
+    FindBorderRegion(FLayers.Color(), P, clBlack, FFillSpans);
+    TLayerChange Change(FLayers);
+    PaintSpans(Change.Spans(FFillSpans).Color, FFillSpans, FMixColor, FMixMode);
     InvalidatePicture(SpansBounds(FFillSpans));
     return true;
 }
@@ -129,7 +129,8 @@ void TPainter::StrokeTo(TPoint P) {
     if (P != FLastPoint)
         Dirty = UnionRect(Dirty, BrushRect(FLastPoint));
     Dirty = IntersectRect(Dirty, PictureRect());
-    FHistory.SaveRect(Dirty, FColorLayer, FLineMask); // the segment lies inside Dirty
+    TLayerChange Change(FLayers);
+    const TLayerChange::TWritable Layers = Change.Rect(Dirty); // the segment lies inside Dirty
 
     // The segment: a line from the last point, then the disc at P.
     FStrokeSpans.clear();
@@ -141,16 +142,16 @@ void TPainter::StrokeTo(TPoint P) {
     switch (Tool.Ink) {
     case TToolInk::Paint:
         if (Tool.Press == TToolPress::MaskedStroke)
-            PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode, FRegionMask);
+            PaintSpans(Layers.Color, FStrokeSpans, FMixColor, FMixMode, FRegionMask);
         else
-            PaintSpans(FColorLayer, FStrokeSpans, FMixColor, FMixMode);
+            PaintSpans(Layers.Color, FStrokeSpans, FMixColor, FMixMode);
         break;
     case TToolInk::Outline:
-        PaintSpans(FLineMask, FStrokeSpans, false);
+        PaintSpans(Layers.Mask, FStrokeSpans, false);
         break;
     case TToolInk::Erase: // rubs back to white whatever the mix mode
-        PaintSpans(FLineMask, FStrokeSpans, true);
-        PaintSpans(FColorLayer, FStrokeSpans, clWhite, mmOver);
+        PaintSpans(Layers.Mask, FStrokeSpans, true);
+        PaintSpans(Layers.Color, FStrokeSpans, clWhite, mmOver);
         break;
     case TToolInk::None:
         break;
@@ -160,8 +161,8 @@ void TPainter::StrokeTo(TPoint P) {
     if (Dirty.IsEmpty())
         return;
     // Outline stays black wherever the stroke passed.
-    BitBlt(FColorLayer, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), FLineMask, Dirty.Left,
-           Dirty.Top, TRasterOp::SrcAnd);
+    BitBlt(Layers.Color, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), Layers.Mask,
+           Dirty.Left, Dirty.Top, TRasterOp::SrcAnd);
     InvalidatePicture(Dirty);
 }
 

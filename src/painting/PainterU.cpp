@@ -108,37 +108,39 @@ void TPainter::LoadImage(const TGifImage& AImage, bool AAsPicture) {
 }
 
 void TPainter::LoadBitmap(const TBitmap& ABitmap, bool AAsPicture) {
+    TLayerChange Change(FLayers);
     if (!AAsPicture) {
-        FHistory.SaveRect(TRect{0, 0, ABitmap.Width(), ABitmap.Height()}, FColorLayer, FLineMask);
-        BitBlt(FColorLayer, 0, 0, FPictureWidth, FPictureHeight, ABitmap, 0, 0, TRasterOp::SrcCopy);
+        const TLayerChange::TWritable Layers =
+            Change.Rect(TRect{0, 0, ABitmap.Width(), ABitmap.Height()});
+        BitBlt(Layers.Color, 0, 0, FPictureWidth, FPictureHeight, ABitmap, 0, 0,
+               TRasterOp::SrcCopy);
         FReducedView.MarkStale(ClientRect()); // shown at the owner's next repaint
         FDeviceView.MarkStale(TRect{0, 0, FDeviceView.Width(), FDeviceView.Height()});
         return;
     }
-    FHistory.SaveAll(FColorLayer, FLineMask);
-    InstallLayers(ABitmap);
+    InstallLayers(Change.All(), ABitmap);
 }
 
 void TPainter::LoadBitmap(TBitmap&& ABitmap, bool AAsPicture) {
-    if (ABitmap.Width() != FColorLayer.Width() || ABitmap.Height() != FColorLayer.Height()) {
+    if (ABitmap.Width() != FLayers.Width() || ABitmap.Height() != FLayers.Height()) {
         LoadBitmap(std::as_const(ABitmap), AAsPicture); // clipped or resized: copied
         return;
     }
+    TLayerChange Change(FLayers);
     if (!AAsPicture) {
-        FHistory.SaveRect(TRect{0, 0, ABitmap.Width(), ABitmap.Height()}, FColorLayer, FLineMask);
-        std::swap(FColorLayer, ABitmap);
+        std::swap(Change.Rect(TRect{0, 0, ABitmap.Width(), ABitmap.Height()}).Color, ABitmap);
         return;
     }
-    FHistory.SaveAll(FColorLayer, FLineMask);
-    std::swap(FColorLayer, ABitmap);
-    InstallLayers(FColorLayer); // copying the layer onto itself copies nothing
+    const TLayerChange::TWritable Layers = Change.All();
+    std::swap(Layers.Color, ABitmap);
+    InstallLayers(Layers, Layers.Color); // copying the layer onto itself copies nothing
 }
 
 // Makes Picture the picture, in the layers' own memory where it is large enough; the tools
 // and the mix mode stay.
-void TPainter::InstallLayers(const TBitmap& Picture) {
-    FColorLayer = Picture;
-    ColorToMono(FColorLayer, FLineMask);
+void TPainter::InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Picture) {
+    Layers.Color = Picture;
+    ColorToMono(Layers.Color, Layers.Mask);
     if (FPictureWidth == Picture.Width() && FPictureHeight == Picture.Height()) {
         FRegionMask.Fill(true);
     } else {
@@ -156,7 +158,7 @@ void TPainter::InvalidatePicture(const TRect& Area) {
 }
 
 TBitmap TPainter::LayerSnapshot(bool AMaskLayer) const {
-    return AMaskLayer ? MonoToColor(FLineMask) : FColorLayer;
+    return AMaskLayer ? MonoToColor(FLayers.Mask()) : FLayers.Color();
 }
 
 // ---- Pointer -----------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
-#include "painting/LayerHistoryU.h"
+#include "painting/LayerChangeU.h"
 #include "painting/PaintCommonU.h"
 #include "painting/PainterPrintU.h"
 #include "painting/PainterReducedU.h"
@@ -21,6 +21,8 @@
 //  - ColorLayer: what is shown, printed, saved, filled and read by ColorAt.
 //  - RegionMask: during a masked-brush stroke, 0 on the area where the stroke began (and on
 //    outline), 1 elsewhere; the stroke paints the colour layer only where it is 0.
+// The colour layer and the line mask are written only through a TLayerChange, which first saves
+// what they lose into the undo history.
 // Every operation takes picture coordinates, except the pointer events (control coordinates,
 // mapped by RoundDiv of Scale, or to the middle of a view pixel's box when reduced).
 class TPainter : public TWindowlessControl {
@@ -91,25 +93,26 @@ public:
     void Undo(); // restores and drops the newest step; nothing when there is none
     // Puts back what the newest undo took away; any change to the layers since forgets it.
     void Redo();
-    bool CanUndo() const { return !FHistory.Empty(); }
-    bool CanRedo() const { return FHistory.RedoCount() > 0; }
-    void ClearHistory() { FHistory.Clear(); }
-    int HistoryCount() const { return FHistory.Count(); }
-    std::size_t HistoryBytes() const { return FHistory.Bytes(); } // bytes undo and redo hold
+    bool CanUndo() const { return !FLayers.History().Empty(); }
+    bool CanRedo() const { return FLayers.History().RedoCount() > 0; }
+    void ClearHistory() { FLayers.History().Clear(); }
+    int HistoryCount() const { return FLayers.History().Count(); }
+    // The bytes undo and redo hold.
+    std::size_t HistoryBytes() const { return FLayers.History().Bytes(); }
     // The most bytes the history may hold; by default a share of the machine's memory.
     // Fewer steps are kept when MaxHistory of them would not fit.
-    std::size_t HistoryMemoryLimit() const { return FHistory.MemoryLimit; }
-    void SetHistoryMemoryLimit(std::size_t Bytes) { FHistory.MemoryLimit = Bytes; }
+    std::size_t HistoryMemoryLimit() const { return FLayers.History().MemoryLimit; }
+    void SetHistoryMemoryLimit(std::size_t Bytes) { FLayers.History().MemoryLimit = Bytes; }
     // Records an undo step, then reinstalls the picture last loaded by LoadImage.
     void RestorePicture();
 
     // ---- Reading ----
     // RGB of the colour layer; clNoPixel ($FFFFFFFF) outside the picture.
-    TColor ColorAt(TPoint APoint) const { return FColorLayer.Pixel(APoint.x, APoint.y); }
+    TColor ColorAt(TPoint APoint) const { return FLayers.Color().Pixel(APoint.x, APoint.y); }
     // A copy of the colour layer, or of the line mask as a black-and-white image.
     TBitmap LayerSnapshot(bool AMaskLayer) const;
-    const TBitmap& ColorLayer() const { return FColorLayer; }
-    const TMonoBitmap& LineMask() const { return FLineMask; }
+    const TBitmap& ColorLayer() const { return FLayers.Color(); }
+    const TMonoBitmap& LineMask() const { return FLayers.Mask(); }
     const TMonoBitmap& RegionMask() const { return FRegionMask; }
 
     // ---- Tools (picture coordinates) ----
@@ -138,7 +141,7 @@ protected:
     void Invalidate(const TRect& R) override;
 
 private:
-    void InstallLayers(const TBitmap& Picture);
+    void InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Picture);
     void UpdateScaledSize();
     static void PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
                           const TBitmap& Color, const TMonoBitmap& Mask);
@@ -152,12 +155,10 @@ private:
     // Layers
     int FPictureWidth = 0;
     int FPictureHeight = 0;
-    TMonoBitmap FLineMask;
-    TBitmap FColorLayer;
+    TPictureLayers FLayers; // the colour layer and the line mask, written through a TLayerChange
     TMonoBitmap FRegionMask;
     TBitmap FBasePicture;
     TBitmap FColorImage;
-    TLayerHistory FHistory;
 
     // Tool state
     bool FAutoSize = false;

@@ -276,7 +276,7 @@ std::unique_ptr<TfrmPaint> TPaintFixture::MakeScreen() {
 namespace {
 
 QPoint ControlPoint(const TfrmPaint& Screen, TPoint P) {
-    const int S = Screen.Painter.Scale();
+    const int S = Probe(Screen).Painter().Scale();
     return QPoint(P.x * S, P.y * S);
 }
 
@@ -284,27 +284,27 @@ QPoint ControlPoint(const TfrmPaint& Screen, TPoint P) {
 
 void ClickPainter(TfrmPaint& Screen, TPoint PicturePoint) {
     const QPoint At = ControlPoint(Screen, PicturePoint);
-    Press(Screen.PainterHost, At);
-    Release(Screen.PainterHost, At);
+    Press(Probe(Screen).PainterHost(), At);
+    Release(Probe(Screen).PainterHost(), At);
 }
 
 void StrokePainter(TfrmPaint& Screen, TPoint From, TPoint To) {
-    Press(Screen.PainterHost, ControlPoint(Screen, From));
-    MoveTo(Screen.PainterHost, ControlPoint(Screen, To));
-    Release(Screen.PainterHost, ControlPoint(Screen, To));
+    Press(Probe(Screen).PainterHost(), ControlPoint(Screen, From));
+    MoveTo(Probe(Screen).PainterHost(), ControlPoint(Screen, To));
+    Release(Probe(Screen).PainterHost(), ControlPoint(Screen, To));
 }
 
 void ClickHotSpot(TfrmPaint& Screen, int Id) {
-    const TRect R = Screen.ActionSpots[std::size_t(Id)]->BoundsRect();
+    const TRect R = Probe(Screen).ActionSpot(Id)->BoundsRect();
     const QPoint At((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
     MoveTo(&Screen, At);
     Press(&Screen, At);
     Release(&Screen, At);
 }
 
-void ClickBlob(TfrmPaint& Screen, TPaintBlobs& Blobs, int Index) {
-    TControlHost* Host =
-        &Blobs == &Screen.Palette ? Screen.PaletteHost.get() : Screen.MixerHost.get();
+void ClickBlob(TfrmPaint& Screen, const TPaintBlobs& Blobs, int Index) {
+    TControlHost* Host = &Blobs == &Probe(Screen).Palette() ? Probe(Screen).PaletteHost()
+                                                            : Probe(Screen).MixerHost();
     const TRect R = Blobs.BlobRect(Index);
     const QPoint At((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
     Press(Host, At);
@@ -323,5 +323,5 @@ void ReleaseKey(TfrmPaint& Screen, int Key, Qt::KeyboardModifiers Modifiers) {
 }
 
 TColor ColorOf(const TfrmPaint& Screen, TPoint P) {
-    return Screen.Painter.ColorAt(P);
+    return Probe(Screen).Painter().ColorAt(P);
 }

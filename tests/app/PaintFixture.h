@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FixtureTheme.h"
+#include "PaintScreenProbe.h"
 #include "app/PaintFRM.h"
 
 #include <QObject>
@@ -96,7 +97,7 @@ private:
 void ClickPainter(TfrmPaint& Screen, TPoint PicturePoint);
 void StrokePainter(TfrmPaint& Screen, TPoint From, TPoint To);
 void ClickHotSpot(TfrmPaint& Screen, int Id);
-void ClickBlob(TfrmPaint& Screen, TPaintBlobs& Blobs, int Index);
+void ClickBlob(TfrmPaint& Screen, const TPaintBlobs& Blobs, int Index);
 void PressKey(TfrmPaint& Screen, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier,
               const QString& Text = QString(), bool AutoRepeat = false);
 void ReleaseKey(TfrmPaint& Screen, int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);

@@ -97,13 +97,13 @@ void TPaintScreenTests::hotspotsRouteById() {
              return Fx.Dialogs.Shown == std::vector<std::string>{"close"} && S.isVisible();
          }},
         {paPrevPic, Nothing,
-         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PictureIndex() == 2; }},
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Model().PictureIndex() == 2; }},
         {paNextPic, Nothing,
-         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PictureIndex() == 1; }},
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Model().PictureIndex() == 1; }},
         {paPrevPal, Nothing,
-         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PaletteIndex() == 1; }},
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Model().PaletteIndex() == 1; }},
         {paNextPal, Nothing,
-         [](TfrmPaint& S, TPaintFixture&) { return S.Model.PaletteIndex() == 1; }},
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Model().PaletteIndex() == 1; }},
         {paSave, Nothing,
          [](TfrmPaint&, TPaintFixture& Fx) { return Fx.Exists("saved/a.001.gif"); }},
         {paPrint, Nothing, [](TfrmPaint&, TPaintFixture& Fx) { return !Fx.PrintCalls.empty(); }},
@@ -114,29 +114,30 @@ void TPaintScreenTests::hotspotsRouteById() {
          }},
         {paUndo, [](TfrmPaint& S) { ClickPainter(S, LeftArea); },
          [](TfrmPaint& S, TPaintFixture&) {
-             return !S.Painter.CanUndo() && ColorOf(S, LeftArea) == White;
+             return !Probe(S).Painter().CanUndo() && ColorOf(S, LeftArea) == White;
          }},
         {paRedo,
          [](TfrmPaint& S) {
              ClickPainter(S, LeftArea);
-             S.UndoStep();
+             ClickHotSpot(S, paUndo);
          },
          [](TfrmPaint& S, TPaintFixture&) {
-             return !S.Painter.CanRedo() && ColorOf(S, LeftArea) != White;
+             return !Probe(S).Painter().CanRedo() && ColorOf(S, LeftArea) != White;
          }},
-        {paZoomOut, [](TfrmPaint& S) { S.ZoomIn(); },
-         [](TfrmPaint& S, TPaintFixture&) { return S.Painter.Scale() == 1; }},
-        {paZoomIn, Nothing, [](TfrmPaint& S, TPaintFixture&) { return S.Painter.Scale() == 2; }},
+        {paZoomOut, [](TfrmPaint& S) { ClickHotSpot(S, paZoomIn); },
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 1; }},
+        {paZoomIn, Nothing,
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 2; }},
     };
     for (int I = 0; I < 7; ++I)
-        Cases.push_back({paSize0 + I, [](TfrmPaint& S) { S.Painter.SetPaintMode(pmBrush); },
+        Cases.push_back({paSize0 + I, [](TfrmPaint& S) { ClickHotSpot(S, ToolAction(pmBrush)); },
                          [I](TfrmPaint& S, TPaintFixture&) {
-                             return S.Painter.BrushSize() == BrushSizes[std::size_t(I)];
+                             return Probe(S).Painter().BrushSize() == BrushSizes[std::size_t(I)];
                          }});
     for (const TToolTraits& Tool : ToolTable)
-        Cases.push_back({Tool.ActionId, [](TfrmPaint& S) { S.Painter.SetPaintMode(pmTap); },
+        Cases.push_back({Tool.ActionId, [](TfrmPaint& S) { ClickHotSpot(S, ToolAction(pmTap)); },
                          [Mode = Tool.Mode](TfrmPaint& S, TPaintFixture&) {
-                             return S.Painter.PaintMode() == Mode;
+                             return Probe(S).Painter().PaintMode() == Mode;
                          }});
 
     WritePictures(ThreePictures);
@@ -166,7 +167,7 @@ void TPaintScreenTests::genericHotspotActsByItsId() {
     MoveTo(Screen.get(), At);
     Press(Screen.get(), At);
     Release(Screen.get(), At);
-    QCOMPARE(Screen->Model.PictureIndex(), 1); // what "NextPic" does
+    QCOMPARE(Probe(*Screen).Model().PictureIndex(), 1); // what "NextPic" does
 }
 
 // ---- Layout and zoom ---------------------------------------------------------------------
@@ -220,11 +221,11 @@ void TPaintScreenTests::zoomAndLayout() {
     auto Screen = F->MakeScreen();
     for (int I = 0; I < ZoomIns; ++I)
         ClickHotSpot(*Screen, paZoomIn);
-    QCOMPARE(Screen->Painter.Scale(), 1 << ZoomIns);
-    QCOMPARE(Screen->sbPainter->geometry(), Box);
+    QCOMPARE(Probe(*Screen).Painter().Scale(), 1 << ZoomIns);
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), Box);
     QCoreApplication::processEvents(); // the scroll bars follow on the next pass
-    QCOMPARE(Screen->sbPainter->horizontalScrollBar()->isVisible(), HorzBar);
-    QCOMPARE(Screen->sbPainter->verticalScrollBar()->isVisible(), VertBar);
+    QCOMPARE(Probe(*Screen).PainterScroll()->horizontalScrollBar()->isVisible(), HorzBar);
+    QCOMPARE(Probe(*Screen).PainterScroll()->verticalScrollBar()->isVisible(), VertBar);
 }
 
 // A picture larger than the page: fit, 1, 2 and back, each step keeping the middle.
@@ -233,31 +234,31 @@ void TPaintScreenTests::zoomStepsFromTheFitView() {
     F->WriteCatalog({"a.twk"});
     F->Open();
     auto Screen = F->MakeScreen();
-    QVERIFY(Screen->Painter.Reduced());
-    const QRect AtFit = Screen->sbPainter->geometry();
+    QVERIFY(Probe(*Screen).Painter().Reduced());
+    const QRect AtFit = Probe(*Screen).PainterScroll()->geometry();
     ClickHotSpot(*Screen, paZoomOut); // nothing below the fit
-    QVERIFY(Screen->Painter.Reduced());
-    QCOMPARE(Screen->sbPainter->geometry(), AtFit);
+    QVERIFY(Probe(*Screen).Painter().Reduced());
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), AtFit);
     ClickHotSpot(*Screen, paZoomIn);
-    QVERIFY(!Screen->Painter.Reduced());
-    QCOMPARE(Screen->Painter.Scale(), 1);
+    QVERIFY(!Probe(*Screen).Painter().Reduced());
+    QCOMPARE(Probe(*Screen).Painter().Scale(), 1);
     QCoreApplication::processEvents();
-    QVERIFY(Screen->sbPainter->horizontalScrollBar()->isVisible());
+    QVERIFY(Probe(*Screen).PainterScroll()->horizontalScrollBar()->isVisible());
     // The middle of the picture stays in the middle of the view (give or take the scroll
     // bar, whose room is settled after the position).
-    const int Middle = Screen->sbPainter->horizontalScrollBar()->value() +
-                       Screen->sbPainter->viewport()->width() / 2;
+    const int Middle = Probe(*Screen).PainterScroll()->horizontalScrollBar()->value() +
+                       Probe(*Screen).PainterScroll()->viewport()->width() / 2;
     QVERIFY2(qAbs(Middle - 300) <= ScrollBarExtent(), qPrintable(QString::number(Middle)));
     ClickHotSpot(*Screen, paZoomIn);
-    QCOMPARE(Screen->Painter.Scale(), 2);
+    QCOMPARE(Probe(*Screen).Painter().Scale(), 2);
     ClickHotSpot(*Screen, paZoomOut);
     ClickHotSpot(*Screen, paZoomOut);
-    QVERIFY(Screen->Painter.Reduced());
-    QCOMPARE(Screen->sbPainter->geometry(), AtFit);
+    QVERIFY(Probe(*Screen).Painter().Reduced());
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), AtFit);
     // The next picture opens whole again after zooming in on this one.
     ClickHotSpot(*Screen, paZoomIn);
     Screen->ShowPicture(0);
-    QVERIFY(Screen->Painter.Reduced());
+    QVERIFY(Probe(*Screen).Painter().Reduced());
 }
 
 void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {
@@ -265,19 +266,19 @@ void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {
     F->WriteCatalog({"a.twk"});
     F->Open();
     auto Screen = F->MakeScreen();
-    const QRect AtOne = Screen->sbPainter->geometry();
+    const QRect AtOne = Probe(*Screen).PainterScroll()->geometry();
     ClickHotSpot(*Screen, paZoomOut);
-    QCOMPARE(Screen->Painter.Scale(), 1);
-    QCOMPARE(Screen->sbPainter->geometry(), AtOne);
+    QCOMPARE(Probe(*Screen).Painter().Scale(), 1);
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), AtOne);
 
     for (int I = 0; I < 3; ++I)
-        Screen->ZoomIn();
-    Screen->sbPainter->horizontalScrollBar()->setValue(17);
-    const QRect AtEight = Screen->sbPainter->geometry();
+        ClickHotSpot(*Screen, paZoomIn);
+    Probe(*Screen).PainterScroll()->horizontalScrollBar()->setValue(17);
+    const QRect AtEight = Probe(*Screen).PainterScroll()->geometry();
     ClickHotSpot(*Screen, paZoomIn);
-    QCOMPARE(Screen->Painter.Scale(), 8);
-    QCOMPARE(Screen->sbPainter->geometry(), AtEight);
-    QCOMPARE(Screen->sbPainter->horizontalScrollBar()->value(), 17);
+    QCOMPARE(Probe(*Screen).Painter().Scale(), 8);
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), AtEight);
+    QCOMPARE(Probe(*Screen).PainterScroll()->horizontalScrollBar()->value(), 17);
 }
 
 // Where the two bars meet, the screen shows the bars' own colour, not the form's black.
@@ -289,11 +290,11 @@ void TPaintScreenTests::scrollCornerHasTheScrollBarsColour() {
     for (int I = 0; I < 3; ++I)
         ClickHotSpot(*Screen, paZoomIn);
     QCoreApplication::processEvents();
-    QScrollBar* Horz = Screen->sbPainter->horizontalScrollBar();
-    QScrollBar* Vert = Screen->sbPainter->verticalScrollBar();
+    QScrollBar* Horz = Probe(*Screen).PainterScroll()->horizontalScrollBar();
+    QScrollBar* Vert = Probe(*Screen).PainterScroll()->verticalScrollBar();
     QVERIFY(Horz->isVisible() && Vert->isVisible());
     const QImage Shot = Screen->grab().toImage();
-    const QRect Box = Screen->sbPainter->geometry();
+    const QRect Box = Probe(*Screen).PainterScroll()->geometry();
     const QPoint Corner = Box.bottomRight() - QPoint(1, 1);
     QCOMPARE(Shot.pixelColor(Corner), QApplication::palette().color(QPalette::Button));
 }
@@ -308,7 +309,7 @@ void TPaintScreenTests::picturesSpeakTheScreensLanguage() {
                       "[PictureDescription]\na.twk=Un chat|sur un tapis\n");
     F->Open();
     auto Screen = F->MakeScreen();
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Le chat"));
+    QCOMPARE(Probe(*Screen).TitleArea()->Text(), std::string("Le chat"));
 
     ClickHotSpot(*Screen, paInfo);
     ClickHotSpot(*Screen, paSave);
@@ -322,7 +323,7 @@ void TPaintScreenTests::picturesSpeakTheScreensLanguage() {
 
     F->Dialogs.Shown.clear();
     ClickHotSpot(*Screen, paNextPic);
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of b.twk"));
+    QCOMPARE(Probe(*Screen).TitleArea()->Text(), std::string("Title of b.twk"));
     ClickHotSpot(*Screen, paInfo);
     QCOMPARE(F->Dialogs.Shown,
              std::vector<std::string>{"info: Title of b.twk | About b.twk | Ann"});
@@ -374,18 +375,18 @@ void TPaintScreenTests::missingPictureIsReportedOnceAndDropped() {
         ClickHotSpot(*Screen, Missing == "b.twk" ? paNextPic : paPrevPic);
         QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{
                                        "info: Missing | Gone: " + Missing.toStdString() + " | "});
-        QCOMPARE(Screen->Model.PictureIndex(), IndexAfter);
-        QCOMPARE(Screen->TitleArea->Text(), "Title of " + ShownAfter.toStdString());
-        QVERIFY(Screen->sbPainter->isVisible());
-        QCOMPARE(Screen->Model.Catalog(), Left);
+        QCOMPARE(Probe(*Screen).Model().PictureIndex(), IndexAfter);
+        QCOMPARE(Probe(*Screen).TitleArea()->Text(), "Title of " + ShownAfter.toStdString());
+        QVERIFY(Probe(*Screen).PainterScroll()->isVisible());
+        QCOMPARE(Probe(*Screen).Model().Catalog(), Left);
         QCOMPARE(F->CatalogFile(), Left);
     }
     F->Dialogs.Shown.clear();
     auto Again = F->MakeScreen();
     QVERIFY(F->Dialogs.Shown.empty());
-    QCOMPARE(Again->Model.Catalog(), Left);
+    QCOMPARE(Probe(*Again).Model().Catalog(), Left);
     // A remembered entry that has gone starts on the first.
-    QCOMPARE(Again->Model.PictureIndex(), Missing == "b.twk" ? 0 : 1);
+    QCOMPARE(Probe(*Again).Model().PictureIndex(), Missing == "b.twk" ? 0 : 1);
 }
 
 void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
@@ -394,10 +395,10 @@ void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
     F->Open();
     auto Screen = F->MakeScreen();
     QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Missing | Gone: gone.twk | "});
-    QVERIFY(Screen->Model.Started());
-    QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
-    QCOMPARE(Screen->Painter.PaintMode(), pmFill);
-    QVERIFY(Screen->ActionSpots[ToolAction(pmFill)]->Selected());
+    QVERIFY(Probe(*Screen).Model().Started());
+    QCOMPARE(Probe(*Screen).TitleArea()->Text(), std::string("Title of a.twk"));
+    QCOMPARE(Probe(*Screen).Painter().PaintMode(), pmFill);
+    QVERIFY(Probe(*Screen).ActionSpot(ToolAction(pmFill))->Selected());
     QCOMPARE(F->Sounds, std::vector<std::string>{"play ToolChange"});
 }
 
@@ -407,10 +408,10 @@ void TPaintScreenTests::emptyCatalogueLeavesSaveInfoAndPrintIdle() {
     F->Open();
     auto Screen = F->MakeScreen();
     F->Dialogs.Shown.clear();
-    QCOMPARE(Screen->Model.PictureIndex(), -1);
-    QVERIFY(Screen->Model.Catalog().empty());
-    QVERIFY(!Screen->sbPainter->isVisible());
-    QVERIFY(Screen->Model.Started());
+    QCOMPARE(Probe(*Screen).Model().PictureIndex(), -1);
+    QVERIFY(Probe(*Screen).Model().Catalog().empty());
+    QVERIFY(!Probe(*Screen).PainterScroll()->isVisible());
+    QVERIFY(Probe(*Screen).Model().Started());
     for (int Id : {paSave, paPrint, paInfo, paNextPic, paPrevPic})
         ClickHotSpot(*Screen, Id);
     QVERIFY(F->Dialogs.Shown.empty());
@@ -448,15 +449,15 @@ void TPaintScreenTests::keptColourings() {
         ClickHotSpot(*Screen, paNextPic);
         ClickHotSpot(*Screen, paPrevPic);
         QCOMPARE(ColorOf(*Screen, LeftArea), BackColoured ? PaletteOne[0] : White);
-        QVERIFY(!Screen->Painter.CanUndo());
-        ClickBlob(*Screen, Screen->Palette, 1);
+        QVERIFY(!Probe(*Screen).Painter().CanUndo());
+        ClickBlob(*Screen, Probe(*Screen).Palette(), 1);
         ClickPainter(*Screen, RightArea);
         QVERIFY(Screen->close());
         QCOMPARE(F->Dialogs.Shown,
                  (std::vector<std::string>{"close", "info: Bye | See you\r\nsoon | "}));
     }
     auto Again = F->MakeScreen();
-    QCOMPARE(Again->Model.PictureIndex(), 0);
+    QCOMPARE(Probe(*Again).Model().PictureIndex(), 0);
     QCOMPARE(ColorOf(*Again, LeftArea), LeftAfterRestart);
     QCOMPARE(ColorOf(*Again, RightArea), RightAfterRestart);
     QCOMPARE(F->Exists("saved/a.gif"), LeftAfterRestart != White);
@@ -488,7 +489,7 @@ void TPaintScreenTests::failedSaveKeepsTheWork() {
     QCOMPARE(F->Dialogs.Shown.size(), std::size_t(1));
     QVERIFY(F->Dialogs.Shown[0].rfind("box: ", 0) == 0);
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
-    QVERIFY(Screen->Painter.CanUndo());
+    QVERIFY(Probe(*Screen).Painter().CanUndo());
 }
 
 // ---- Sounds ------------------------------------------------------------------------------
@@ -525,7 +526,7 @@ void TPaintScreenTests::soundRequests() {
         {"page turn", [](TfrmPaint& S) { ClickHotSpot(S, paNextPic); }, {"play PageTurn"}},
         {"other palette", [](TfrmPaint& S) { ClickHotSpot(S, paNextPal); }, {"play PageTurn"}},
         {"colour by palette click",
-         [](TfrmPaint& S) { ClickBlob(S, S.Palette, 2); },
+         [](TfrmPaint& S) { ClickBlob(S, Probe(S).Palette(), 2); },
          {"play GetPaint"}},
         {"zoom", [](TfrmPaint& S) { ClickHotSpot(S, paZoomIn); }, {}},
     };
@@ -596,7 +597,7 @@ void TPaintScreenTests::chooserHandsKeysAndClicksToTheModel() {
         for (const auto& Step : Case.Steps)
             Step(Chooser);
         QVERIFY2(!Chooser.isVisible(), Case.What);
-        QVERIFY2(Screen->Model.PictureIndex() == Case.Picture, Case.What);
+        QVERIFY2(Probe(*Screen).Model().PictureIndex() == Case.Picture, Case.What);
     }
 
     // The button on the paint screen opens it over the screen, modally.
@@ -610,7 +611,7 @@ void TPaintScreenTests::chooserHandsKeysAndClicksToTheModel() {
     });
     ClickHotSpot(*Screen, paChoose);
     QVERIFY(Opened);
-    QCOMPARE(Screen->Model.PictureIndex(), 0);
+    QCOMPARE(Probe(*Screen).Model().PictureIndex(), 0);
     qunsetenv("XDG_CACHE_HOME");
 }
 

@@ -48,7 +48,7 @@ protected:
 int SelectedSize(const TfrmPaint& Screen) {
     int Found = -1;
     for (int I = 0; I < 7; ++I)
-        if (Screen.ActionSpots[std::size_t(paSize0 + I)]->Selected()) {
+        if (Probe(Screen).ActionSpot(paSize0 + I)->Selected()) {
             if (Found >= 0)
                 return -2; // more than one
             Found = I;
@@ -119,14 +119,14 @@ void TPaintToolTests::pointersShowWhereAClickDoesNothing() {
     for (const TCase& Case : Cases) {
         ClickHotSpot(*Screen, Case.Tool);
         const QByteArray Name = PaintHotspotNames[std::size_t(Case.Tool)];
-        QVERIFY2(Screen->Painter.CursorId == Case.Painter, Name);
-        QVERIFY2(Screen->Mixer.CursorId == Case.Mixer, Name);
-        QVERIFY2(Screen->Palette.CursorId == Case.Palette, Name);
+        QVERIFY2(Probe(*Screen).Painter().CursorId == Case.Painter, Name);
+        QVERIFY2(Probe(*Screen).Mixer().CursorId == Case.Mixer, Name);
+        QVERIFY2(Probe(*Screen).Palette().CursorId == Case.Palette, Name);
     }
     // The buttons show the tool and the size it remembers.
     ClickHotSpot(*Screen, ToolAction(pmBrush));
-    QVERIFY(Screen->ActionSpots[ToolAction(pmBrush)]->Selected() &&
-            !Screen->ActionSpots[ToolAction(pmTap)]->Selected());
+    QVERIFY(Probe(*Screen).ActionSpot(ToolAction(pmBrush))->Selected() &&
+            !Probe(*Screen).ActionSpot(ToolAction(pmTap))->Selected());
     QCOMPARE(SelectedSize(*Screen), 4);
     ClickHotSpot(*Screen, paSize0 + 6);
     QCOMPARE(SelectedSize(*Screen), 6);
@@ -134,9 +134,9 @@ void TPaintToolTests::pointersShowWhereAClickDoesNothing() {
     QCOMPARE(SelectedSize(*Screen), -1);
     // The dropper pointer shows the level.
     ClickHotSpot(*Screen, ToolAction(pmDropper));
-    ClickBlob(*Screen, Screen->Palette, 1);
-    ClickBlob(*Screen, Screen->Palette, 1);
-    QCOMPARE(Screen->Painter.CursorId, 3 + 2 + 1);
+    ClickBlob(*Screen, Probe(*Screen).Palette(), 1);
+    ClickBlob(*Screen, Probe(*Screen).Palette(), 1);
+    QCOMPARE(Probe(*Screen).Painter().CursorId, 3 + 2 + 1);
 }
 
 void TPaintToolTests::paintColourTintsTheToolPointers() {
@@ -150,13 +150,13 @@ void TPaintToolTests::paintColourTintsTheToolPointers() {
         return false;
     };
     for (std::size_t I = 0; I < 3; ++I)
-        QVERIFY(Holds(*Screen->Cursors[I], Red));
-    ClickBlob(*Screen, Screen->Palette, 2);
+        QVERIFY(Holds(Probe(*Screen).Cursor(I), Red));
+    ClickBlob(*Screen, Probe(*Screen).Palette(), 2);
     for (std::size_t I = 0; I < 3; ++I) {
-        QVERIFY(Holds(*Screen->Cursors[I], Blue));
-        QVERIFY(!Holds(*Screen->Cursors[I], Red));
+        QVERIFY(Holds(Probe(*Screen).Cursor(I), Blue));
+        QVERIFY(!Holds(Probe(*Screen).Cursor(I), Red));
     }
-    QVERIFY(!Holds(*Screen->Cursors[9], Blue)); // the marker draws black whatever the paint
+    QVERIFY(!Holds(Probe(*Screen).Cursor(9), Blue)); // the marker draws black whatever the paint
 }
 
 // ---- Keys --------------------------------------------------------------------------------
@@ -169,23 +169,31 @@ void TPaintToolTests::keysDoWhatTheButtonsDo() {
         std::function<bool(TfrmPaint&)> Done;
     };
     const std::vector<TStep> Steps = {
-        {Qt::Key_Return, {}, [](TfrmPaint& S) { return S.Painter.PaintMode() == pmBrush; }},
+        {Qt::Key_Return,
+         {},
+         [](TfrmPaint& S) { return Probe(S).Painter().PaintMode() == pmBrush; }},
         {Qt::Key_Enter, Qt::KeypadModifier,
-         [](TfrmPaint& S) { return S.Painter.PaintMode() == pmMBrush; }},
-        {Qt::Key_PageDown, {}, [](TfrmPaint& S) { return S.Model.PictureIndex() == 1; }},
-        {Qt::Key_PageUp, {}, [](TfrmPaint& S) { return S.Model.PictureIndex() == 0; }},
-        {Qt::Key_Plus, Qt::KeypadModifier, [](TfrmPaint& S) { return S.Painter.Scale() == 2; }},
-        {Qt::Key_Equal, {}, [](TfrmPaint& S) { return S.Painter.Scale() == 4; }},
-        {Qt::Key_Minus, {}, [](TfrmPaint& S) { return S.Painter.Scale() == 2; }},
-        {Qt::Key_Minus, Qt::KeypadModifier, [](TfrmPaint& S) { return S.Painter.Scale() == 1; }},
-        {Qt::Key_Slash, {}, [](TfrmPaint& S) { return S.Painter.MixMode() == mmDarken; }},
-        {Qt::Key_Slash, {}, [](TfrmPaint& S) { return S.Painter.MixMode() == mmLighten; }},
-        {Qt::Key_Slash, {}, [](TfrmPaint& S) { return S.Painter.MixMode() == mmOver; }},
-        {Qt::Key_Comma, {}, [](TfrmPaint& S) { return S.Model.ColorIndex() == 3; }},
-        {Qt::Key_Period, {}, [](TfrmPaint& S) { return S.Model.ColorIndex() == 0; }},
-        {Qt::Key_BracketRight, {}, [](TfrmPaint& S) { return S.Model.PaletteIndex() == 1; }},
-        {Qt::Key_BracketLeft, {}, [](TfrmPaint& S) { return S.Model.PaletteIndex() == 0; }},
-        {Qt::Key_Escape, {}, [](TfrmPaint& S) { return !S.Painter.CanUndo(); }},
+         [](TfrmPaint& S) { return Probe(S).Painter().PaintMode() == pmMBrush; }},
+        {Qt::Key_PageDown, {}, [](TfrmPaint& S) { return Probe(S).Model().PictureIndex() == 1; }},
+        {Qt::Key_PageUp, {}, [](TfrmPaint& S) { return Probe(S).Model().PictureIndex() == 0; }},
+        {Qt::Key_Plus, Qt::KeypadModifier,
+         [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 2; }},
+        {Qt::Key_Equal, {}, [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 4; }},
+        {Qt::Key_Minus, {}, [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 2; }},
+        {Qt::Key_Minus, Qt::KeypadModifier,
+         [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 1; }},
+        {Qt::Key_Slash, {}, [](TfrmPaint& S) { return Probe(S).Painter().MixMode() == mmDarken; }},
+        {Qt::Key_Slash, {}, [](TfrmPaint& S) { return Probe(S).Painter().MixMode() == mmLighten; }},
+        {Qt::Key_Slash, {}, [](TfrmPaint& S) { return Probe(S).Painter().MixMode() == mmOver; }},
+        {Qt::Key_Comma, {}, [](TfrmPaint& S) { return Probe(S).Model().ColorIndex() == 3; }},
+        {Qt::Key_Period, {}, [](TfrmPaint& S) { return Probe(S).Model().ColorIndex() == 0; }},
+        {Qt::Key_BracketRight,
+         {},
+         [](TfrmPaint& S) { return Probe(S).Model().PaletteIndex() == 1; }},
+        {Qt::Key_BracketLeft,
+         {},
+         [](TfrmPaint& S) { return Probe(S).Model().PaletteIndex() == 0; }},
+        {Qt::Key_Escape, {}, [](TfrmPaint& S) { return !Probe(S).Painter().CanUndo(); }},
     };
     for (std::size_t I = 0; I < Steps.size(); ++I) {
         if (Steps[I].Key == Qt::Key_Escape) {
@@ -199,17 +207,17 @@ void TPaintToolTests::keysDoWhatTheButtonsDo() {
     // Ctrl+Z undoes too; with Shift it does not.
     ClickPainter(*Screen, LeftArea);
     PressKey(*Screen, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(Screen->Painter.CanUndo());
+    QVERIFY(Probe(*Screen).Painter().CanUndo());
     PressKey(*Screen, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!Screen->Painter.CanUndo());
+    QVERIFY(!Probe(*Screen).Painter().CanUndo());
     QCOMPARE(ColorOf(*Screen, LeftArea), clWhite);
     // Shift+Esc and Ctrl+Y redo.
     PressKey(*Screen, Qt::Key_Escape, Qt::ShiftModifier);
-    QVERIFY(Screen->Painter.CanUndo());
+    QVERIFY(Probe(*Screen).Painter().CanUndo());
     QVERIFY(ColorOf(*Screen, LeftArea) != clWhite);
     PressKey(*Screen, Qt::Key_Z, Qt::ControlModifier);
     PressKey(*Screen, Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(!Screen->Painter.CanRedo());
+    QVERIFY(!Probe(*Screen).Painter().CanRedo());
     QVERIFY(ColorOf(*Screen, LeftArea) != clWhite);
     // F2 tells about the picture; a theme key still clicks its button.
     PressKey(*Screen, Qt::Key_F2);
@@ -237,8 +245,8 @@ void TPaintToolTests::ctrlAloneSaves() {
 void TPaintToolTests::spaceHeldIsOnePressAndOneRelease() {
     auto Screen = Open();
     TButtonCounter Counter;
-    Screen->PainterHost->installEventFilter(&Counter);
-    QCursor::setPos(Screen->PainterHost->mapToGlobal(QPoint(LeftArea.x, LeftArea.y)));
+    Probe(*Screen).PainterHost()->installEventFilter(&Counter);
+    QCursor::setPos(Probe(*Screen).PainterHost()->mapToGlobal(QPoint(LeftArea.x, LeftArea.y)));
     PressKey(*Screen, Qt::Key_Space, {}, " ");
     for (int I = 0; I < 3; ++I) {
         PressKey(*Screen, Qt::Key_Space, {}, " ", true);
@@ -278,7 +286,8 @@ void TPaintToolTests::arrowsMoveTheProgramsPointer() {
             PressKey(*Screen, Steps[I].Key, Steps[I].Modifiers);
         else
             ReleaseKey(*Screen, Steps[I].Key, Steps[I].Modifiers);
-        QVERIFY2(Screen->mapToGlobal(Screen->KeyPointer->Position()) - Start == Steps[I].Moved,
+        QVERIFY2(Screen->mapToGlobal(Probe(*Screen).KeyPointer().Position()) - Start ==
+                     Steps[I].Moved,
                  QByteArray("arrow step ") + QByteArray::number(int(I)));
     }
     QCOMPARE(QCursor::pos(), Start); // the program's own pointer moved, not the system's
@@ -293,10 +302,10 @@ void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
     F->Platform().Pointer = [] { return TPoint{-10000, -10000}; };
     const QPoint SystemBefore = QCursor::pos();
     auto Screen = Open();
-    QVERIFY(Screen->Painter.Reduced());
+    QVERIFY(Probe(*Screen).Painter().Reduced());
     QPoint Pointer((Screen->width() - 1) / 2, (Screen->height() - 1) / 2); // where it starts
     auto Steer = [&](QPoint OnPainter) {
-        const QPoint Target = Screen->PainterHost->mapTo(Screen.get(), OnPainter);
+        const QPoint Target = Probe(*Screen).PainterHost()->mapTo(Screen.get(), OnPainter);
         auto Step = [&](int Key, int Count, Qt::KeyboardModifiers Modifiers) {
             for (int I = 0; I < Count; ++I) {
                 PressKey(*Screen, Key, Modifiers);
@@ -309,18 +318,18 @@ void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
         Step(Move.y() < 0 ? Qt::Key_Up : Qt::Key_Down, qAbs(Move.y()) / 8, Qt::ShiftModifier);
         Step(Move.y() < 0 ? Qt::Key_Up : Qt::Key_Down, qAbs(Move.y()) % 8, {});
         Pointer = Target;
-        QCOMPARE(Screen->KeyPointer->Position(), Target);
+        QCOMPARE(Probe(*Screen).KeyPointer().Position(), Target);
     };
 
     Steer(QPoint(150, 66)); // the right area
     PressKey(*Screen, Qt::Key_Space, {}, " ");
     ReleaseKey(*Screen, Qt::Key_Space);
-    const TPoint Filled = Screen->Painter.ControlToPicture(150, 66);
+    const TPoint Filled = Probe(*Screen).Painter().ControlToPicture(150, 66);
     QCOMPARE(ColorOf(*Screen, Filled), PaletteOne[0]);
     QCOMPARE(ColorOf(*Screen, TPoint{100, 100}), clWhite); // the left area is untouched
 
     PressKey(*Screen, Qt::Key_Return); // the brush
-    QCOMPARE(Screen->Painter.PaintMode(), pmBrush);
+    QCOMPARE(Probe(*Screen).Painter().PaintMode(), pmBrush);
     Steer(QPoint(20, 100));
     PressKey(*Screen, Qt::Key_Space, {}, " ");
     for (int I = 0; I < 3; ++I) {
@@ -329,13 +338,14 @@ void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
     }
     ReleaseKey(*Screen, Qt::Key_Space);
     for (int X = 20; X <= 44; X += 8)
-        QCOMPARE(ColorOf(*Screen, Screen->Painter.ControlToPicture(X, 100)), PaletteOne[0]);
+        QCOMPARE(ColorOf(*Screen, Probe(*Screen).Painter().ControlToPicture(X, 100)),
+                 PaletteOne[0]);
 
     PressKey(*Screen, Qt::Key_S, Qt::ControlModifier, "\x13");
     QVERIFY(F->Exists("saved/big.001.gif"));
     const TBitmap File = LoadImageFile(F->SaveFolder() + "big.001.gif");
     QCOMPARE(File.Pixel(Filled.x, Filled.y), PaletteOne[0]);
-    const TPoint StrokeEnd = Screen->Painter.ControlToPicture(44, 100);
+    const TPoint StrokeEnd = Probe(*Screen).Painter().ControlToPicture(44, 100);
     QCOMPARE(File.Pixel(StrokeEnd.x, StrokeEnd.y), PaletteOne[0]);
     QCOMPARE(QCursor::pos(), SystemBefore);
 }
@@ -402,7 +412,7 @@ void TPaintToolTests::assistiveTechnologiesFindEveryControl() {
     QVERIFY(Items.count("Mixing well 1"));
 
     Items["Colour 3"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(Screen->Painter.PaintColor(), Blue);
+    QCOMPARE(Probe(*Screen).Painter().PaintColor(), Blue);
     QCOMPARE(
         Form->childAt(Items["Fill it"]->rect().center().x(), Items["Fill it"]->rect().center().y()),
         Items["Fill it"]);
@@ -412,7 +422,7 @@ void TPaintToolTests::assistiveTechnologiesFindEveryControl() {
 void TPaintToolTests::printFitsThePictureAndConfirms() {
     F->PasswordAnswers = {std::string("secret")};
     auto Screen = Open("PasswordPrint=1\nParentPassword=secret");
-    Screen->ZoomIn(); // printed at its natural size all the same
+    ClickHotSpot(*Screen, paZoomIn); // printed at its natural size all the same
     ClickHotSpot(*Screen, paPrint);
     QCOMPARE(F->PasswordPrompts, 1);
     QCOMPARE(F->PrintCalls, (std::vector<std::string>{"landscape", "begin Title of a.twk",

@@ -3,11 +3,12 @@
 // together stay within MaxHistory, the outline under a stroke is black, an undo gives back
 // exactly the layers from before the step it takes back and a redo exactly those from before
 // the undo (compared with snapshots this test keeps itself).
+#include "LayerCopies.h"
 #include "painting/PainterU.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -15,11 +16,7 @@
 
 namespace {
 
-struct TLayers {
-    TBitmap Color;
-    TMonoBitmap Mask;
-    friend bool operator==(const TLayers&, const TLayers&) = default;
-};
+using TLayers = TLayerCopy;
 
 // Line art of W x H: a black frame and cross, a grey line (outline that is not yet black),
 // and a gap in the cross so a fill runs through two quarters.
@@ -44,7 +41,8 @@ constexpr TPaintMixMode MixModes[] = {mmOver, mmDarken, mmLighten};
 
 class TSoak {
 public:
-    TSoak(unsigned Seed, int MaxHistory) : FRandom(Seed), FMaxHistory(MaxHistory) {
+    TSoak(unsigned Seed, int MaxHistory)
+        : FRandom(Seed), FMaxHistory(MaxHistory), FExpected(MaxHistory) {
         FPainter.MaxHistory = MaxHistory;
         FPainter.LoadImage(TGifImage{Picture(), {}, false}, true);
         FPicture = Layers();
@@ -64,8 +62,7 @@ private:
     std::mt19937 FRandom;
     int FMaxHistory;
     TLayers FPicture;
-    std::deque<TLayers> FExpectedHistory; // oldest first, as the canvas keeps it
-    std::vector<TLayers> FExpectedRedo;   // the next to redo last
+    TWholeCopyHistory FExpected; // the layers before each step and each undo, kept whole
     TPoint FLastPoint;
     int FStep = 0;
     std::string FOperation;
@@ -91,23 +88,16 @@ private:
     }
 
     // The canvas records the layers as they were before a step that changes them.
-    void ExpectStep(const TLayers& Before) {
-        FExpectedRedo.clear();
-        if (FMaxHistory <= 0)
-            return;
-        FExpectedHistory.push_back(Before);
-        while (int(FExpectedHistory.size()) > FMaxHistory)
-            FExpectedHistory.pop_front();
-    }
+    void ExpectStep(const TLayers& Before) { FExpected.BeginStep(Before); }
 
     void CheckHistory() {
-        if (FPainter.HistoryCount() + int(FExpectedRedo.size()) > std::max(FMaxHistory, 0))
+        if (FPainter.HistoryCount() + FExpected.RedoCount() > std::max(FMaxHistory, 0))
             Fail("undo and redo hold more than MaxHistory steps");
-        if (FPainter.CanRedo() != !FExpectedRedo.empty())
+        if (FPainter.CanRedo() != (FExpected.RedoCount() > 0))
             Fail(FPainter.CanRedo() ? "a redo is offered that should not be" : "the redo is lost");
-        if (FPainter.HistoryCount() != int(FExpectedHistory.size()))
+        if (FPainter.HistoryCount() != FExpected.Count())
             Fail("the history holds " + std::to_string(FPainter.HistoryCount()) + " steps, not " +
-                 std::to_string(FExpectedHistory.size()));
+                 std::to_string(FExpected.Count()));
     }
 
     void OneStep() {
@@ -212,7 +202,7 @@ private:
     // Mostly a short way on, now and then a jump; half of the time as the pointer gives it.
     void Move() {
         FOperation = "stroke";
-        FExpectedRedo.clear(); // every segment is a change, even one that paints nothing
+        FExpected.Change(); // every segment is a change, even one that paints nothing
         TPoint P{FLastPoint.x + Next(15) - 7, FLastPoint.y + Next(15) - 7};
         if (Next(3) == 0) {
             TPoint Control;
@@ -239,30 +229,28 @@ private:
         FOperation = "undo";
         const TLayers Before = Layers();
         FPainter.Undo();
-        if (FExpectedHistory.empty()) {
+        const std::optional<TLayers> Expected = FExpected.Undo(Before);
+        if (!Expected) {
             if (Layers() != Before)
                 Fail("an undo without history changed the picture");
             return;
         }
-        if (Layers() != FExpectedHistory.back())
+        if (Layers() != *Expected)
             Fail("the undo did not give back the layers from before the step");
-        FExpectedHistory.pop_back();
-        FExpectedRedo.push_back(Before);
     }
 
     void Redo() {
         FOperation = "redo";
         const TLayers Before = Layers();
         FPainter.Redo();
-        if (FExpectedRedo.empty()) {
+        const std::optional<TLayers> Expected = FExpected.Redo(Before);
+        if (!Expected) {
             if (Layers() != Before)
                 Fail("a redo with nothing undone changed the picture");
             return;
         }
-        if (Layers() != FExpectedRedo.back())
+        if (Layers() != *Expected)
             Fail("the redo did not give back the layers from before the undo");
-        FExpectedRedo.pop_back();
-        FExpectedHistory.push_back(Before);
     }
 
     void Restore() {
@@ -277,7 +265,7 @@ private:
     // Another picture (of another size), or a colouring copied over the colour layer: neither
     // records a step, and an undo afterwards still gives back the layers from before the step.
     void Load() {
-        FExpectedRedo.clear();
+        FExpected.Change();
         if (Next(2) == 0) {
             FOperation = "page load";
             const bool Large = FPainter.PictureWidth() == 48;

@@ -1,5 +1,4 @@
 // Saving the canvas's layers as BMP and GIF and loading them back.
-#include "PaintingTestUtil.h"
 #include "TempFolder.h"
 #include "files/FileIoU.h"
 #include "files/PainterFilesU.h"
