@@ -146,6 +146,7 @@ void TPainter::InstallLayers(const TBitmap& Picture) {
         FPictureHeight = Picture.Height();
         FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
         UpdateScaledSize();
+        FitBrushToPicture();
     }
     InvalidateAll();
 }
