@@ -101,9 +101,9 @@ bool DataCanHold(jpeg_decompress_struct* Info) {
 }
 
 // libjpeg's own image-sized buffers (the coefficients of a progressive or multi-scan file)
-// may take this much beside the picture itself; beyond it the file is refused as too large,
-// so a picture within the size limit reads in well under 512 MB.
-constexpr long kDecoderMemory = 256L << 20;
+// may take this much beside the picture itself (192 MB at the size limit); beyond it the file
+// is refused as too large, so a picture within the size limit reads in under 512 MB.
+constexpr long kDecoderMemory = 192L << 20;
 
 // Everything between setjmp and a possible longjmp is plain C data, so the jump skips no
 // destructor. Returns false with Errors->Message set on failure.

@@ -66,6 +66,7 @@ private slots:
     void soundRequests();
     void missingSoundFileIsSilent();
     void brokenSoundsAreNamedInOneWarning();
+    void impossibleThemeAreasAreNamedAndThePageStillWorks();
     void chooserHandsKeysAndClicksToTheModel();
 
 private:
@@ -597,6 +598,26 @@ void TPaintScreenTests::brokenSoundsAreNamedInOneWarning() {
     F->Sounds.clear();
     ClickPainter(*Screen, LeftArea);
     QCOMPARE(F->Sounds, std::vector<std::string>{"stop StrokeUp"});
+}
+
+// Theme numbers that put the page off the screen or give it no size: one warning names the
+// theme file and the section, and the page goes where it can be painted.
+void TPaintScreenTests::impossibleThemeAreasAreNamedAndThePageStillWorks() {
+    for (const TRect& Page :
+         {TRect{-5000, 0, -4000, 100}, TRect{0, 0, 1000000000, 100}, TRect{10, 10, 200, 10}}) {
+        F.reset(); // each fixture installs its platform over the one before
+        F = std::make_unique<TPaintFixture>(Page);
+        F->ExtendLanguage("[Message]\nmsgBadThemeArea=Bad areas in %s: %s\n");
+        WritePictures({"a.twk"});
+        F->Open();
+        auto Screen = F->MakeScreen();
+        QCOMPARE(F->Warnings().size(), std::size_t(1));
+        const std::string& Warning = F->Warnings().front();
+        QVERIFY2(Warning.find("theme.ini: [frmPaintPage]") != std::string::npos, Warning.c_str());
+        QVERIFY(Screen->Model.HasPicture());
+        QVERIFY(Screen->sbPainter->isVisible());
+        QVERIFY(Screen->PageRect.Width() > 0 && Screen->PageRect.Height() > 0);
+    }
 }
 
 // Eight pictures in pages of 3 x 2; the chooser opens over the first. Its keys, its cards and
