@@ -46,10 +46,15 @@ TRect MiddleOfForm(TClientSize Form) {
                  Form.Height - Form.Height / 4};
 }
 
+// The first few sections by name and how many more: a settings file asking for far more blobs
+// than the theme places must not make a box taller than the screen.
 std::string JoinSections(const std::vector<std::string>& Sections) {
+    constexpr std::size_t Named = 6;
     std::string Text;
-    for (const std::string& Section : Sections)
-        Text += (Text.empty() ? "[" : ", [") + Section + "]";
+    for (std::size_t I = 0; I < Sections.size() && I < Named; ++I)
+        Text += (I == 0 ? "[" : ", [") + Sections[I] + "]";
+    if (Sections.size() > Named)
+        Text += ", ... (+" + std::to_string(Sections.size() - Named) + ")";
     return Text;
 }
 
