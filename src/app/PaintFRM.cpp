@@ -23,7 +23,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,25 @@ constexpr const char* DefaultExitDescription =
 
 const TIniFile& ThemeIni() {
     return *ThemeSettings->ThemeIni;
+}
+
+// Where the page goes when the theme's page cannot be on the screen: the middle of the form,
+// clear of the tool columns and palette rows of the usual layouts.
+TRect MiddleOfForm(TClientSize Form) {
+    return TRect{Form.Width / 6, Form.Height / 8, Form.Width - Form.Width / 6,
+                 Form.Height - Form.Height / 4};
+}
+
+// The first few sections by name and how many more: a settings file asking for far more blobs
+// than the theme places must not make a box taller than the screen.
+std::string JoinSections(const std::vector<std::string>& Sections) {
+    constexpr std::size_t Named = 6;
+    std::string Text;
+    for (std::size_t I = 0; I < Sections.size() && I < Named; ++I)
+        Text += (I == 0 ? "[" : ", [") + Sections[I] + "]";
+    if (Sections.size() > Named)
+        Text += ", ... (+" + std::to_string(Sections.size() - Named) + ")";
+    return Text;
 }
 
 } // namespace
@@ -65,10 +86,17 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     TitleArea = AddTextArea(0, FormName() + "Title");
     AuthorArea = AddTextArea(0, FormName() + "Author");
 
-    PlaceBlobs(Palette, *PaletteHost, "Pal", "Pal");
-    PlaceBlobs(Mixer, *MixerHost, "Mix", "Mix");
+    std::vector<std::string> BadAreas;
+    PlaceBlobs(Palette, *PaletteHost, "Pal", "Pal", BadAreas);
+    PlaceBlobs(Mixer, *MixerHost, "Mix", "Mix", BadAreas);
 
-    PageRect = ReadRect(ThemeIni(), ClientSize(), FormName() + "Page");
+    const std::optional<TRect> Page = ReadAreaOnForm(ThemeIni(), ClientSize(), FormName() + "Page");
+    if (!Page)
+        BadAreas.push_back(FormName() + "Page");
+    PageRect = Page ? *Page : MiddleOfForm(ClientSize());
+    if (!BadAreas.empty())
+        ShowWarning(FormatText(LookupMessage("msgBadThemeArea"),
+                               {ThemeIni().FileName(), JoinSections(BadAreas)}));
     PageWidth = PageRect.Width();
     PageHeight = PageRect.Height();
 
@@ -131,7 +159,7 @@ void TfrmPaint::CreateHotSpots() {
 }
 
 void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,
-                           const std::string& Stem) {
+                           const std::string& Stem, std::vector<std::string>& BadAreas) {
     const std::string Template = ThemeSettings->ThemeFolder + FormName() + FileStem + ".gif";
     try {
         Blobs.LoadFromFile(Template);
@@ -149,9 +177,13 @@ void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::st
     }
     const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);
     Blobs.SetPosition(At.x, At.y);
-    for (int I = 0; I < Blobs.PaletteSize(); ++I)
-        Blobs.SetBlobRect(
-            I, ReadRect(ThemeIni(), ClientSize(), FormName() + Stem + std::to_string(I)));
+    for (int I = 0; I < Blobs.PaletteSize(); ++I) {
+        const std::string Section = FormName() + Stem + std::to_string(I);
+        const std::optional<TRect> Area = ReadAreaOnForm(ThemeIni(), ClientSize(), Section);
+        if (!Area)
+            BadAreas.push_back(Section);
+        Blobs.SetBlobRect(I, Area.value_or(TRect{}));
+    }
     Host.show();
 }
 

@@ -174,8 +174,9 @@ protected:
 private:
     void CreateControls();
     void CreateHotSpots();
+    // Theme sections whose rectangles cannot be on the screen go into BadAreas.
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,
-                    const std::string& Stem);
+                    const std::string& Stem, std::vector<std::string>& BadAreas);
     void SetZoomKeepingCentre(int Scale, TReduction Reduction);
     void RefreshControlCursors();
 };

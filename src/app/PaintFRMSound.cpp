@@ -2,22 +2,32 @@
 // or the audio device is missing.
 #include "app/PaintFRM.h"
 
+#include "files/AppUtilsU.h"
 #include "files/VxCommonU.h"
+#include "files/WaveFileU.h"
 #include "platform/SoundPlayerU.h"
 
 #include <exception>
 
 void TfrmPaint::LoadSounds() {
     if (!VxIni().Sounds())
-        return; // every effect stays silent
+        return;         // every effect stays silent
+    std::string Faults; // one warning for all the theme's broken sounds
     for (std::size_t I = 0; I < Sounds.size(); ++I) {
         try {
-            Sounds[I] = OpenEffectPlayer(
-                ThemeSettings->ThemeFile("Sounds", std::string(SoundNames[I]) + ".wav"));
+            const std::string File =
+                ThemeSettings->ThemeFile("Sounds", std::string(SoundNames[I]) + ".wav");
+            if (const char* Key = WaveFaultMessageKey(CheckEffectFile(File))) {
+                Faults += (Faults.empty() ? "" : "\n") + FormatText(LookupMessage(Key), {File});
+                continue;
+            }
+            Sounds[I] = OpenEffectPlayer(File);
         } catch (const std::exception&) {
             Sounds[I].reset(); // that effect stays silent
         }
     }
+    if (!Faults.empty())
+        ShowWarning(Faults);
 }
 
 void TfrmPaint::FreeSounds() {

@@ -248,6 +248,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName, std::size_t
     const int Fd = ::open(Resolved.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
         ThrowFileError("Cannot read file", Resolved, errno);
+    // A file that says it is too large is refused before any of it is read.
+    struct stat St;
+    if (::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && std::uint64_t(St.st_size) > MaxBytes) {
+        ::close(Fd);
+        throw std::runtime_error("File \"" + Resolved + "\" is too large");
+    }
     std::vector<std::uint8_t> Bytes;
     std::array<std::uint8_t, 65536> Chunk;
     for (;;) {

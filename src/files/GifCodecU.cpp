@@ -2,6 +2,7 @@
 // codes of the image data are read by our own decoder (GifLzwU), which is faster.
 #include "files/ImageFilesU.h"
 
+#include "files/AppUtilsU.h"
 #include "files/GifLzwU.h"
 
 #include <gif_lib.h>
@@ -11,8 +12,10 @@
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -238,17 +241,39 @@ bool LiesInside(const GifImageDesc& Desc, int CanvasWidth, int CanvasHeight) {
            (long long)Desc.Top + Desc.Height <= CanvasHeight;
 }
 
+// The canvas may reach beyond the first block by this many pixels whatever the data, so a
+// small picture on a larger screen reads as ever; beyond it the bytes left must be able to
+// hold the canvas, so a size field alone never takes memory.
+constexpr std::uint64_t kCanvasWithoutData = 1 << 20;
+
+// The most pixels the rest of the file could hold, or no bound when the source cannot tell.
+std::uint64_t PixelsTheDataCanHold(GifFileType* Gif) {
+    const std::optional<std::uint64_t> Left =
+        static_cast<TGifReadContext*>(Gif->UserData)->Source->Remaining();
+    if (!Left)
+        return std::numeric_limits<std::uint64_t>::max();
+    return TGifLzwDecoder::MaxPixelsIn(std::min<std::uint64_t>(*Left, std::uint64_t(1) << 40));
+}
+
+[[noreturn]] void ThrowTooShortFor(long long Width, long long Height) {
+    throw EImageError(FormatText("GIF file is truncated: its data cannot hold %d x %d pixels",
+                                 {std::int64_t(Width), std::int64_t(Height)}));
+}
+
 // Reads one image block onto the canvas.
 void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int TransparentIndex,
                     long long& DecodedPixels) {
     if (DGifGetImageDesc(Gif) == GIF_ERROR)
         ThrowGifError(Gif);
     const GifImageDesc& Desc = Gif->Image;
+    const std::uint64_t CanHold = PixelsTheDataCanHold(Gif);
     if (!Canvas) {
         // A logical screen smaller than the first image grows to hold it.
         const long long W = std::max<long long>(Gif->SWidth, (long long)Desc.Left + Desc.Width);
         const long long H = std::max<long long>(Gif->SHeight, (long long)Desc.Top + Desc.Height);
         CheckImageSize(W, H, "GIF");
+        if (std::uint64_t(W * H) > std::max(CanHold, kCanvasWithoutData))
+            ThrowTooShortFor(W, H);
         const bool Covered = Desc.Left == 0 && Desc.Top == 0 && Desc.Width == W &&
                              Desc.Height == H && TransparentIndex < 0;
         Canvas = std::make_unique<TGifCanvas>(int(W), int(H), Covered);
@@ -261,6 +286,10 @@ void ReadImageBlock(GifFileType* Gif, std::unique_ptr<TGifCanvas>& Canvas, int T
         SkipImageData(Gif);
         return;
     }
+    // Every pixel of a block must be in its data; a block its bytes cannot hold is refused
+    // before the decoder takes memory for it.
+    if (std::uint64_t(Area) > CanHold)
+        ThrowTooShortFor(Desc.Width, Desc.Height);
     DecodedPixels += Area;
     const ColorMapObject* Map = Desc.ColorMap ? Desc.ColorMap : Gif->SColorMap;
     if (!Map)

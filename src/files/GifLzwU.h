@@ -10,6 +10,14 @@
 
 class TGifLzwDecoder {
 public:
+    // The most pixels one byte of image data can stand for. A code of W bits (W <= 12) is
+    // below 2^W, and a code's run is at most one longer than the longest run of a lower code,
+    // so it is at most 2^W long: at most 2^W / W pixels per bit, the most at W = 12, which
+    // is 4096 / 12 per bit or 8192 / 3 per byte. Readers refuse a block larger than the
+    // bytes left could hold before they take memory for it.
+    static constexpr std::uint64_t MaxPixelsPerByte = (8 * 4096 + 11) / 12; // 2731
+    static std::uint64_t MaxPixelsIn(std::uint64_t Bytes) { return Bytes * MaxPixelsPerByte; }
+
     enum class TStop {
         None,    // more codes are welcome
         EndCode, // the end code came

@@ -306,6 +306,14 @@ TIniText LoadText(const std::string& FileName, bool Strict) {
     }
 }
 
+} // namespace
+
+TIniText LoadIniFileOrThrow(const std::string& FileName) {
+    return LoadText(FileName, true);
+}
+
+namespace {
+
 // What tells one state of a file from another: where it lives, its size and its times.
 struct TFileState {
     dev_t Device = 0;

@@ -115,6 +115,10 @@ private:
     void Save(const TIniText& Text);
 };
 
+// A settings file's content, empty when it is missing; throws std::runtime_error when it exists
+// but cannot be read or is larger than IniMaxFileBytes, for readers that say so.
+TIniText LoadIniFileOrThrow(const std::string& FileName);
+
 // "123", "-5", "$FF", "0xff"; anything else gives Default. Hexadecimal takes up to eight
 // digits and wraps into the negative range, so system colours ($FF0000xx) read as written.
 int ParseIniInteger(std::string_view Text, int Default);

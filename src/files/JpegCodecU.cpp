@@ -9,7 +9,9 @@
 
 #include <jerror.h> // after jpeglib.h, which it needs
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -81,6 +83,28 @@ void StoreRow(const JSAMPLE* In, int Components, std::uint8_t* Out, int Width) {
     }
 }
 
+// Huffman-coded data spends at least one bit on every 8 x 8 block of the component with the
+// finest sampling, which covers the picture: at most 512 pixels per byte left. A picture that
+// claims more is cut short, and libjpeg would make up its missing rows in grey, so it is
+// refused before any pixel memory is taken. Arithmetic coding can spend far less than a bit
+// on a block, so there only the size limit and the decoder's memory budget hold.
+constexpr std::uint64_t kPixelsPerHuffmanByte = 512;
+
+bool DataCanHold(jpeg_decompress_struct* Info) {
+    const auto* Src = reinterpret_cast<TJpegSource*>(Info->src);
+    const std::optional<std::uint64_t> Left = Src->Source->Remaining();
+    if (Info->arith_code || !Left)
+        return true;
+    const std::uint64_t Bytes =
+        std::min<std::uint64_t>(*Left, std::uint64_t(1) << 40) + Src->Manager.bytes_in_buffer;
+    return std::uint64_t(Info->image_width) * Info->image_height <= Bytes * kPixelsPerHuffmanByte;
+}
+
+// libjpeg's own image-sized buffers (the coefficients of a progressive or multi-scan file)
+// may take this much beside the picture itself (192 MB at the size limit); beyond it the file
+// is refused as too large, so a picture within the size limit reads in under 512 MB.
+constexpr long kDecoderMemory = 192L << 20;
+
 // Everything between setjmp and a possible longjmp is plain C data, so the jump skips no
 // destructor. Returns false with Errors->Message set on failure.
 bool Decompress(jpeg_decompress_struct* Info, TJpegErrors* Errors, TBitmap* Image) {
@@ -88,6 +112,13 @@ bool Decompress(jpeg_decompress_struct* Info, TJpegErrors* Errors, TBitmap* Imag
         return false;
     jpeg_read_header(Info, TRUE);
     CheckImageSize(Info->image_width, Info->image_height, "JPEG");
+    if (!DataCanHold(Info)) {
+        std::snprintf(Errors->Message, sizeof Errors->Message,
+                      "its data cannot hold %u x %u pixels", unsigned(Info->image_width),
+                      unsigned(Info->image_height));
+        return false;
+    }
+    Info->mem->max_memory_to_use = kDecoderMemory;
     if (Info->jpeg_color_space == JCS_CMYK || Info->jpeg_color_space == JCS_YCCK)
         Info->out_color_space = JCS_CMYK;
     else
@@ -134,7 +165,10 @@ struct TJpegDecompressor {
 TBitmap DecodeJpeg(TByteSource& Source) {
     auto Jpeg = std::make_unique<TJpegDecompressor>(Source);
     TBitmap Image;
-    if (!Decompress(&Jpeg->Info, &Jpeg->Errors, &Image))
+    if (!Decompress(&Jpeg->Info, &Jpeg->Errors, &Image)) {
+        if (Jpeg->Errors.Manager.msg_code == JERR_NO_BACKING_STORE)
+            throw EImageTooLarge("JPEG image is too large to be read in the memory allowed");
         throw EImageError(std::string("JPEG file is damaged: ") + Jpeg->Errors.Message);
+    }
     return Image;
 }

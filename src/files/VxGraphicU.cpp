@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 bool TVxGraphic::CheckExtension(const std::string& AFileName, const std::string& MessageKey) {
     const std::string Ext = LowerAscii(ExtractFileExt(AFileName));
@@ -28,6 +29,7 @@ void TVxGraphic::Load(const std::string& AFileName, bool HeaderOnly) {
 void TVxGraphic::LoadFromStream(TVxReader& Stream, const std::string& FileNameForMessages,
                                 bool HeaderOnly) {
     FFileName.clear();
+    FImageFault.clear();
     std::array<std::uint8_t, 4> Magic{};
     if (Stream.Read(Magic.data(), Magic.size()) != Magic.size() || Magic != PictureMagic)
         AbortWithMessageFmt("errCorrupt", {FileNameForMessages});
@@ -49,9 +51,11 @@ void TVxGraphic::LoadFromStream(TVxReader& Stream, const std::string& FileNameFo
         FWidth = FImage.Pixels.Width();
     } catch (const EImageTooLarge&) {
         // The header is worth having: the picture still counts as loaded.
-        ShowWarning(FormatText(LookupMessage("errTooLarge"), {FileNameForMessages}));
+        FImageFault = "errTooLarge";
+    } catch (const std::bad_alloc&) {
+        FImageFault = "errTooLarge";
     } catch (const std::exception&) {
-        ShowWarning("File is corrupted");
+        FImageFault = "errCorrupt";
     }
 }
 

@@ -19,8 +19,9 @@ constexpr std::uint8_t PictureVersion = 2;
 class TVxGraphic {
 public:
     // Refusals (wrong extension, no such file, not a picture file) show a warning and throw
-    // ESilentAbort; a file that cannot be opened throws EFOpenError. A damaged image shows
-    // "File is corrupted" and the load still completes with the header.
+    // ESilentAbort; a file that cannot be opened throws EFOpenError. An image that cannot be
+    // read leaves the image empty and its message key in ImageFault(), and the load still
+    // completes with the header: the caller says so in its own way.
     void Load(const std::string& AFileName, bool HeaderOnly);
     void LoadFromFile(const std::string& AFileName) { Load(AFileName, false); }
     // True for a ".twk" name in any letter case; otherwise refuses with MessageKey.
@@ -39,6 +40,9 @@ public:
     int Height() const { return FHeight; }
     // Owned here; others read it and never keep it beyond the next load.
     const TGifImage& Image() const { return FImage; }
+    // Why the last full load read no image: "errCorrupt" (damaged) or "errTooLarge", the keys
+    // of the language file's messages, each taking the file's name; empty when it was read.
+    const std::string& ImageFault() const { return FImageFault; }
 
 private:
     std::string FFileName;
@@ -49,6 +53,7 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     TGifImage FImage;
+    std::string FImageFault;
 };
 
 // What a picture file's header holds. Texts are stored as their bytes (UTF-8 here).

@@ -168,6 +168,14 @@ std::int64_t TVxFileStream::Size() const {
     return ::fstat(FHandle, &St) == 0 ? std::int64_t(St.st_size) : -1;
 }
 
+std::optional<std::uint64_t> TVxFileStream::Remaining() const {
+    struct stat St;
+    const std::int64_t At = Position();
+    if (At < 0 || ::fstat(FHandle, &St) != 0 || !S_ISREG(St.st_mode))
+        return std::nullopt;
+    return std::uint64_t(std::max<std::int64_t>(0, std::int64_t(St.st_size) - At));
+}
+
 std::int64_t TVxFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
     const int Whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
     return ::lseek(FHandle, off_t(Offset), Whence);

@@ -75,6 +75,8 @@ public:
 
     // Up to Count bytes, descrambled when Scrambled; 0 at the end of the file.
     std::size_t Read(void* Buffer, std::size_t Count) override;
+    // The bytes from here to the end of the file (scrambling keeps the count).
+    std::optional<std::uint64_t> Remaining() const override;
     // Returns the number of bytes written; throws std::runtime_error on a write error.
     std::size_t Write(const void* Buffer, std::size_t Count);
 
@@ -96,6 +98,7 @@ class TVxDescrambler : public TVxReader {
 public:
     explicit TVxDescrambler(TByteSource& Source) : FSource(Source) {}
     std::size_t Read(void* Buffer, std::size_t Count) override;
+    std::optional<std::uint64_t> Remaining() const override { return FSource.Remaining(); }
     std::uint8_t KeyByte() const { return FScrambler.KeyByte(); }
 
 private:

@@ -90,11 +90,34 @@ bool IsPlayableWave(TByteSource& Source) {
     }
 }
 
-bool IsPlayableWaveFile(const std::string& FileName) {
+TWaveFault CheckEffectFile(const std::string& FileName) {
+    const std::string Path = ResolvePath(FileName);
+    if (!FileExists(Path))
+        return TWaveFault::Missing;
     try {
-        TFileSource Source(ResolvePath(FileName));
-        return IsPlayableWave(Source);
+        TFileSource Source(Path);
+        const std::optional<std::uint64_t> Size = Source.Remaining();
+        if (Size && *Size > kMaxEffectFileBytes)
+            return TWaveFault::TooLarge;
+        return IsPlayableWave(Source) ? TWaveFault::None : TWaveFault::Damaged;
     } catch (const std::exception&) {
-        return false; // cannot be opened
+        return TWaveFault::Missing; // cannot be opened
     }
+}
+
+const char* WaveFaultMessageKey(TWaveFault Fault) {
+    switch (Fault) {
+    case TWaveFault::Damaged:
+        return "msgSoundDamaged";
+    case TWaveFault::TooLarge:
+        return "msgSoundTooLarge";
+    case TWaveFault::None:
+    case TWaveFault::Missing:
+        break;
+    }
+    return nullptr;
+}
+
+bool IsPlayableWaveFile(const std::string& FileName) {
+    return CheckEffectFile(FileName) == TWaveFault::None;
 }

@@ -136,6 +136,7 @@ void TPaintModel::ShowPicture(int Index) {
     const int Shown = FPictureIndex;
     FPictureIndex = WrapIndex(Index, int(FCatalog.size()));
     FSkippedIndex = -1;
+    FSkippedDamaged = false;
     if (FStarted)
         FView.PlayEffect(sePageTurn);
 
@@ -168,6 +169,13 @@ void TPaintModel::ShowPicture(int Index) {
     } catch (...) {
         PassOver();
         throw;
+    }
+    if (!Loaded.ImageFault().empty()) {
+        // A picture without its image would leave a page that takes no paint.
+        PassOver();
+        FSkippedDamaged = true;
+        ShowThemedMessage("capDamaged", Loaded.ImageFault(), {Entry});
+        throw ESilentAbort();
     }
     InstallPicture(std::move(Loaded), Entry);
 }

@@ -5,6 +5,8 @@
 #include "files/VxCommonU.h"
 #include "painting/ColorU.h"
 
+#include <algorithm>
+
 namespace {
 
 bool UseImageCursors() {
@@ -67,8 +69,19 @@ void TPaintModel::Start() {
         FStarted = true;
     };
     try {
-        ShowPicture(StartPictureIndex());
-    } catch (const ESilentAbort&) {
+        // A damaged start picture would leave an empty page: the book opens at the next one
+        // that can be read, each damaged one told.
+        for (std::size_t Tried = 0; Tried < std::max<std::size_t>(FCatalog.size(), 1); ++Tried) {
+            try {
+                if (Tried == 0)
+                    ShowPicture(StartPictureIndex());
+                else
+                    StepPicture(1);
+            } catch (const ESilentAbort&) {
+            }
+            if (!FSkippedDamaged || HasPicture())
+                break;
+        }
     } catch (...) {
         Finish();
         throw;

@@ -167,6 +167,7 @@ private:
     int FPictureIndex = -1;
     // The entry passed over because it could not be shown, -1 for none: paging counts from it.
     int FSkippedIndex = -1;
+    bool FSkippedDamaged = false; // the entry passed over holds a picture that cannot be read
     int FColorIndex = -1;
     int FMarkedColor = -1;
     int FDropperLevel = 0;

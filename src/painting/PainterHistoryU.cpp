@@ -25,6 +25,7 @@ void TPainter::ShowHistoryChange(const TRect& Changed) {
         FPictureWidth = FLayers.Width();
         FPictureHeight = FLayers.Height();
         UpdateScaledSize();
+        FitBrushToPicture();
         FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
         InvalidateAll();
         return;

@@ -11,11 +11,23 @@
 
 void TPainter::SetBrushSize(int Value) {
     FBrushSize = std::max(Value, 1);
-    FBrushRadius = FBrushSize / 2;
+    FitBrushToPicture();
+    UpdateTools();
+}
+
+// A disc whose radius is the picture's width plus its height covers the picture from any
+// point of it, so a larger one paints the same: sizes are cut there, and a huge size (a
+// theme's, say) costs no more time or memory than the picture itself.
+int TPainter::SizeWithinPicture(int Size) const {
+    const long long Limit = 2LL * ((long long)FPictureWidth + FPictureHeight) + 1;
+    return int(std::clamp<long long>(Size, 1, Limit));
+}
+
+void TPainter::FitBrushToPicture() {
+    FBrushRadius = SizeWithinPicture(FBrushSize) / 2;
     const TRect Disc{-FBrushRadius, -FBrushRadius, FBrushRadius + 1, FBrushRadius + 1};
     FBrushDisc.clear();
     AddEllipseSpans(FBrushDisc, Disc, Disc);
-    UpdateTools();
 }
 
 void TPainter::SetPaintColor(TColor Value) {
@@ -135,7 +147,7 @@ void TPainter::StrokeTo(TPoint P) {
     // The segment: a line from the last point, then the disc at P.
     FStrokeSpans.clear();
     if (P != FLastPoint)
-        AddLineSpans(FStrokeSpans, FLastPoint, P, FBrushSize, PictureRect());
+        AddLineSpans(FStrokeSpans, FLastPoint, P, SizeWithinPicture(FBrushSize), PictureRect());
     AddBrushDisc(FStrokeSpans, P);
 
     const TToolTraits& Tool = ToolTraits(FPaintMode);

@@ -148,6 +148,7 @@ void TPainter::InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Pict
         FPictureHeight = Picture.Height();
         FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
         UpdateScaledSize();
+        FitBrushToPicture();
     }
     InvalidateAll();
 }

@@ -42,8 +42,11 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     int BrushSize() const { return FBrushSize; }
-    void SetBrushSize(int Value); // below 1 is stored as 1
-    int BrushRadius() const { return FBrushRadius; }
+    void SetBrushSize(int Value);                    // below 1 is stored as 1
+    int BrushRadius() const { return FBrushRadius; } // of the size within the picture
+    // Size cut to what can matter on this picture (at least 1): brushes, and any tool sized
+    // by a setting, paint no further than the picture reaches.
+    int SizeWithinPicture(int Size) const;
     TColor PaintColor() const { return FPaintColor; }
     void SetPaintColor(TColor Value); // resolved to RGB; black is stored as 1
     TPaintMode PaintMode() const { return FPaintMode; }
@@ -146,6 +149,7 @@ private:
     static void PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
                           const TBitmap& Color, const TMonoBitmap& Mask);
     void UpdateTools();
+    void FitBrushToPicture(); // the brush disc for the size within the picture
     void RaiseClickAt(TPoint P);
     void InvalidatePicture(const TRect& Area); // picture coordinates
     void ShowHistoryChange(const TRect& Changed);

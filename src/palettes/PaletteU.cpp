@@ -47,7 +47,14 @@ void LoadPalettes(TPaintPalettes& Palettes, const TIniFile& SystemIni,
         if (Flag != 1 && OnlyEnabled)
             continue;
         TPaintPalette& Palette = Palettes.Add(Name, -1);
-        const TIniText File = TIniFile(PaletteFolder + Name + ".ini").Load();
+        const std::string FileName = PaletteFolder + Name + ".ini";
+        TIniText File;
+        try {
+            File = LoadIniFileOrThrow(FileName);
+        } catch (const std::exception&) {
+            // Its blobs stay black, and the parent learns which file and setting to mend.
+            ShowWarning(FormatText(LookupMessage("msgBadPalette"), {FileName, Name}));
+        }
         for (int K = 1; K <= Palette.Count(); ++K)
             Palette.SetColor(
                 K - 1, TColor(ParseIniInteger(File.ReadString("Pal", std::to_string(K), ""), 0)));

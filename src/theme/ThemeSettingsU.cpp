@@ -370,6 +370,15 @@ TRect ReadRect(const TIniFile& Ini, TClientSize Form, const std::string& Section
                  ClampedSum(Y, ReadExtent(Text, Section, "h", Form.Height))};
 }
 
+std::optional<TRect> ReadAreaOnForm(const TIniFile& Ini, TClientSize Form,
+                                    const std::string& Section) {
+    const TRect R = ReadRect(Ini, Form, Section);
+    if (R.Left < 0 || R.Top < 0 || R.Right > Form.Width || R.Bottom > Form.Height ||
+        R.Left >= R.Right || R.Top >= R.Bottom)
+        return std::nullopt;
+    return R;
+}
+
 void ReadFont(const TIniFile& Ini, const std::string& Section, const std::string& Prefix,
               TFontDesc& Font) {
     Font.Name = Ini.ReadString(Section, Prefix + "FontName", Font.Name);

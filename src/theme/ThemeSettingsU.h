@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,11 @@ bool IsUsableThemeFile(const std::string& FileName);
 // Negative coordinates count from the right or bottom edge of the form's client area.
 TPoint ReadPoint(const TIniFile& Ini, TClientSize Form, const std::string& Section);
 TRect ReadRect(const TIniFile& Ini, TClientSize Form, const std::string& Section);
+// ReadRect where the rectangle has some size and lies on the form; nullopt for a theme's
+// impossible numbers (negative sizes, edges far off the form), which would leave an empty
+// or unusable area.
+std::optional<TRect> ReadAreaOnForm(const TIniFile& Ini, TClientSize Form,
+                                    const std::string& Section);
 // Prefix + "FontName", "FontHeight", "FontBold", "FontColor", each defaulting to the font's
 // present value; a bold value that is no number keeps the present boldness.
 void ReadFont(const TIniFile& Ini, const std::string& Section, const std::string& Prefix,

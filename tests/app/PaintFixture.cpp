@@ -1,6 +1,7 @@
 // The paint screen's test program folder, its recorders and its input helpers.
 #include "PaintFixture.h"
 
+#include "LittleEndian.h"
 #include "UiTestHelpers.h"
 
 #include "files/AppUtilsU.h"
@@ -202,7 +203,7 @@ void TPaintFixture::WriteTheme() {
         FTheme.WriteBmp("themes/test/" + Stem + "C.bmp", 8, 8, clWhite);
     }
     for (const char* Name : SoundNames)
-        FTheme.WriteFile(std::string("themes/test/") + Name + ".wav", "RIFF");
+        FTheme.WriteFile(std::string("themes/test/") + Name + ".wav", TinyWave());
     FTheme.WriteTheme(Theme + FThemeExtra);
 }
 

@@ -2,6 +2,7 @@
 // pictures, closing and a failed save, and the sounds the screen plays. The paging and
 // colouring rules are the model's, tested in tests/model.
 #include "AppTests.h"
+#include "LittleEndian.h"
 #include "PaintFixture.h"
 #include "UiTestHelpers.h"
 
@@ -10,6 +11,8 @@
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "files/VxCommonU.h"
+#include "files/VxGraphicU.h"
+#include "files/WaveFileU.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -54,6 +57,7 @@ private slots:
     void missingPictureIsReportedOnceAndDropped_data();
     void missingPictureIsReportedOnceAndDropped();
     void missingStartPictureStillStartsTheScreen();
+    void damagedPictureIsToldAndPagingGoesOn();
     void emptyCatalogueLeavesSaveInfoAndPrintIdle();
     void keptColourings_data();
     void keptColourings();
@@ -61,6 +65,8 @@ private slots:
     void failedSaveKeepsTheWork();
     void soundRequests();
     void missingSoundFileIsSilent();
+    void brokenSoundsAreNamedInOneWarning();
+    void impossibleThemeAreasAreNamedAndThePageStillWorks();
     void chooserHandsKeysAndClicksToTheModel();
 
 private:
@@ -402,6 +408,35 @@ void TPaintScreenTests::missingStartPictureStillStartsTheScreen() {
     QCOMPARE(F->Sounds, std::vector<std::string>{"play ToolChange"});
 }
 
+// A picture file whose header reads but whose image does not: told by name, and the pages
+// around it still turn, at the start as well as later.
+void TPaintScreenTests::damagedPictureIsToldAndPagingGoesOn() {
+    const std::vector<std::uint8_t> Torn =
+        EncodeVxPicture({2, "Torn", "", "", 4, 4}, {'G', 'I', 'F', '8', '9', 'a', 4, 0});
+    F->ExtendLanguage("[Message]\ncapDamaged=Damaged\nerrCorrupt=Broken: %s\n");
+    WritePictures(ThreePictures);
+    F->WriteFile("pictures/b.twk", std::string(Torn.begin(), Torn.end()));
+    F->Open();
+    {
+        auto Screen = F->MakeScreen();
+        ClickHotSpot(*Screen, paNextPic);
+        QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Damaged | Broken: b.twk | "});
+        QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
+        QVERIFY(Screen->Model.HasPicture());
+        ClickHotSpot(*Screen, paNextPic);
+        QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
+        ClickHotSpot(*Screen, paPrevPic);
+        ClickHotSpot(*Screen, paPrevPic);
+        QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
+    }
+    F->Dialogs.Shown.clear();
+    F->WriteCatalog({"b.twk", "c.twk"});
+    auto Again = F->MakeScreen();
+    QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Damaged | Broken: b.twk | "});
+    QCOMPARE(Again->TitleArea->Text(), std::string("Title of c.twk"));
+    QVERIFY(Again->Model.HasPicture());
+}
+
 void TPaintScreenTests::emptyCatalogueLeavesSaveInfoAndPrintIdle() {
     F->WritePicture("unlisted.twk");
     F->WriteCatalog({"gone.twk"});
@@ -546,6 +581,46 @@ void TPaintScreenTests::missingSoundFileIsSilent() {
     ClickPainter(*Screen, LeftArea);
     QCOMPARE(F->Sounds, std::vector<std::string>{"stop StrokeUp"});
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+}
+
+// A truncated, a zeroed and an oversized effect: one warning names each, and the rest play.
+void TPaintScreenTests::brokenSoundsAreNamedInOneWarning() {
+    F->ExtendLanguage("[Message]\nmsgSoundDamaged=Damaged sound: %s\nmsgSoundTooLarge=Large "
+                      "sound: %s\n");
+    WritePictures({"a.twk"});
+    F->WriteFile("themes/test/Splash.wav", "RIFF");
+    F->WriteFile("themes/test/PageTurn.wav", std::string(44, '\0'));
+    F->WriteFile("themes/test/ToolChange.wav", TinyWave() + std::string(kMaxEffectFileBytes, 'x'));
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    const std::string& Warning = F->Warnings().front();
+    for (const char* Expected :
+         {"Damaged sound: ", "Splash.wav", "PageTurn.wav", "Large sound: ", "ToolChange.wav"})
+        QVERIFY2(Warning.find(Expected) != std::string::npos, Warning.c_str());
+    F->Sounds.clear();
+    ClickPainter(*Screen, LeftArea);
+    QCOMPARE(F->Sounds, std::vector<std::string>{"stop StrokeUp"});
+}
+
+// Theme numbers that put the page off the screen or give it no size: one warning names the
+// theme file and the section, and the page goes where it can be painted.
+void TPaintScreenTests::impossibleThemeAreasAreNamedAndThePageStillWorks() {
+    for (const TRect& Page :
+         {TRect{-5000, 0, -4000, 100}, TRect{0, 0, 1000000000, 100}, TRect{10, 10, 200, 10}}) {
+        F.reset(); // each fixture installs its platform over the one before
+        F = std::make_unique<TPaintFixture>(Page);
+        F->ExtendLanguage("[Message]\nmsgBadThemeArea=Bad areas in %s: %s\n");
+        WritePictures({"a.twk"});
+        F->Open();
+        auto Screen = F->MakeScreen();
+        QCOMPARE(F->Warnings().size(), std::size_t(1));
+        const std::string& Warning = F->Warnings().front();
+        QVERIFY2(Warning.find("theme.ini: [frmPaintPage]") != std::string::npos, Warning.c_str());
+        QVERIFY(Screen->Model.HasPicture());
+        QVERIFY(Screen->sbPainter->isVisible());
+        QVERIFY(Screen->PageRect.Width() > 0 && Screen->PageRect.Height() > 0);
+    }
 }
 
 // Eight pictures in pages of 3 x 2; the chooser opens over the first. Its keys, its cards and

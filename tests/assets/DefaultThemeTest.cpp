@@ -467,6 +467,11 @@ const TMessageKey MessageKeys[] = {
     {"errTooLarge", 1},
     {"errThemeImage", 2},
     {"msgBadTheme", 1},
+    {"capDamaged", 0},
+    {"msgBadPalette", 2},
+    {"msgBadThemeArea", 2},
+    {"msgSoundDamaged", 1},
+    {"msgSoundTooLarge", 1},
 };
 
 TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {

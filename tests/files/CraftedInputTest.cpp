@@ -1,9 +1,15 @@
-// Small crafted files that once took gigabytes or minutes: each is read in a child process
-// whose memory may grow by no more than 64 MB, under a watchdog, and must be refused or read
-// within those bounds.
+// Small crafted files that once took gigabytes or minutes, or were refused without a word:
+// each is read in a child process whose memory may grow by no more than 64 MB, under a
+// watchdog, and must be refused with its message or read within those bounds.
 #include "FilesTestSupport.h"
+#include "LittleEndian.h"
+#include "Warnings.h"
+#include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
 #include "files/IniFileU.h"
+#include "files/VxGraphicU.h"
+#include "files/WaveFileU.h"
+#include "painting/PainterU.h"
 #include "palettes/PaletteU.h"
 #include "settings/VxCommonU.h"
 
@@ -12,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <jpeglib.h>
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -150,6 +157,87 @@ std::vector<std::uint8_t> BmpHeaderOnly(int Width, int Height, int Bits) {
     return B;
 }
 
+// What a read gave: the refusal's text, or "read" when it went through.
+std::string ImageOutcome(const std::function<void()>& Read) {
+    try {
+        Read();
+    } catch (const EImageError& Error) {
+        return Error.what();
+    }
+    return "read";
+}
+
+// A GIF of a whole-screen block that claims Width x Height but brings a few bytes of data:
+// 62 bytes in all for 16384 x 4096.
+std::vector<std::uint8_t> GifClaiming(int Width, int Height, int BlockWidth, int BlockHeight) {
+    std::vector<std::uint8_t> B = {'G', 'I', 'F', '8', '9', 'a'};
+    Put16(B, unsigned(Width));
+    Put16(B, unsigned(Height));
+    B.insert(B.end(), {0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF}); // two global colours
+    B.push_back(0x2C);
+    Put32(B, 0);
+    Put16(B, unsigned(BlockWidth));
+    Put16(B, unsigned(BlockHeight));
+    B.push_back(0);
+    B.push_back(2); // minimum code size
+    B.push_back(std::uint8_t(62 - B.size() - 3));
+    while (B.size() < 60)
+        B.push_back(0xFF); // long runs of colour 1
+    B.push_back(0);
+    B.push_back(0x3B);
+    return B;
+}
+
+// A baseline JPEG of 8 x 8 grey pixels whose frame header then claims Width x Height.
+std::vector<std::uint8_t> JpegClaiming(int Width, int Height) {
+    jpeg_compress_struct Info{};
+    jpeg_error_mgr Errors{};
+    Info.err = jpeg_std_error(&Errors);
+    jpeg_create_compress(&Info);
+    unsigned char* Buffer = nullptr;
+    unsigned long Size = 0;
+    jpeg_mem_dest(&Info, &Buffer, &Size);
+    Info.image_width = 8, Info.image_height = 8, Info.input_components = 1;
+    Info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&Info);
+    jpeg_start_compress(&Info, TRUE);
+    std::vector<JSAMPLE> Row(8, 128);
+    for (int Y = 0; Y < 8; ++Y) {
+        JSAMPROW Rows[1] = {Row.data()};
+        jpeg_write_scanlines(&Info, Rows, 1);
+    }
+    jpeg_finish_compress(&Info);
+    std::vector<std::uint8_t> Bytes(Buffer, Buffer + Size);
+    jpeg_destroy_compress(&Info);
+    std::free(Buffer);
+    for (std::size_t I = 0; I + 8 < Bytes.size(); ++I)
+        if (Bytes[I] == 0xFF && Bytes[I + 1] == 0xC0) { // the frame header
+            Bytes[I + 5] = std::uint8_t(Height >> 8), Bytes[I + 6] = std::uint8_t(Height);
+            Bytes[I + 7] = std::uint8_t(Width >> 8), Bytes[I + 8] = std::uint8_t(Width);
+            break;
+        }
+    return Bytes;
+}
+
+// A file of Size bytes that starts with Head; the rest is a hole, so it costs no disk.
+void WriteSparse(const std::string& FileName, const std::string& Head, std::uint64_t Size) {
+    WriteBytes(FileName, std::vector<std::uint8_t>(Head.begin(), Head.end()));
+    std::filesystem::resize_file(FileName, Size);
+}
+
+// The warnings shown while Run runs, message keys read as "key: <first argument>".
+std::vector<std::string> WarningsOf(const std::function<void()>& Run) {
+    TWarningCollector Collected;
+    Collected.Platform->Messages = [](const std::string& Key) { return Key + ": %s"; };
+    Run();
+    return Collected.Warnings;
+}
+
+std::string EffectOutcome(const std::string& FileName) {
+    const char* Key = WaveFaultMessageKey(CheckEffectFile(FileName));
+    return Key ? Key : "no message";
+}
+
 struct TCraftedCase {
     const char* Name;
     std::function<bool()> Read; // true when the result is the one expected
@@ -198,6 +286,100 @@ const std::vector<TCraftedCase>& CraftedCases() {
              TPaintPalettes Palettes(Vx.PalSize());
              Vx.LoadPalettes(Palettes, true);
              return Vx.PalSize() == MaxBlobCount && Vx.MixSize() == MaxBlobCount;
+         }},
+        {"Gif62BytesClaiming16384By4096",
+         [] {
+             const std::vector<std::uint8_t> Bytes = GifClaiming(16384, 4096, 16384, 4096);
+             return Bytes.size() == 62 &&
+                    ImageOutcome([&] { ReadGif(Bytes); }) ==
+                        "GIF file is truncated: its data cannot hold 16384 x 4096 pixels";
+         }},
+        {"GifScreenFarBeyondItsData",
+         [] {
+             return ImageOutcome([] { ReadGif(GifClaiming(16384, 4096, 4, 4)); }) ==
+                    "GIF file is truncated: its data cannot hold 16384 x 4096 pixels";
+         }},
+        {"GifSmallBlockOnAModestScreen",
+         [] {
+             // A screen within what any file may declare: its rest shows white.
+             TGifBlockSpec Dot;
+             Dot.Width = 4, Dot.Height = 4, Dot.Indexes.assign(16, 0);
+             const TGifImage Image = ReadGif(MakeGif(1000, 1000, {clBlack, clWhite}, {Dot}));
+             return Image.Pixels.Width() == 1000 && Image.Pixels.Pixel(999, 999) == clWhite;
+         }},
+        {"PictureFileWithA62ByteGif",
+         [] {
+             TTempFolder Folder;
+             WriteBytes(Folder.Path("bomb.twk"),
+                        EncodeVxPicture({2, "Bomb", "", "", 16384, 4096},
+                                        GifClaiming(16384, 4096, 16384, 4096)));
+             TVxGraphic Picture;
+             const std::vector<std::string> Warnings =
+                 WarningsOf([&] { Picture.LoadFromFile(Folder.Path("bomb.twk")); });
+             return Warnings.empty() && Picture.ImageFault() == "errCorrupt" &&
+                    Picture.Title() == "Bomb";
+         }},
+        {"JpegClaiming16384By4096",
+         [] {
+             const std::vector<std::uint8_t> Bytes = JpegClaiming(16384, 4096);
+             return ImageOutcome([&] {
+                        TMemorySource Source(Bytes);
+                        DecodeJpeg(Source);
+                    }) == "JPEG file is damaged: its data cannot hold 16384 x 4096 pixels";
+         }},
+        {"JpegClaimingWhatItsDataCanHold",
+         [] {
+             const std::vector<std::uint8_t> Bytes = JpegClaiming(8, 8);
+             TMemorySource Source(Bytes);
+             return DecodeJpeg(Source).Width() == 8;
+         }},
+        {"WaveOf300MB",
+         [] {
+             TTempFolder Folder;
+             WriteSparse(Folder.Path("big.wav"), TinyWave(), 300u << 20);
+             return EffectOutcome(Folder.Path("big.wav")) == "msgSoundTooLarge";
+         }},
+        {"WaveTruncatedOrZeroed",
+         [] {
+             TTempFolder Folder;
+             const std::string Wave = TinyWave();
+             WriteSparse(Folder.Path("zeroed.wav"), "", Wave.size());
+             WriteSparse(Folder.Path("cut.wav"), Wave.substr(0, 30), 30);
+             WriteSparse(Folder.Path("good.wav"), Wave, Wave.size());
+             return EffectOutcome(Folder.Path("zeroed.wav")) == "msgSoundDamaged" &&
+                    EffectOutcome(Folder.Path("cut.wav")) == "msgSoundDamaged" &&
+                    EffectOutcome(Folder.Path("good.wav")) == "no message" &&
+                    EffectOutcome(Folder.Path("none.wav")) == "no message";
+         }},
+        {"BrushOf10To9OnASmallPicture",
+         [] {
+             TPainter Painter;
+             TBitmap White(64, 48);
+             White.Fill(clWhite);
+             Painter.LoadBitmap(White, true);
+             Painter.SetPaintMode(pmBrush);
+             Painter.SetBrushSize(1000000000);
+             Painter.MouseDown(TMouseButton::Left, {}, 10, 10);
+             Painter.MouseMove({}, 50, 40);
+             Painter.MouseUp(TMouseButton::Left, {}, 50, 40);
+             return Painter.BrushSize() == 1000000000 && Painter.BrushRadius() <= 64 + 48 &&
+                    Painter.ColorLayer().Pixel(63, 47) != clWhite;
+         }},
+        {"PaletteFileOver16MB",
+         [] {
+             TTempFolder Folder;
+             std::filesystem::create_directories(Folder.Path("palettes"));
+             WriteSparse(Folder.Path("palettes/Big.ini"), "[Pal]\n1=255\n", (16u << 20) + 1);
+             WriteBytes(Folder.Path("settings.ini"), [] {
+                 const std::string Text = "[Palettes]\nBig=1\n";
+                 return std::vector<std::uint8_t>(Text.begin(), Text.end());
+             }());
+             const TVxIni Vx(TIniFile(Folder.Path("settings.ini")), Folder.Path());
+             TPaintPalettes Palettes(Vx.PalSize());
+             const std::vector<std::string> Warnings =
+                 WarningsOf([&] { Vx.LoadPalettes(Palettes, true); });
+             return Warnings ==
+                    std::vector<std::string>{"msgBadPalette: " + Folder.Path("palettes/Big.ini")};
          }},
     };
     return Cases;

@@ -215,9 +215,28 @@ TEST_F(TwkPackRuns, DamagedPictureShowsItsHeaderButFails) {
     WriteBytes(Picture, Bytes);
     EXPECT_EQ(Run({"info", Picture}), kTwkPackFailed);
     EXPECT_NE(Out.str().find("Title:       Torn"), std::string::npos);
-    EXPECT_NE(Err.str().find("File is corrupted"), std::string::npos);
+    EXPECT_NE(Err.str().find("\"" + Picture + "\" is damaged"), std::string::npos) << Err.str();
     EXPECT_EQ(Run({"unpack", Picture, "-o", Folder.Path("torn.gif")}), kTwkPackFailed);
     EXPECT_FALSE(std::filesystem::exists(Folder.Path("torn.gif")));
+}
+
+TEST_F(TwkPackRuns, TooLargePictureIsNamedInWordsNotByKey) {
+    TGifBlockSpec Dot;
+    Dot.Width = 1, Dot.Height = 1, Dot.Indexes = {0};
+    const std::string Picture = Folder.Path("huge.twk");
+    WriteBytes(Picture, EncodeVxPicture({2, "Huge", "", "", 20000, 20000},
+                                        MakeGif(20000, 20000, {clBlack, clWhite}, {Dot})));
+    for (const std::vector<std::string>& Args :
+         {std::vector<std::string>{"info", Picture},
+          std::vector<std::string>{"unpack", Picture, "-o", Folder.Path("huge.gif")}}) {
+        Err.str("");
+        EXPECT_EQ(Run(Args), kTwkPackFailed);
+        EXPECT_NE(Err.str().find("\"" + Picture + "\" holds a picture too large"),
+                  std::string::npos)
+            << Err.str();
+        EXPECT_EQ(Err.str().find("err"), std::string::npos) << Err.str();
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path("huge.gif")));
 }
 
 namespace {

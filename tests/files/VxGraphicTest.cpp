@@ -167,27 +167,37 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusal{"short.twk", "short", "errCorrupt"},
                     TRefusal{"nozero.twk", "nozero", "errCorrupt"}));
 
-TEST_F(PictureFiles, DamagedImageWarnsOnceAndKeepsTheHeader) {
-    std::vector<std::uint8_t> Bytes = PictureBytes(2, 30, 20, LineArt(30, 20), "Torn");
-    Bytes.resize(Bytes.size() - 10);
-    const std::string Name = Write("torn.twk", Bytes);
-    Picture.LoadFromFile(Name);
-    EXPECT_EQ(Warnings, std::vector<std::string>{"File is corrupted"});
-    EXPECT_EQ(Picture.FileName(), Name);
-    EXPECT_EQ(Picture.Title(), "Torn");
-    EXPECT_EQ(Picture.Width(), 30);
-    EXPECT_EQ(Picture.Height(), 20);
-}
-
-TEST_F(PictureFiles, TooLargeImageSaysSoRatherThanDamaged) {
+// An image that cannot be read leaves the header, an empty image and the message key the
+// caller reports in its own way; the reader itself shows nothing.
+TEST_F(PictureFiles, UnreadableImagesKeepTheHeaderAndSayWhy) {
+    std::vector<std::uint8_t> Torn = PictureBytes(2, 30, 20, LineArt(30, 20), "Torn");
+    Torn.resize(Torn.size() - 10);
     TGifBlockSpec Dot;
     Dot.Width = 1, Dot.Height = 1, Dot.Indexes = {0};
-    const std::vector<std::uint8_t> Huge = MakeGif(20000, 20000, {clBlack, clWhite}, {Dot});
-    const std::string Name =
-        Write("huge.twk", EncodeVxPicture({2, "Huge", "Ann", "", 20000, 20000}, Huge));
-    Picture.LoadFromFile(Name);
-    EXPECT_EQ(Warnings, std::vector<std::string>{"errTooLarge: " + Name});
-    EXPECT_EQ(Picture.Title(), "Huge");
+    const std::vector<std::uint8_t> HugeGif = MakeGif(20000, 20000, {clBlack, clWhite}, {Dot});
+    const struct {
+        const char* Name;
+        std::vector<std::uint8_t> Bytes;
+        const char* Title;
+        int Width, Height; // from the header
+        const char* Fault;
+    } Cases[] = {
+        {"torn.twk", Torn, "Torn", 30, 20, "errCorrupt"},
+        {"huge.twk", EncodeVxPicture({2, "Huge", "Ann", "", 20000, 20000}, HugeGif), "Huge", 20000,
+         20000, "errTooLarge"},
+        {"fine.twk", PictureBytes(2, 9, 7, LineArt(9, 7), "Fine"), "Fine", 9, 7, ""},
+    };
+    for (const auto& Case : Cases) {
+        const std::string Name = Write(Case.Name, Case.Bytes);
+        Picture.LoadFromFile(Name);
+        EXPECT_TRUE(Warnings.empty()) << Case.Name;
+        EXPECT_EQ(Picture.ImageFault(), Case.Fault) << Case.Name;
+        EXPECT_EQ(Picture.Image().Pixels.Empty(), *Case.Fault != 0) << Case.Name;
+        EXPECT_EQ(Picture.FileName(), Name);
+        EXPECT_EQ(Picture.Title(), Case.Title);
+        EXPECT_EQ(Picture.Width(), Case.Width);
+        EXPECT_EQ(Picture.Height(), Case.Height);
+    }
 }
 
 TEST_F(PictureFiles, EveryTruncationLoadsOrRefusesCleanly) {
@@ -204,7 +214,7 @@ TEST_F(PictureFiles, EveryTruncationLoadsOrRefusesCleanly) {
         Picture.LoadFromFile(Name);
         EXPECT_EQ(Picture.FileName(), Name);
         const bool Complete = Length == Whole.size();
-        EXPECT_EQ(Warnings.size(), Complete ? 0u : 1u) << "length " << Length;
+        EXPECT_EQ(Picture.ImageFault().empty(), Complete) << "length " << Length;
     }
 }
 

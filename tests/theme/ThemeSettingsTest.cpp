@@ -253,6 +253,32 @@ protected:
     TClientSize Form{800, 600};
 };
 
+// A theme's numbers that cannot make an area on the form are told apart from those that can.
+TEST(ThemeAreas, OnlyRectanglesOnTheFormWithSomeSizeAreTaken) {
+    TTempFolder Folder;
+    const TIniFile Ini{Folder.Write("theme.ini", "[Fits]\nx=-100\ny=10\nw=100\nh=20\n"
+                                                 "[Whole]\nx=0\ny=0\nw=800\nh=600\n"
+                                                 "[Overhang]\nx=-100\ny=-10\nw=-20\nh=30\n"
+                                                 "[Left]\nx=-5000\ny=0\nw=100\nh=100\n"
+                                                 "[Huge]\nx=0\ny=0\nw=1000000000\nh=100\n"
+                                                 "[Flat]\nx=10\ny=10\nw=100\nh=0\n")};
+    const struct {
+        const char* Section;
+        std::optional<TRect> Area;
+    } Cases[] = {
+        {"Fits", TRect{700, 10, 800, 30}},
+        {"Whole", TRect{0, 0, 800, 600}},
+        {"Overhang", std::nullopt},
+        {"Left", std::nullopt},
+        {"Huge", std::nullopt},
+        {"Flat", std::nullopt},
+        {"Missing", std::nullopt},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(ReadAreaOnForm(Ini, TClientSize{800, 600}, Case.Section), Case.Area)
+            << Case.Section;
+}
+
 TEST_F(ThemeReaderTest, NegativeCoordinatesCountFromTheFarEdge) {
     EXPECT_EQ(ReadPoint(Ini, Form, "Area"), (TPoint{700, 590}));
     EXPECT_EQ(ReadRect(Ini, Form, "Area"), (TRect{700, 590, 700 + 780, 590 + 30}));

@@ -33,7 +33,18 @@ std::string EnglishMessage(const std::string& Key) {
         return "File \"%s\" not found";
     if (Key == "errCorrupt")
         return "\"%s\" is not a Tintwick picture file";
-    return Key;
+    if (Key == "errTooLarge")
+        return "\"%s\" holds a picture too large to be read";
+    return "\"%s\" cannot be read"; // never a bare key
+}
+
+// Why the picture file holds no image, in words, or empty when it holds one.
+std::string ImageFaultText(const TVxGraphic& Picture, const std::string& FileName) {
+    if (Picture.ImageFault() == "errCorrupt")
+        return "\"" + FileName + "\" is damaged: its image cannot be read";
+    if (Picture.ImageFault().empty())
+        return {};
+    return FormatText(EnglishMessage(Picture.ImageFault()), {FileName});
 }
 
 // A command's platform: the core's warnings go into a list, its messages are in English.
@@ -97,8 +108,8 @@ void Unpack(const TTwkPackOptions& Options) {
                              "\"");
     TWarningCollector Collector;
     const TVxGraphic Picture = LoadPicture(Options.Input, Collector);
-    if (!Collector.Warnings.empty())
-        throw ETwkPackFailed("\"" + Options.Input + "\": " + Collector.Warnings.front());
+    if (const std::string Fault = ImageFaultText(Picture, Options.Input); !Fault.empty())
+        throw ETwkPackFailed(Fault);
     TMemorySink Bytes;
     if (Ext == ".gif")
         EncodeGif(Picture.Image().Pixels, Bytes);
@@ -127,8 +138,8 @@ void Info(const TTwkPackOptions& Options, std::ostream& Out) {
         << "Description: " << Indented(Picture.Description()) << "\n"
         << "Version:     " << int(Picture.Version()) << "\n"
         << "Size:        " << Picture.Width() << " x " << Picture.Height() << "\n";
-    if (!Collector.Warnings.empty())
-        throw ETwkPackFailed("\"" + Options.Input + "\": " + Collector.Warnings.front());
+    if (const std::string Fault = ImageFaultText(Picture, Options.Input); !Fault.empty())
+        throw ETwkPackFailed(Fault);
 }
 
 } // namespace
