@@ -421,20 +421,20 @@ void TPaintScreenTests::damagedPictureIsToldAndPagingGoesOn() {
         auto Screen = F->MakeScreen();
         ClickHotSpot(*Screen, paNextPic);
         QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Damaged | Broken: b.twk | "});
-        QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
-        QVERIFY(Screen->Model.HasPicture());
+        QCOMPARE(Probe(*Screen).TitleArea()->Text(), std::string("Title of a.twk"));
+        QVERIFY(Probe(*Screen).Model().HasPicture());
         ClickHotSpot(*Screen, paNextPic);
-        QCOMPARE(Screen->TitleArea->Text(), std::string("Title of c.twk"));
+        QCOMPARE(Probe(*Screen).TitleArea()->Text(), std::string("Title of c.twk"));
         ClickHotSpot(*Screen, paPrevPic);
         ClickHotSpot(*Screen, paPrevPic);
-        QCOMPARE(Screen->TitleArea->Text(), std::string("Title of a.twk"));
+        QCOMPARE(Probe(*Screen).TitleArea()->Text(), std::string("Title of a.twk"));
     }
     F->Dialogs.Shown.clear();
     F->WriteCatalog({"b.twk", "c.twk"});
     auto Again = F->MakeScreen();
     QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Damaged | Broken: b.twk | "});
-    QCOMPARE(Again->TitleArea->Text(), std::string("Title of c.twk"));
-    QVERIFY(Again->Model.HasPicture());
+    QCOMPARE(Probe(*Again).TitleArea()->Text(), std::string("Title of c.twk"));
+    QVERIFY(Probe(*Again).Model().HasPicture());
 }
 
 void TPaintScreenTests::emptyCatalogueLeavesSaveInfoAndPrintIdle() {
@@ -617,9 +617,9 @@ void TPaintScreenTests::impossibleThemeAreasAreNamedAndThePageStillWorks() {
         QCOMPARE(F->Warnings().size(), std::size_t(1));
         const std::string& Warning = F->Warnings().front();
         QVERIFY2(Warning.find("theme.ini: [frmPaintPage]") != std::string::npos, Warning.c_str());
-        QVERIFY(Screen->Model.HasPicture());
-        QVERIFY(Screen->sbPainter->isVisible());
-        QVERIFY(Screen->PageRect.Width() > 0 && Screen->PageRect.Height() > 0);
+        QVERIFY(Probe(*Screen).Model().HasPicture());
+        QVERIFY(Probe(*Screen).PainterScroll()->isVisible());
+        QVERIFY(Probe(*Screen).PageRect().Width() > 0 && Probe(*Screen).PageRect().Height() > 0);
     }
 }
 

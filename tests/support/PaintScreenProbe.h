@@ -19,6 +19,7 @@ public:
     const THotSpot* ActionSpot(int Id) const { return FScreen.ActionSpots[std::size_t(Id)]; }
     const TColorCursor& Cursor(int Pointer) const { return *FScreen.Cursors[std::size_t(Pointer)]; }
     const TKeyboardPointer& KeyPointer() const { return *FScreen.KeyPointer; }
+    const TRect& PageRect() const { return FScreen.PageRect; }
 
     // The canvas drawn straight into a view: the benchmarks' reference for the screen's repaint.
     void PaintCanvas(const TPixelView32& View) const { FScreen.Painter.Paint(View); }
