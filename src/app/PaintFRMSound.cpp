@@ -2,8 +2,9 @@
 // or the audio device is missing.
 #include "app/PaintFRM.h"
 
-#include "files/VxCommonU.h"
 #include "platform/SoundPlayerU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <exception>
 

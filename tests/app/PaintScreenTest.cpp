@@ -9,7 +9,8 @@
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <QApplication>
 #include <QScrollArea>

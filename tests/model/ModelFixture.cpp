@@ -136,7 +136,7 @@ void ModelTest::Open() {
 
 TPaintModel& ModelTest::Start() {
     Open();
-    Model = std::make_unique<TPaintModel>(View);
+    Model = std::make_unique<TPaintModel>(View, Settings());
     Model->Start();
     View.Log.clear();
     return *Model;

@@ -6,9 +6,9 @@
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,7 +63,8 @@ TEST_F(ModelPages, StartsOnTheRememberedPictureInAnyCapitals) {
                                       {"Éte.twk", 2}, {"gone.twk", 0}, {"b.twk.", 0}};
     WritePictures({"a.twk", "b.twk", "éTE.twk"});
     for (const TCase& Case : Cases) {
-        VxIni().WriteCurrentPicture(Case.Remembered);
+        Open();
+        Settings().WriteCurrentPicture(Case.Remembered);
         EXPECT_EQ(Start().PictureIndex(), Case.Index) << Case.Remembered;
     }
 }
@@ -94,7 +95,7 @@ TEST_F(ModelPages, MissingStartPictureStillStarts) {
     WritePictures({"a.twk"});
     WriteCatalog({"gone.twk", "a.twk"});
     Open();
-    Model = std::make_unique<TPaintModel>(View);
+    Model = std::make_unique<TPaintModel>(View, Settings());
     Model->Start();
     EXPECT_TRUE(Model->Started());
     EXPECT_EQ(Model->Painter.PaintMode(), pmFill);

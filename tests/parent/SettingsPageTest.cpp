@@ -7,12 +7,13 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentWindowU.h"
 #include "parent/SettingsPageU.h"
 #include "platform/ParentPasswordU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QCheckBox>
@@ -254,10 +255,10 @@ void TSettingsPageTests::failedSaveKeepsTheChanges() {
     WriteTextFile(FDir.path().toStdString() + "/blocker", "a file where the folder should be");
     UserSettingsFolder = FDir.path().toStdString() + "/blocker/tintwick/";
     Open();
-    FSettings->SetValue(ParentKeys::MaxHistory, "3");
+    FSettings->SetValue(Settings::MaxHistory, "3");
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, FSettings->Save());
     QVERIFY(FSettings->HasChanges());
-    QCOMPARE(FSettings->IntValue(ParentKeys::MaxHistory, 0), 3);
+    QCOMPARE(FSettings->IntValue(Settings::MaxHistory), 3);
 }
 
 void TSettingsPageTests::everyLanguageHasTheParentTexts() {
