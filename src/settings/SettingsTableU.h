@@ -51,7 +51,8 @@ using enum TSettingKind;
 using enum TParentGroup;
 constexpr TSettingsFileKind AppFile = TSettingsFileKind::App;
 
-inline constexpr TSetting App{.File = AppFile, .Section = "System", .Key = "App"};
+inline constexpr TSetting App{
+    .File = AppFile, .Section = "System", .Key = "App", .Shipped = "settings.ini"};
 inline constexpr TSetting Lang{.File = AppFile,
                                .Section = "System",
                                .Key = "Lang",
