@@ -3,6 +3,7 @@
 // colouring rules are the model's, tested in tests/model.
 #include "AppTests.h"
 #include "PaintFixture.h"
+#include "SettingLines.h"
 #include "UiTestHelpers.h"
 
 #include "app/ChooserF.h"
@@ -214,7 +215,7 @@ void TPaintScreenTests::zoomAndLayout() {
     QFETCH(bool, HorzBar);
     QFETCH(bool, VertBar);
     QFETCH(bool, Fit);
-    F->SetColoring(Fit ? "" : "FitPicture=0");
+    F->SetColoring(Fit ? "" : SettingLine(Settings::FitPicture, "0"));
     F->WritePicture("a.twk", Width, Height);
     F->WriteCatalog({"a.twk"});
     F->Open();
@@ -441,7 +442,7 @@ void TPaintScreenTests::keptColourings() {
     QFETCH(TColor, LeftAfterRestart);
     QFETCH(TColor, RightAfterRestart);
     WritePictures({"a.twk", "b.twk"});
-    F->SetColoring("StayColored=" + std::to_string(StayColored));
+    F->SetColoring(SettingLine(Settings::StayColored, std::to_string(StayColored)));
     F->Open();
     {
         auto Screen = F->MakeScreen();
@@ -465,7 +466,7 @@ void TPaintScreenTests::keptColourings() {
 
 void TPaintScreenTests::noOnClosingKeepsEverything() {
     WritePictures({"a.twk", "b.twk"});
-    F->SetColoring("StayColored=1");
+    F->SetColoring(SettingLine(Settings::StayColored, "1"));
     F->Open();
     auto Screen = F->MakeScreen();
     ClickPainter(*Screen, LeftArea);
@@ -618,3 +619,4 @@ std::unique_ptr<QObject> MakePaintScreenTests() {
 }
 
 #include "PaintScreenTest.moc"
+#include "SettingLines.h"
