@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,22 @@ TEST(SettingsTable, RowsAreWhole) {
         }
         for (int Value = Row->Min; Row->Choices[0] && Value <= Row->Max; ++Value)
             EXPECT_NE(Row->Choices[std::size_t(Value - Row->Min)], nullptr) << Value;
+    }
+}
+
+// The parent's window finds every text a row names in the English language file (the
+// language tests hold the other languages to the English one).
+TEST(SettingsTable, ParentTextsExist) {
+    const TIniFile English(Source + "data/tintwick_English.ini");
+    for (const TSetting* Row : SettingsTable) {
+        SCOPED_TRACE(Row->Key);
+        std::vector<const char*> Texts = {Row->Label, Row->Help};
+        Texts.insert(Texts.end(), Row->Choices.begin(), Row->Choices.end());
+        for (const char* Text : Texts) {
+            if (Text) {
+                EXPECT_NE(English.ReadString("Parent", Text, ""), "") << Text;
+            }
+        }
     }
 }
 
