@@ -3,6 +3,7 @@
 // hidden and removed pictures stay, kept apart from the shipped catalogue.
 #include "FakePlatform.h"
 #include "ParentTests.h"
+#include "SettingLines.h"
 #include "TempFolder.h"
 #include "Warnings.h"
 
@@ -99,8 +100,11 @@ void TPicturesPageTests::init() {
     FPlatform = std::make_unique<TInstalledPlatform<>>();
     ProgramFolder = Data();
     UserDataFolder = UserData();
-    WriteTextFile(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
-    WriteTextFile(Data() + "settings.ini", "[Path]\nCatalog=[ProgramFolder]\\pictures\\\n");
+    WriteTextFile(Data() + "tintwick.ini", "[System]\n" +
+                                               SettingLine(Settings::App, "settings.ini") +
+                                               SettingLine(Settings::Lang, "English"));
+    WriteTextFile(Data() + "settings.ini",
+                  "[Path]\n" + SettingLine(Settings::CatalogFolder, "[ProgramFolder]\\pictures\\"));
     WriteTextFile(Data() + "tintwick_English.ini",
                   ReadTextFile(std::string(TINTWICK_DATA_DIR) + "tintwick_English.ini"));
     FShippedCatalog = "[Catalog]\nsun.twk=\nhouse.twk=\nboat.twk=\n";
