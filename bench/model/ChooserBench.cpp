@@ -5,9 +5,10 @@
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "model/PictureChooserU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <benchmark/benchmark.h>
@@ -77,7 +78,7 @@ struct TBigCatalogue {
         ProgramFolder = Folder;
         SetUserStore(std::make_shared<TFileUserStore>(Folder + "user.conf"));
         ThemeSettings = new TIniSet(Folder + "tintwick");
-        Model = std::make_unique<TPaintModel>(Screen);
+        Model = std::make_unique<TPaintModel>(Screen, VxIni());
         Model->Start();
         for (int I = 0; I < PictureCount; I += 10) {
             Model->ShowPicture(I);

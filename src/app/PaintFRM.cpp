@@ -3,10 +3,10 @@
 #include "app/PaintFRM.h"
 
 #include "app/ChooserF.h"
+#include "theme/ProgramSettingsU.h"
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
-#include "files/VxCommonU.h"
 #include "forms/DlgCloseF.h"
 #include "forms/DlgInfoF.h"
 #include "forms/GraphicDlgF.h"
@@ -14,6 +14,7 @@
 #include "platform/CursorTableU.h"
 #include "platform/PointerU.h"
 #include "platform/SoundPlayerU.h"
+#include "settings/VxCommonU.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ QEvent::Type TfrmPaint::DeferredStartEvent() {
     return Type;
 }
 
-TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Model(*this) {
+TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Model(*this, VxIni()) {
     CreateControls();
 
     setWindowTitle(QStringLiteral("Tintwick"));

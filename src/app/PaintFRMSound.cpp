@@ -3,9 +3,10 @@
 #include "app/PaintFRM.h"
 
 #include "files/AppUtilsU.h"
-#include "files/VxCommonU.h"
 #include "files/WaveFileU.h"
 #include "platform/SoundPlayerU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <exception>
 

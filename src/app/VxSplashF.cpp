@@ -6,6 +6,7 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <QGuiApplication>
 

@@ -6,9 +6,8 @@
 #include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/PainterFilesU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "painting/RasterOpsU.h"
+#include "settings/PasswordU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <algorithm>
@@ -152,11 +151,11 @@ void TPaintModel::ShowPicture(int Index) {
         AbortWithText(LanguageMessage(
             "msgOutsideCatalog", "The picture \"%s\" is not inside the picture folder.", {Entry}));
     }
-    const std::string Path = VxIni().CatalogFile(Entry);
+    const std::string Path = FSettings.CatalogFile(Entry);
     if (!FileExists(Path)) {
         // A folder that is not there (a typo, a drive not plugged in) is no reason to forget
         // the pictures listed in it.
-        if (!FolderExists(VxIni().CatalogFolder())) {
+        if (!FolderExists(FSettings.CatalogFolder())) {
             PassOver();
             ReportMissingCatalogFolder();
         }
@@ -185,7 +184,7 @@ void TPaintModel::StepPicture(int Delta) {
 }
 
 int TPaintModel::StartPictureIndex() const {
-    const std::string Remembered = VxIni().ReadCurrentPicture();
+    const std::string Remembered = FSettings.ReadCurrentPicture();
     if (Remembered.empty())
         return 0;
     for (std::size_t I = 0; I < FCatalog.size(); ++I)
@@ -200,7 +199,7 @@ void TPaintModel::ReportMissingCatalogFolder() {
         ShowWarning(LanguageMessage("msgNoCatalogFolder",
                                     "The picture folder \"%s\" cannot be found.|No picture has "
                                     "been taken off the list.",
-                                    {VxIni().CatalogFolder()}));
+                                    {FSettings.CatalogFolder()}));
     }
     throw ESilentAbort();
 }
@@ -211,7 +210,7 @@ void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) 
     FPictureDescription = ThemeSettings->PictureDescription(Entry, FPicture.Description());
     Painter.ClearHistory(); // before the new layers, so the old picture's steps keep no copy
     Painter.LoadImage(FPicture.Image(), true);
-    if (VxIni().StayColored() != 0)
+    if (FSettings.StayColored() != 0)
         LoadKeptColoring();
     Painter.ClearHistory();
     FColoringChanged = false;
@@ -236,7 +235,7 @@ void TPaintModel::DropMissingPicture() {
     FCatalog.erase(FCatalog.begin() + FPictureIndex);
     // A read-only catalogue keeps listing the picture: said once, and the child goes on.
     try {
-        VxIni().WriteCatalog(FCatalog);
+        FSettings.WriteCatalog(FCatalog);
     } catch (const std::exception& Error) {
         ShowWarning(Error.what());
     }
@@ -258,7 +257,7 @@ std::optional<TColoringFiles> TPaintModel::ColoringFiles(int Index) const {
     if (!IsEntryInsideFolder(Entry))
         return std::nullopt;
     TColoringFiles Files;
-    Files.ColorFile = VxIni().SaveFolder() + ChangeFileExt(NativePath(Entry), SaveExtensions[0]);
+    Files.ColorFile = FSettings.SaveFolder() + ChangeFileExt(NativePath(Entry), SaveExtensions[0]);
     Files.LineFile = ChangeFileExt(Files.ColorFile, std::string(".Mask") + SaveExtensions[0]);
     return Files;
 }
@@ -321,7 +320,7 @@ void TPaintModel::LoadKeptColoring() {
 // hears so once, and for the rest of the run colourings are kept in memory instead, as if
 // they were to be forgotten at the end: paging and closing go on.
 void TPaintModel::StoreColoring() {
-    if (FPictureIndex < 0 || !FColoringChanged || VxIni().StayColored() == 0)
+    if (FPictureIndex < 0 || !FColoringChanged || FSettings.StayColored() == 0)
         return;
     const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex);
     if (!Files)
@@ -355,7 +354,7 @@ void TPaintModel::KeepColoringInMemory() {
 // A crash while a colouring or a picture was written leaves its temporary beside it; ours are
 // cleared away before anything new is written there.
 void TPaintModel::RemoveLeftoverTemporaries() const {
-    std::set<std::string> Folders{VxIni().SaveFolder()};
+    std::set<std::string> Folders{FSettings.SaveFolder()};
     for (int I = 0; I < int(FCatalog.size()); ++I)
         if (const std::optional<TColoringFiles> Files = ColoringFiles(I))
             Folders.insert(ExtractFileDir(Files->ColorFile));
@@ -384,10 +383,10 @@ void TPaintModel::DeleteAllColorings() {
         }
 }
 
-// "StayColored" 0 forgets at every page turn, 1 keeps while running, 2 from one run to the
+// StayColored: 0 forgets at every page turn, 1 keeps while running, 2 from one run to the
 // next; the picture on screen is where the next run starts.
 void TPaintModel::Close() {
-    switch (VxIni().StayColored()) {
+    switch (FSettings.StayColored()) {
     case 1:
         DeleteAllColorings();
         break;
@@ -400,7 +399,7 @@ void TPaintModel::Close() {
     if (FPictureIndex >= 0) {
         // Not being able to remember the picture must not keep the child from stopping.
         try {
-            VxIni().WriteCurrentPicture(FCatalog[std::size_t(FPictureIndex)]);
+            FSettings.WriteCurrentPicture(FCatalog[std::size_t(FPictureIndex)]);
         } catch (const std::exception& Error) {
             ShowWarning(Error.what());
         }
@@ -419,7 +418,7 @@ bool TPaintModel::AskParentPassword() {
             Typed = *Answer;
             ClearSecret(*Answer);
         }
-        TParentPassword Password = ReadParentPassword();
+        TParentPassword Password = ReadParentPassword(FSettings);
         const bool Matches = Password.Matches(Typed);
         ClearSecret(Password.Plain);
         const bool Empty = Typed.empty();
@@ -431,17 +430,17 @@ bool TPaintModel::AskParentPassword() {
 
 // The first free number wins, so a gap left by a deleted file is filled again; a number that
 // another copy of the program takes meanwhile is passed over, so no file is ever replaced. A
-// "SaveMode" outside the table saves GIF.
+// A save mode outside the table saves GIF.
 void TPaintModel::SavePicture() {
     if (!HasPicture())
         return;
-    if (VxIni().PasswordSave() && !AskParentPassword())
+    if (FSettings.PasswordSave() && !AskParentPassword())
         return;
-    const int Mode = VxIni().SaveMode();
+    const int Mode = FSettings.SaveMode();
     const std::string Ext = SaveExtensions[Mode == 1 ? 1 : 0];
     const std::string Stem = ChangeFileExt(ExtractFileName(FPicture.FileName()), "");
-    const std::string Path = SavePainterNumbered(Painter, VxIni().SaveFolder() + Stem, Ext);
-    if (!VxIni().ShowSaveDlg())
+    const std::string Path = SavePainterNumbered(Painter, FSettings.SaveFolder() + Stem, Ext);
+    if (!FSettings.ShowSaveDlg())
         return;
     FView.ShowMessage(ThemeSettings->MessageText("capSave"),
                       ThemeSettings->MessageFmt("msgSave", {FPictureTitle, Path}), "");
@@ -450,7 +449,7 @@ void TPaintModel::SavePicture() {
 bool TPaintModel::MayPrint() {
     if (!HasPicture())
         return false;
-    return !VxIni().PasswordPrint() || AskParentPassword();
+    return !FSettings.PasswordPrint() || AskParentPassword();
 }
 
 void TPaintModel::ShowPictureInfo() {

@@ -2,16 +2,11 @@
 // pointers tinted in the paint colour.
 #include "model/PaintModelU.h"
 
-#include "files/VxCommonU.h"
 #include "painting/ColorU.h"
 
 #include <algorithm>
 
 namespace {
-
-bool UseImageCursors() {
-    return VxIni().UseImgCursors();
-}
 
 int Sign(int V) {
     return (V > 0) - (V < 0);
@@ -25,7 +20,8 @@ TColor AsPaintColor(TColor C) {
 
 } // namespace
 
-TPaintModel::TPaintModel(TPaintView& View) : FView(View) {
+TPaintModel::TPaintModel(TPaintView& View, TVxIni Settings)
+    : FView(View), FSettings(std::move(Settings)) {
     Painter.SetAutoSize(true);
     Painter.SetBrushSize(12);
     Painter.SetPaintColor(1);
@@ -40,16 +36,16 @@ TPaintModel::TPaintModel(TPaintView& View) : FView(View) {
         if (Tool.SizeSlot != TSizeSlot::None && FSizes[std::size_t(Tool.SizeSlot)] < 0)
             FSizes[std::size_t(Tool.SizeSlot)] = Tool.FirstSize;
 
-    FPalSize = VxIni().PalSize();
+    FPalSize = FSettings.PalSize();
     Palette.SetPaletteSize(FPalSize);
-    FMixSize = VxIni().MixSize();
+    FMixSize = FSettings.MixSize();
     Mixer.SetPaletteSize(FMixSize);
     FPalettes = std::make_unique<TPaintPalettes>(FPalSize);
-    VxIni().LoadPalettes(*FPalettes, true);
+    FSettings.LoadPalettes(*FPalettes, true);
 
-    FCatalog = VxIni().ReadCatalog();
+    FCatalog = FSettings.ReadCatalog();
     RemoveLeftoverTemporaries();
-    Painter.MaxHistory = VxIni().MaxHistory();
+    Painter.MaxHistory = FSettings.MaxHistory();
 
     // Connected last, so that setting the controls up reports nothing.
     Palette.OnClickIndex = [this](TPaintBlobs*, int Index) { PaletteClickIndex(Index); };
@@ -92,7 +88,7 @@ void TPaintModel::Start() {
 // ---- Tool and size ------------------------------------------------------------------------
 
 void TPaintModel::PainterSetPaintMode(TPaintMode Mode) {
-    if (UseImageCursors())
+    if (FSettings.UseImgCursors())
         ShowPointer();
     FView.PlayEffect(seToolChange);
     const TSizeSlot Slot = ToolTraits(Mode).SizeSlot;
@@ -200,7 +196,7 @@ void TPaintModel::SelectPalette(int Index) {
 void TPaintModel::PainterSetPaintColor(TColor Color) {
     if (FStarted)
         FView.PlayEffect(seGetPaint);
-    if (!UseImageCursors())
+    if (!FSettings.UseImgCursors())
         return;
     for (const TToolTraits& Tool : ToolTable)
         if (Tool.TintedByPaint)
@@ -264,7 +260,7 @@ void TPaintModel::MixerClickIndex(int Index) {
                 Empty ? FDropperColor : MixColors(Blob, FDropperColor, FDropperLevel / 6.0);
             Mixer.SetColor(Index, Mixed);
             SetDropper(0, clNone);
-            if (VxIni().MixToBrush())
+            if (FSettings.MixToBrush())
                 SelectColor(FPalSize + Index);
         }
         break;
@@ -285,7 +281,7 @@ void TPaintModel::MixerClickIndex(int Index) {
 void TPaintModel::SetDropper(int Level, TColor Color) {
     FDropperLevel = Level;
     FDropperColor = Color;
-    if (!UseImageCursors())
+    if (!FSettings.UseImgCursors())
         return;
     const int Pointer = FirstPointer(pmDropper) + Level;
     if (Level > 0)

@@ -9,6 +9,7 @@
 #include "painting/PainterU.h"
 #include "painting/ToolTableU.h"
 #include "palettes/PaletteU.h"
+#include "settings/VxCommonU.h"
 
 #include <array>
 #include <map>
@@ -58,9 +59,9 @@ struct TKeptColoring {
 
 class TPaintModel {
 public:
-    // Reads the colouring settings, the palettes and the catalogue, and clears away the
-    // temporaries an earlier crash left. Reports nothing until Start.
-    explicit TPaintModel(TPaintView& View);
+    // Reads the colouring settings, the palettes and the catalogue from Settings, and clears
+    // away the temporaries an earlier crash left. Reports nothing until Start.
+    TPaintModel(TPaintView& View, TVxIni Settings);
     TPaintModel(const TPaintModel&) = delete;
     TPaintModel& operator=(const TPaintModel&) = delete;
 
@@ -73,6 +74,8 @@ public:
     // start picture that cannot be shown is reported; the model starts all the same.
     void Start();
     bool Started() const { return FStarted; }
+    // The settings the model was given; they read the files at every call.
+    const TVxIni& Settings() const { return FSettings; }
 
     // ---- Tools and colours ----
     void SelectTool(TPaintMode Mode) { Painter.SetPaintMode(Mode); }
@@ -156,6 +159,7 @@ private:
                            const TFormatArgs& Args);
 
     TPaintView& FView;
+    TVxIni FSettings;
     std::vector<std::string> FCatalog;
     std::unique_ptr<TPaintPalettes> FPalettes;
     TVxGraphic FPicture;

@@ -1,8 +1,6 @@
 // Paging and marking in the picture chooser, and turning to the chosen picture.
 #include "model/PictureChooserU.h"
 
-#include "files/VxCommonU.h"
-
 #include <algorithm>
 
 namespace {
@@ -100,8 +98,8 @@ TBitmap TPictureChooser::Thumbnail(int Index) {
     if (!Files)
         return TBitmap();
     TThumbnailSource Source;
-    Source.PictureFile = VxIni().CatalogFile(FModel.Catalog()[std::size_t(Index)]);
-    if (VxIni().StayColored() != 0) {
+    Source.PictureFile = FModel.Settings().CatalogFile(FModel.Catalog()[std::size_t(Index)]);
+    if (FModel.Settings().StayColored() != 0) {
         Source.Coloring = *Files;
         Source.InMemory = FModel.ColoringInMemory(Index);
     }

@@ -35,40 +35,36 @@ const TIniFile& TParentSettings::File(TSettingsFileKind Kind) const {
     return Kind == TSettingsFileKind::App ? *FSettings.AppIni : *FSettings.SystemIni;
 }
 
-std::string TParentSettings::ChangeName(const TSettingKey& Key) {
+std::string TParentSettings::ChangeName(const TSetting& Key) {
     return Lower(std::to_string(int(Key.File)) + "/" + Key.Section + "/" + Key.Key);
 }
 
-std::string TParentSettings::Value(const TSettingKey& Key, const std::string& Default) const {
+std::string TParentSettings::Value(const TSetting& Key) const {
     if (const auto Change = FChanges.find(ChangeName(Key)); Change != FChanges.end())
         return Change->second.Value;
-    return File(Key.File).ReadString(Key.Section, Key.Key, Default);
+    return File(Key.File).ReadString(Key.Section, Key.Key, Key.Default);
 }
 
-int TParentSettings::IntValue(const TSettingKey& Key, int Default) const {
-    return ParseIniInteger(Value(Key, std::to_string(Default)), Default);
+int TParentSettings::IntValue(const TSetting& Key) const {
+    return ParseIniInteger(Value(Key), ParseIniInteger(Key.Default, 0));
 }
 
-bool TParentSettings::BoolValue(const TSettingKey& Key, bool Default) const {
-    return IntValue(Key, Default ? 1 : 0) != 0;
-}
-
-void TParentSettings::SetValue(const TSettingKey& Key, const std::string& NewValue) {
+void TParentSettings::SetValue(const TSetting& Key, const std::string& NewValue) {
     const TIniFile& Ini = File(Key.File);
     if (Ini.ValueExists(Key.Section, Key.Key) &&
         Ini.ReadString(Key.Section, Key.Key, "") == NewValue)
         FChanges.erase(ChangeName(Key));
     else
-        FChanges.insert_or_assign(ChangeName(Key), TChange{Key, NewValue});
+        FChanges.insert_or_assign(ChangeName(Key), TChange{&Key, NewValue});
 }
 
 bool TParentSettings::PasswordIsSet() const {
-    return TParentPassword{Value(ParentKeys::ParentPassword), Value(ParentKeys::ParentPasswordHash)}
+    return TParentPassword{Value(Settings::ParentPassword), Value(Settings::ParentPasswordHash)}
         .IsSet();
 }
 
 bool TParentSettings::PasswordMatches(const std::string& Answer) const {
-    return TParentPassword{Value(ParentKeys::ParentPassword), Value(ParentKeys::ParentPasswordHash)}
+    return TParentPassword{Value(Settings::ParentPassword), Value(Settings::ParentPasswordHash)}
         .Matches(Answer);
 }
 
@@ -81,14 +77,14 @@ void TParentSettings::SetPassword(std::string Password) {
         throw;
     }
     ClearSecret(Password);
-    SetValue(ParentKeys::ParentPasswordHash, Hash);
+    SetValue(Settings::ParentPasswordHash, Hash);
     // A plain password underneath (an old settings file) must not stay in force.
-    SetValue(ParentKeys::ParentPassword, "");
+    SetValue(Settings::ParentPassword, "");
 }
 
 void TParentSettings::RemovePassword() {
-    SetValue(ParentKeys::ParentPasswordHash, "");
-    SetValue(ParentKeys::ParentPassword, "");
+    SetValue(Settings::ParentPasswordHash, "");
+    SetValue(Settings::ParentPassword, "");
 }
 
 void TParentSettings::Save() {
@@ -97,8 +93,8 @@ void TParentSettings::Save() {
         TIniText Text = TIniFile(UserFile).Load();
         bool Changed = false;
         for (const auto& [Name, Change] : FChanges)
-            if (Change.Key.File == Kind) {
-                Text.WriteString(Change.Key.Section, Change.Key.Key, Change.Value);
+            if (Change.Key->File == Kind) {
+                Text.WriteString(Change.Key->Section, Change.Key->Key, Change.Value);
                 Changed = true;
             }
         if (!Changed)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/IniFileU.h"
+#include "settings/SettingsTableU.h"
 
 #include <map>
 #include <string>
@@ -10,51 +11,18 @@
 
 class TIniSet;
 
-// tintwick.ini holds the language; the file it names (settings.ini) holds the rest.
-enum class TSettingsFileKind { App, System };
-
-struct TSettingKey {
-    TSettingsFileKind File;
-    const char* Section;
-    const char* Key;
-};
-
-namespace ParentKeys {
-inline constexpr TSettingKey Lang{TSettingsFileKind::App, "System", "Lang"};
-inline constexpr TSettingKey Theme{TSettingsFileKind::System, "System", "Theme"};
-inline constexpr TSettingKey UseRes{TSettingsFileKind::System, "System", "UseRes"};
-inline constexpr TSettingKey ShowSplash{TSettingsFileKind::System, "System", "ShowSplash"};
-inline constexpr TSettingKey PasswordSave{TSettingsFileKind::System, "Coloring", "PasswordSave"};
-inline constexpr TSettingKey PasswordPrint{TSettingsFileKind::System, "Coloring", "PasswordPrint"};
-inline constexpr TSettingKey ParentPassword{TSettingsFileKind::System, "Coloring",
-                                            "ParentPassword"};
-inline constexpr TSettingKey ParentPasswordHash{TSettingsFileKind::System, "Coloring",
-                                                "ParentPasswordHash"};
-inline constexpr TSettingKey SaveMode{TSettingsFileKind::System, "Coloring", "SaveMode"};
-inline constexpr TSettingKey ShowSaveDlg{TSettingsFileKind::System, "Coloring", "ShowSaveDlg"};
-inline constexpr TSettingKey ShowPrintDlg{TSettingsFileKind::System, "Coloring", "ShowPrintDlg"};
-inline constexpr TSettingKey PrintFile{TSettingsFileKind::System, "Coloring", "PrintFile"};
-inline constexpr TSettingKey StayColored{TSettingsFileKind::System, "Coloring", "StayColored"};
-inline constexpr TSettingKey MaxHistory{TSettingsFileKind::System, "Coloring", "MaxHistory"};
-inline constexpr TSettingKey FitPicture{TSettingsFileKind::System, "Coloring", "FitPicture"};
-inline constexpr TSettingKey Sounds{TSettingsFileKind::System, "Coloring", "Sounds"};
-inline constexpr TSettingKey MixToBrush{TSettingsFileKind::System, "Coloring", "MixToBrush"};
-inline constexpr TSettingKey UseImgCursors{TSettingsFileKind::System, "Coloring", "UseImgCursors"};
-inline constexpr TSettingKey HideTaskbar{TSettingsFileKind::System, "Coloring", "HideTaskbar"};
-} // namespace ParentKeys
-
 class TParentSettings {
 public:
     // Reads and writes through Settings' application and system files.
     explicit TParentSettings(const TIniSet& Settings);
 
-    // The value a change set, else the value the program reads now (Default when none).
-    std::string Value(const TSettingKey& Key, const std::string& Default = "") const;
-    int IntValue(const TSettingKey& Key, int Default) const;
-    bool BoolValue(const TSettingKey& Key, bool Default) const;
+    // The value a change set, else the value the program reads now (the row's default when
+    // no file has it).
+    std::string Value(const TSetting& Key) const;
+    int IntValue(const TSetting& Key) const;
+    bool BoolValue(const TSetting& Key) const { return IntValue(Key) != 0; }
     // A change to be saved; setting the value the program reads now drops the change.
-    void SetValue(const TSettingKey& Key, const std::string& Value);
-    void SetBool(const TSettingKey& Key, bool Value) { SetValue(Key, Value ? "1" : "0"); }
+    void SetValue(const TSetting& Key, const std::string& Value);
     bool HasChanges() const { return !FChanges.empty(); }
     void Discard() { FChanges.clear(); }
 
@@ -79,11 +47,11 @@ public:
 
 private:
     const TIniFile& File(TSettingsFileKind Kind) const;
-    static std::string ChangeName(const TSettingKey& Key);
+    static std::string ChangeName(const TSetting& Key);
 
     const TIniSet& FSettings;
     struct TChange {
-        TSettingKey Key;
+        const TSetting* Key;
         std::string Value;
     };
     std::map<std::string, TChange> FChanges; // by file, section and key, lower case

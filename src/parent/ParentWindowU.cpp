@@ -3,13 +3,14 @@
 #include "parent/ParentWindowU.h"
 
 #include "files/AppUtilsU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "parent/WorkPageU.h"
 #include "platform/ParentPasswordU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <QCloseEvent>
 #include <QKeySequence>

@@ -128,8 +128,8 @@ QWidget* TSettingsPage::PasswordGroup() {
     Buttons->addStretch(1);
     Layout->addWidget(FPasswordState);
     Layout->addLayout(Buttons);
-    Layout->addWidget(OnOffBox(ParentKeys::PasswordSave, "PasswordSave", false));
-    Layout->addWidget(OnOffBox(ParentKeys::PasswordPrint, "PasswordPrint", false));
+    for (QCheckBox* Check : OnOffBoxes(TParentGroup::Password))
+        Layout->addWidget(Check);
     Layout->addWidget(HelpLabel(ParentText("PasswordHelp")));
     Layout->addStretch(1);
     return Box;
@@ -139,28 +139,18 @@ QWidget* TSettingsPage::SavePrintGroup() {
     auto* Box = new QGroupBox(ParentText("SaveGroup"));
     auto* Form = new QFormLayout(Box);
 
-    auto* Format = new QComboBox;
-    Format->setObjectName(QLatin1String(ParentKeys::SaveMode.Key));
-    Format->addItem(ParentText("SaveModeGif"), 0);
-    Format->addItem(ParentText("SaveModeBmp"), 1);
-    Form->addRow(ParentText("SaveMode"), Format);
-    FLoaders.push_back([this, Format] {
-        Format->setCurrentIndex(
-            std::max(0, Format->findData(FSettings.IntValue(ParentKeys::SaveMode, 0) & 0xFF)));
-    });
-    connect(Format, &QComboBox::currentIndexChanged, this, [this, Format] {
-        Store(ParentKeys::SaveMode, std::to_string(Format->currentData().toInt()));
-    });
+    // A format the program does not know saves GIF.
+    Form->addRow(ParentText(Settings::SaveMode.Label), ChoiceBox(Settings::SaveMode, 0));
 
     auto* Printer = new QRadioButton(ParentText("PrintPrinter"));
-    auto* Pdf = new QRadioButton(ParentText("PrintFile"));
+    auto* Pdf = new QRadioButton(ParentText(Settings::PrintFile.Label));
     auto* Group = new QButtonGroup(Box);
     Group->addButton(Printer);
     Group->addButton(Pdf);
     auto* PdfName = new QLineEdit;
     Printer->setObjectName(QStringLiteral("PrintPrinter"));
     Pdf->setObjectName(QStringLiteral("PrintPdf"));
-    PdfName->setObjectName(QLatin1String(ParentKeys::PrintFile.Key));
+    PdfName->setObjectName(QLatin1String(Settings::PrintFile.Key));
     auto* Browse = new QPushButton(ParentText("PrintFileBrowse"));
     auto* PdfRow = new QHBoxLayout;
     PdfRow->setContentsMargins(24, 0, 0, 0); // under its choice
@@ -177,11 +167,10 @@ QWidget* TSettingsPage::SavePrintGroup() {
             return;
         if (Pdf->isChecked() && PdfName->text().trimmed().isEmpty())
             PdfName->setText(QStringLiteral("[MyDocumentsFolder]\\tintwick.pdf"));
-        Store(ParentKeys::PrintFile,
-              Pdf->isChecked() ? PdfName->text().trimmed().toStdString() : "");
+        Store(Settings::PrintFile, Pdf->isChecked() ? PdfName->text().trimmed().toStdString() : "");
     };
     FLoaders.push_back([this, Printer, Pdf, PdfName] {
-        const std::string File = FSettings.Value(ParentKeys::PrintFile);
+        const std::string File = FSettings.Value(Settings::PrintFile);
         PdfName->setText(Q(File));
         (File.empty() ? Printer : Pdf)->setChecked(true);
         PdfName->setEnabled(!File.empty());
@@ -189,8 +178,8 @@ QWidget* TSettingsPage::SavePrintGroup() {
     connect(Pdf, &QRadioButton::toggled, this, StorePrintFile);
     connect(PdfName, &QLineEdit::editingFinished, this, StorePrintFile);
     connect(Browse, &QPushButton::clicked, this, [this, Pdf, PdfName, StorePrintFile] {
-        const QString Name = QFileDialog::getSaveFileName(this, ParentText("PrintFile"), QString(),
-                                                          ParentText("PrintFileFilter"));
+        const QString Name = QFileDialog::getSaveFileName(
+            this, ParentText(Settings::PrintFile.Label), QString(), ParentText("PrintFileFilter"));
         if (Name.isEmpty())
             return;
         PdfName->setText(Name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
@@ -199,10 +188,10 @@ QWidget* TSettingsPage::SavePrintGroup() {
         Pdf->setChecked(true);
         StorePrintFile();
     });
-    Form->addRow(HelpLabel(ParentText("PrintHelp")));
+    Form->addRow(HelpLabel(ParentText(Settings::PrintFile.Help)));
 
-    Form->addRow(OnOffBox(ParentKeys::ShowSaveDlg, "ShowSaveDlg", true));
-    Form->addRow(OnOffBox(ParentKeys::ShowPrintDlg, "ShowPrintDlg", true));
+    for (QCheckBox* Check : OnOffBoxes(TParentGroup::SavePrint))
+        Form->addRow(Check);
     return Box;
 }
 
@@ -210,38 +199,24 @@ QWidget* TSettingsPage::ColouringGroup() {
     auto* Box = new QGroupBox(ParentText("ColouringGroup"));
     auto* Form = new QFormLayout(Box);
 
-    auto* Keep = new QComboBox;
-    Keep->setObjectName(QLatin1String(ParentKeys::StayColored.Key));
-    for (int Value = 0; Value <= 2; ++Value)
-        Keep->addItem(ParentText(Value == 0   ? "StayColored0"
-                                 : Value == 1 ? "StayColored1"
-                                              : "StayColored2"),
-                      Value);
-    Form->addRow(ParentText("StayColored"), Keep);
-    Form->addRow(HelpLabel(ParentText("StayColoredHelp")));
-    FLoaders.push_back([this, Keep] {
-        const int Index = Keep->findData(FSettings.IntValue(ParentKeys::StayColored, 2) & 0xFF);
-        Keep->setCurrentIndex(Index < 0 ? 1 : Index); // other values act as "while it runs"
-    });
-    connect(Keep, &QComboBox::currentIndexChanged, this, [this, Keep] {
-        Store(ParentKeys::StayColored, std::to_string(Keep->currentData().toInt()));
-    });
+    // Other values act as "while it runs".
+    const TSetting& Keep = Settings::StayColored;
+    Form->addRow(ParentText(Keep.Label), ChoiceBox(Keep, 1));
+    Form->addRow(HelpLabel(ParentText(Keep.Help)));
 
+    const TSetting& Steps = Settings::MaxHistory;
     auto* History = new QSpinBox;
-    History->setObjectName(QLatin1String(ParentKeys::MaxHistory.Key));
-    History->setRange(1, 100);
+    History->setObjectName(QLatin1String(Steps.Key));
+    History->setRange(Steps.Min, Steps.Max);
     History->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Form->addRow(ParentText("MaxHistory"), History);
-    Form->addRow(HelpLabel(ParentText("MaxHistoryHelp")));
-    FLoaders.push_back(
-        [this, History] { History->setValue(FSettings.IntValue(ParentKeys::MaxHistory, 10)); });
+    Form->addRow(ParentText(Steps.Label), History);
+    Form->addRow(HelpLabel(ParentText(Steps.Help)));
+    FLoaders.push_back([this, History, &Steps] { History->setValue(FSettings.IntValue(Steps)); });
     connect(History, &QSpinBox::valueChanged, this,
-            [this](int Value) { Store(ParentKeys::MaxHistory, std::to_string(Value)); });
+            [this, &Steps](int Value) { Store(Steps, std::to_string(Value)); });
 
-    Form->addRow(OnOffBox(ParentKeys::FitPicture, "FitPicture", true));
-    Form->addRow(OnOffBox(ParentKeys::Sounds, "Sounds", true));
-    Form->addRow(OnOffBox(ParentKeys::MixToBrush, "MixToBrush", true));
-    Form->addRow(OnOffBox(ParentKeys::UseImgCursors, "UseImgCursors", true));
+    for (QCheckBox* Check : OnOffBoxes(TParentGroup::Colouring))
+        Form->addRow(Check);
     return Box;
 }
 
@@ -250,17 +225,16 @@ QWidget* TSettingsPage::LookGroup() {
     auto* Form = new QFormLayout(Box);
 
     // A combo of values where the first item may stand for "Automatic".
-    auto AddChoice = [this, Form](const char* Label, const TSettingKey& Key,
-                                  const std::vector<std::pair<QString, std::string>>& Items,
-                                  const std::string& Default, const char* Help) {
+    auto AddChoice = [this, Form](const TSetting& Key,
+                                  const std::vector<std::pair<QString, std::string>>& Items) {
         auto* Combo = new QComboBox;
         Combo->setObjectName(QLatin1String(Key.Key));
         for (const auto& [Text, Value] : Items)
             Combo->addItem(Text, Q(Value));
-        Form->addRow(ParentText(Label), Combo);
-        Form->addRow(HelpLabel(ParentText(Help)));
-        FLoaders.push_back([this, Combo, Key, Default] {
-            const QString Value = Q(FSettings.Value(Key, Default));
+        Form->addRow(ParentText(Key.Label), Combo);
+        Form->addRow(HelpLabel(ParentText(Key.Help)));
+        FLoaders.push_back([this, Combo, &Key] {
+            const QString Value = Q(FSettings.Value(Key));
             int Index = -1;
             for (int I = 0; I < Combo->count() && Index < 0; ++I)
                 if (Combo->itemData(I).toString().compare(Value, Qt::CaseInsensitive) == 0 ||
@@ -273,14 +247,14 @@ QWidget* TSettingsPage::LookGroup() {
             Combo->setCurrentIndex(Index);
         });
         connect(Combo, &QComboBox::currentIndexChanged, this,
-                [this, Combo, Key] { Store(Key, Combo->currentData().toString().toStdString()); });
+                [this, Combo, &Key] { Store(Key, Combo->currentData().toString().toStdString()); });
     };
 
     std::vector<std::pair<QString, std::string>> Languages{
         {ParentText("LanguageAutomatic"), "Automatic"}};
     for (const std::string& Name : FSettings.Languages())
         Languages.emplace_back(Q(Name), Name);
-    AddChoice("Language", ParentKeys::Lang, Languages, "Automatic", "LanguageHelp");
+    AddChoice(Settings::Lang, Languages);
 
     std::vector<std::pair<QString, std::string>> Themes;
     for (const std::string& Value : FSettings.Themes()) {
@@ -288,26 +262,49 @@ QWidget* TSettingsPage::LookGroup() {
         Name.remove(QStringLiteral("_<res>"));
         Themes.emplace_back(Name, Value);
     }
-    AddChoice("Theme", ParentKeys::Theme, Themes, "", "ThemeHelp");
+    AddChoice(Settings::Theme, Themes);
 
     std::vector<std::pair<QString, std::string>> Sizes{
         {ParentText("UseResAutomatic"), "Automatic"}};
     for (const std::string& Size : FSettings.ScreenSizes())
         Sizes.emplace_back(Q(Size), Size);
-    AddChoice("UseRes", ParentKeys::UseRes, Sizes, "Automatic", "UseResHelp");
+    AddChoice(Settings::UseRes, Sizes);
 
-    Form->addRow(OnOffBox(ParentKeys::ShowSplash, "ShowSplash", true));
-    Form->addRow(OnOffBox(ParentKeys::HideTaskbar, "HideTaskbar", true));
+    for (QCheckBox* Check : OnOffBoxes(TParentGroup::Look))
+        Form->addRow(Check);
     return Box;
 }
 
-QCheckBox* TSettingsPage::OnOffBox(const TSettingKey& Key, const char* Text, bool Default) {
-    auto* Check = new QCheckBox(ParentText(Text));
+QCheckBox* TSettingsPage::OnOffBox(const TSetting& Key) {
+    auto* Check = new QCheckBox(ParentText(Key.Label));
     Check->setObjectName(QLatin1String(Key.Key));
-    FLoaders.push_back(
-        [this, Check, Key, Default] { Check->setChecked(FSettings.BoolValue(Key, Default)); });
-    connect(Check, &QCheckBox::toggled, this, [this, Key](bool On) { Store(Key, On ? "1" : "0"); });
+    FLoaders.push_back([this, Check, &Key] { Check->setChecked(FSettings.BoolValue(Key)); });
+    connect(Check, &QCheckBox::toggled, this,
+            [this, &Key](bool On) { Store(Key, On ? "1" : "0"); });
     return Check;
+}
+
+std::vector<QCheckBox*> TSettingsPage::OnOffBoxes(TParentGroup Group) {
+    std::vector<QCheckBox*> Boxes;
+    for (const TSetting* Row : SettingsTable)
+        if (Row->Group == Group && Row->Kind == TSettingKind::Bool)
+            Boxes.push_back(OnOffBox(*Row));
+    return Boxes;
+}
+
+QComboBox* TSettingsPage::ChoiceBox(const TSetting& Key, int FallbackIndex) {
+    auto* Combo = new QComboBox;
+    Combo->setObjectName(QLatin1String(Key.Key));
+    for (int Value = Key.Min; Value <= Key.Max; ++Value)
+        Combo->addItem(ParentText(Key.Choices[std::size_t(Value - Key.Min)]), Value);
+    FLoaders.push_back([this, Combo, &Key, FallbackIndex] {
+        const int Value = FSettings.IntValue(Key);
+        const int Index = Combo->findData(Key.Kind == TSettingKind::LowByte ? Value & 0xFF : Value);
+        Combo->setCurrentIndex(Index < 0 ? FallbackIndex : Index);
+    });
+    connect(Combo, &QComboBox::currentIndexChanged, this,
+            [this, Combo, &Key] { Store(Key, std::to_string(Combo->currentData().toInt())); });
+    return Combo;
 }
 
 void TSettingsPage::SetPasswordClick() {
@@ -330,7 +327,7 @@ void TSettingsPage::RemovePasswordClick() {
     Changed();
 }
 
-void TSettingsPage::Store(const TSettingKey& Key, const std::string& Value) {
+void TSettingsPage::Store(const TSetting& Key, const std::string& Value) {
     if (FLoading)
         return;
     FSettings.SetValue(Key, Value);

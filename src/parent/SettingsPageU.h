@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -36,9 +37,14 @@ private:
     void RemovePasswordClick();
     void ShowState();
     // A control's new value, unless the control is only being filled.
-    void Store(const TSettingKey& Key, const std::string& Value);
+    void Store(const TSetting& Key, const std::string& Value);
     // A check box for an on/off setting (1 or 0), named after its key.
-    QCheckBox* OnOffBox(const TSettingKey& Key, const char* Text, bool Default);
+    QCheckBox* OnOffBox(const TSetting& Key);
+    // The check boxes of the table's on/off settings of Group, in table order.
+    std::vector<QCheckBox*> OnOffBoxes(TParentGroup Group);
+    // A list of the values of a choice setting, named after its key; a value outside the
+    // row's range shows as the one at FallbackIndex.
+    QComboBox* ChoiceBox(const TSetting& Key, int FallbackIndex);
     void Changed();
 
     TParentSettings& FSettings;

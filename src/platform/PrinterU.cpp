@@ -6,6 +6,7 @@
 #include "files/PlatformServicesU.h"
 #include "platform/QtConvertU.h"
 #include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QFile>

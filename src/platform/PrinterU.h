@@ -11,7 +11,7 @@
 std::unique_ptr<TPainterPrinter> OpenPrinter();
 std::string CurrentPrinterName();
 
-// The default printer, or the PDF file named by the [Coloring] setting "PrintFile" (macros
+// The default printer, or the PDF file named by the [Coloring] setting PrintFile (macros
 // expanded) when that is not empty. Throws std::runtime_error with a clear text when there is
 // no printer.
 std::unique_ptr<TPainterPrinter> OpenSystemPrinter();

@@ -60,9 +60,8 @@ bool TParentPassword::Matches(const std::string& Answer) const {
     return Same;
 }
 
-TParentPassword ReadParentPassword() {
-    TVxIni& Ini = VxIni();
-    return TParentPassword{Ini.ParentPassword(), Ini.ParentPasswordHash()};
+TParentPassword ReadParentPassword(const TVxIni& Settings) {
+    return TParentPassword{Settings.ParentPassword(), Settings.ParentPasswordHash()};
 }
 
 std::string HashParentPassword(const std::string& Password) {

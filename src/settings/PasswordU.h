@@ -13,8 +13,10 @@ struct TParentPassword {
     bool Matches(const std::string& Answer) const;
 };
 
-// From the settings' "ParentPassword" and "ParentPasswordHash".
-TParentPassword ReadParentPassword();
+class TVxIni;
+
+// The plain password and the hash, as Settings read them.
+TParentPassword ReadParentPassword(const TVxIni& Settings);
 
 // A salted yescrypt hash ("$y$...") of Password, random salt each call. Throws
 // std::runtime_error when the system cannot make one.

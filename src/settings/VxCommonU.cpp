@@ -6,7 +6,6 @@
 #include "files/FileIoU.h"
 #include "files/UserDataFolderU.h"
 #include "palettes/PaletteU.h"
-#include "theme/ThemeSettingsU.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +16,6 @@
 
 namespace {
 
-const char* const ColoringSection = "Coloring";
 const char* const UserGroup = "3";
 const char* const CurrentPictureKey = "CurrentPicture";
 
@@ -245,68 +243,30 @@ TVxIni::TVxIni(TIniFile ASystemIni, const std::string& AProgramDir)
     : CatalogIni(AProgramDir + "catalog.ini"), FSystemIni(std::move(ASystemIni)),
       FProgramDir(AProgramDir) {}
 
-bool TVxIni::HideTaskbar() const {
-    return FSystemIni.ReadBool(ColoringSection, "HideTaskbar", true);
-}
-bool TVxIni::FitPicture() const {
-    return FSystemIni.ReadBool(ColoringSection, "FitPicture", true);
+bool TVxIni::Bool(const TSetting& Row) const {
+    return Integer(Row) != 0;
 }
 
-int TVxIni::MaxHistory() const {
-    return FSystemIni.ReadInteger(ColoringSection, "MaxHistory", 10);
-}
-int TVxIni::MixSize() const {
-    return std::clamp(FSystemIni.ReadInteger(ColoringSection, "MixSize", 8), 0, MaxBlobCount);
-}
-bool TVxIni::MixToBrush() const {
-    return FSystemIni.ReadBool(ColoringSection, "MixToBrush", true);
-}
-int TVxIni::PalSize() const {
-    return std::clamp(FSystemIni.ReadInteger(ColoringSection, "PalSize", 20), 0, MaxBlobCount);
-}
-std::string TVxIni::ParentPassword() const {
-    return FSystemIni.ReadString(ColoringSection, "ParentPassword", "");
-}
-std::string TVxIni::ParentPasswordHash() const {
-    return FSystemIni.ReadString(ColoringSection, "ParentPasswordHash", "");
-}
-bool TVxIni::PasswordPrint() const {
-    return FSystemIni.ReadBool(ColoringSection, "PasswordPrint", false);
-}
-bool TVxIni::PasswordSave() const {
-    return FSystemIni.ReadBool(ColoringSection, "PasswordSave", false);
-}
-int TVxIni::SaveMode() const {
-    return FSystemIni.ReadInteger(ColoringSection, "SaveMode", 0) & 0xFF;
-}
-std::string TVxIni::PrintFile() const {
-    return NativePath(ExpandPathMacros(FSystemIni.ReadString(ColoringSection, "PrintFile", "")));
-}
-bool TVxIni::ShowPrintDlg() const {
-    return FSystemIni.ReadBool(ColoringSection, "ShowPrintDlg", true);
-}
-bool TVxIni::ShowSaveDlg() const {
-    return FSystemIni.ReadBool(ColoringSection, "ShowSaveDlg", true);
-}
-int TVxIni::StayColored() const {
-    return FSystemIni.ReadInteger(ColoringSection, "StayColored", 2) & 0xFF;
-}
-bool TVxIni::Sounds() const {
-    return FSystemIni.ReadBool(ColoringSection, "Sounds", true);
+int TVxIni::Integer(const TSetting& Row) const {
+    const int Value = FSystemIni.ReadInteger(Row.Section, Row.Key, ParseIniInteger(Row.Default, 0));
+    switch (Row.Kind) {
+    case TSettingKind::Clamped:
+        return std::clamp(Value, Row.Min, Row.Max);
+    case TSettingKind::LowByte:
+        return Value & 0xFF;
+    default:
+        return Value;
+    }
 }
 
-bool TVxIni::UseImgCursors() const {
-    return FSystemIni.ReadBool(ColoringSection, "UseImgCursors", true);
+std::string TVxIni::Text(const TSetting& Row) const {
+    return FSystemIni.ReadString(Row.Section, Row.Key, Row.Default);
 }
 
-std::string TVxIni::CatalogFolder() const {
-    return FolderSetting(
-        FSystemIni.ReadString("Path", "Catalog", "[MyPicturesFolder]\\Tintwick\\catalog\\"));
-}
-
-std::string TVxIni::SaveFolder() const {
-    return FolderSetting(
-        FSystemIni.ReadString("Path", "Save", "[MyPicturesFolder]\\Tintwick\\saved\\"));
+std::string TVxIni::Path(const TSetting& Row) const {
+    const std::string Value = Text(Row);
+    return Row.Kind == TSettingKind::Folder ? FolderSetting(Value)
+                                            : NativePath(ExpandPathMacros(Value));
 }
 
 std::string TVxIni::CatalogFile(const std::string& Name) const {
@@ -354,16 +314,4 @@ void TVxIni::WriteCurrentPicture(const std::string& Name) {
 
 void TVxIni::LoadPalettes(TPaintPalettes& Palettes, bool OnlyEnabled) const {
     ::LoadPalettes(Palettes, FSystemIni, FProgramDir + "palettes/", OnlyEnabled);
-}
-
-TVxIni& VxIni() {
-    static std::unique_ptr<TVxIni> Instance;
-    if (ThemeSettings &&
-        (!Instance || Instance->SystemIni().FileName() != ThemeSettings->SystemIni->FileName() ||
-         Instance->SystemIni().Defaults() != ThemeSettings->SystemIni->Defaults() ||
-         Instance->ProgramDir() != ThemeSettings->ProgramDir()))
-        Instance = std::make_unique<TVxIni>(*ThemeSettings->SystemIni, ThemeSettings->ProgramDir());
-    if (!Instance)
-        throw std::logic_error("VxIni needs the theme settings");
-    return *Instance;
 }

@@ -7,6 +7,7 @@
 #include "painting/PaintCommonU.h"
 #include "painting/ToolTableU.h"
 #include "settings/PictureCatalogU.h"
+#include "settings/SettingsTableU.h"
 
 #include <array>
 #include <memory>
@@ -52,10 +53,7 @@ inline constexpr std::array<const char*, 11> SoundNames = {
     "DropperIn", "DropperOut", "Splash",     "StrokeUp", "StrokeDown", "GetPaint",
     "Wash",      "PageTurn",   "ToolChange", "Undo",     "Redo"};
 static_assert(SoundNames.size() == seCount);
-// More blobs than any theme screen can show; "PalSize" and "MixSize" are cut to it, so a
-// mistyped size cannot take the memory of a hundred million colours.
-inline constexpr int MaxBlobCount = 256;
-// Index = "SaveMode".
+// Index = the save mode (Settings::SaveMode).
 inline constexpr std::array<const char*, 2> SaveExtensions = {".gif", ".bmp"};
 
 // The per-user store of values that outlive a run (the registry's place on Windows). The
@@ -101,31 +99,33 @@ public:
 
     TIniFile CatalogIni; // "catalog.ini" in the program folder
 
-    // Section "Coloring", read at every call.
-    bool HideTaskbar() const;
-    // A picture larger than the page opens reduced to fit it.
-    bool FitPicture() const;
-    int MaxHistory() const;
-    int MixSize() const; // 0 to MaxBlobCount
-    bool MixToBrush() const;
-    int PalSize() const; // 0 to MaxBlobCount
-    std::string ParentPassword() const;
-    std::string ParentPasswordHash() const; // a crypt hash; wins over the plain password
-    bool PasswordPrint() const;
-    bool PasswordSave() const;
-    int SaveMode() const; // lowest 8 bits; 0 ".gif", 1 ".bmp"
-    // A PDF file printed to instead of the printer, macros expanded, '/' separated; empty
-    // for the printer.
-    std::string PrintFile() const;
-    bool ShowPrintDlg() const;
-    bool ShowSaveDlg() const;
-    int StayColored() const; // lowest 8 bits
-    bool UseImgCursors() const;
-    bool Sounds() const; // false: the paint screen plays no effects
+    // A row of the settings table from the settings file, read at every call: a System
+    // row, read as its kind says.
+    bool Bool(const TSetting& Row) const;
+    int Integer(const TSetting& Row) const;
+    std::string Text(const TSetting& Row) const;
+    // A Folder row, or a file name: macros expanded, '/' separated (a Folder ending in '/').
+    std::string Path(const TSetting& Row) const;
 
-    // Section "Path", macros expanded, '/' separated, ending in '/'.
-    std::string CatalogFolder() const;
-    std::string SaveFolder() const;
+    bool HideTaskbar() const { return Bool(Settings::HideTaskbar); }
+    bool FitPicture() const { return Bool(Settings::FitPicture); }
+    int MaxHistory() const { return Integer(Settings::MaxHistory); }
+    int MixSize() const { return Integer(Settings::MixSize); }
+    bool MixToBrush() const { return Bool(Settings::MixToBrush); }
+    int PalSize() const { return Integer(Settings::PalSize); }
+    std::string ParentPassword() const { return Text(Settings::ParentPassword); }
+    std::string ParentPasswordHash() const { return Text(Settings::ParentPasswordHash); }
+    bool PasswordPrint() const { return Bool(Settings::PasswordPrint); }
+    bool PasswordSave() const { return Bool(Settings::PasswordSave); }
+    int SaveMode() const { return Integer(Settings::SaveMode); }
+    std::string PrintFile() const { return Path(Settings::PrintFile); }
+    bool ShowPrintDlg() const { return Bool(Settings::ShowPrintDlg); }
+    bool ShowSaveDlg() const { return Bool(Settings::ShowSaveDlg); }
+    int StayColored() const { return Integer(Settings::StayColored); }
+    bool UseImgCursors() const { return Bool(Settings::UseImgCursors); }
+    bool Sounds() const { return Bool(Settings::Sounds); }
+    std::string CatalogFolder() const { return Path(Settings::CatalogFolder); }
+    std::string SaveFolder() const { return Path(Settings::SaveFolder); }
     // The picture file of a catalogue name, looked up without regard to case: the parent's
     // own picture when the user's data folder has one, else the one in the catalogue folder.
     std::string CatalogFile(const std::string& Name) const;
@@ -143,7 +143,7 @@ public:
     std::string ReadCurrentPicture() const;
     void WriteCurrentPicture(const std::string& Name);
 
-    // Section "Palettes" and the files in "palettes/" beside the program.
+    // The [Palettes] section and the files in "palettes/" beside the program.
     void LoadPalettes(TPaintPalettes& Palettes, bool OnlyEnabled) const;
 
     const TIniFile& SystemIni() const { return FSystemIni; }
@@ -153,7 +153,3 @@ private:
     TIniFile FSystemIni;
     std::string FProgramDir;
 };
-
-// The single instance, made on the first call from ThemeSettings (its system file and
-// program folder); made again should a later ThemeSettings name other files.
-TVxIni& VxIni();

@@ -4,6 +4,7 @@
 
 #include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
+#include "settings/SettingsTableU.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,14 @@ TIniSet* ThemeSettings = nullptr;
 namespace {
 
 const char* const ResMarker = "<res>";
+
+std::string ReadSetting(const TIniFile& Ini, const TSetting& Row) {
+    return Ini.ReadString(Row.Section, Row.Key, Row.Default);
+}
+
+bool ReadSettingBool(const TIniFile& Ini, const TSetting& Row) {
+    return Ini.ReadBool(Row.Section, Row.Key, ParseIniInteger(Row.Default, 0) != 0);
+}
 
 bool ContainsText(const std::string& Source, const std::string& Pattern) {
     return LowerAscii(Source).find(LowerAscii(Pattern)) != std::string::npos;
@@ -211,7 +220,7 @@ TIniSet::TIniSet(const std::string& ExePath)
     FAppIni = std::make_unique<TIniFile>(
         ProgramSettingsFile(FProgramDir, ExtractFileName(ChangeFileExt(FExePath, ".ini"))));
     AppIni = FAppIni.get();
-    const std::string App = AppIni->ReadString("System", "App", "");
+    const std::string App = ReadSetting(*AppIni, Settings::App);
     if (!App.empty()) {
         FSystemIni = std::make_unique<TIniFile>(ProgramSettingsFile(FProgramDir, NativePath(App)));
         SystemIni = FSystemIni.get();
@@ -219,7 +228,7 @@ TIniSet::TIniSet(const std::string& ExePath)
         SystemIni = AppIni;
     }
     ReloadTheme();
-    Lang = AppIni->ReadString("System", "Lang", "");
+    Lang = ReadSetting(*AppIni, Settings::Lang);
     if (Lang.empty() || LowerAscii(Lang) == "automatic")
         Lang = PickLanguage(FProgramDir, ExtractFileName(ChangeFileExt(FExePath, "")),
                             DesktopLanguages());
@@ -229,8 +238,8 @@ TIniSet::TIniSet(const std::string& ExePath)
 TIniSet::~TIniSet() = default;
 
 void TIniSet::ReloadTheme() {
-    Theme = SystemIni->ReadString("System", "Theme", "");
-    UseRes = SystemIni->ReadString("System", "UseRes", "Automatic");
+    Theme = ReadSetting(*SystemIni, Settings::Theme);
+    UseRes = ReadSetting(*SystemIni, Settings::UseRes);
     OpenTheme();
 }
 
@@ -307,7 +316,7 @@ void TIniSet::OpenLanguage() {
 }
 
 bool TIniSet::WantsSplash() const {
-    return SystemIni->ReadBool("System", "ShowSplash", true);
+    return ReadSettingBool(*SystemIni, Settings::ShowSplash);
 }
 
 TScreenMode TIniSet::ReadScreenMode() const {

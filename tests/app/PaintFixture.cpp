@@ -2,6 +2,7 @@
 #include "PaintFixture.h"
 
 #include "LittleEndian.h"
+#include "SettingLines.h"
 #include "UiTestHelpers.h"
 
 #include "files/AppUtilsU.h"
@@ -217,11 +218,12 @@ void TPaintFixture::ExtendTheme(const std::string& Text) {
 }
 
 void TPaintFixture::SetColoring(const std::string& Lines) {
-    FTheme.WriteSettings("[System]\nTheme=themes\\test\nShowSplash=1\n"
-                         "[Coloring]\nPalSize=4\nMixSize=3\n" +
-                         Lines +
-                         "\n[Path]\nCatalog=[ProgramFolder]\\pictures\\\n"
-                         "Save=[ProgramFolder]\\saved\\\n"
+    FTheme.WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
+                         SettingLine(Settings::ShowSplash, "1") + "[Coloring]\n" +
+                         SettingLine(Settings::PalSize, "4") + SettingLine(Settings::MixSize, "3") +
+                         Lines + "\n[Path]\n" +
+                         SettingLine(Settings::CatalogFolder, "[ProgramFolder]\\pictures\\") +
+                         SettingLine(Settings::SaveFolder, "[ProgramFolder]\\saved\\") +
                          "[Palettes]\nOne=1\nTwo=1\n");
 }
 

@@ -4,15 +4,17 @@
 #include "AppTests.h"
 #include "LittleEndian.h"
 #include "PaintFixture.h"
+#include "SettingLines.h"
 #include "UiTestHelpers.h"
 
 #include "app/ChooserF.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "files/WaveFileU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -220,7 +222,7 @@ void TPaintScreenTests::zoomAndLayout() {
     QFETCH(bool, HorzBar);
     QFETCH(bool, VertBar);
     QFETCH(bool, Fit);
-    F->SetColoring(Fit ? "" : "FitPicture=0");
+    F->SetColoring(Fit ? "" : SettingLine(Settings::FitPicture, "0"));
     F->WritePicture("a.twk", Width, Height);
     F->WriteCatalog({"a.twk"});
     F->Open();
@@ -476,7 +478,7 @@ void TPaintScreenTests::keptColourings() {
     QFETCH(TColor, LeftAfterRestart);
     QFETCH(TColor, RightAfterRestart);
     WritePictures({"a.twk", "b.twk"});
-    F->SetColoring("StayColored=" + std::to_string(StayColored));
+    F->SetColoring(SettingLine(Settings::StayColored, std::to_string(StayColored)));
     F->Open();
     {
         auto Screen = F->MakeScreen();
@@ -500,7 +502,7 @@ void TPaintScreenTests::keptColourings() {
 
 void TPaintScreenTests::noOnClosingKeepsEverything() {
     WritePictures({"a.twk", "b.twk"});
-    F->SetColoring("StayColored=1");
+    F->SetColoring(SettingLine(Settings::StayColored, "1"));
     F->Open();
     auto Screen = F->MakeScreen();
     ClickPainter(*Screen, LeftArea);
@@ -695,3 +697,4 @@ std::unique_ptr<QObject> MakePaintScreenTests() {
 }
 
 #include "PaintScreenTest.moc"
+#include "SettingLines.h"

@@ -3,6 +3,7 @@
 // model's, tested in tests/model.
 #include "AppTests.h"
 #include "PaintFixture.h"
+#include "SettingLines.h"
 
 #include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
@@ -237,7 +238,7 @@ void TPaintToolTests::ctrlAloneSaves_data() {
 void TPaintToolTests::ctrlAloneSaves() {
     QFETCH(int, Modifiers);
     QFETCH(bool, Saves);
-    auto Screen = Open("ShowSaveDlg=0");
+    auto Screen = Open(SettingLine(Settings::ShowSaveDlg, "0"));
     PressKey(*Screen, Qt::Key_S, Qt::KeyboardModifiers(Modifiers));
     QCOMPARE(F->Exists("saved/a.001.gif"), Saves);
 }
@@ -365,11 +366,13 @@ void TPaintToolTests::usersOwnPasswordIsAsked() {
             UserSettingsFolder.clear();
         }
     } Folders(F->Folder() + "etc/", F->Folder() + "user/");
-    F->WriteFile("etc/settings.ini", "[Coloring]\nPasswordPrint=1\nParentPassword=old\n");
-    F->WriteFile("user/settings.ini", "[Coloring]\nPasswordSave=1\nParentPasswordHash=" +
-                                          HashParentPassword("new one") + "\n");
+    F->WriteFile("etc/settings.ini", "[Coloring]\n" + SettingLine(Settings::PasswordPrint, "1") +
+                                         SettingLine(Settings::ParentPassword, "old"));
+    F->WriteFile("user/settings.ini",
+                 "[Coloring]\n" + SettingLine(Settings::PasswordSave, "1") +
+                     SettingLine(Settings::ParentPasswordHash, HashParentPassword("new one")));
     F->PasswordAnswers = {std::string("old"), std::string("new one")};
-    auto Screen = Open("ShowSaveDlg=0");
+    auto Screen = Open(SettingLine(Settings::ShowSaveDlg, "0"));
     ClickHotSpot(*Screen, paSave);
     QCOMPARE(F->PasswordPrompts, 2);
     QVERIFY(F->Exists("saved/a.001.gif"));
@@ -421,7 +424,8 @@ void TPaintToolTests::assistiveTechnologiesFindEveryControl() {
 // A 40 x 30 picture on a 1400 x 1000 page less 400 each way: 20 times, centred, framed.
 void TPaintToolTests::printFitsThePictureAndConfirms() {
     F->PasswordAnswers = {std::string("secret")};
-    auto Screen = Open("PasswordPrint=1\nParentPassword=secret");
+    auto Screen = Open(SettingLine(Settings::PasswordPrint, "1") +
+                       SettingLine(Settings::ParentPassword, "secret"));
     ClickHotSpot(*Screen, paZoomIn); // printed at its natural size all the same
     ClickHotSpot(*Screen, paPrint);
     QCOMPARE(F->PasswordPrompts, 1);
@@ -433,7 +437,7 @@ void TPaintToolTests::printFitsThePictureAndConfirms() {
     QVERIFY(F->Dialogs.Shown[0].size() > 6 &&
             F->Dialogs.Shown[0].compare(F->Dialogs.Shown[0].size() - 6, 6, "| Done") == 0);
 
-    F->SetColoring("ShowPrintDlg=0");
+    F->SetColoring(SettingLine(Settings::ShowPrintDlg, "0"));
     F->PrintCalls.clear();
     F->Dialogs.Shown.clear();
     PressKey(*Screen, Qt::Key_P, Qt::ControlModifier);

@@ -4,6 +4,7 @@
 #include "UiTestHelpers.h"
 
 #include "FixtureTheme.h"
+#include "SettingLines.h"
 #include "app/TintwickRun.h"
 #include "app/VerInfoU.h"
 #include "app/VxSplashF.h"
@@ -244,7 +245,8 @@ void TStartScreenTests::quitCloses() {
 }
 
 void TStartScreenTests::skippedStartScreenRunsThePaintScreenAtOnce() {
-    FTheme->WriteSettings("[System]\nTheme=themes\\test\nShowSplash=0\n");
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
+                          SettingLine(Settings::ShowSplash, "0"));
     TfrmVxSplash Start;
     QCOMPARE(PaintScreenRuns, 1);
     QVERIFY(Start.ClosePending());
@@ -252,7 +254,7 @@ void TStartScreenTests::skippedStartScreenRunsThePaintScreenAtOnce() {
 }
 
 void TStartScreenTests::noThemeEndsStartUpQuietly() {
-    FTheme->WriteSettings("[System]\nTheme=\n");
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, ""));
     delete ThemeSettings; // the run makes its own
     ThemeSettings = nullptr;
     QCOMPARE(RunTintwick(FTheme->Folder() + "tintwick"), 0);

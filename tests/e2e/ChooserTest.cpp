@@ -89,8 +89,8 @@ void TChooserTest::WaitForPicture(int Index) {
 
 void TChooserTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
-    FProgram->SetSetting("Coloring", "HideTaskbar", "0");
-    FProgram->SetSetting("Coloring", "FitPicture", "0");
+    FProgram->SetSetting(Settings::HideTaskbar, "0");
+    FProgram->SetSetting(Settings::FitPicture, "0");
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(FCatalog.size() > Fortieth, "fewer than 40 pictures");

@@ -123,11 +123,11 @@ void TColouringTest::WaitForMark(int Index, const char* What) {
 
 void TColouringTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
-    FProgram->SetSetting("Coloring", "PrintFile", "[MyDocumentsFolder]\\tintwick.pdf");
+    FProgram->SetSetting(Settings::PrintFile, "[MyDocumentsFolder]\\tintwick.pdf");
     // The floating window at natural size: the full screen and the fit view have their own
     // scenario.
-    FProgram->SetSetting("Coloring", "HideTaskbar", "0");
-    FProgram->SetSetting("Coloring", "FitPicture", "0");
+    FProgram->SetSetting(Settings::HideTaskbar, "0");
+    FProgram->SetSetting(Settings::FitPicture, "0");
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
 
     FCatalog = CatalogEntries(FProgram->Folder());

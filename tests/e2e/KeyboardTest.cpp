@@ -108,8 +108,8 @@ void TKeyboardTest::WaitForColour(const std::vector<QPoint>& Pixels, unsigned Co
 
 void TKeyboardTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
-    FProgram->SetSetting("Coloring", "HideTaskbar", "0");
-    FProgram->SetSetting("Coloring", "FitPicture", "0");
+    FProgram->SetSetting(Settings::HideTaskbar, "0");
+    FProgram->SetSetting(Settings::FitPicture, "0");
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(!FCatalog.isEmpty(), "no picture to colour");

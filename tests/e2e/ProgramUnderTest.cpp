@@ -54,10 +54,9 @@ TProgramCopy::TProgramCopy(const QString& SourceFolder, const TSandbox& Sandbox)
         throw std::runtime_error("no program in " + SourceFolder.toStdString());
 }
 
-void TProgramCopy::SetSetting(const QString& Section, const QString& Key,
-                              const QString& Value) const {
+void TProgramCopy::SetSetting(const TSetting& Row, const QString& Value) const {
     TIniFile((FFolder + "settings.ini").toStdString())
-        .WriteString(Section.toStdString(), Key.toStdString(), Value.toStdString());
+        .WriteString(Row.Section, Row.Key, Value.toStdString());
 }
 
 TProgramRun::TProgramRun(const QStringList& Command, const QProcessEnvironment& Environment,

@@ -1,6 +1,8 @@
 // The program under test: its folder, a fresh home for it, and its running process.
 #pragma once
 
+#include "settings/SettingsTableU.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -29,8 +31,8 @@ public:
     // With a trailing '/'.
     const QString& Folder() const { return FFolder; }
     QString Executable() const { return FFolder + "tintwick"; }
-    // Writes Key in Section of settings.ini.
-    void SetSetting(const QString& Section, const QString& Key, const QString& Value) const;
+    // Writes a setting into settings.ini.
+    void SetSetting(const TSetting& Row, const QString& Value) const;
 
 private:
     QString FFolder;

@@ -178,8 +178,8 @@ void TScreensTest::FindCentredForm(TWindow& Window, const QString& Form, const Q
 
 void TScreensTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
-    FProgram->SetSetting("Coloring", "ShowSaveDlg", "0");
-    FProgram->SetSetting("Coloring", "StayColored", "0");
+    FProgram->SetSetting(Settings::ShowSaveDlg, "0");
+    FProgram->SetSetting(Settings::StayColored, "0");
     FScreen = Desktop.Grab().rect();
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() +
                                            ThemeCopyFor(FProgram->Folder(), FScreen.size()));

@@ -4,6 +4,7 @@
 #include "UiTestHelpers.h"
 
 #include "FixtureTheme.h"
+#include "SettingLines.h"
 #include "forms/BaseF.h"
 #include "forms/BaseFHint.h"
 #include "platform/CursorTableU.h"
@@ -371,7 +372,7 @@ void TThemedFormTests::backgroundSetsTheClientSize() {
 
 void TThemedFormTests::missingThemeRefuses() {
     TFixtureTheme Theme;
-    Theme.WriteSettings("[System]\nTheme=\n");
+    Theme.WriteSettings("[System]\n" + SettingLine(Settings::Theme, ""));
     Theme.Open();
     QVERIFY_THROWS_EXCEPTION(ESilentAbort, TfrmBaseGfx("frmTest", nullptr));
     QCOMPARE(Theme.Warnings, (std::vector<std::string>{"No theme was found."}));

@@ -1,6 +1,7 @@
 // The child's choices on the model: sizes per tool, pointers, colours by key and click, the
 // dropper and the mixer, what a press changes and the sounds it asks for.
 #include "ModelFixture.h"
+#include "SettingLines.h"
 
 #include "files/VxCommonU.h"
 #include "painting/ColorU.h"
@@ -107,7 +108,7 @@ TEST_F(ModelColours, PaintColourTintsThePaintToolsPointers) {
     ClickPalette(2);
     EXPECT_EQ(View.Only("tint"), (TLog{Tint(0, Blue), Tint(1, Blue), Tint(2, Blue)}));
     // Without image pointers nothing is tinted or shown.
-    SetColoring("UseImgCursors=0");
+    SetColoring(SettingLine(Settings::UseImgCursors, "0"));
     View.Log.clear();
     ClickPalette(1);
     M.SelectTool(pmDropper);
@@ -214,7 +215,7 @@ TEST_F(ModelColours, TheMarkFollowsThePaintColour) {
 
 // Paint mixed into the marked blob without reaching the brush leaves the mark nowhere.
 TEST_F(ModelColours, MixingIntoTheMarkedBlobTakesTheMarkAway) {
-    SetColoring("MixToBrush=0");
+    SetColoring(SettingLine(Settings::MixToBrush, "0"));
     TPaintModel& M = Start();
     M.Mixer.SetColor(0, RGB(1, 2, 3));
     ClickMixer(0);
@@ -245,7 +246,7 @@ TEST_F(ModelColours, DropperFillsAndMixes) {
     auto Palette = [this](int I) { return [this, I] { ClickPalette(I); }; };
     auto Mixer = [this](int I) { return [this, I] { ClickMixer(I); }; };
     const TLog In = {"play DropperIn"};
-    // "MixToBrush" puts the new colour on the brush.
+    // MixToBrush puts the new colour on the brush.
     const TLog Out = {"play DropperOut", "play GetPaint"};
     const std::vector<TStep> Steps = {
         {"outline is never taken", [this] { Click(OnTheLine); }, 0, clNone, {}},
@@ -293,7 +294,7 @@ TEST_F(ModelColours, DropperFillsAndMixes) {
 }
 
 TEST_F(ModelColours, MixingWithoutMixToBrushKeepsThePaint) {
-    SetColoring("MixToBrush=0");
+    SetColoring(SettingLine(Settings::MixToBrush, "0"));
     TPaintModel& M = Start();
     M.SelectTool(pmDropper);
     ClickPalette(2);

@@ -1,6 +1,8 @@
 // The program folder, the recording view and the input helpers.
 #include "ModelFixture.h"
 
+#include "SettingLines.h"
+
 #include "files/AppUtilsU.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
@@ -70,7 +72,8 @@ void TRecordingView::ShowMessage(const std::string& Title, const std::string& Te
 // ---- Program folder -----------------------------------------------------------------------
 
 ModelTest::ModelTest() : FSavedProgramFolder(ProgramFolder) {
-    Prog.Write("tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
+    Prog.Write("tintwick.ini", "[System]\n" + SettingLine(Settings::App, "settings.ini") +
+                                   SettingLine(Settings::Lang, "English"));
     Prog.Write("tintwick_English.ini",
                "[Message]\ncapNotFound=Missing\nmsgNotFound=Gone: %s\n"
                "msgAnon=Anonymous\ncapSave=Saved\nmsgSave=%s saved as %s\n");
@@ -93,10 +96,12 @@ ModelTest::~ModelTest() {
 }
 
 void ModelTest::SetColoring(const std::string& Lines) const {
-    Prog.Write("settings.ini", "[Coloring]\nPalSize=4\nMixSize=3\n" + Lines +
-                                   "\n[Path]\nCatalog=[ProgramFolder]\\pictures\\\n"
-                                   "Save=[ProgramFolder]\\saved\\\n"
-                                   "[Palettes]\nOne=1\nTwo=1\n");
+    Prog.Write("settings.ini",
+               "[Coloring]\n" + SettingLine(Settings::PalSize, "4") +
+                   SettingLine(Settings::MixSize, "3") + Lines + "\n[Path]\n" +
+                   SettingLine(Settings::CatalogFolder, "[ProgramFolder]\\pictures\\") +
+                   SettingLine(Settings::SaveFolder, "[ProgramFolder]\\saved\\") +
+                   "[Palettes]\nOne=1\nTwo=1\n");
 }
 
 void ModelTest::WriteCatalog(const std::vector<std::string>& Entries) const {
@@ -134,7 +139,7 @@ void ModelTest::Open() {
 
 TPaintModel& ModelTest::Start() {
     Open();
-    Model = std::make_unique<TPaintModel>(View);
+    Model = std::make_unique<TPaintModel>(View, Settings());
     Model->Start();
     View.Log.clear();
     return *Model;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/PaintModelU.h"
+#include "theme/ThemeSettingsU.h"
 
 #include "TempFolder.h"
 #include "Warnings.h"
@@ -84,6 +85,8 @@ protected:
 
     // Opens the settings over the folder, as the program does at start.
     void Open();
+    // The program's settings over the folder's files, as the model is given them.
+    TVxIni Settings() const { return TVxIni(*ThemeSettings->SystemIni, Prog.Path()); }
 
 private:
     std::string FSavedProgramFolder;

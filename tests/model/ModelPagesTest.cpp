@@ -1,14 +1,15 @@
 // The model's pictures: paging and its store-then-load order, vanished, unreadable and
 // refused entries, kept colourings, the start picture, save numbering and the password.
 #include "ModelFixture.h"
+#include "SettingLines.h"
 
 #include "files/AppUtilsU.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,7 +64,8 @@ TEST_F(ModelPages, StartsOnTheRememberedPictureInAnyCapitals) {
                                       {"Éte.twk", 2}, {"gone.twk", 0}, {"b.twk.", 0}};
     WritePictures({"a.twk", "b.twk", "éTE.twk"});
     for (const TCase& Case : Cases) {
-        VxIni().WriteCurrentPicture(Case.Remembered);
+        Open();
+        Settings().WriteCurrentPicture(Case.Remembered);
         EXPECT_EQ(Start().PictureIndex(), Case.Index) << Case.Remembered;
     }
 }
@@ -94,7 +96,7 @@ TEST_F(ModelPages, MissingStartPictureStillStarts) {
     WritePictures({"a.twk"});
     WriteCatalog({"gone.twk", "a.twk"});
     Open();
-    Model = std::make_unique<TPaintModel>(View);
+    Model = std::make_unique<TPaintModel>(View, Settings());
     Model->Start();
     EXPECT_TRUE(Model->Started());
     EXPECT_EQ(Model->Painter.PaintMode(), pmFill);
@@ -132,7 +134,7 @@ TEST_F(ModelPages, EntriesOutsideTheFoldersAreRefused) {
     Prog.Write("outside.twk", "");
     Prog.Write("outside.gif", "kept by someone else");
     WriteCatalog({"../outside.twk", "a.twk", "/tmp/elsewhere.twk"});
-    SetColoring("StayColored=1");
+    SetColoring(SettingLine(Settings::StayColored, "1"));
     TPaintModel& M = Start();
     EXPECT_EQ(Warnings.size(), 1u);
     EXPECT_EQ(M.PictureIndex(), -1);
@@ -190,7 +192,7 @@ TEST_F(ModelPages, KeptColouringsByStayColored) {
         SCOPED_TRACE(Case.StayColored);
         std::filesystem::remove_all(Prog.Path() + "saved");
         WritePictures({"a.twk", "b.twk"});
-        SetColoring("StayColored=" + std::to_string(Case.StayColored));
+        SetColoring(SettingLine(Settings::StayColored, std::to_string(Case.StayColored)));
         TPaintModel& M = Start();
         Click(LeftArea);
         M.StepPicture(+1);
@@ -340,12 +342,12 @@ TEST_F(ModelPages, SaveNumbering) {
     EXPECT_EQ(LoadImageFile(Prog.Path() + "saved/a.002.gif").Pixel(LeftArea.x, LeftArea.y), Red);
     EXPECT_FALSE(Exists("saved/a.gif"));
 
-    SetColoring("SaveMode=1\nShowSaveDlg=0");
+    SetColoring(SettingLine(Settings::SaveMode, "1") + SettingLine(Settings::ShowSaveDlg, "0"));
     View.Log.clear();
     M.SavePicture();
     EXPECT_TRUE(Exists("saved/a.001.bmp"));
     EXPECT_TRUE(View.Log.empty());
-    SetColoring("SaveMode=9\nShowSaveDlg=0");
+    SetColoring(SettingLine(Settings::SaveMode, "9") + SettingLine(Settings::ShowSaveDlg, "0"));
     M.SavePicture();
     EXPECT_TRUE(Exists("saved/a.004.gif"));
 }
@@ -355,36 +357,31 @@ TEST_F(ModelPages, SaveNumbering) {
 TEST_F(ModelPages, PasswordFlows) {
     struct TCase {
         const char* What;
-        std::string Settings;
+        std::string Lines;
         std::vector<std::optional<std::string>> Answers;
         int Prompts;
         bool Saved;
     };
     const std::optional<std::string> Cancel;
+    const std::string OnSave = SettingLine(Settings::PasswordSave, "1");
+    const std::string OnPrint = SettingLine(Settings::PasswordPrint, "1");
+    auto Password = [](const char* Text) { return SettingLine(Settings::ParentPassword, Text); };
     const std::vector<TCase> Cases = {
-        {"no password asked", "ParentPassword=secret", {}, 0, true},
-        {"right at once", "PasswordSave=1\nParentPassword=secret", {"secret"}, 1, true},
-        {"wrong, then right",
-         "PasswordSave=1\nParentPassword=secret",
-         {"guess", "secret"},
-         2,
-         true},
-        {"wrong, then cancel",
-         "PasswordSave=1\nParentPassword=secret",
-         {"guess", Cancel},
-         2,
-         false},
-        {"letter case counts", "PasswordSave=1\nParentPassword=Secret", {"secret", ""}, 2, false},
-        {"empty answer with a password", "PasswordSave=1\nParentPassword=secret", {""}, 1, false},
-        {"empty answer without a password", "PasswordSave=1", {""}, 1, true},
-        {"cancel without a password", "PasswordSave=1", {Cancel}, 1, true},
-        {"printing asks only for printing", "PasswordPrint=1\nParentPassword=secret", {}, 0, true},
+        {"no password asked", Password("secret"), {}, 0, true},
+        {"right at once", OnSave + Password("secret"), {"secret"}, 1, true},
+        {"wrong, then right", OnSave + Password("secret"), {"guess", "secret"}, 2, true},
+        {"wrong, then cancel", OnSave + Password("secret"), {"guess", Cancel}, 2, false},
+        {"letter case counts", OnSave + Password("Secret"), {"secret", ""}, 2, false},
+        {"empty answer with a password", OnSave + Password("secret"), {""}, 1, false},
+        {"empty answer without a password", OnSave, {""}, 1, true},
+        {"cancel without a password", OnSave, {Cancel}, 1, true},
+        {"printing asks only for printing", OnPrint + Password("secret"), {}, 0, true},
     };
     WritePictures({"a.twk"});
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.What);
         std::filesystem::remove_all(Prog.Path() + "saved");
-        SetColoring(Case.Settings + "\nShowSaveDlg=0");
+        SetColoring(Case.Lines + SettingLine(Settings::ShowSaveDlg, "0"));
         TPaintModel& M = Start();
         View.Passwords.assign(Case.Answers.begin(), Case.Answers.end());
         M.SavePicture();
@@ -393,7 +390,8 @@ TEST_F(ModelPages, PasswordFlows) {
         EXPECT_TRUE(View.Only("message").empty());
     }
     // Printing is guarded the same way, and needs a picture.
-    SetColoring("PasswordPrint=1\nParentPassword=secret");
+    SetColoring(SettingLine(Settings::PasswordPrint, "1") +
+                SettingLine(Settings::ParentPassword, "secret"));
     TPaintModel& M = Start();
     View.Passwords = {std::string("guess"), Cancel};
     EXPECT_FALSE(M.MayPrint());

@@ -3,17 +3,19 @@
 // hidden and removed pictures stay, kept apart from the shipped catalogue.
 #include "FakePlatform.h"
 #include "ParentTests.h"
+#include "SettingLines.h"
 #include "TempFolder.h"
 #include "Warnings.h"
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/UserDataFolderU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "painting/RasterOpsU.h"
 #include "parent/AddPictureDialogU.h"
 #include "parent/PicturesPageU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QImage>
@@ -98,8 +100,11 @@ void TPicturesPageTests::init() {
     FPlatform = std::make_unique<TInstalledPlatform<>>();
     ProgramFolder = Data();
     UserDataFolder = UserData();
-    WriteTextFile(Data() + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
-    WriteTextFile(Data() + "settings.ini", "[Path]\nCatalog=[ProgramFolder]\\pictures\\\n");
+    WriteTextFile(Data() + "tintwick.ini", "[System]\n" +
+                                               SettingLine(Settings::App, "settings.ini") +
+                                               SettingLine(Settings::Lang, "English"));
+    WriteTextFile(Data() + "settings.ini",
+                  "[Path]\n" + SettingLine(Settings::CatalogFolder, "[ProgramFolder]\\pictures\\"));
     WriteTextFile(Data() + "tintwick_English.ini",
                   ReadTextFile(std::string(TINTWICK_DATA_DIR) + "tintwick_English.ini"));
     FShippedCatalog = "[Catalog]\nsun.twk=\nhouse.twk=\nboat.twk=\n";

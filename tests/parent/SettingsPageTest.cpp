@@ -7,12 +7,13 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentWindowU.h"
 #include "parent/SettingsPageU.h"
 #include "platform/ParentPasswordU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QCheckBox>
@@ -127,19 +128,19 @@ void TSettingsPageTests::Open() {
 void TSettingsPageTests::changesReachTheProgramThroughTheUserFile() {
     Open();
     QVERIFY(!Control<QPushButton>("Save")->isEnabled());
-    Control<QComboBox>("SaveMode")->setCurrentIndex(1);
-    Control<QSpinBox>("MaxHistory")->setValue(25);
-    Control<QComboBox>("StayColored")->setCurrentIndex(0);
-    Control<QCheckBox>("Sounds")->setChecked(false);
-    Control<QCheckBox>("PasswordPrint")->setChecked(true);
-    Control<QCheckBox>("ShowSplash")->setChecked(false);
+    Control<QComboBox>(Settings::SaveMode.Key)->setCurrentIndex(1);
+    Control<QSpinBox>(Settings::MaxHistory.Key)->setValue(25);
+    Control<QComboBox>(Settings::StayColored.Key)->setCurrentIndex(0);
+    Control<QCheckBox>(Settings::Sounds.Key)->setChecked(false);
+    Control<QCheckBox>(Settings::PasswordPrint.Key)->setChecked(true);
+    Control<QCheckBox>(Settings::ShowSplash.Key)->setChecked(false);
     Control<QRadioButton>("PrintPdf")->setChecked(true);
-    auto* Lang = Control<QComboBox>("Lang");
+    auto* Lang = Control<QComboBox>(Settings::Lang.Key);
     Lang->setCurrentIndex(Lang->findData(QStringLiteral("German")));
-    auto* Theme = Control<QComboBox>("Theme");
+    auto* Theme = Control<QComboBox>(Settings::Theme.Key);
     QCOMPARE(Theme->count(), 2); // the copies of one theme are one choice
     Theme->setCurrentIndex(Theme->findData(QStringLiteral("themes\\mine")));
-    auto* Size = Control<QComboBox>("UseRes");
+    auto* Size = Control<QComboBox>(Settings::UseRes.Key);
     Size->setCurrentIndex(Size->findData(QStringLiteral("800x600")));
     QVERIFY(Control<QPushButton>("Save")->isEnabled());
     QVERIFY(FPage->Save());
@@ -167,25 +168,25 @@ void TSettingsPageTests::changesReachTheProgramThroughTheUserFile() {
 
     // A second page shows the saved values.
     Open();
-    QCOMPARE(Control<QSpinBox>("MaxHistory")->value(), 25);
-    QVERIFY(!Control<QCheckBox>("Sounds")->isChecked());
-    QCOMPARE(Control<QLineEdit>("PrintFile")->text(),
+    QCOMPARE(Control<QSpinBox>(Settings::MaxHistory.Key)->value(), 25);
+    QVERIFY(!Control<QCheckBox>(Settings::Sounds.Key)->isChecked());
+    QCOMPARE(Control<QLineEdit>(Settings::PrintFile.Key)->text(),
              QStringLiteral("[MyDocumentsFolder]\\tintwick.pdf"));
 }
 
 void TSettingsPageTests::onlyChangedKeysAreWritten() {
     Open();
-    auto* History = Control<QSpinBox>("MaxHistory");
+    auto* History = Control<QSpinBox>(Settings::MaxHistory.Key);
     History->setValue(30);
     QVERIFY(FSettings->HasChanges());
     History->setValue(10); // back to what the program reads: no change left
     QVERIFY(!FSettings->HasChanges());
-    Control<QCheckBox>("PasswordSave")->setChecked(true);
+    Control<QCheckBox>(Settings::PasswordSave.Key)->setChecked(true);
     FPage->Revert();
-    QVERIFY(!Control<QCheckBox>("PasswordSave")->isChecked());
+    QVERIFY(!Control<QCheckBox>(Settings::PasswordSave.Key)->isChecked());
     QVERIFY(!FSettings->HasChanges());
 
-    Control<QComboBox>("SaveMode")->setCurrentIndex(1);
+    Control<QComboBox>(Settings::SaveMode.Key)->setCurrentIndex(1);
     QVERIFY(FPage->Save());
     QCOMPARE(ReadTextFile(User() + "settings.ini"), std::string("[Coloring]\nSaveMode=1\n"));
     QVERIFY(!std::filesystem::exists(User() + "tintwick.ini"));
@@ -195,9 +196,9 @@ void TSettingsPageTests::computerSettingsShowAndStay() {
     WriteTextFile(Etc() + "settings.ini", "[Coloring]\nPasswordSave=1\nMaxHistory=40\n");
     WriteTextFile(User() + "settings.ini", "; mine\n[Coloring]\nMaxHistory=5\n[Other]\nKeep=me\n");
     Open();
-    QVERIFY(Control<QCheckBox>("PasswordSave")->isChecked());
-    QCOMPARE(Control<QSpinBox>("MaxHistory")->value(), 5);
-    Control<QCheckBox>("PasswordSave")->setChecked(false);
+    QVERIFY(Control<QCheckBox>(Settings::PasswordSave.Key)->isChecked());
+    QCOMPARE(Control<QSpinBox>(Settings::MaxHistory.Key)->value(), 5);
+    Control<QCheckBox>(Settings::PasswordSave.Key)->setChecked(false);
     QVERIFY(FPage->Save());
     QCOMPARE(ReadTextFile(User() + "settings.ini"),
              std::string("; mine\n[Coloring]\nMaxHistory=5\nPasswordSave=0\n[Other]\nKeep=me\n"));
@@ -254,10 +255,10 @@ void TSettingsPageTests::failedSaveKeepsTheChanges() {
     WriteTextFile(FDir.path().toStdString() + "/blocker", "a file where the folder should be");
     UserSettingsFolder = FDir.path().toStdString() + "/blocker/tintwick/";
     Open();
-    FSettings->SetValue(ParentKeys::MaxHistory, "3");
+    FSettings->SetValue(Settings::MaxHistory, "3");
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, FSettings->Save());
     QVERIFY(FSettings->HasChanges());
-    QCOMPARE(FSettings->IntValue(ParentKeys::MaxHistory, 0), 3);
+    QCOMPARE(FSettings->IntValue(Settings::MaxHistory), 3);
 }
 
 void TSettingsPageTests::everyLanguageHasTheParentTexts() {

@@ -2,6 +2,7 @@
 // printer's resolution, and the picture and its frame are looked for where the fit puts them.
 #include "FakePlatform.h"
 #include "ServicesTests.h"
+#include "SettingLines.h"
 #include "TempFolder.h"
 
 #include "files/AppUtilsU.h"
@@ -74,8 +75,8 @@ private:
 void TPrinterTests::init() {
     FProg = std::make_unique<TTempFolder>();
     ProgramFolder = FProg->Path();
-    FProg->Write("tintwick.ini", "[System]\nApp=settings.ini\n");
-    WriteSettings("PrintFile=[ProgramFolder]\\out\\print.pdf\n");
+    FProg->Write("tintwick.ini", "[System]\n" + SettingLine(Settings::App, "settings.ini"));
+    WriteSettings(SettingLine(Settings::PrintFile, "[ProgramFolder]\\out\\print.pdf"));
 }
 
 void TPrinterTests::cleanup() {
@@ -189,7 +190,7 @@ void TPrinterTests::failedJobKeepsThePreviousPrintout() {
 }
 
 void TPrinterTests::noPrinterGivesAClearError() {
-    WriteSettings("PrintFile=\n");
+    WriteSettings(SettingLine(Settings::PrintFile, ""));
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a printer");
     QCOMPARE(CurrentPrinterName(), std::string());

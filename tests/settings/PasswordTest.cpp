@@ -3,6 +3,7 @@
 
 #include "settings/PasswordU.h"
 #include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "settings/VxCommonU.h"
 
 #include "files/AppUtilsU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include "FakePlatform.h"

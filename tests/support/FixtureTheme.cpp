@@ -1,6 +1,8 @@
 // The test program folder and the recording platform.
 #include "FixtureTheme.h"
 
+#include "SettingLines.h"
+
 #include "files/AppUtilsU.h"
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
@@ -12,8 +14,10 @@
 #include <QFileInfo>
 
 TFixtureTheme::TFixtureTheme() {
-    WriteFile("tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
-    WriteSettings("[System]\nTheme=themes\\test\nShowSplash=1\n");
+    WriteFile("tintwick.ini", "[System]\n" + SettingLine(Settings::App, "settings.ini") +
+                                  SettingLine(Settings::Lang, "English"));
+    WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
+                  SettingLine(Settings::ShowSplash, "1"));
     WriteLanguage("[Message]\nmsgNoTheme=No theme was found.\n");
     WriteTheme("");
     FPlatform->Messages = ThemeLanguageMessage;

@@ -7,14 +7,13 @@
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
 #include "settings/PasswordU.h"
+#include "settings/SettingsTableU.h"
 
 #include <iostream>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-const char* const ColoringSection = "Coloring";
 
 // Turns the terminal's echo off for as long as it lives.
 class TEchoOff {
@@ -64,9 +63,11 @@ void StoreHash(const std::string& SettingsFile, const std::string& Hash) {
     ForceDirectories(ExtractFileDir(SettingsFile));
     TIniFile Ini(SettingsFile);
     // The hash goes in first: should the second write fail, the hash already wins.
-    Ini.WriteString(ColoringSection, "ParentPasswordHash", Hash);
-    if (Ini.ValueExists(ColoringSection, "ParentPassword"))
-        Ini.WriteString(ColoringSection, "ParentPassword", "");
+    const TSetting& Plain = Settings::ParentPassword;
+    const TSetting& Hashed = Settings::ParentPasswordHash;
+    Ini.WriteString(Hashed.Section, Hashed.Key, Hash);
+    if (Ini.ValueExists(Plain.Section, Plain.Key))
+        Ini.WriteString(Plain.Section, Plain.Key, "");
 }
 
 } // namespace
@@ -149,7 +150,8 @@ existing SETTINGS.ini, such as /etc/tintwick/settings.ini, may be named instead.
 
 From a terminal the new password is asked twice and not shown; otherwise one line
 is read from standard input. Only a salted, slow hash of it is stored, under
-"ParentPasswordHash" in section [Coloring]; a plain "ParentPassword" there is
+")" + std::string(Settings::ParentPasswordHash.Key) +
+           R"(" in section [Coloring]; a plain ")" + Settings::ParentPassword.Key + R"(" there is
 emptied. The password cannot be read back from the file. To remove the password,
 delete both values.
 )";

@@ -1,0 +1,189 @@
+// The settings table: every key of the two settings files, once. The program's readers, the
+// parent's window and the checks of the shipped file, the README and the help pages all
+// take the key, its default and its range from here; no other file names a key.
+#pragma once
+
+#include <array>
+
+// tintwick.ini holds the language and which file holds the rest (settings.ini).
+enum class TSettingsFileKind { App, System };
+
+enum class TSettingKind {
+    Bool,    // 0 or 1; any other number counts as 1
+    Integer, // read as written; the range is what the parent's window offers
+    Clamped, // cut to the range when read
+    LowByte, // only the lowest 8 bits count; the range holds the values that mean something
+    Text,
+    Folder, // macros expanded, '/' separated, ending in '/'
+};
+
+// The box of the parent's settings page a setting shows in.
+enum class TParentGroup { None, Password, SavePrint, Colouring, Look };
+
+// One row. Rows name their fields, so a later field (a lock the computer's settings may set,
+// a setting of each child's own) is a new member with a default and no row changes.
+struct TSetting {
+    TSettingsFileKind File = TSettingsFileKind::System;
+    const char* Section = "Coloring";
+    const char* Key = "";
+    const char* Default = ""; // what the program reads when no file has the key
+    // What the shipped file sets, where it is not Default.
+    const char* Shipped = nullptr;
+    TSettingKind Kind = TSettingKind::Text;
+    int Min = 0;
+    int Max = 0;
+    // The parent's window: where it shows, its label and help texts ([Parent] keys of the
+    // language files), and for a choice the texts of the values Min, Min+1, ...
+    TParentGroup Group = TParentGroup::None;
+    const char* Label = nullptr;
+    const char* Help = nullptr;
+    std::array<const char*, 3> Choices{};
+
+    constexpr const char* ShippedValue() const { return Shipped ? Shipped : Default; }
+};
+
+// More blobs than any theme screen can show: the palette and mixer sizes are cut to it, so a
+// mistyped size cannot take the memory of a hundred million colours.
+inline constexpr int MaxBlobCount = 256;
+
+namespace Settings {
+using enum TSettingKind;
+using enum TParentGroup;
+constexpr TSettingsFileKind AppFile = TSettingsFileKind::App;
+
+inline constexpr TSetting App{
+    .File = AppFile, .Section = "System", .Key = "App", .Shipped = "settings.ini"};
+inline constexpr TSetting Lang{.File = AppFile,
+                               .Section = "System",
+                               .Key = "Lang",
+                               .Shipped = "Automatic",
+                               .Group = Look,
+                               .Label = "Language",
+                               .Help = "LanguageHelp"};
+inline constexpr TSetting Theme{.Section = "System",
+                                .Key = "Theme",
+                                .Shipped = "themes\\default_<res>",
+                                .Group = Look,
+                                .Label = "Theme",
+                                .Help = "ThemeHelp"};
+inline constexpr TSetting UseRes{.Section = "System",
+                                 .Key = "UseRes",
+                                 .Default = "Automatic",
+                                 .Group = Look,
+                                 .Label = "UseRes",
+                                 .Help = "UseResHelp"};
+inline constexpr TSetting ShowSplash{.Section = "System",
+                                     .Key = "ShowSplash",
+                                     .Default = "1",
+                                     .Kind = Bool,
+                                     .Group = Look,
+                                     .Label = "ShowSplash"};
+inline constexpr TSetting HideTaskbar{
+    .Key = "HideTaskbar", .Default = "1", .Kind = Bool, .Group = Look, .Label = "HideTaskbar"};
+
+inline constexpr TSetting ParentPassword{.Key = "ParentPassword"};
+// A crypt hash; wins over the plain password.
+inline constexpr TSetting ParentPasswordHash{.Key = "ParentPasswordHash"};
+inline constexpr TSetting PasswordSave{.Key = "PasswordSave",
+                                       .Default = "0",
+                                       .Kind = Bool,
+                                       .Group = Password,
+                                       .Label = "PasswordSave"};
+inline constexpr TSetting PasswordPrint{.Key = "PasswordPrint",
+                                        .Default = "0",
+                                        .Kind = Bool,
+                                        .Group = Password,
+                                        .Label = "PasswordPrint"};
+
+inline constexpr TSetting SaveMode{.Key = "SaveMode",
+                                   .Default = "0",
+                                   .Kind = LowByte,
+                                   .Min = 0,
+                                   .Max = 1,
+                                   .Group = SavePrint,
+                                   .Label = "SaveMode",
+                                   .Choices = {"SaveModeGif", "SaveModeBmp"}};
+// A PDF file printed into instead of the printer; empty for the printer.
+inline constexpr TSetting PrintFile{
+    .Key = "PrintFile", .Group = SavePrint, .Label = "PrintFile", .Help = "PrintHelp"};
+inline constexpr TSetting ShowSaveDlg{
+    .Key = "ShowSaveDlg", .Default = "1", .Kind = Bool, .Group = SavePrint, .Label = "ShowSaveDlg"};
+inline constexpr TSetting ShowPrintDlg{.Key = "ShowPrintDlg",
+                                       .Default = "1",
+                                       .Kind = Bool,
+                                       .Group = SavePrint,
+                                       .Label = "ShowPrintDlg"};
+
+// 0 forgets a colouring at every page turn, 1 keeps it while running, 2 from run to run.
+inline constexpr TSetting StayColored{.Key = "StayColored",
+                                      .Default = "2",
+                                      .Kind = LowByte,
+                                      .Min = 0,
+                                      .Max = 2,
+                                      .Group = Colouring,
+                                      .Label = "StayColored",
+                                      .Help = "StayColoredHelp",
+                                      .Choices = {"StayColored0", "StayColored1", "StayColored2"}};
+inline constexpr TSetting MaxHistory{.Key = "MaxHistory",
+                                     .Default = "10",
+                                     .Kind = Integer,
+                                     .Min = 1,
+                                     .Max = 100,
+                                     .Group = Colouring,
+                                     .Label = "MaxHistory",
+                                     .Help = "MaxHistoryHelp"};
+// A picture larger than the page opens reduced to fit it.
+inline constexpr TSetting FitPicture{
+    .Key = "FitPicture", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "FitPicture"};
+inline constexpr TSetting Sounds{
+    .Key = "Sounds", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "Sounds"};
+inline constexpr TSetting MixToBrush{
+    .Key = "MixToBrush", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "MixToBrush"};
+inline constexpr TSetting UseImgCursors{.Key = "UseImgCursors",
+                                        .Default = "1",
+                                        .Kind = Bool,
+                                        .Group = Colouring,
+                                        .Label = "UseImgCursors"};
+inline constexpr TSetting PalSize{
+    .Key = "PalSize", .Default = "20", .Kind = Clamped, .Min = 0, .Max = MaxBlobCount};
+inline constexpr TSetting MixSize{
+    .Key = "MixSize", .Default = "8", .Kind = Clamped, .Min = 0, .Max = MaxBlobCount};
+
+inline constexpr TSetting CatalogFolder{.Section = "Path",
+                                        .Key = "Catalog",
+                                        .Default = "[MyPicturesFolder]\\Tintwick\\catalog\\",
+                                        .Shipped = "[ProgramFolder]\\pictures\\",
+                                        .Kind = Folder};
+inline constexpr TSetting SaveFolder{.Section = "Path",
+                                     .Key = "Save",
+                                     .Default = "[MyPicturesFolder]\\Tintwick\\saved\\",
+                                     .Kind = Folder};
+} // namespace Settings
+
+// Every row, in the order the parent's window shows them.
+inline constexpr std::array SettingsTable{
+    &Settings::App,
+    &Settings::Lang,
+    &Settings::Theme,
+    &Settings::UseRes,
+    &Settings::ShowSplash,
+    &Settings::HideTaskbar,
+    &Settings::ParentPassword,
+    &Settings::ParentPasswordHash,
+    &Settings::PasswordSave,
+    &Settings::PasswordPrint,
+    &Settings::SaveMode,
+    &Settings::PrintFile,
+    &Settings::ShowSaveDlg,
+    &Settings::ShowPrintDlg,
+    &Settings::StayColored,
+    &Settings::MaxHistory,
+    &Settings::FitPicture,
+    &Settings::Sounds,
+    &Settings::MixToBrush,
+    &Settings::UseImgCursors,
+    &Settings::PalSize,
+    &Settings::MixSize,
+    &Settings::CatalogFolder,
+    &Settings::SaveFolder,
+};
