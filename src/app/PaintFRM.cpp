@@ -35,6 +35,9 @@ constexpr const char* DefaultExitTitle = "Visit the Website";
 constexpr const char* DefaultExitDescription =
     "Visit the Website to...|* Check the latest news.|* Download lots of new pictures.|* Enter "
     "a coloring competition.|* And lots more!";
+constexpr const char* DefaultExitNotKept =
+    "Thank you for painting with Tintwick.|Some colourings could not be kept this time.|See "
+    "you soon!";
 
 const TIniFile& ThemeIni() {
     return *ThemeSettings->ThemeIni;
@@ -416,8 +419,11 @@ void TfrmPaint::ShowMessage(const std::string& Title, const std::string& Text,
 void TfrmPaint::ShowExitDialog() {
     const TIniFile& Lang = *ThemeSettings->LangIni;
     const std::string Title = Lang.ReadString("ExitDlg", "Title", DefaultExitTitle);
-    const std::string Description =
-        BarsToLineBreaks(Lang.ReadString("ExitDlg", "Description", DefaultExitDescription));
+    // The usual goodbye promises the pictures will be waiting; when one could not be kept,
+    // it says so instead.
+    const std::string Description = BarsToLineBreaks(
+        Model.ColoringLost() ? Lang.ReadString("ExitDlg", "DescriptionNotKept", DefaultExitNotKept)
+                             : Lang.ReadString("ExitDlg", "Description", DefaultExitDescription));
     // No web site of our own is named by default; an empty subtitle is no link.
     const std::string Site = Lang.ReadString("ExitDlg", "Site", "");
     ShowInfo(Title, Description, Site);

@@ -4,6 +4,7 @@
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "model/UserLeftoversU.h"
 #include "platform/ApplicationU.h"
 #include "platform/MessageBoxesU.h"
 #include "platform/PlatformU.h"
@@ -38,6 +39,7 @@ int main(int Argc, char** Argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("Varnok"));
     try {
         InitProgramFolders();
+        RemoveUserLeftoverTemporaries(); // a kill during a write leaves them
         InstallPlatform(std::make_unique<TQtPlatform>());
         RegisterPaintScreen(MakePaintScreen);
         // The settings, languages and theme are found in the data folder as if the program

@@ -435,8 +435,9 @@ void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::st
             continue;
         const std::string Target =
             LowerAscii(Name.substr(1, Name.size() - 1 - TemporarySuffixLength));
-        if (std::any_of(Exts.begin(), Exts.end(),
-                        [&](const std::string& Ext) { return Target.ends_with(Ext); }))
+        if (std::any_of(Exts.begin(), Exts.end(), [&](const std::string& Ext) {
+                return Ext.starts_with('.') ? Target.ends_with(Ext) : Target == Ext;
+            }))
             Stale.push_back(JoinPath(Resolved, Name));
     }
     ::closedir(Dir);

@@ -54,7 +54,8 @@ bool IsStaleTemporary(const std::string& Name);
 // Seconds after which a temporary left behind is taken to be a crash's leftover.
 inline constexpr int StaleTemporaryAge = 600;
 // Removes from Folder (not below it) the temporaries older than StaleTemporaryAge of files
-// whose names end in one of Exts (lower case, for example ".gif").
+// whose names end in one of Exts (lower case, for example ".gif"); an entry without a leading
+// dot is a whole name ("tintwick.conf"), for a folder other programs write too.
 void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::string>& Exts);
 
 // Outside text (picture headers, settings files): UTF-8 when valid, else Windows-1252.

@@ -4,7 +4,9 @@
 
 #include "files/AppUtilsU.h"
 #include "files/AsciiTextU.h"
+#include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
+#include "files/ImageFilesU.h"
 #include "files/PainterFilesU.h"
 #include "painting/RasterOpsU.h"
 #include "settings/PasswordU.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -99,6 +102,38 @@ bool SameTextIgnoringCase(const std::string& A, const std::string& B) {
     return X.size() == Y.size() &&
            std::equal(X.begin(), X.end(), Y.begin(),
                       [&](char32_t P, char32_t Q) { return Lower(P) == Lower(Q); });
+}
+
+// The files of an entry's kept colouring: the entry's place below the save folder; none for
+// an entry that would reach outside it.
+std::optional<TColoringFiles> KeptFilesOf(const std::string& SaveFolder, const std::string& Entry) {
+    if (!IsEntryInsideFolder(Entry))
+        return std::nullopt;
+    TColoringFiles Files;
+    Files.ColorFile = SaveFolder + ChangeFileExt(NativePath(Entry), SaveExtensions[0]);
+    Files.LineFile = ChangeFileExt(Files.ColorFile, std::string(".Mask") + SaveExtensions[0]);
+    return Files;
+}
+
+// Held colourings are the bytes of their files.
+static_assert(std::string_view(SaveExtensions[0]) == ".gif", "kept colourings are GIF files");
+
+std::vector<std::uint8_t> GifBytes(const TBitmap& Image) {
+    TMemorySink Sink;
+    EncodeGif(Image, Sink);
+    return std::move(Sink.Bytes);
+}
+
+bool WriteKeptFiles(const TColoringFiles& Files, const TKeptColoring& Held) {
+    try {
+        ForceDirectories(ExtractFileDir(Files.ColorFile));
+        WriteFileAtomic(Files.ColorFile, Held.ColorFile);
+        if (Held.LinesChanged)
+            WriteFileAtomic(Files.LineFile, Held.LineFile);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void DeleteFileIfExists(const std::string& FileName) {
@@ -253,13 +288,7 @@ bool TPaintModel::HasPicture() const {
 std::optional<TColoringFiles> TPaintModel::ColoringFiles(int Index) const {
     if (Index < 0 || Index >= int(FCatalog.size()))
         return std::nullopt;
-    const std::string& Entry = FCatalog[std::size_t(Index)];
-    if (!IsEntryInsideFolder(Entry))
-        return std::nullopt;
-    TColoringFiles Files;
-    Files.ColorFile = FSettings.SaveFolder() + ChangeFileExt(NativePath(Entry), SaveExtensions[0]);
-    Files.LineFile = ChangeFileExt(Files.ColorFile, std::string(".Mask") + SaveExtensions[0]);
-    return Files;
+    return KeptFilesOf(FSettings.SaveFolder(), FCatalog[std::size_t(Index)]);
 }
 
 const TKeptColoring* TPaintModel::ColoringInMemory(int Index) const {
@@ -278,8 +307,8 @@ void TPaintModel::LoadKeptColoring() {
         return;
     const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
     if (const auto Kept = FColoringsInMemory.find(Entry); Kept != FColoringsInMemory.end()) {
-        Painter.LoadBitmap(Kept->second.Lines, true);
-        Painter.LoadBitmap(Kept->second.Colors, false);
+        Painter.LoadBitmap(Kept->second.Lines(), true);
+        Painter.LoadBitmap(Kept->second.Colors(), false);
         return;
     }
     bool Damaged = false;
@@ -315,49 +344,137 @@ void TPaintModel::LoadKeptColoring() {
         ShowWarning(Failure);
 }
 
-// A colouring not changed since it was shown is not written again, so an earlier kept one
-// stays as it was. When the save folder cannot take it (full, read-only, gone), the child
-// hears so once, and for the rest of the run colourings are kept in memory instead, as if
-// they were to be forgotten at the end: paging and closing go on.
-void TPaintModel::StoreColoring() {
-    if (FPictureIndex < 0 || !FColoringChanged || FSettings.StayColored() == 0)
-        return;
-    const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex);
-    if (!Files)
-        return;
-    if (!FColoringWriteFailed) {
-        try {
-            SavePainterFile(Painter, Files->ColorFile, false);
-            if (FLinesChanged)
-                SavePainterFile(Painter, Files->LineFile, true);
-            return;
-        } catch (const std::exception&) {
-            FColoringWriteFailed = true;
-        }
-        KeepColoringInMemory();
-        ShowWarning(LanguageMessage("msgColoringNotKept",
-                                    "Your colouring cannot be kept on this computer: the folder "
-                                    "for it is full or locked.|It stays until Tintwick is closed.",
-                                    {}));
-        return;
-    }
-    KeepColoringInMemory();
+TBitmap TKeptColoring::Colors() const {
+    TMemorySource Source(ColorFile);
+    return DecodeGif(Source).Pixels;
 }
 
-void TPaintModel::KeepColoringInMemory() {
+TBitmap TKeptColoring::Lines() const {
+    TMemorySource Source(LineFile);
+    return DecodeGif(Source).Pixels;
+}
+
+// A colouring not changed since it was shown is not written again, so an earlier kept one
+// stays as it was. What the save folder cannot take (full, read-only, gone) is held in memory
+// and tried again at every page turn and at closing; the child hears once that it could not
+// be written, and at closing which ones never were.
+void TPaintModel::StoreColoring() {
+    if (FSettings.StayColored() == 0)
+        return;
+    WriteHeldColorings();
+    if (FPictureIndex < 0 || !FColoringChanged)
+        return;
+    if (const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex))
+        StoreShownColoring(*Files);
+}
+
+void TPaintModel::StoreShownColoring(const TColoringFiles& Files) {
+    const auto Held = FColoringsInMemory.find(FCatalog[std::size_t(FPictureIndex)]);
+    // Lines held from an earlier showing are on the canvas now, and not yet in their file.
+    const bool LinesChanged =
+        FLinesChanged || (Held != FColoringsInMemory.end() && Held->second.LinesChanged);
+    try {
+        SavePainterFile(Painter, Files.ColorFile, false);
+        if (LinesChanged)
+            SavePainterFile(Painter, Files.LineFile, true);
+        if (Held != FColoringsInMemory.end())
+            FColoringsInMemory.erase(Held);
+        return;
+    } catch (const std::exception&) {
+    }
+    HoldColoring(LinesChanged);
+    if (FColoringWriteFailed)
+        return;
+    FColoringWriteFailed = true;
+    ShowWarning(LanguageMessage("msgColoringNotKept",
+                                "Your colouring cannot be kept on this computer: the folder "
+                                "for it is full or locked.|It stays until Tintwick is closed.",
+                                {}));
+}
+
+void TPaintModel::HoldColoring(bool LinesChanged) {
     const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
-    TKeptColoring& Kept = FColoringsInMemory[Entry];
-    Kept.Colors = Painter.ColorLayer();
-    Kept.Lines = MonoToColor(Painter.LineMask()); // may hold lines kept in a file before
+    TKeptColoring& Held = FColoringsInMemory[Entry];
+    Held.ColorFile = GifBytes(Painter.ColorLayer());
+    Held.LineFile = GifBytes(MonoToColor(Painter.LineMask())); // may hold lines of a file
+    Held.LinesChanged = LinesChanged;
+    Held.Title = FPictureTitle.empty() ? Entry : FPictureTitle;
+    Held.Order = ++FHeldColorings;
+    std::size_t Total = 0;
+    for (const auto& [Name, Each] : FColoringsInMemory)
+        Total += Each.Size();
+    // The colouring in hand is kept whatever its size.
+    while (Total > ColoringMemoryLimit && FColoringsInMemory.size() > 1) {
+        const auto Oldest = std::min_element(
+            FColoringsInMemory.begin(), FColoringsInMemory.end(),
+            [](const auto& A, const auto& B) { return A.second.Order < B.second.Order; });
+        Total -= Oldest->second.Size();
+        const std::string Title = Oldest->second.Title;
+        FColoringsInMemory.erase(Oldest);
+        FColoringDropped = true;
+        ShowWarning(LanguageMessage("msgColoringDropped",
+                                    "The colouring of \"%s\" could not be kept: there is no "
+                                    "room left to hold it.",
+                                    {Title}));
+    }
+}
+
+// Each one as it was when its picture was left; one that still cannot be written stays held.
+void TPaintModel::WriteHeldColorings() {
+    if (FColoringsInMemory.empty())
+        return;
+    const std::string SaveFolder = FSettings.SaveFolder();
+    for (auto Held = FColoringsInMemory.begin(); Held != FColoringsInMemory.end();) {
+        const std::optional<TColoringFiles> Files = KeptFilesOf(SaveFolder, Held->first);
+        if (Files && WriteKeptFiles(*Files, Held->second))
+            Held = FColoringsInMemory.erase(Held);
+        else
+            ++Held;
+    }
+    if (FColoringsInMemory.empty())
+        FColoringWriteFailed = false;
+}
+
+// The pictures in the order they were left; a long list names the first few.
+void TPaintModel::ReportColoringsNotKept() {
+    std::vector<const TKeptColoring*> Held;
+    for (const auto& [Entry, Each] : FColoringsInMemory)
+        Held.push_back(&Each);
+    std::sort(Held.begin(), Held.end(),
+              [](const TKeptColoring* A, const TKeptColoring* B) { return A->Order < B->Order; });
+    constexpr std::size_t Named = 4;
+    std::string Names;
+    for (std::size_t I = 0; I < Held.size() && I < Named; ++I)
+        Names += (I == 0 ? "" : ", ") + Held[I]->Title;
+    if (Held.size() > Named)
+        Names += " " + LanguageMessage("msgMoreColorings", "and %s more",
+                                       {std::to_string(Held.size() - Named)});
+    FView.ShowMessage(LanguageMessage("capColoringsNotKept", "Not kept", {}),
+                      LanguageMessage("msgColoringsNotKept",
+                                      "These colourings could not be kept: the folder for them "
+                                      "is full or locked.|%s",
+                                      {Names}),
+                      "");
 }
 
 // A crash while a colouring or a picture was written leaves its temporary beside it; ours are
-// cleared away before anything new is written there.
+// cleared away before anything new is written there. The catalogue's subfolders are found
+// from the entries' names alone: nothing is read per entry.
 void TPaintModel::RemoveLeftoverTemporaries() const {
-    std::set<std::string> Folders{FSettings.SaveFolder()};
-    for (int I = 0; I < int(FCatalog.size()); ++I)
-        if (const std::optional<TColoringFiles> Files = ColoringFiles(I))
-            Folders.insert(ExtractFileDir(Files->ColorFile));
+    const std::string SaveFolder = FSettings.SaveFolder();
+    std::set<std::string> Folders{SaveFolder};
+    std::string_view Previous;
+    for (const std::string& Entry : FCatalog) {
+        const std::size_t Slash = Entry.find_last_of("/\\");
+        if (Slash == std::string::npos)
+            continue;
+        const std::string_view Folder(Entry.data(), Slash);
+        if (Folder == Previous) // neighbours mostly share their folder
+            continue;
+        Previous = Folder;
+        if (const std::string Below(Folder); IsEntryInsideFolder(Below))
+            Folders.insert(SaveFolder + NativePath(Below));
+    }
     for (const std::string& Folder : Folders)
         RemoveStaleTemporaries(Folder, {SaveExtensions.begin(), SaveExtensions.end()});
 }
@@ -392,6 +509,8 @@ void TPaintModel::Close() {
         break;
     case 2:
         StoreColoring();
+        if (!FColoringsInMemory.empty())
+            ReportColoringsNotKept();
         break;
     default:
         break;

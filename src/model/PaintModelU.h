@@ -12,6 +12,8 @@
 #include "settings/VxCommonU.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,11 +53,23 @@ struct TColoringFiles {
     std::string LineFile;
 };
 
-// A kept colouring held in memory: the colour layer and the outline as black on white.
+// A kept colouring held in memory because the save folder could not take it: the bytes of
+// its two files as they are to be written (GIF, so they take little room), until they are.
 struct TKeptColoring {
-    TBitmap Colors;
-    TBitmap Lines;
+    std::vector<std::uint8_t> ColorFile; // the colour layer
+    std::vector<std::uint8_t> LineFile;  // the outline, black on white
+    bool LinesChanged = false;           // the line file is written too
+    std::string Title;                   // the picture's, to say what could not be kept
+    std::uint64_t Order = 0;             // a later colouring has a larger one
+
+    TBitmap Colors() const;
+    TBitmap Lines() const;
+    std::size_t Size() const { return ColorFile.size() + LineFile.size(); }
 };
+
+// How many bytes of kept colourings may wait in memory for the save folder; beyond it the
+// oldest is given up, and the child is told.
+inline constexpr std::size_t DefaultColoringMemoryLimit = std::size_t(128) << 20;
 
 class TPaintModel {
 public:
@@ -123,11 +137,17 @@ public:
     std::optional<TColoringFiles> ColoringFiles(int Index) const;
     // The colouring kept in memory for an entry because its files could not be written.
     const TKeptColoring* ColoringInMemory(int Index) const;
+    // Writes the colouring shown when it changed, and tries again those held in memory.
     void StoreColoring();
     void ForgetColoring();
     void DeleteAllColorings();
-    // What closing does with the colourings and the picture shown.
+    // What closing does with the colourings and the picture shown; the colourings that still
+    // cannot be written are named to the child.
     void Close();
+    // Something coloured in this run could not be kept: named at closing, or given up for
+    // want of room. The goodbye must not promise it.
+    bool ColoringLost() const { return FColoringDropped || !FColoringsInMemory.empty(); }
+    std::size_t ColoringMemoryLimit = DefaultColoringMemoryLimit;
 
     // ---- Save, print, information ----
     // True when the password is not asked for, or the parent gave it.
@@ -151,7 +171,11 @@ private:
     void RemoveLeftoverTemporaries() const;
     void InstallPicture(TVxGraphic&& Loaded, const std::string& Entry);
     void LoadKeptColoring();
-    void KeepColoringInMemory();
+    void StoreShownColoring(const TColoringFiles& Files);
+    void HoldColoring(bool LinesChanged);
+    void WriteHeldColorings();
+    void DropOldestHeldColoring();
+    void ReportColoringsNotKept();
     [[noreturn]] void HandleMissingPicture();
     [[noreturn]] void ReportMissingCatalogFolder();
     void DropMissingPicture();
@@ -181,7 +205,9 @@ private:
     bool FCatalogFolderReported = false;
     bool FColoringChanged = false;
     bool FLinesChanged = false;
-    // Set once a kept colouring could not be written; from then on they are kept here.
+    // Set when a kept colouring could not be written, until every one held is written.
     bool FColoringWriteFailed = false;
+    bool FColoringDropped = false;
+    std::uint64_t FHeldColorings = 0; // how many were ever held, for their order
     std::map<std::string, TKeptColoring> FColoringsInMemory; // by catalogue entry
 };

@@ -81,8 +81,8 @@ TBitmap MakeThumbnail(const TThumbnailSource& Source, int Width, int Height) {
             Canvas.LoadBitmap(Layer, AsPicture);
     };
     if (Source.InMemory) {
-        Overlay(Source.InMemory->Lines, true);
-        Overlay(Source.InMemory->Colors, false);
+        Overlay(Source.InMemory->Lines(), true);
+        Overlay(Source.InMemory->Colors(), false);
     } else {
         // The line file first: installing a whole picture rebuilds the colour layer too.
         for (const auto& [File, AsPicture] : {std::pair{Source.Coloring.LineFile, true},

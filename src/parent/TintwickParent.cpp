@@ -1,5 +1,6 @@
 // The parent's window's entry: the program's folders and platform services, then the run.
 #include "files/AppUtilsU.h"
+#include "model/UserLeftoversU.h"
 #include "parent/ParentRunU.h"
 #include "platform/ApplicationU.h"
 #include "platform/MessageBoxesU.h"
@@ -37,6 +38,7 @@ int main(int Argc, char** Argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tintwick-parent"));
     try {
         InitProgramFolders();
+        RemoveUserLeftoverTemporaries(); // a kill during a write leaves them
         InstallPlatform(std::make_unique<TQtPlatform>());
         // The program's own settings and language files, found as the program finds them.
         return RunParentWindow(ProgramFolder + "tintwick");

@@ -65,6 +65,8 @@ private slots:
     void keptColourings();
     void noOnClosingKeepsEverything();
     void failedSaveKeepsTheWork();
+    void closingSaysWhatCouldNotBeKept_data();
+    void closingSaysWhatCouldNotBeKept();
     void soundRequests();
     void missingSoundFileIsSilent();
     void brokenSoundsAreNamedInOneWarning();
@@ -527,6 +529,38 @@ void TPaintScreenTests::failedSaveKeepsTheWork() {
     QVERIFY(F->Dialogs.Shown[0].rfind("box: ", 0) == 0);
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
     QVERIFY(Probe(*Screen).Painter().CanUndo());
+}
+
+void TPaintScreenTests::closingSaysWhatCouldNotBeKept_data() {
+    QTest::addColumn<bool>("Freed");
+    QTest::newRow("the folder takes it before closing") << true;
+    QTest::newRow("the folder never takes it") << false;
+}
+
+// A colouring the save folder could not take is written at closing once it can; one it never
+// took is named, and the goodbye does not promise it.
+void TPaintScreenTests::closingSaysWhatCouldNotBeKept() {
+    QFETCH(bool, Freed);
+    WritePictures({"a.twk", "b.twk"});
+    F->ExtendLanguage("DescriptionNotKept=Not all|kept\n");
+    F->WriteFile("saved", "a file where the save folder should be");
+    F->Open();
+    auto Screen = F->MakeScreen();
+    ClickPainter(*Screen, LeftArea);
+    ClickHotSpot(*Screen, paNextPic);
+    if (Freed)
+        F->Remove("saved");
+    QVERIFY(Screen->close());
+    QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QVERIFY(F->Warnings()[0].starts_with("Your colouring cannot be kept"));
+    using TShown = std::vector<std::string>;
+    QCOMPARE(F->Dialogs.Shown,
+             Freed ? (TShown{"close", "info: Bye | See you\r\nsoon | "})
+                   : (TShown{"close",
+                             "info: Not kept | These colourings could not be kept: the folder "
+                             "for them is full or locked.\r\nTitle of a.twk | ",
+                             "info: Bye | Not all\r\nkept | "}));
+    QCOMPARE(F->Exists("saved/a.gif"), Freed);
 }
 
 // ---- Sounds ------------------------------------------------------------------------------

@@ -463,6 +463,10 @@ const TMessageKey MessageKeys[] = {
     {"msgPrinterRefused", 0},
     {"msgPrintFileFailed", 1},
     {"msgColoringNotKept", 0},
+    {"msgColoringDropped", 1},
+    {"capColoringsNotKept", 0},
+    {"msgColoringsNotKept", 1},
+    {"msgMoreColorings", 1},
     {"msgNoCatalogFolder", 1},
     {"errTooLarge", 1},
     {"errThemeImage", 2},
@@ -513,7 +517,7 @@ TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
             EXPECT_FALSE(L.Str("Text", Key).empty()) << Key;
         for (const char* Key : {"frmPaintPalBlob", "frmPaintMixBlob"})
             EXPECT_EQ(Directives(L.Str("Hint", Key)), 1) << "hint " << Key;
-        for (const char* Key : {"Title", "Description", "Site"})
+        for (const char* Key : {"Title", "Description", "DescriptionNotKept", "Site"})
             EXPECT_TRUE(L.Get("ExitDlg", Key)) << "ExitDlg " << Key;
         // Help is a page of our own, opened from the program folder.
         const std::string Help = L.Str("URL", "Help");

@@ -14,6 +14,10 @@ std::unique_ptr<QObject> MakeColouringTest(const QString& DisplayName,
 // Colours with the keyboard alone after Play: colour, pointer, button, undo and save.
 std::unique_ptr<QObject> MakeKeyboardTest(const QString& DisplayName, const QString& ProgramFolder);
 
+// The save folder cannot be written while the child colours and pages; freed before closing,
+// the colouring is on the disk after. A crash's temporaries in the user's folders go at start.
+std::unique_ptr<QObject> MakeKeepingTest(const QString& DisplayName, const QString& ProgramFolder);
+
 // Picks the 40th picture in the chooser by pointer and by keys; its card shows its colouring.
 std::unique_ptr<QObject> MakeChooserTest(const QString& DisplayName, const QString& ProgramFolder);
 

@@ -111,11 +111,20 @@ TEST(StaleTemporaries, OnlyOldTemporariesOfTheGivenKindsAreRemoved) {
         bool Old;
         bool Removed;
     } Cases[] = {
-        {".cat.gif.a1B2c3", true, true},      {".cat.Mask.GIF.zzzzzz", true, true},
-        {".dog.bmp.Q9q9Q9", true, true},      {".cat.gif.a1B2c3x", true, false},
-        {".catalog.ini.a1B2c3", true, false}, {".cat.gif.a1B2c3.tmp", true, false},
-        {"cat.gif.a1B2c3", true, false},      {".cat.gif.a1-2c3", true, false},
-        {".cat.gif.Fresh1", false, false},    {"cat.001.gif", true, false},
+        {".cat.gif.a1B2c3", true, true},
+        {".cat.Mask.GIF.zzzzzz", true, true},
+        {".dog.bmp.Q9q9Q9", true, true},
+        {".cat.gif.a1B2c3x", true, false},
+        {".catalog.ini.a1B2c3", true, false},
+        {".cat.gif.a1B2c3.tmp", true, false},
+        {"cat.gif.a1B2c3", true, false},
+        {".cat.gif.a1-2c3", true, false},
+        {".cat.gif.Fresh1", false, false},
+        {"cat.001.gif", true, false},
+        // A whole name: only that file's, not another program's beside it.
+        {".Tintwick.conf.a1B2c3", true, true},
+        {".Other.conf.a1B2c3", true, false},
+        {".MyTintwick.conf.a1B2c3", true, false},
     };
     for (const auto& C : Cases) {
         WriteBytes(Folder.Path(C.Name), {'t'});
@@ -125,7 +134,7 @@ TEST(StaleTemporaries, OnlyOldTemporariesOfTheGivenKindsAreRemoved) {
             std::filesystem::last_write_time(Folder.Path(C.Name), Then);
         }
     }
-    RemoveStaleTemporaries(Folder.Path(""), {".gif", ".bmp"});
+    RemoveStaleTemporaries(Folder.Path(""), {".gif", ".bmp", "tintwick.conf"});
     for (const auto& C : Cases)
         EXPECT_EQ(std::filesystem::exists(Folder.Path(C.Name)), !C.Removed) << C.Name;
     RemoveStaleTemporaries(Folder.Path("no/such/folder"), {".gif"}); // nothing to do

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -50,6 +51,8 @@ std::vector<TShownText> ShownTexts(const TIniText& Language) {
         {"dlgInfoOK", Value("Text", "dlgInfoOK"), "Text/dlgInfoOK"},
         {"dlgInfoTitle", Value("ExitDlg", "Title"), "ExitDlg/Title"},
         {"dlgInfoPrompt", Value("ExitDlg", "Description"), "ExitDlg/Description"},
+        {"dlgInfoPrompt", Value("ExitDlg", "DescriptionNotKept"), "ExitDlg/DescriptionNotKept"},
+        {"dlgInfoTitle", Message("capColoringsNotKept", {}), "Message/capColoringsNotKept"},
         {"dlgInfoSubtitle", Value("ExitDlg", "Site"), "ExitDlg/Site"},
         {"dlgInfoTitle", Message("capSave", {}), "Message/capSave"},
         {"dlgInfoTitle", Message("capPrint", {}), "Message/capPrint"},
@@ -59,6 +62,20 @@ std::vector<TShownText> ShownTexts(const TIniText& Language) {
         {"dlgInfoSubtitle", Message("msgPrintWait", {}), "Message/msgPrintWait"},
         {"dlgInfoSubtitle", Message("msgPrintDone", {}), "Message/msgPrintDone"},
     };
+    // The colourings not kept name four pictures at most, then how many more: here the four
+    // longest titles.
+    std::vector<std::string> Titles;
+    for (const std::string& Entry : Language.ReadSection("PictureTitle"))
+        Titles.push_back(Value("PictureTitle", Entry));
+    std::sort(Titles.begin(), Titles.end(),
+              [](const std::string& A, const std::string& B) { return A.size() > B.size(); });
+    std::string NotKept;
+    for (std::size_t I = 0; I < Titles.size() && I < 4; ++I)
+        NotKept += (I == 0 ? "" : ", ") + Titles[I];
+    Shown.push_back(
+        {"dlgInfoPrompt",
+         Message("msgColoringsNotKept", {NotKept + " " + Message("msgMoreColorings", {"12"})}),
+         "Message/msgColoringsNotKept"});
     for (const std::string& Entry : Language.ReadSection("PictureTitle")) {
         const std::string Title = Value("PictureTitle", Entry);
         const std::string From = "PictureTitle/" + Entry;

@@ -272,8 +272,8 @@ TEST_F(ModelPages, DamagedKeptColouringIsPutAside) {
         }
 }
 
-// A save folder that cannot take the kept colourings is said once; they are kept in memory
-// for the run, and paging and closing go on.
+// A save folder that cannot take the kept colourings is said once; they are kept in memory,
+// and paging goes on.
 TEST_F(ModelPages, UnwritableKeptColouringsAreSaidOnceAndKeptInMemory) {
     WritePictures({"a.twk", "b.twk"});
     Prog.Write("saved", "a file where the save folder should be");
@@ -296,8 +296,123 @@ TEST_F(ModelPages, UnwritableKeptColouringsAreSaidOnceAndKeptInMemory) {
     M.StepPicture(-1);
     M.StepPicture(+1);
     EXPECT_EQ(ColorAt(RightArea), clWhite);
-    M.Close();
     EXPECT_EQ(Warnings.size(), 1u);
+}
+
+// A colouring the save folder could not take is written as soon as the folder takes it again:
+// at the next page turn, or at closing. One never written is named at closing, and the next
+// run knows nothing of it.
+TEST_F(ModelPages, HeldColouringsAreWrittenOnceTheFolderTakesThem) {
+    enum class TFreed { BeforePaging, BeforeClosing, Never };
+    for (const TFreed Freed : {TFreed::BeforePaging, TFreed::BeforeClosing, TFreed::Never}) {
+        SCOPED_TRACE(int(Freed));
+        std::filesystem::remove_all(Prog.Path() + "saved");
+        std::filesystem::remove(Prog.Path() + "user.conf"); // each run starts on a.twk
+        Prog.Write("saved", "a file where the save folder should be");
+        WritePictures({"a.twk", "b.twk", "c.twk"});
+        Warnings.clear();
+        TPaintModel& M = Start();
+        Click(LeftArea);
+        M.SelectTool(pmMarker);
+        Stroke({2, 20}, {10, 20}); // a line of its own, in the line file
+        M.StepPicture(+1);
+        M.SelectTool(pmFill);
+        Click(RightArea);
+        if (Freed == TFreed::BeforePaging)
+            std::filesystem::remove(Prog.Path() + "saved");
+        M.StepPicture(+1);
+        EXPECT_EQ(Exists("saved/a.gif") && Exists("saved/b.gif"), Freed == TFreed::BeforePaging);
+        if (Freed == TFreed::BeforeClosing)
+            std::filesystem::remove(Prog.Path() + "saved");
+        View.Log.clear();
+        M.Close();
+        const bool Kept = Freed != TFreed::Never;
+        EXPECT_EQ(M.ColoringLost(), !Kept);
+        EXPECT_EQ(View.Only("message"),
+                  Kept ? TLog{}
+                       : TLog{"message Not kept | These colourings could not be kept: the "
+                              "folder for them is full or locked.\r\nTitle of a.twk, Title of "
+                              "b.twk | "});
+        EXPECT_EQ(Warnings.size(), 1u);
+        for (const char* File : {"saved/a.gif", "saved/a.Mask.gif", "saved/b.gif"})
+            EXPECT_EQ(Exists(File), Kept) << File;
+        EXPECT_FALSE(Exists("saved/b.Mask.gif")); // its lines are the picture's own
+        Model.reset();
+        if (!Kept)
+            std::filesystem::remove(Prog.Path() + "saved"); // the blocker
+        TPaintModel& Next = Start();
+        Next.ShowPicture(0);
+        EXPECT_EQ(ColorAt(LeftArea), Kept ? Red : clWhite);
+        EXPECT_EQ(Next.Painter.LineMask().Pixel(5, 20), Kept ? clBlack : clWhite); // the marker
+        Next.ShowPicture(1);
+        EXPECT_EQ(ColorAt(RightArea), Kept ? Red : clWhite);
+        Model.reset();
+    }
+}
+
+// Once the folder took them all, a new failure is said again.
+TEST_F(ModelPages, AFolderThatFailsAgainIsSaidAgain) {
+    WritePictures({"a.twk", "b.twk"});
+    Prog.Write("saved", "a file where the save folder should be");
+    TPaintModel& M = Start();
+    Click(LeftArea);
+    M.StepPicture(+1);
+    std::filesystem::remove(Prog.Path() + "saved");
+    M.StepPicture(+1);
+    EXPECT_TRUE(Exists("saved/a.gif"));
+    EXPECT_EQ(Warnings.size(), 1u);
+    std::filesystem::remove_all(Prog.Path() + "saved");
+    Prog.Write("saved", "full again");
+    Click(RightArea);
+    M.StepPicture(+1);
+    EXPECT_EQ(Warnings.size(), 2u);
+}
+
+// Memory holds colourings up to a limit: the oldest is given up beyond it, and the child is
+// told which; the one in hand is kept whatever its size, and the goodbye knows.
+TEST_F(ModelPages, HeldColouringsBeyondTheLimitAreGivenUpAndSaid) {
+    WritePictures(ThreePictures);
+    Prog.Write("saved", "a file where the save folder should be");
+    TPaintModel& M = Start();
+    M.ColoringMemoryLimit = 1;
+    Click(LeftArea);
+    M.StepPicture(+1);
+    EXPECT_EQ(Warnings.size(), 1u); // cannot be kept
+    Click(LeftArea);
+    M.StepPicture(+1);
+    ASSERT_EQ(Warnings.size(), 2u);
+    EXPECT_EQ(Warnings[1], "The colouring of \"Title of a.twk\" could not be kept: there is no "
+                           "room left to hold it.");
+    EXPECT_TRUE(M.ColoringLost());
+    EXPECT_EQ(M.ColoringInMemory(0), nullptr);
+    ASSERT_NE(M.ColoringInMemory(1), nullptr);
+    M.StepPicture(-2);
+    EXPECT_EQ(ColorAt(LeftArea), clWhite);
+    M.StepPicture(+1);
+    EXPECT_EQ(ColorAt(LeftArea), Red);
+    View.Log.clear();
+    M.Close();
+    ASSERT_EQ(View.Only("message").size(), 1u);
+    EXPECT_NE(View.Log[0].find("Title of b.twk | "), std::string::npos);
+    EXPECT_EQ(View.Log[0].find("Title of a.twk"), std::string::npos);
+}
+
+// A long list names the first four pictures left, then how many more.
+TEST_F(ModelPages, ManyColouringsNotKeptAreCounted) {
+    const std::vector<std::string> Names = {"a.twk", "b.twk", "c.twk", "d.twk", "e.twk", "f.twk"};
+    WritePictures(Names);
+    Prog.Write("saved", "a file where the save folder should be");
+    TPaintModel& M = Start();
+    for (std::size_t I = 0; I < Names.size(); ++I) {
+        Click(LeftArea);
+        M.StepPicture(+1);
+    }
+    View.Log.clear();
+    M.Close();
+    EXPECT_EQ(View.Only("message"),
+              TLog{"message Not kept | These colourings could not be kept: the folder for them "
+                   "is full or locked.\r\nTitle of a.twk, Title of b.twk, Title of c.twk, Title "
+                   "of d.twk and 2 more | "});
 }
 
 // What a crash left in the save folders goes when the model is made; a temporary young
@@ -320,6 +435,24 @@ TEST_F(ModelPages, StaleTemporariesAreRemovedAtStart) {
     for (const auto& [Name, Stale] : Files)
         EXPECT_NE(Exists(Name), Stale) << Name;
     EXPECT_TRUE(Exists("saved/.a.gif.Fresh0"));
+}
+
+// Clearing them reads the settings once, whatever the catalogue holds: with a large
+// catalogue, a read per entry kept the paint screen black for a minute.
+TEST_F(ModelPages, ClearingTemporariesReadsNothingPerCatalogueEntry) {
+    auto FilesReadAtStart = [&](int Entries) {
+        std::vector<std::string> Names;
+        for (int I = 0; I < Entries; ++I)
+            Names.push_back("zoo" + std::to_string(I % 3) + "/p" + std::to_string(I) + ".twk");
+        WriteCatalog(Names);
+        Open();
+        int Reads = 0;
+        SetFileReadObserver([&](const std::string&) { ++Reads; });
+        TPaintModel Counted(View, Settings());
+        SetFileReadObserver(nullptr);
+        return Reads;
+    };
+    EXPECT_EQ(FilesReadAtStart(300), FilesReadAtStart(3));
 }
 
 // ---- Save, password, information ----------------------------------------------------------
