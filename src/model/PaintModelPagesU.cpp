@@ -125,6 +125,17 @@ void MoveAside(const std::string& FileName) {
     }
 }
 
+// The kept colouring's files of Entry below SaveFolder; empty for an entry outside it.
+std::optional<TColoringFiles> ColoringFilesIn(const std::string& SaveFolder,
+                                              const std::string& Entry) {
+    if (!IsEntryInsideFolder(Entry))
+        return std::nullopt;
+    TColoringFiles Files;
+    Files.ColorFile = SaveFolder + ChangeFileExt(NativePath(Entry), SaveExtensions[0]);
+    Files.LineFile = ChangeFileExt(Files.ColorFile, std::string(".Mask") + SaveExtensions[0]);
+    return Files;
+}
+
 } // namespace
 
 // ---- Paging -------------------------------------------------------------------------------
@@ -246,13 +257,7 @@ bool TPaintModel::HasPicture() const {
 std::optional<TColoringFiles> TPaintModel::ColoringFiles(int Index) const {
     if (Index < 0 || Index >= int(FCatalog.size()))
         return std::nullopt;
-    const std::string& Entry = FCatalog[std::size_t(Index)];
-    if (!IsEntryInsideFolder(Entry))
-        return std::nullopt;
-    TColoringFiles Files;
-    Files.ColorFile = VxIni().SaveFolder() + ChangeFileExt(NativePath(Entry), SaveExtensions[0]);
-    Files.LineFile = ChangeFileExt(Files.ColorFile, std::string(".Mask") + SaveExtensions[0]);
-    return Files;
+    return ColoringFilesIn(VxIni().SaveFolder(), FCatalog[std::size_t(Index)]);
 }
 
 const TKeptColoring* TPaintModel::ColoringInMemory(int Index) const {
@@ -346,11 +351,14 @@ void TPaintModel::KeepColoringInMemory() {
 
 // A crash while a colouring or a picture was written leaves its temporary beside it; ours are
 // cleared away before anything new is written there.
+// The settings are read once: the catalogue may be long.
 void TPaintModel::RemoveLeftoverTemporaries() const {
-    std::set<std::string> Folders{VxIni().SaveFolder()};
-    for (int I = 0; I < int(FCatalog.size()); ++I)
-        if (const std::optional<TColoringFiles> Files = ColoringFiles(I))
-            Folders.insert(ExtractFileDir(Files->ColorFile));
+    const std::string SaveFolder = VxIni().SaveFolder();
+    std::set<std::string> Folders{SaveFolder};
+    for (const std::string& Entry : FCatalog)
+        if (NativePath(Entry).find('/') != std::string::npos) // else the save folder itself
+            if (const std::optional<TColoringFiles> Files = ColoringFilesIn(SaveFolder, Entry))
+                Folders.insert(ExtractFileDir(Files->ColorFile) + "/");
     for (const std::string& Folder : Folders)
         RemoveStaleTemporaries(Folder, {SaveExtensions.begin(), SaveExtensions.end()});
 }
@@ -369,8 +377,9 @@ void TPaintModel::ForgetColoring() {
 
 void TPaintModel::DeleteAllColorings() {
     FColoringsInMemory.clear();
-    for (int I = 0; I < int(FCatalog.size()); ++I)
-        if (const std::optional<TColoringFiles> Files = ColoringFiles(I)) {
+    const std::string SaveFolder = VxIni().SaveFolder();
+    for (const std::string& Entry : FCatalog)
+        if (const std::optional<TColoringFiles> Files = ColoringFilesIn(SaveFolder, Entry)) {
             DeleteFileIfExists(Files->ColorFile);
             DeleteFileIfExists(Files->LineFile);
         }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -24,10 +25,37 @@ bool IsHiddenValue(const std::optional<std::string>& Value) {
     return Value && Folded(*Value) == Folded(CatalogHiddenMark);
 }
 
+// A key line's value as the reader gives it: trimmed, one pair of quotes taken off.
+std::optional<std::string> ValueOf(const TIniLine& Line) {
+    if (!Line.HasValue)
+        return std::nullopt;
+    std::string_view V = Line.Value;
+    while (!V.empty() && (V.front() == ' ' || V.front() == '\t'))
+        V.remove_prefix(1);
+    while (!V.empty() && (V.back() == ' ' || V.back() == '\t'))
+        V.remove_suffix(1);
+    if (V.size() >= 2 && (V.front() == '"' || V.front() == '\'') && V.back() == V.front())
+        V = V.substr(1, V.size() - 2);
+    return std::string(V);
+}
+
+// One pass over the lines: a catalogue may hold a hundred thousand pictures. A name listed
+// twice takes the value of its first line, as a look-up of the key would.
 std::vector<TCatalogEntry> EntriesOf(const TIniText& Text) {
     std::vector<TCatalogEntry> Entries;
-    for (const std::string& Name : Text.ReadWholeSection(CatalogSection))
-        Entries.push_back({Name, IsHiddenValue(Text.Find(CatalogSection, Name))});
+    std::unordered_map<std::string, bool> FirstHidden;
+    bool Inside = false;
+    for (const TIniLine& Line : Text.Lines()) {
+        if (Line.Kind == TIniLine::ilSection) {
+            Inside = SameTextAscii(Line.Name, CatalogSection);
+            continue;
+        }
+        if (!Inside || Line.Kind != TIniLine::ilKey)
+            continue;
+        const auto First =
+            FirstHidden.try_emplace(LowerAscii(Line.Name), IsHiddenValue(ValueOf(Line)));
+        Entries.push_back({Line.Name, First.first->second});
+    }
     return Entries;
 }
 

@@ -13,12 +13,14 @@
 #include "files/VxGraphicU.h"
 #include "painting/RasterOpsU.h"
 #include "parent/AddPictureDialogU.h"
+#include "parent/PictureListModelU.h"
 #include "parent/PicturesPageU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -45,10 +47,24 @@ void WriteDrawingWithGap(const QString& FileName) {
     QVERIFY(Drawing.save(FileName, "PNG"));
 }
 
-QStringList Texts(const QListWidget* List) {
+// The titles once every picture's file has been read (the list reads them as it shows them).
+QStringList Texts(const QListView* List) {
+    const auto* Model = static_cast<const TPictureListModel*>(List->model());
+    auto AllMade = [&] {
+        bool Made = true;
+        for (int I = 0; I < Model->rowCount(); ++I)
+            if (!Model->IsMade(I)) {
+                Model->index(I).data(Qt::DecorationRole); // asks for it
+                Made = false;
+            }
+        return Made;
+    };
+    QDeadlineTimer Deadline(5000);
+    while (!AllMade() && !Deadline.hasExpired())
+        QCoreApplication::processEvents();
     QStringList Result;
-    for (int I = 0; I < List->count(); ++I)
-        Result << List->item(I)->text();
+    for (int I = 0; I < Model->rowCount(); ++I)
+        Result << Model->index(I).data().toString();
     return Result;
 }
 
@@ -76,7 +92,7 @@ private:
     std::string UserData() const { return FDir.path().toStdString() + "/user/"; }
     void WritePicture(const std::string& Name);
     void OpenPage();
-    QListWidget* List() { return FPage->findChild<QListWidget*>("PictureList"); }
+    QListView* List() { return FPage->findChild<QListView*>("PictureList"); }
     // Adds the drawing through the add dialog, as a parent does, with CloseGaps set.
     void AddThroughDialog(const QString& Drawing, const QString& Title, int CloseGaps);
     // Answers the page's yes/no questions with Yes.
@@ -129,8 +145,10 @@ void TPicturesPageTests::WritePicture(const std::string& Name) {
 }
 
 void TPicturesPageTests::OpenPage() {
-    FPage = std::make_unique<TPicturesPage>(std::make_unique<TParentCatalog>(
-        VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }));
+    FPage = std::make_unique<TPicturesPage>(
+        std::make_unique<TParentCatalog>(
+            VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }),
+        FDir.path().toStdString() + "/thumbnails/");
 }
 
 void TPicturesPageTests::AddThroughDialog(const QString& Drawing, const QString& Title,
@@ -175,7 +193,7 @@ void TPicturesPageTests::addedPictureIsInTheBookAndItsFillStaysInside() {
         FloodFillBorder(Page, TPoint{10, 10}, clBlack, RGB(255, 0, 0), mmOver);
         QCOMPARE(Page.Pixel(10, 10), RGB(255, 0, 0));
         QVERIFY2((Page.Pixel(1, 1) != clWhite) == Case.Leaks, Case.Title);
-        QCOMPARE(List()->currentRow(), List()->count() - 1);
+        QCOMPARE(List()->currentIndex().row(), List()->model()->rowCount() - 1);
     }
     QCOMPARE(Texts(List()).mid(3), (QStringList{"Open square", "My square!"}));
     QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
