@@ -102,6 +102,11 @@ bool SameTextIgnoringCase(const std::string& A, const std::string& B) {
                       [&](char32_t P, char32_t Q) { return Lower(P) == Lower(Q); });
 }
 
+bool IsAscii(const std::string& Text) {
+    return std::all_of(Text.begin(), Text.end(),
+                       [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+}
+
 void DeleteFileIfExists(const std::string& FileName) {
     if (!FileExists(FileName))
         return;
@@ -191,9 +196,13 @@ int TPaintModel::StartPictureIndex() const {
     const std::string Remembered = VxIni().ReadCurrentPicture();
     if (Remembered.empty())
         return 0;
-    for (std::size_t I = 0; I < FCatalog.size(); ++I)
-        if (SameTextIgnoringCase(FCatalog[I], Remembered))
+    const bool RememberedAscii = IsAscii(Remembered);
+    for (std::size_t I = 0; I < FCatalog.size(); ++I) {
+        const std::string& Entry = FCatalog[I];
+        if (RememberedAscii && IsAscii(Entry) ? SameTextAscii(Entry, Remembered)
+                                              : SameTextIgnoringCase(Entry, Remembered))
             return int(I);
+    }
     return 0;
 }
 
@@ -351,14 +360,23 @@ void TPaintModel::KeepColoringInMemory() {
 
 // A crash while a colouring or a picture was written leaves its temporary beside it; ours are
 // cleared away before anything new is written there.
-// The settings are read once: the catalogue may be long.
+// The settings are read once and each folder is looked at once: the catalogue may be long,
+// and its neighbours mostly share a folder.
 void TPaintModel::RemoveLeftoverTemporaries() const {
     const std::string SaveFolder = VxIni().SaveFolder();
     std::set<std::string> Folders{SaveFolder};
-    for (const std::string& Entry : FCatalog)
-        if (NativePath(Entry).find('/') != std::string::npos) // else the save folder itself
-            if (const std::optional<TColoringFiles> Files = ColoringFilesIn(SaveFolder, Entry))
-                Folders.insert(ExtractFileDir(Files->ColorFile) + "/");
+    std::string_view Previous;
+    for (const std::string& Entry : FCatalog) {
+        const std::size_t Slash = Entry.find_last_of("/\\");
+        if (Slash == std::string::npos) // in the save folder itself
+            continue;
+        const std::string_view Folder(Entry.data(), Slash);
+        if (Folder == Previous)
+            continue;
+        Previous = Folder;
+        if (const std::optional<TColoringFiles> Files = ColoringFilesIn(SaveFolder, Entry))
+            Folders.insert(ExtractFileDir(Files->ColorFile) + "/");
+    }
     for (const std::string& Folder : Folders)
         RemoveStaleTemporaries(Folder, {SaveExtensions.begin(), SaveExtensions.end()});
 }
