@@ -218,7 +218,7 @@ TStartFigures PaintScreenStart(const TProgramFolder& Place, const std::string& H
     Figures.WallSeconds = double(Wall.nsecsElapsed()) * 1e-9;
     Figures.PeakMb = StatusMb("VmHWM:");
     Figures.GrownMb = Figures.PeakMb - Base;
-    Figures.Rows = int(Model.Catalog().size());
+    Figures.Rows = Model.CatalogSize();
     Figures.Ok = Model.HasPicture() && std::size_t(Figures.Rows) == Place.Entries;
     return Figures;
 }

@@ -242,7 +242,7 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
 }
 
 void TfrmPaint::OpenChooser() {
-    if (Model.Catalog().empty())
+    if (Model.CatalogSize() == 0)
         return;
     HideHint();
     TfrmChooser Chooser(*this);

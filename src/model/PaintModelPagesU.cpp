@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -102,7 +103,7 @@ bool SameTextIgnoringCase(const std::string& A, const std::string& B) {
                       [&](char32_t P, char32_t Q) { return Lower(P) == Lower(Q); });
 }
 
-bool IsAscii(const std::string& Text) {
+bool IsAscii(std::string_view Text) {
     return std::all_of(Text.begin(), Text.end(),
                        [](char C) { return static_cast<unsigned char>(C) < 0x80; });
 }
@@ -161,7 +162,7 @@ void TPaintModel::ShowPicture(int Index) {
         FSkippedIndex = FPictureIndex;
         FPictureIndex = Shown;
     };
-    const std::string Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     if (!IsEntryInsideFolder(Entry)) {
         PassOver();
         AbortWithText(LanguageMessage(
@@ -198,9 +199,10 @@ int TPaintModel::StartPictureIndex() const {
         return 0;
     const bool RememberedAscii = IsAscii(Remembered);
     for (std::size_t I = 0; I < FCatalog.size(); ++I) {
-        const std::string& Entry = FCatalog[I];
-        if (RememberedAscii && IsAscii(Entry) ? SameTextAscii(Entry, Remembered)
-                                              : SameTextIgnoringCase(Entry, Remembered))
+        const std::string_view Entry = FCatalog[I];
+        if (RememberedAscii && IsAscii(Entry)
+                ? SameTextAscii(Entry, Remembered)
+                : SameTextIgnoringCase(std::string(Entry), Remembered))
             return int(I);
     }
     return 0;
@@ -232,7 +234,7 @@ void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) 
 }
 
 void TPaintModel::HandleMissingPicture() {
-    const std::string Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     FColoringChanged = false;
     FLinesChanged = false;
     FPicture = TVxGraphic();
@@ -245,10 +247,10 @@ void TPaintModel::HandleMissingPicture() {
 }
 
 void TPaintModel::DropMissingPicture() {
-    FCatalog.erase(FCatalog.begin() + FPictureIndex);
+    FCatalog.Erase(std::size_t(FPictureIndex));
     // A read-only catalogue keeps listing the picture: said once, and the child goes on.
     try {
-        VxIni().WriteCatalog(FCatalog);
+        VxIni().WriteCatalog(FCatalog.ToVector());
     } catch (const std::exception& Error) {
         ShowWarning(Error.what());
     }
@@ -266,13 +268,13 @@ bool TPaintModel::HasPicture() const {
 std::optional<TColoringFiles> TPaintModel::ColoringFiles(int Index) const {
     if (Index < 0 || Index >= int(FCatalog.size()))
         return std::nullopt;
-    return ColoringFilesIn(VxIni().SaveFolder(), FCatalog[std::size_t(Index)]);
+    return ColoringFilesIn(VxIni().SaveFolder(), CatalogEntry(Index));
 }
 
 const TKeptColoring* TPaintModel::ColoringInMemory(int Index) const {
     if (Index < 0 || Index >= int(FCatalog.size()))
         return nullptr;
-    const auto Kept = FColoringsInMemory.find(FCatalog[std::size_t(Index)]);
+    const auto Kept = FColoringsInMemory.find(CatalogEntry(Index));
     return Kept == FColoringsInMemory.end() ? nullptr : &Kept->second;
 }
 
@@ -283,7 +285,7 @@ void TPaintModel::LoadKeptColoring() {
     const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex);
     if (!Files)
         return;
-    const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     if (const auto Kept = FColoringsInMemory.find(Entry); Kept != FColoringsInMemory.end()) {
         Painter.LoadBitmap(Kept->second.Lines, true);
         Painter.LoadBitmap(Kept->second.Colors, false);
@@ -352,7 +354,7 @@ void TPaintModel::StoreColoring() {
 }
 
 void TPaintModel::KeepColoringInMemory() {
-    const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     TKeptColoring& Kept = FColoringsInMemory[Entry];
     Kept.Colors = Painter.ColorLayer();
     Kept.Lines = MonoToColor(Painter.LineMask()); // may hold lines kept in a file before
@@ -366,15 +368,19 @@ void TPaintModel::RemoveLeftoverTemporaries() const {
     const std::string SaveFolder = VxIni().SaveFolder();
     std::set<std::string> Folders{SaveFolder};
     std::string_view Previous;
-    for (const std::string& Entry : FCatalog) {
-        const std::size_t Slash = Entry.find_last_of("/\\");
-        if (Slash == std::string::npos) // in the save folder itself
+    for (std::size_t I = 0; I < FCatalog.size(); ++I) {
+        const std::string_view Entry = FCatalog[I];
+        std::size_t Slash = Entry.size();
+        while (Slash > 0 && Entry[Slash - 1] != '/' && Entry[Slash - 1] != '\\')
+            --Slash;
+        if (Slash-- == 0) // in the save folder itself
             continue;
         const std::string_view Folder(Entry.data(), Slash);
         if (Folder == Previous)
             continue;
         Previous = Folder;
-        if (const std::optional<TColoringFiles> Files = ColoringFilesIn(SaveFolder, Entry))
+        if (const std::optional<TColoringFiles> Files =
+                ColoringFilesIn(SaveFolder, std::string(Entry)))
             Folders.insert(ExtractFileDir(Files->ColorFile) + "/");
     }
     for (const std::string& Folder : Folders)
@@ -387,7 +393,7 @@ void TPaintModel::ForgetColoring() {
     if (const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex)) {
         DeleteFileIfExists(Files->ColorFile);
         DeleteFileIfExists(Files->LineFile);
-        FColoringsInMemory.erase(FCatalog[std::size_t(FPictureIndex)]);
+        FColoringsInMemory.erase(CatalogEntry(FPictureIndex));
     }
     FColoringChanged = false;
     FLinesChanged = false;
@@ -396,8 +402,9 @@ void TPaintModel::ForgetColoring() {
 void TPaintModel::DeleteAllColorings() {
     FColoringsInMemory.clear();
     const std::string SaveFolder = VxIni().SaveFolder();
-    for (const std::string& Entry : FCatalog)
-        if (const std::optional<TColoringFiles> Files = ColoringFilesIn(SaveFolder, Entry)) {
+    for (std::size_t I = 0; I < FCatalog.size(); ++I)
+        if (const std::optional<TColoringFiles> Files =
+                ColoringFilesIn(SaveFolder, std::string(FCatalog[I]))) {
             DeleteFileIfExists(Files->ColorFile);
             DeleteFileIfExists(Files->LineFile);
         }
@@ -419,7 +426,7 @@ void TPaintModel::Close() {
     if (FPictureIndex >= 0) {
         // Not being able to remember the picture must not keep the child from stopping.
         try {
-            VxIni().WriteCurrentPicture(FCatalog[std::size_t(FPictureIndex)]);
+            VxIni().WriteCurrentPicture(CatalogEntry(FPictureIndex));
         } catch (const std::exception& Error) {
             ShowWarning(Error.what());
         }

@@ -45,7 +45,7 @@ TPaintModel::TPaintModel(TPaintView& View) : FView(View) {
     FPalettes = std::make_unique<TPaintPalettes>(FPalSize);
     VxIni().LoadPalettes(*FPalettes, true);
 
-    FCatalog = VxIni().ReadCatalog();
+    FCatalog = VxIni().ReadCatalogNames();
     RemoveLeftoverTemporaries();
     Painter.MaxHistory = VxIni().MaxHistory();
 

@@ -100,7 +100,7 @@ TBitmap TPictureChooser::Thumbnail(int Index) {
     if (!Files)
         return TBitmap();
     TThumbnailSource Source;
-    Source.PictureFile = VxIni().CatalogFile(FModel.Catalog()[std::size_t(Index)]);
+    Source.PictureFile = VxIni().CatalogFile(FModel.CatalogEntry(Index));
     if (VxIni().StayColored() != 0) {
         Source.Coloring = *Files;
         Source.InMemory = FModel.ColoringInMemory(Index);

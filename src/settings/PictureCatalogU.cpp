@@ -60,13 +60,15 @@ template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
         Text.remove_prefix(3);
     std::string_view Section;
     bool InSection = false; // keys before the first section belong to none
+    const bool HasReturns = Text.find('\r') != std::string_view::npos;
     std::size_t Start = 0;
     while (Start < Text.size()) {
         std::size_t End = Text.find('\n', Start);
         if (End == std::string_view::npos)
             End = Text.size();
         // A lone '\r' ends a line too.
-        if (const std::size_t Return = Text.substr(Start, End - Start).find('\r');
+        if (const std::size_t Return =
+                HasReturns ? Text.substr(Start, End - Start).find('\r') : std::string_view::npos;
             Return != std::string_view::npos)
             End = Start + Return; // after "\r\n" an empty line follows, and is passed over
         const std::string_view Line = Trim(Text.substr(Start, End - Start));
@@ -90,30 +92,46 @@ template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
     }
 }
 
+// A file's text and where its names lie in it.
 struct TCatalogFile {
-    std::vector<TCatalogEntry> Entries; // section "Catalog", in file order
-    std::vector<std::string> Removed;   // section "Removed"
+    std::vector<std::uint8_t> Text;
+    std::vector<TCatalogSpan> Entries; // section "Catalog", in file order
+    std::vector<TCatalogSpan> Removed; // section "Removed"
+
+    std::string_view Name(const TCatalogSpan& Span) const {
+        return std::string_view(reinterpret_cast<const char*>(Text.data()) + Span.Offset,
+                                Span.Size);
+    }
 };
 
-// Decoded as the settings reader decodes text; plain ASCII, the usual case, is read as it is.
+// Decoded as the settings reader decodes text; plain ASCII, the usual case, is taken as it is.
 TCatalogFile ReadCatalogFile(const std::string& FileName) {
     TCatalogFile File;
-    const std::vector<std::uint8_t> Bytes = CatalogBytes(FileName);
-    std::string_view Text(reinterpret_cast<const char*>(Bytes.data()), Bytes.size());
-    std::string Decoded;
-    if (!std::all_of(Bytes.begin(), Bytes.end(), [](std::uint8_t B) { return B < 0x80; })) {
-        Decoded = DecodeText(std::string(Text));
-        Text = Decoded;
+    File.Text = CatalogBytes(FileName);
+    std::uint8_t High = 0; // no early exit, so the loop runs many bytes at a time
+    for (const std::uint8_t B : File.Text)
+        High |= B;
+    if (High >= 0x80) {
+        const std::string Decoded = DecodeText(std::string(File.Text.begin(), File.Text.end()));
+        File.Text.assign(Decoded.begin(), Decoded.end());
     }
-    File.Entries.reserve(std::size_t(std::count(Text.begin(), Text.end(), '\n')) + 1);
-    ForEachKeyLine(Text, [&](std::string_view Section, std::string_view Key,
-                             const std::string_view* Value) {
-        if (SameTextAscii(Section, CatalogSection))
-            File.Entries.push_back(
-                {std::string(Key), Value && SameTextAscii(CleanValue(*Value), CatalogHiddenMark)});
-        else if (SameTextAscii(Section, RemovedSection))
-            File.Removed.emplace_back(Key);
-    });
+    const std::string_view Text(reinterpret_cast<const char*>(File.Text.data()), File.Text.size());
+    // Generous: pages never written to take no memory.
+    File.Entries.reserve(File.Text.size() / 4);
+    std::string_view Section;
+    std::vector<TCatalogSpan>* Into = nullptr; // the list of the section, null for others
+    ForEachKeyLine(
+        Text, [&](std::string_view InSection, std::string_view Key, const std::string_view* Value) {
+            if (InSection.data() != Section.data() || InSection.size() != Section.size()) {
+                Section = InSection;
+                Into = SameTextAscii(Section, CatalogSection)   ? &File.Entries
+                       : SameTextAscii(Section, RemovedSection) ? &File.Removed
+                                                                : nullptr;
+            }
+            if (Into)
+                Into->push_back({std::uint32_t(Key.data() - Text.data()), std::uint32_t(Key.size()),
+                                 Value && SameTextAscii(CleanValue(*Value), CatalogHiddenMark)});
+        });
     return File;
 }
 
@@ -121,11 +139,17 @@ TCatalogFile ReadCatalogFile(const std::string& FileName) {
 char FoldedChar(char C) {
     return C == '\\' ? '/' : LowerAscii(C);
 }
+// From the length and the letters at both ends, where names of one book differ most; the
+// comparison looks at the rest.
 struct TFoldedHash {
     std::size_t operator()(std::string_view Name) const {
-        std::uint64_t Hash = 14695981039346656037ull;
-        for (const char C : Name)
-            Hash = (Hash ^ static_cast<unsigned char>(FoldedChar(C))) * 1099511628211ull;
+        std::uint64_t Hash = 14695981039346656037ull ^ Name.size();
+        const std::size_t Ends = std::min<std::size_t>(Name.size(), 6);
+        for (std::size_t I = 0; I < Ends; ++I) {
+            Hash = (Hash ^ static_cast<unsigned char>(FoldedChar(Name[I]))) * 1099511628211ull;
+            Hash = (Hash ^ static_cast<unsigned char>(FoldedChar(Name[Name.size() - 1 - I]))) *
+                   1099511628211ull;
+        }
         return std::size_t(Hash);
     }
 };
@@ -152,22 +176,22 @@ std::string TPictureCatalog::WrittenFile() const {
 }
 
 // The shipped book is short, the user's may be long: only the shipped names are gathered to
-// be looked up.
-std::vector<TCatalogEntry> TPictureCatalog::Read() const {
+// be looked up, and the names stay in the files' text.
+TCatalogNames TPictureCatalog::ReadBook() const {
     TCatalogFile Shipped = ReadCatalogFile(FShippedFile);
-    if (FUserFolder.empty() || !FileExists(WrittenFile()))
-        return std::move(Shipped.Entries);
+    TCatalogNames Book;
+    if (FUserFolder.empty() || !FileExists(WrittenFile())) {
+        Book.FText = std::move(Shipped.Text);
+        Book.FSpans = std::move(Shipped.Entries);
+        return Book;
+    }
     TCatalogFile User = ReadCatalogFile(WrittenFile());
-    const TFoldedSet Offered = [&] {
-        TFoldedSet Names;
-        for (const TCatalogEntry& Entry : Shipped.Entries)
-            Names.insert(Entry.Name);
-        return Names;
-    }();
+    TFoldedSet Offered;
     std::vector<bool> OfferedLength; // most of a long book is told apart by length alone
-    for (const std::string_view Name : Offered) {
-        OfferedLength.resize(std::max(OfferedLength.size(), Name.size() + 1));
-        OfferedLength[Name.size()] = true;
+    for (const TCatalogSpan& Span : Shipped.Entries) {
+        Offered.insert(Shipped.Name(Span));
+        OfferedLength.resize(std::max(OfferedLength.size(), std::size_t(Span.Size) + 1));
+        OfferedLength[Span.Size] = true;
     }
     TFoldedSet Named;
     auto Name = [&](std::string_view Entry) {
@@ -176,25 +200,58 @@ std::vector<TCatalogEntry> TPictureCatalog::Read() const {
         if (const auto Found = Offered.find(Entry); Found != Offered.end())
             Named.insert(*Found);
     };
-    for (const TCatalogEntry& Entry : User.Entries)
-        Name(Entry.Name);
-    for (const std::string& Removed : User.Removed)
-        Name(Removed);
-    std::vector<TCatalogEntry> Merged = std::move(User.Entries);
-    for (TCatalogEntry& Entry : Shipped.Entries)
-        if (Named.insert(Entry.Name).second)
-            Merged.push_back(std::move(Entry));
-    return Merged;
+    for (const TCatalogSpan& Span : User.Entries)
+        Name(User.Name(Span));
+    for (const TCatalogSpan& Span : User.Removed)
+        Name(User.Name(Span));
+    for (const TCatalogSpan& Span : Shipped.Entries)
+        if (Named.insert(Shipped.Name(Span)).second)
+            User.Entries.push_back(
+                {Span.Offset | TCatalogNames::InShippedText, Span.Size, Span.Hidden});
+    Book.FText = std::move(User.Text);
+    Book.FShippedText = std::move(Shipped.Text);
+    Book.FSpans = std::move(User.Entries);
+    return Book;
+}
+
+std::vector<TCatalogEntry> TPictureCatalog::Read() const {
+    const TCatalogNames Book = ReadBook();
+    std::vector<TCatalogEntry> Entries;
+    Entries.reserve(Book.size());
+    for (std::size_t I = 0; I < Book.FSpans.size(); ++I)
+        Entries.push_back({std::string(Book[I]), Book.FSpans[I].Hidden});
+    return Entries;
+}
+
+TCatalogNames TPictureCatalog::ShownNameList() const {
+    TCatalogNames Book = ReadBook();
+    std::erase_if(Book.FSpans, [](const TCatalogSpan& Span) { return Span.Hidden; });
+    return Book;
 }
 
 std::vector<std::string> TPictureCatalog::ShownNames() const {
-    std::vector<TCatalogEntry> Entries = Read();
+    return ShownNameList().ToVector();
+}
+
+// --- TCatalogNames ---
+
+TCatalogNames::TCatalogNames(const std::vector<std::string>& Names) {
+    for (const std::string& Name : Names) {
+        FSpans.push_back({std::uint32_t(FText.size()), std::uint32_t(Name.size()), false});
+        FText.insert(FText.end(), Name.begin(), Name.end());
+    }
+}
+
+std::vector<std::string> TCatalogNames::ToVector() const {
     std::vector<std::string> Names;
-    Names.reserve(Entries.size());
-    for (TCatalogEntry& Entry : Entries)
-        if (!Entry.Hidden)
-            Names.push_back(std::move(Entry.Name));
+    Names.reserve(size());
+    for (std::size_t I = 0; I < size(); ++I)
+        Names.emplace_back((*this)[I]);
     return Names;
+}
+
+void TCatalogNames::Erase(std::size_t Index) {
+    FSpans.erase(FSpans.begin() + std::ptrdiff_t(Index));
 }
 
 bool TPictureCatalog::IsShipped(const std::string& Name) const {
