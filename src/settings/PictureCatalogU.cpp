@@ -6,8 +6,10 @@
 #include "files/IniFileU.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <string_view>
 #include <unordered_set>
@@ -104,14 +106,25 @@ struct TCatalogFile {
     }
 };
 
+// Eight bytes at a time: a long catalogue is read at every start.
+bool IsAscii(const std::vector<std::uint8_t>& Bytes) {
+    std::uint64_t High = 0;
+    std::size_t I = 0;
+    for (; I + 8 <= Bytes.size(); I += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, Bytes.data() + I, 8);
+        High |= Word;
+    }
+    for (; I < Bytes.size(); ++I)
+        High |= Bytes[I];
+    return (High & 0x8080808080808080ull) == 0;
+}
+
 // Decoded as the settings reader decodes text; plain ASCII, the usual case, is taken as it is.
 TCatalogFile ReadCatalogFile(const std::string& FileName) {
     TCatalogFile File;
     File.Text = CatalogBytes(FileName);
-    std::uint8_t High = 0; // no early exit, so the loop runs many bytes at a time
-    for (const std::uint8_t B : File.Text)
-        High |= B;
-    if (High >= 0x80) {
+    if (!IsAscii(File.Text)) {
         const std::string Decoded = DecodeText(std::string(File.Text.begin(), File.Text.end()));
         File.Text.assign(Decoded.begin(), Decoded.end());
     }
@@ -162,6 +175,15 @@ struct TFoldedEqual {
 };
 using TFoldedSet = std::unordered_set<std::string_view, TFoldedHash, TFoldedEqual>;
 
+// Sixteen bits of a folded name: its length, its first letter and the last one of its stem.
+std::size_t Sketch(std::string_view Name) {
+    if (Name.size() < 5)
+        return Name.size();
+    const auto First = static_cast<unsigned char>(FoldedChar(Name.front()));
+    const auto Last = static_cast<unsigned char>(FoldedChar(Name[Name.size() - 5]));
+    return (Name.size() * 131 + First * 31 + Last) & 0xFFFF;
+}
+
 } // namespace
 
 TPictureCatalog::TPictureCatalog(std::string ShippedFile, std::string UserFolder)
@@ -187,15 +209,14 @@ TCatalogNames TPictureCatalog::ReadBook() const {
     }
     TCatalogFile User = ReadCatalogFile(WrittenFile());
     TFoldedSet Offered;
-    std::vector<bool> OfferedLength; // most of a long book is told apart by length alone
+    std::bitset<1 << 16> MayBeOffered; // most of a long book is told apart without a look-up
     for (const TCatalogSpan& Span : Shipped.Entries) {
         Offered.insert(Shipped.Name(Span));
-        OfferedLength.resize(std::max(OfferedLength.size(), std::size_t(Span.Size) + 1));
-        OfferedLength[Span.Size] = true;
+        MayBeOffered.set(Sketch(Shipped.Name(Span)));
     }
     TFoldedSet Named;
     auto Name = [&](std::string_view Entry) {
-        if (Entry.size() >= OfferedLength.size() || !OfferedLength[Entry.size()])
+        if (!MayBeOffered.test(Sketch(Entry)))
             return;
         if (const auto Found = Offered.find(Entry); Found != Offered.end())
             Named.insert(*Found);
