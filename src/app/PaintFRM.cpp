@@ -278,7 +278,7 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
 }
 
 void TfrmPaint::OpenChooser() {
-    if (Model.Catalog().empty())
+    if (Model.CatalogSize() == 0)
         return;
     HideHint();
     TfrmChooser Chooser(*this);

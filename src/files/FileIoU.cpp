@@ -255,6 +255,11 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName, std::size_t
         throw std::runtime_error("File \"" + Resolved + "\" is too large");
     }
     std::vector<std::uint8_t> Bytes;
+    // Taken at once for a file of known size, within the cap (a long catalogue is read at
+    // every start).
+    if (struct stat Info{}; ::fstat(Fd, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size > 0)
+        Bytes.reserve(
+            std::min(std::size_t(Info.st_size), std::min(MaxBytes, std::size_t(1) << 30)));
     std::array<std::uint8_t, 65536> Chunk;
     for (;;) {
         const ssize_t N = ::read(Fd, Chunk.data(), Chunk.size());

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -249,12 +250,10 @@ bool TIniText::EraseSection(std::string_view Section) {
 
 void TIniText::WriteSectionKeys(std::string_view Section, const std::vector<std::string>& Keys) {
     std::vector<TIniLine> Block{MakeSectionLine(Section)};
+    std::unordered_set<std::string> Seen; // lower case: a catalogue may be long
     for (const std::string& Key : Keys) {
         CheckWritable(Section, Key, "");
-        bool Seen = false;
-        for (std::size_t I = 1; I < Block.size() && !Seen; ++I)
-            Seen = SameText(Block[I].Name, Trim(Key));
-        if (!Seen)
+        if (Seen.insert(LowerAscii(std::string(Trim(Key)))).second)
             Block.push_back(MakeKeyLine(Trim(Key), ""));
     }
 

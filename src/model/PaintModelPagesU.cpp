@@ -136,6 +136,11 @@ bool WriteKeptFiles(const TColoringFiles& Files, const TKeptColoring& Held) {
     }
 }
 
+bool IsAscii(std::string_view Text) {
+    return std::all_of(Text.begin(), Text.end(),
+                       [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+}
+
 void DeleteFileIfExists(const std::string& FileName) {
     if (!FileExists(FileName))
         return;
@@ -180,7 +185,7 @@ void TPaintModel::ShowPicture(int Index) {
         FSkippedIndex = FPictureIndex;
         FPictureIndex = Shown;
     };
-    const std::string Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     if (!IsEntryInsideFolder(Entry)) {
         PassOver();
         AbortWithText(LanguageMessage(
@@ -222,9 +227,14 @@ int TPaintModel::StartPictureIndex() const {
     const std::string Remembered = FSettings.ReadCurrentPicture();
     if (Remembered.empty())
         return 0;
-    for (std::size_t I = 0; I < FCatalog.size(); ++I)
-        if (SameTextIgnoringCase(FCatalog[I], Remembered))
+    const bool RememberedAscii = IsAscii(Remembered);
+    for (std::size_t I = 0; I < FCatalog.size(); ++I) {
+        const std::string_view Entry = FCatalog[I];
+        if (RememberedAscii && IsAscii(Entry)
+                ? SameTextAscii(Entry, Remembered)
+                : SameTextIgnoringCase(std::string(Entry), Remembered))
             return int(I);
+    }
     return 0;
 }
 
@@ -254,7 +264,7 @@ void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) 
 }
 
 void TPaintModel::HandleMissingPicture() {
-    const std::string Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     FColoringChanged = false;
     FLinesChanged = false;
     FPicture = TVxGraphic();
@@ -267,10 +277,10 @@ void TPaintModel::HandleMissingPicture() {
 }
 
 void TPaintModel::DropMissingPicture() {
-    FCatalog.erase(FCatalog.begin() + FPictureIndex);
+    FCatalog.Erase(std::size_t(FPictureIndex));
     // A read-only catalogue keeps listing the picture: said once, and the child goes on.
     try {
-        FSettings.WriteCatalog(FCatalog);
+        FSettings.WriteCatalog(FCatalog.ToVector());
     } catch (const std::exception& Error) {
         ShowWarning(Error.what());
     }
@@ -288,13 +298,13 @@ bool TPaintModel::HasPicture() const {
 std::optional<TColoringFiles> TPaintModel::ColoringFiles(int Index) const {
     if (Index < 0 || Index >= int(FCatalog.size()))
         return std::nullopt;
-    return KeptFilesOf(FSettings.SaveFolder(), FCatalog[std::size_t(Index)]);
+    return KeptFilesOf(FSettings.SaveFolder(), CatalogEntry(Index));
 }
 
 const TKeptColoring* TPaintModel::ColoringInMemory(int Index) const {
     if (Index < 0 || Index >= int(FCatalog.size()))
         return nullptr;
-    const auto Kept = FColoringsInMemory.find(FCatalog[std::size_t(Index)]);
+    const auto Kept = FColoringsInMemory.find(CatalogEntry(Index));
     return Kept == FColoringsInMemory.end() ? nullptr : &Kept->second;
 }
 
@@ -305,7 +315,7 @@ void TPaintModel::LoadKeptColoring() {
     const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex);
     if (!Files)
         return;
-    const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     if (const auto Kept = FColoringsInMemory.find(Entry); Kept != FColoringsInMemory.end()) {
         Painter.LoadBitmap(Kept->second.Lines(), true);
         Painter.LoadBitmap(Kept->second.Colors(), false);
@@ -369,7 +379,7 @@ void TPaintModel::StoreColoring() {
 }
 
 void TPaintModel::StoreShownColoring(const TColoringFiles& Files) {
-    const auto Held = FColoringsInMemory.find(FCatalog[std::size_t(FPictureIndex)]);
+    const auto Held = FColoringsInMemory.find(CatalogEntry(FPictureIndex));
     // Lines held from an earlier showing are on the canvas now, and not yet in their file.
     const bool LinesChanged =
         FLinesChanged || (Held != FColoringsInMemory.end() && Held->second.LinesChanged);
@@ -393,7 +403,7 @@ void TPaintModel::StoreShownColoring(const TColoringFiles& Files) {
 }
 
 void TPaintModel::HoldColoring(bool LinesChanged) {
-    const std::string& Entry = FCatalog[std::size_t(FPictureIndex)];
+    const std::string Entry = CatalogEntry(FPictureIndex);
     TKeptColoring& Held = FColoringsInMemory[Entry];
     Held.ColorFile = GifBytes(Painter.ColorLayer());
     Held.LineFile = GifBytes(MonoToColor(Painter.LineMask())); // may hold lines of a file
@@ -458,22 +468,26 @@ void TPaintModel::ReportColoringsNotKept() {
 }
 
 // A crash while a colouring or a picture was written leaves its temporary beside it; ours are
-// cleared away before anything new is written there. The catalogue's subfolders are found
-// from the entries' names alone: nothing is read per entry.
+// cleared away before anything new is written there.
+// The settings are read once and each folder is looked at once: the catalogue may be long,
+// and its neighbours mostly share a folder.
 void TPaintModel::RemoveLeftoverTemporaries() const {
     const std::string SaveFolder = FSettings.SaveFolder();
     std::set<std::string> Folders{SaveFolder};
     std::string_view Previous;
-    for (const std::string& Entry : FCatalog) {
-        const std::size_t Slash = Entry.find_last_of("/\\");
-        if (Slash == std::string::npos)
+    for (std::size_t I = 0; I < FCatalog.size(); ++I) {
+        const std::string_view Entry = FCatalog[I];
+        std::size_t Slash = Entry.size();
+        while (Slash > 0 && Entry[Slash - 1] != '/' && Entry[Slash - 1] != '\\')
+            --Slash;
+        if (Slash-- == 0) // in the save folder itself
             continue;
         const std::string_view Folder(Entry.data(), Slash);
-        if (Folder == Previous) // neighbours mostly share their folder
+        if (Folder == Previous)
             continue;
         Previous = Folder;
-        if (const std::string Below(Folder); IsEntryInsideFolder(Below))
-            Folders.insert(SaveFolder + NativePath(Below));
+        if (const std::optional<TColoringFiles> Files = KeptFilesOf(SaveFolder, std::string(Entry)))
+            Folders.insert(ExtractFileDir(Files->ColorFile) + "/");
     }
     for (const std::string& Folder : Folders)
         RemoveStaleTemporaries(Folder, {SaveExtensions.begin(), SaveExtensions.end()});
@@ -485,7 +499,7 @@ void TPaintModel::ForgetColoring() {
     if (const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex)) {
         DeleteFileIfExists(Files->ColorFile);
         DeleteFileIfExists(Files->LineFile);
-        FColoringsInMemory.erase(FCatalog[std::size_t(FPictureIndex)]);
+        FColoringsInMemory.erase(CatalogEntry(FPictureIndex));
     }
     FColoringChanged = false;
     FLinesChanged = false;
@@ -493,8 +507,10 @@ void TPaintModel::ForgetColoring() {
 
 void TPaintModel::DeleteAllColorings() {
     FColoringsInMemory.clear();
-    for (int I = 0; I < int(FCatalog.size()); ++I)
-        if (const std::optional<TColoringFiles> Files = ColoringFiles(I)) {
+    const std::string SaveFolder = FSettings.SaveFolder();
+    for (std::size_t I = 0; I < FCatalog.size(); ++I)
+        if (const std::optional<TColoringFiles> Files =
+                KeptFilesOf(SaveFolder, std::string(FCatalog[I]))) {
             DeleteFileIfExists(Files->ColorFile);
             DeleteFileIfExists(Files->LineFile);
         }
@@ -518,7 +534,7 @@ void TPaintModel::Close() {
     if (FPictureIndex >= 0) {
         // Not being able to remember the picture must not keep the child from stopping.
         try {
-            FSettings.WriteCurrentPicture(FCatalog[std::size_t(FPictureIndex)]);
+            FSettings.WriteCurrentPicture(CatalogEntry(FPictureIndex));
         } catch (const std::exception& Error) {
             ShowWarning(Error.what());
         }

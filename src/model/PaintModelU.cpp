@@ -43,7 +43,7 @@ TPaintModel::TPaintModel(TPaintView& View, TVxIni Settings)
     FPalettes = std::make_unique<TPaintPalettes>(FPalSize);
     FSettings.LoadPalettes(*FPalettes, true);
 
-    FCatalog = FSettings.ReadCatalog();
+    FCatalog = FSettings.ReadCatalogNames();
     RemoveLeftoverTemporaries();
     Painter.MaxHistory = FSettings.MaxHistory();
 

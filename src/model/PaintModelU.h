@@ -9,6 +9,7 @@
 #include "painting/PainterU.h"
 #include "painting/ToolTableU.h"
 #include "palettes/PaletteU.h"
+#include "settings/PictureCatalogU.h"
 #include "settings/VxCommonU.h"
 
 #include <array>
@@ -121,7 +122,10 @@ public:
     void ShowPicture(int Index);
     void StepPicture(int Delta);
     int StartPictureIndex() const;
-    const std::vector<std::string>& Catalog() const { return FCatalog; }
+    // The pictures' catalogue names; a copy of them all, for whoever needs the list whole.
+    std::vector<std::string> Catalog() const { return FCatalog.ToVector(); }
+    int CatalogSize() const { return int(FCatalog.size()); }
+    std::string CatalogEntry(int Index) const { return std::string(FCatalog[std::size_t(Index)]); }
     int PictureIndex() const { return FPictureIndex; }
     const TVxGraphic& Picture() const { return FPicture; }
     // Its title and description in the screens' language.
@@ -184,7 +188,7 @@ private:
 
     TPaintView& FView;
     TVxIni FSettings;
-    std::vector<std::string> FCatalog;
+    TCatalogNames FCatalog; // read at every start, however long the book
     std::unique_ptr<TPaintPalettes> FPalettes;
     TVxGraphic FPicture;
     std::string FPictureTitle;

@@ -98,7 +98,7 @@ TBitmap TPictureChooser::Thumbnail(int Index) {
     if (!Files)
         return TBitmap();
     TThumbnailSource Source;
-    Source.PictureFile = FModel.Settings().CatalogFile(FModel.Catalog()[std::size_t(Index)]);
+    Source.PictureFile = FModel.Settings().CatalogFile(FModel.CatalogEntry(Index));
     if (FModel.Settings().StayColored() != 0) {
         Source.Coloring = *Files;
         Source.InMemory = FModel.ColoringInMemory(Index);

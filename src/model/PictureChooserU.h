@@ -66,7 +66,7 @@ public:
 
 private:
     void Choose(int Index);
-    int Count() const { return int(FModel.Catalog().size()); }
+    int Count() const { return FModel.CatalogSize(); }
 
     TPaintModel& FModel;
     TChooserView& FView;

@@ -18,12 +18,17 @@ TParentCatalog::TParentCatalog(TPictureCatalog Catalog,
 
 void TParentCatalog::Reload() {
     FPictures.clear();
+    for (TCatalogEntry& Entry : FCatalog.Read())
+        FPictures.push_back({std::move(Entry.Name), Entry.Hidden});
+}
+
+std::string TParentCatalog::FileOf(int Index) const {
+    return FFileOf(At(Index).Name);
+}
+
+bool TParentCatalog::IsOwn(int Index) const {
     const std::string Own = FCatalog.OwnPictureFolder();
-    for (const TCatalogEntry& Entry : FCatalog.Read()) {
-        TParentPicture Picture{Entry.Name, FFileOf(Entry.Name), Entry.Hidden, false};
-        Picture.Own = !Own.empty() && Picture.FileName.rfind(Own, 0) == 0;
-        FPictures.push_back(std::move(Picture));
-    }
+    return !Own.empty() && FileOf(Index).rfind(Own, 0) == 0;
 }
 
 const TParentPicture& TParentCatalog::At(int Index) const {
@@ -63,15 +68,15 @@ void TParentCatalog::SetHidden(int Index, bool Hidden) {
 }
 
 void TParentCatalog::Remove(int Index) {
-    const TParentPicture Removed = At(Index);
+    const bool Own = IsOwn(Index);
+    const std::string FileName = FileOf(Index);
     FPictures.erase(FPictures.begin() + Index);
     Store(); // the book first: a file left behind is harmless, a listed missing one is not
-    if (Removed.Own) {
+    if (Own) {
         std::error_code Error;
-        std::filesystem::remove(Removed.FileName, Error);
+        std::filesystem::remove(FileName, Error);
         if (Error)
-            throw std::runtime_error("Cannot delete \"" + Removed.FileName +
-                                     "\": " + Error.message());
+            throw std::runtime_error("Cannot delete \"" + FileName + "\": " + Error.message());
     }
 }
 
@@ -114,7 +119,7 @@ int TParentCatalog::Add(const TPictureTexts& Texts, const TBitmap& Image) {
     const std::string Name = NewName(Texts.Title);
     ForceDirectories(Folder);
     WritePictureFile(Folder + Name, Texts, Image);
-    FPictures.push_back({Name, Folder + Name, false, true});
+    FPictures.push_back({Name, false});
     try {
         Store();
     } catch (...) {
@@ -129,5 +134,5 @@ int TParentCatalog::Add(const TPictureTexts& Texts, const TBitmap& Image) {
 }
 
 void TParentCatalog::Export(int Index, const std::string& FileName) const {
-    WriteFileAtomic(FileName, ReadWholeFile(At(Index).FileName));
+    WriteFileAtomic(FileName, ReadWholeFile(FileOf(Index)));
 }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+// Reading the book looks at no picture file: it may name a hundred thousand of them. Where
+// a picture's file is, is asked for one picture at a time (FileOf, IsOwn).
 struct TParentPicture {
-    std::string Name;     // the catalogue entry
-    std::string FileName; // full path; the file may be missing
-    bool Hidden = false;  // not shown to the child
-    bool Own = false;     // added by the parent; its file goes when it is removed
+    std::string Name;    // the catalogue entry
+    bool Hidden = false; // not shown to the child
 };
 
 class TParentCatalog {
@@ -25,6 +25,10 @@ public:
     // Reads the catalogue again.
     void Reload();
     const std::vector<TParentPicture>& Pictures() const { return FPictures; }
+    // The picture file at Index, full path; the file may be missing.
+    std::string FileOf(int Index) const;
+    // Added by the parent: its file goes when it is removed.
+    bool IsOwn(int Index) const;
 
     // Each edit below throws std::runtime_error when it cannot be stored; the catalogue
     // read afterwards is the one stored.

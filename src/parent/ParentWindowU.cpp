@@ -3,6 +3,7 @@
 #include "parent/ParentWindowU.h"
 
 #include "files/AppUtilsU.h"
+#include "model/ThumbnailsU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
@@ -23,8 +24,10 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     FPages = new QTabWidget;
     FSettingsPage = new TSettingsPage(Settings);
     FPages->addTab(FSettingsPage, ParentText("TabSettings"));
-    FPicturesPage = new TPicturesPage(std::make_unique<TParentCatalog>(
-        VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }));
+    FPicturesPage = new TPicturesPage(
+        std::make_unique<TParentCatalog>(
+            VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }),
+        DefaultThumbnailFolder());
     FPages->addTab(FPicturesPage, ParentText("TabPictures"));
     FWorkPage = new TWorkPage(VxIni().SaveFolder());
     FPages->addTab(FWorkPage, ParentText("TabWork"));

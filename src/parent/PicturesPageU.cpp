@@ -3,22 +3,21 @@
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
-#include "files/VxGraphicU.h"
 #include "parent/AddPictureDialogU.h"
 #include "parent/ParentTextsU.h"
-#include "platform/QtConvertU.h"
-#include "theme/ThemeSettingsU.h"
+#include "parent/PictureListModelU.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
-#include <QPainter>
+#include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -29,37 +28,17 @@ QString Q(const std::string& Text) {
     return QString::fromStdString(Text);
 }
 
-// The picture as the child sees it, or an empty frame when its file cannot be read; a
-// hidden picture is shown faded.
-QPixmap Thumbnail(const TParentPicture& Picture, QString& Title) {
-    QPixmap Shown(ThumbnailSize, ThumbnailSize);
-    Shown.fill(Qt::transparent);
-    try {
-        TVxGraphic Loaded;
-        Loaded.LoadFromFile(Picture.FileName);
-        // In the language of the screens, as the paint screen shows it.
-        Title = Q(ThemeSettings ? ThemeSettings->PictureTitle(Picture.Name, Loaded.Title())
-                                : Loaded.Title());
-        const QImage Image = ToQImage(Loaded.Image().Pixels)
-                                 .scaled(ThumbnailSize, ThumbnailSize, Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation);
-        QPainter Painter(&Shown);
-        if (Picture.Hidden)
-            Painter.setOpacity(0.35);
-        Painter.drawImage((ThumbnailSize - Image.width()) / 2, (ThumbnailSize - Image.height()) / 2,
-                          Image);
-    } catch (...) {
-        // A picture that cannot be read is still listed, to be removed.
-    }
-    return Shown;
-}
-
 } // namespace
 
-TPicturesPage::TPicturesPage(std::unique_ptr<TParentCatalog> Catalog, QWidget* Parent)
+TPicturesPage::TPicturesPage(std::unique_ptr<TParentCatalog> Catalog,
+                             const std::string& ThumbnailFolder, QWidget* Parent)
     : QWidget(Parent), FCatalog(std::move(Catalog)) {
-    FList = new QListWidget;
+    FModel = new TPictureListModel(*FCatalog, ThumbnailFolder, ThumbnailSize, this);
+    FList = new QListView;
     FList->setObjectName(QStringLiteral("PictureList"));
+    FList->setModel(FModel);
+    // The list lays out a hundred thousand pictures without asking each one for its size.
+    FList->setUniformItemSizes(true);
     FList->setViewMode(QListView::IconMode);
     FList->setIconSize(QSize(ThumbnailSize, ThumbnailSize));
     FList->setGridSize(QSize(ThumbnailSize + 32, ThumbnailSize + 44));
@@ -67,7 +46,13 @@ TPicturesPage::TPicturesPage(std::unique_ptr<TParentCatalog> Catalog, QWidget* P
     FList->setMovement(QListView::Static);
     FList->setWordWrap(true);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(FList, &QListWidget::itemSelectionChanged, this, &TPicturesPage::ShowButtons);
+    connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TPicturesPage::ShowButtons);
+    FMaking = new QLabel(ParentText("PicturesMaking"));
+    FProgress = new QProgressBar;
+    FProgress->setObjectName(QStringLiteral("ThumbnailProgress"));
+    FProgress->setFormat(QStringLiteral("%v / %m"));
+    connect(FModel, &TPictureListModel::Progress, this, &TPicturesPage::ShowProgress);
 
     auto* Add = new QPushButton(ParentText("PicturesAdd"));
     Add->setObjectName(QStringLiteral("Add"));
@@ -99,11 +84,16 @@ TPicturesPage::TPicturesPage(std::unique_ptr<TParentCatalog> Catalog, QWidget* P
     Buttons->addStretch(1);
     for (QPushButton* Button : {FEarlier, FLater, FHide, FRemove, FExport})
         Buttons->addWidget(Button);
+    auto* Making = new QHBoxLayout;
+    Making->addWidget(FMaking);
+    Making->addWidget(FProgress, 1);
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(Help);
     Layout->addWidget(FList, 1);
+    Layout->addLayout(Making);
     Layout->addLayout(Buttons);
-    Refresh();
+    ShowProgress(FModel->DoneCount(), FModel->rowCount());
+    ShowButtons();
 }
 
 TPicturesPage::~TPicturesPage() = default;
@@ -111,38 +101,37 @@ TPicturesPage::~TPicturesPage() = default;
 void TPicturesPage::Refresh() {
     const int Selected = SelectedIndex();
     FCatalog->Reload();
-    FList->clear();
-    const std::vector<TParentPicture>& Pictures = FCatalog->Pictures();
-    for (std::size_t I = 0; I < Pictures.size(); ++I) {
-        const TParentPicture& Picture = Pictures[I];
-        QString Title = Q(ChangeFileExt(Picture.Name, ""));
-        const QPixmap Shown = Thumbnail(Picture, Title);
-        auto* Item = new QListWidgetItem(
-            QIcon(Shown), Picture.Hidden ? ParentText("PicturesHidden", Title) : Title);
-        Item->setToolTip(Q(Picture.FileName));
-        FList->addItem(Item);
-    }
+    FModel->CatalogChanged();
     Select(Selected);
     ShowButtons();
 }
 
 int TPicturesPage::SelectedIndex() const {
-    const QList<QListWidgetItem*> Chosen = FList->selectedItems();
-    return Chosen.isEmpty() ? -1 : FList->row(Chosen.front());
+    const QModelIndexList Chosen = FList->selectionModel()->selectedIndexes();
+    return Chosen.isEmpty() ? -1 : Chosen.front().row();
 }
 
 void TPicturesPage::Select(int Index) {
-    if (Index < 0 || Index >= FList->count())
+    if (Index < 0 || Index >= FModel->rowCount())
         return;
-    FList->setCurrentRow(Index);
-    FList->scrollToItem(FList->item(Index));
+    const QModelIndex Item = FModel->index(Index);
+    FList->setCurrentIndex(Item);
+    FList->scrollTo(Item);
+}
+
+// Shown while small pictures are still being made in the background.
+void TPicturesPage::ShowProgress(int Done, int Count) {
+    FProgress->setRange(0, std::max(1, Count));
+    FProgress->setValue(Done);
+    FMaking->setVisible(Done < Count);
+    FProgress->setVisible(Done < Count);
 }
 
 void TPicturesPage::ShowButtons() {
     const int Index = SelectedIndex();
     const bool Any = Index >= 0;
     FEarlier->setEnabled(Any && Index > 0);
-    FLater->setEnabled(Any && Index + 1 < FList->count());
+    FLater->setEnabled(Any && Index + 1 < FModel->rowCount());
     for (QPushButton* Button : {FHide, FRemove, FExport})
         Button->setEnabled(Any);
     const bool Hidden = Any && FCatalog->Pictures()[std::size_t(Index)].Hidden;
@@ -157,7 +146,7 @@ void TPicturesPage::Change(const std::function<void()>& Edit, int SelectAfter) {
     }
     FList->clearSelection();
     Refresh();
-    Select(std::min(SelectAfter, FList->count() - 1));
+    Select(std::min(SelectAfter, FModel->rowCount() - 1));
 }
 
 void TPicturesPage::AddPicture() {
@@ -190,10 +179,9 @@ void TPicturesPage::RemoveSelected() {
     const int Index = SelectedIndex();
     if (Index < 0)
         return;
-    const TParentPicture& Picture = FCatalog->Pictures()[std::size_t(Index)];
     const QString Question =
-        ParentText(Picture.Own ? "PicturesRemoveOwnQuestion" : "PicturesRemoveQuestion",
-                   FList->item(Index)->text());
+        ParentText(FCatalog->IsOwn(Index) ? "PicturesRemoveOwnQuestion" : "PicturesRemoveQuestion",
+                   FModel->index(Index).data().toString());
     if (!ConfirmYesNo(Question.toStdString()))
         return;
     Change([&] { FCatalog->Remove(Index); }, Index);

@@ -8,20 +8,27 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
-class QListWidget;
+class QLabel;
+class QListView;
+class QProgressBar;
 class QPushButton;
 class TAddPictureDialog;
+class TPictureListModel;
 
 class TPicturesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TPicturesPage(std::unique_ptr<TParentCatalog> Catalog, QWidget* Parent = nullptr);
+    // The small pictures are kept below ThumbnailFolder (empty: made whenever shown).
+    TPicturesPage(std::unique_ptr<TParentCatalog> Catalog, const std::string& ThumbnailFolder,
+                  QWidget* Parent = nullptr);
     ~TPicturesPage() override;
 
     // Reads the catalogue again and keeps the selection on the same picture.
     void Refresh();
     const TParentCatalog& Catalog() const { return *FCatalog; }
+    const TPictureListModel& ListModel() const { return *FModel; }
     // The selected picture's place in the book, -1 for none.
     int SelectedIndex() const;
     void Select(int Index);
@@ -41,9 +48,13 @@ private:
     // Runs Edit on the catalogue, saying what went wrong, then shows the stored book.
     void Change(const std::function<void()>& Edit, int SelectAfter);
     void ShowButtons();
+    void ShowProgress(int Done, int Count);
 
     std::unique_ptr<TParentCatalog> FCatalog;
-    QListWidget* FList = nullptr;
+    TPictureListModel* FModel = nullptr;
+    QListView* FList = nullptr;
+    QLabel* FMaking = nullptr;
+    QProgressBar* FProgress = nullptr;
     QPushButton *FEarlier = nullptr, *FLater = nullptr, *FHide = nullptr, *FRemove = nullptr,
                 *FExport = nullptr;
 };

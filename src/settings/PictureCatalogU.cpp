@@ -6,8 +6,13 @@
 #include "files/IniFileU.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -20,15 +25,163 @@ std::string Folded(const std::string& Name) {
     return LowerAscii(NativePath(Name));
 }
 
-bool IsHiddenValue(const std::optional<std::string>& Value) {
-    return Value && Folded(*Value) == Folded(CatalogHiddenMark);
+std::string_view Trim(std::string_view S) {
+    while (!S.empty() && (S.front() == ' ' || S.front() == '\t'))
+        S.remove_prefix(1);
+    while (!S.empty() && (S.back() == ' ' || S.back() == '\t'))
+        S.remove_suffix(1);
+    return S;
 }
 
-std::vector<TCatalogEntry> EntriesOf(const TIniText& Text) {
-    std::vector<TCatalogEntry> Entries;
-    for (const std::string& Name : Text.ReadWholeSection(CatalogSection))
-        Entries.push_back({Name, IsHiddenValue(Text.Find(CatalogSection, Name))});
-    return Entries;
+// A value as the settings reader gives it: trimmed, one pair of quotes taken off.
+std::string_view CleanValue(std::string_view V) {
+    V = Trim(V);
+    if (V.size() >= 2 && (V.front() == '"' || V.front() == '\'') && V.back() == V.front())
+        V = V.substr(1, V.size() - 2);
+    return V;
+}
+
+// A catalogue file's bytes; empty when it is missing, unreadable or too large to be a
+// settings file.
+std::vector<std::uint8_t> CatalogBytes(const std::string& FileName) {
+    const std::string Path = ResolvePath(FileName);
+    if (!FileExists(Path))
+        return {};
+    try {
+        return ReadWholeFile(Path, IniMaxFileBytes);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// Visit(Section, Key, Value) for each key line, by the settings reader's rules for lines, in
+// one pass and without keeping the lines: a parent's book may name a hundred thousand
+// pictures. Value is null for a key line without '='.
+template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+        Text.remove_prefix(3);
+    std::string_view Section;
+    bool InSection = false; // keys before the first section belong to none
+    const bool HasReturns = Text.find('\r') != std::string_view::npos;
+    std::size_t Start = 0;
+    while (Start < Text.size()) {
+        std::size_t End = Text.find('\n', Start);
+        if (End == std::string_view::npos)
+            End = Text.size();
+        // A lone '\r' ends a line too.
+        if (const std::size_t Return =
+                HasReturns ? Text.substr(Start, End - Start).find('\r') : std::string_view::npos;
+            Return != std::string_view::npos)
+            End = Start + Return; // after "\r\n" an empty line follows, and is passed over
+        const std::string_view Line = Trim(Text.substr(Start, End - Start));
+        Start = End + 1;
+        if (Line.empty() || Line.front() == ';')
+            continue;
+        if (Line.front() == '[') {
+            if (const std::size_t Close = Line.find(']'); Close != std::string_view::npos) {
+                Section = Trim(Line.substr(1, Close - 1));
+                InSection = true;
+            }
+            continue;
+        }
+        const std::size_t Eq = Line.find('=');
+        const std::string_view Key = Trim(Line.substr(0, Eq));
+        if (Key.empty() || !InSection)
+            continue;
+        const std::string_view Value =
+            Eq == std::string_view::npos ? std::string_view() : Line.substr(Eq + 1);
+        Visit(Section, Key, Eq == std::string_view::npos ? nullptr : &Value);
+    }
+}
+
+// A file's text and where its names lie in it.
+struct TCatalogFile {
+    std::vector<std::uint8_t> Text;
+    std::vector<TCatalogSpan> Entries; // section "Catalog", in file order
+    std::vector<TCatalogSpan> Removed; // section "Removed"
+
+    std::string_view Name(const TCatalogSpan& Span) const {
+        return std::string_view(reinterpret_cast<const char*>(Text.data()) + Span.Offset,
+                                Span.Size);
+    }
+};
+
+// Eight bytes at a time: a long catalogue is read at every start.
+bool IsAscii(const std::vector<std::uint8_t>& Bytes) {
+    std::uint64_t High = 0;
+    std::size_t I = 0;
+    for (; I + 8 <= Bytes.size(); I += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, Bytes.data() + I, 8);
+        High |= Word;
+    }
+    for (; I < Bytes.size(); ++I)
+        High |= Bytes[I];
+    return (High & 0x8080808080808080ull) == 0;
+}
+
+// Decoded as the settings reader decodes text; plain ASCII, the usual case, is taken as it is.
+TCatalogFile ReadCatalogFile(const std::string& FileName) {
+    TCatalogFile File;
+    File.Text = CatalogBytes(FileName);
+    if (!IsAscii(File.Text)) {
+        const std::string Decoded = DecodeText(std::string(File.Text.begin(), File.Text.end()));
+        File.Text.assign(Decoded.begin(), Decoded.end());
+    }
+    const std::string_view Text(reinterpret_cast<const char*>(File.Text.data()), File.Text.size());
+    // Generous: pages never written to take no memory.
+    File.Entries.reserve(File.Text.size() / 4);
+    std::string_view Section;
+    std::vector<TCatalogSpan>* Into = nullptr; // the list of the section, null for others
+    ForEachKeyLine(
+        Text, [&](std::string_view InSection, std::string_view Key, const std::string_view* Value) {
+            if (InSection.data() != Section.data() || InSection.size() != Section.size()) {
+                Section = InSection;
+                Into = SameTextAscii(Section, CatalogSection)   ? &File.Entries
+                       : SameTextAscii(Section, RemovedSection) ? &File.Removed
+                                                                : nullptr;
+            }
+            if (Into)
+                Into->push_back({std::uint32_t(Key.data() - Text.data()), std::uint32_t(Key.size()),
+                                 Value && SameTextAscii(CleanValue(*Value), CatalogHiddenMark)});
+        });
+    return File;
+}
+
+// Names compared and hashed as Folded makes them, without making them.
+char FoldedChar(char C) {
+    return C == '\\' ? '/' : LowerAscii(C);
+}
+// From the length and the letters at both ends, where names of one book differ most; the
+// comparison looks at the rest.
+struct TFoldedHash {
+    std::size_t operator()(std::string_view Name) const {
+        std::uint64_t Hash = 14695981039346656037ull ^ Name.size();
+        const std::size_t Ends = std::min<std::size_t>(Name.size(), 6);
+        for (std::size_t I = 0; I < Ends; ++I) {
+            Hash = (Hash ^ static_cast<unsigned char>(FoldedChar(Name[I]))) * 1099511628211ull;
+            Hash = (Hash ^ static_cast<unsigned char>(FoldedChar(Name[Name.size() - 1 - I]))) *
+                   1099511628211ull;
+        }
+        return std::size_t(Hash);
+    }
+};
+struct TFoldedEqual {
+    bool operator()(std::string_view A, std::string_view B) const {
+        return A.size() == B.size() &&
+               std::equal(A.begin(), A.end(), B.begin(),
+                          [](char X, char Y) { return FoldedChar(X) == FoldedChar(Y); });
+    }
+};
+using TFoldedSet = std::unordered_set<std::string_view, TFoldedHash, TFoldedEqual>;
+
+// Sixteen bits of a folded name: its length, its first letter and the last one of its stem.
+std::size_t Sketch(std::string_view Name) {
+    if (Name.size() < 5)
+        return Name.size();
+    const auto First = static_cast<unsigned char>(FoldedChar(Name.front()));
+    const auto Last = static_cast<unsigned char>(FoldedChar(Name[Name.size() - 5]));
+    return (Name.size() * 131 + First * 31 + Last) & 0xFFFF;
 }
 
 } // namespace
@@ -44,29 +197,82 @@ std::string TPictureCatalog::WrittenFile() const {
     return FUserFolder.empty() ? FShippedFile : FUserFolder + "catalog.ini";
 }
 
+// The shipped book is short, the user's may be long: only the shipped names are gathered to
+// be looked up, and the names stay in the files' text.
+TCatalogNames TPictureCatalog::ReadBook() const {
+    TCatalogFile Shipped = ReadCatalogFile(FShippedFile);
+    TCatalogNames Book;
+    if (FUserFolder.empty() || !FileExists(WrittenFile())) {
+        Book.FText = std::move(Shipped.Text);
+        Book.FSpans = std::move(Shipped.Entries);
+        return Book;
+    }
+    TCatalogFile User = ReadCatalogFile(WrittenFile());
+    TFoldedSet Offered;
+    std::bitset<1 << 16> MayBeOffered; // most of a long book is told apart without a look-up
+    for (const TCatalogSpan& Span : Shipped.Entries) {
+        Offered.insert(Shipped.Name(Span));
+        MayBeOffered.set(Sketch(Shipped.Name(Span)));
+    }
+    TFoldedSet Named;
+    auto Name = [&](std::string_view Entry) {
+        if (!MayBeOffered.test(Sketch(Entry)))
+            return;
+        if (const auto Found = Offered.find(Entry); Found != Offered.end())
+            Named.insert(*Found);
+    };
+    for (const TCatalogSpan& Span : User.Entries)
+        Name(User.Name(Span));
+    for (const TCatalogSpan& Span : User.Removed)
+        Name(User.Name(Span));
+    for (const TCatalogSpan& Span : Shipped.Entries)
+        if (Named.insert(Shipped.Name(Span)).second)
+            User.Entries.push_back(
+                {Span.Offset | TCatalogNames::InShippedText, Span.Size, Span.Hidden});
+    Book.FText = std::move(User.Text);
+    Book.FShippedText = std::move(Shipped.Text);
+    Book.FSpans = std::move(User.Entries);
+    return Book;
+}
+
 std::vector<TCatalogEntry> TPictureCatalog::Read() const {
-    std::vector<TCatalogEntry> Entries = EntriesOf(TIniFile(FShippedFile).Load());
-    if (FUserFolder.empty() || !FileExists(WrittenFile()))
-        return Entries;
-    const TIniText User = TIniFile(WrittenFile()).Load();
-    std::vector<TCatalogEntry> Merged = EntriesOf(User);
-    std::set<std::string> Named;
-    for (const TCatalogEntry& Entry : Merged)
-        Named.insert(Folded(Entry.Name));
-    for (const std::string& Name : User.ReadWholeSection(RemovedSection))
-        Named.insert(Folded(Name));
-    for (const TCatalogEntry& Entry : Entries)
-        if (Named.insert(Folded(Entry.Name)).second)
-            Merged.push_back(Entry);
-    return Merged;
+    const TCatalogNames Book = ReadBook();
+    std::vector<TCatalogEntry> Entries;
+    Entries.reserve(Book.size());
+    for (std::size_t I = 0; I < Book.FSpans.size(); ++I)
+        Entries.push_back({std::string(Book[I]), Book.FSpans[I].Hidden});
+    return Entries;
+}
+
+TCatalogNames TPictureCatalog::ShownNameList() const {
+    TCatalogNames Book = ReadBook();
+    std::erase_if(Book.FSpans, [](const TCatalogSpan& Span) { return Span.Hidden; });
+    return Book;
 }
 
 std::vector<std::string> TPictureCatalog::ShownNames() const {
+    return ShownNameList().ToVector();
+}
+
+// --- TCatalogNames ---
+
+TCatalogNames::TCatalogNames(const std::vector<std::string>& Names) {
+    for (const std::string& Name : Names) {
+        FSpans.push_back({std::uint32_t(FText.size()), std::uint32_t(Name.size()), false});
+        FText.insert(FText.end(), Name.begin(), Name.end());
+    }
+}
+
+std::vector<std::string> TCatalogNames::ToVector() const {
     std::vector<std::string> Names;
-    for (const TCatalogEntry& Entry : Read())
-        if (!Entry.Hidden)
-            Names.push_back(Entry.Name);
+    Names.reserve(size());
+    for (std::size_t I = 0; I < size(); ++I)
+        Names.emplace_back((*this)[I]);
     return Names;
+}
+
+void TCatalogNames::Erase(std::size_t Index) {
+    FSpans.erase(FSpans.begin() + std::ptrdiff_t(Index));
 }
 
 bool TPictureCatalog::IsShipped(const std::string& Name) const {

@@ -5,12 +5,49 @@
 // name, come after the user's.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TCatalogEntry {
     std::string Name;    // the picture file's name, relative to its folder
     bool Hidden = false; // listed for the parent, not shown to the child
+};
+
+// Where a name lies in a catalogue's text.
+struct TCatalogSpan {
+    std::uint32_t Offset = 0;
+    std::uint32_t Size = 0;
+    bool Hidden = false;
+};
+
+// Catalogue names in book order, kept in the catalogues' texts rather than one string each: a
+// book of a hundred thousand pictures is read at every start.
+class TCatalogNames {
+public:
+    TCatalogNames() = default;
+    explicit TCatalogNames(const std::vector<std::string>& Names);
+
+    std::size_t size() const { return FSpans.size(); }
+    bool empty() const { return FSpans.empty(); }
+    std::string_view operator[](std::size_t Index) const {
+        const TCatalogSpan& Span = FSpans[Index];
+        const std::vector<std::uint8_t>& Text = Span.Offset & InShippedText ? FShippedText : FText;
+        return std::string_view(
+            reinterpret_cast<const char*>(Text.data()) + (Span.Offset & ~InShippedText), Span.Size);
+    }
+    std::vector<std::string> ToVector() const;
+    void Erase(std::size_t Index);
+
+private:
+    friend class TPictureCatalog;
+    // Marks an offset into the shipped catalogue's text, which follows the user's (files
+    // above 16 MB are not read, so offsets never reach this bit).
+    static constexpr std::uint32_t InShippedText = 0x80000000u;
+    std::vector<std::uint8_t> FText;
+    std::vector<std::uint8_t> FShippedText;
+    std::vector<TCatalogSpan> FSpans;
 };
 
 class TPictureCatalog {
@@ -23,6 +60,7 @@ public:
     std::vector<TCatalogEntry> Read() const;
     // The pictures the child pages through.
     std::vector<std::string> ShownNames() const;
+    TCatalogNames ShownNameList() const;
     // Stores Entries as the catalogue, in one atomic write of the user's file (made with its
     // folder when missing); the shipped pictures left out are marked removed. The shipped
     // file is written only when there is no user folder.
@@ -36,6 +74,8 @@ public:
     bool IsShipped(const std::string& Name) const;
 
 private:
+    TCatalogNames ReadBook() const;
+
     std::string FShippedFile;
     std::string FUserFolder;
 };

@@ -286,6 +286,10 @@ std::vector<std::string> TVxIni::ReadCatalog() const {
     return Catalog().ShownNames();
 }
 
+TCatalogNames TVxIni::ReadCatalogNames() const {
+    return Catalog().ShownNameList();
+}
+
 void TVxIni::WriteCatalog(const std::vector<std::string>& List) {
     // The shown places take List's names in turn; a hidden picture List names is shown now.
     const std::set<std::string> Shown(List.begin(), List.end());

@@ -135,6 +135,7 @@ public:
     // The pictures the child pages through, in book order. Not cut like other key lists:
     // the list is written back when a picture has gone, and must not lose the rest.
     std::vector<std::string> ReadCatalog() const;
+    TCatalogNames ReadCatalogNames() const; // the same, held compactly
     // Stores List as the shown pictures, in its order (atomically, in the user's catalogue
     // when there is a user); hidden pictures keep their places.
     void WriteCatalog(const std::vector<std::string>& List);

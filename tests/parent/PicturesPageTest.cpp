@@ -13,20 +13,24 @@
 #include "files/VxGraphicU.h"
 #include "painting/RasterOpsU.h"
 #include "parent/AddPictureDialogU.h"
+#include "parent/PictureListModelU.h"
 #include "parent/PicturesPageU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -47,10 +51,24 @@ void WriteDrawingWithGap(const QString& FileName) {
     QVERIFY(Drawing.save(FileName, "PNG"));
 }
 
-QStringList Texts(const QListWidget* List) {
+// The titles once every picture's file has been read (the list reads them as it shows them).
+QStringList Texts(const QListView* List) {
+    const auto* Model = static_cast<const TPictureListModel*>(List->model());
+    auto AllMade = [&] {
+        bool Made = true;
+        for (int I = 0; I < Model->rowCount(); ++I)
+            if (!Model->IsMade(I)) {
+                Model->index(I).data(Qt::DecorationRole); // asks for it
+                Made = false;
+            }
+        return Made;
+    };
+    QDeadlineTimer Deadline(5000);
+    while (!AllMade() && !Deadline.hasExpired())
+        QCoreApplication::processEvents();
     QStringList Result;
-    for (int I = 0; I < List->count(); ++I)
-        Result << List->item(I)->text();
+    for (int I = 0; I < Model->rowCount(); ++I)
+        Result << Model->index(I).data().toString();
     return Result;
 }
 
@@ -72,13 +90,14 @@ private slots:
     void orderHiddenAndRemovedAreKeptPerUser();
     void exportWritesAPictureFile();
     void unwritableCatalogueIsSaidAndNothingChanges();
+    void longBookShowsItsFirstPageWithoutMakingTheRest();
 
 private:
     std::string Data() const { return FDir.path().toStdString() + "/data/"; }
     std::string UserData() const { return FDir.path().toStdString() + "/user/"; }
     void WritePicture(const std::string& Name);
     void OpenPage();
-    QListWidget* List() { return FPage->findChild<QListWidget*>("PictureList"); }
+    QListView* List() { return FPage->findChild<QListView*>("PictureList"); }
     // Adds the drawing through the add dialog, as a parent does, with CloseGaps set.
     void AddThroughDialog(const QString& Drawing, const QString& Title, int CloseGaps);
     // Answers the page's yes/no questions with Yes.
@@ -134,8 +153,10 @@ void TPicturesPageTests::WritePicture(const std::string& Name) {
 }
 
 void TPicturesPageTests::OpenPage() {
-    FPage = std::make_unique<TPicturesPage>(std::make_unique<TParentCatalog>(
-        VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }));
+    FPage = std::make_unique<TPicturesPage>(
+        std::make_unique<TParentCatalog>(
+            VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }),
+        FDir.path().toStdString() + "/thumbnails/");
 }
 
 void TPicturesPageTests::AddThroughDialog(const QString& Drawing, const QString& Title,
@@ -180,7 +201,7 @@ void TPicturesPageTests::addedPictureIsInTheBookAndItsFillStaysInside() {
         FloodFillBorder(Page, TPoint{10, 10}, clBlack, RGB(255, 0, 0), mmOver);
         QCOMPARE(Page.Pixel(10, 10), RGB(255, 0, 0));
         QVERIFY2((Page.Pixel(1, 1) != clWhite) == Case.Leaks, Case.Title);
-        QCOMPARE(List()->currentRow(), List()->count() - 1);
+        QCOMPARE(List()->currentIndex().row(), List()->model()->rowCount() - 1);
     }
     QCOMPARE(Texts(List()).mid(3), (QStringList{"Open square", "My square!"}));
     QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
@@ -248,6 +269,86 @@ void TPicturesPageTests::unwritableCatalogueIsSaidAndNothingChanges() {
     QCOMPARE(Warnings.Warnings.size(), std::size_t(1));
     QCOMPARE(Texts(List()), (QStringList{"sun", "house", "boat"}));
     QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
+}
+
+// The rows the list shows within its viewport.
+std::vector<int> VisibleRows(const QListView& List) {
+    std::vector<int> Rows;
+    const QRect View = List.viewport()->rect();
+    for (int Row = 0; Row < List.model()->rowCount(); ++Row) {
+        const QRect Cell = List.visualRect(List.model()->index(Row, 0));
+        if (Cell.intersects(View))
+            Rows.push_back(Row);
+        else if (!Rows.empty())
+            break;
+    }
+    return Rows;
+}
+
+// A user's book of 3,000 entries, of which the first and the last forty are there: the page
+// shows its first page having made only those, the pictures scrolled to are made next, and
+// the rest is made into the cache in the background, with its progress shown meanwhile and
+// nothing of it kept in memory.
+void TPicturesPageTests::longBookShowsItsFirstPageWithoutMakingTheRest() {
+    constexpr int Count = 3000, Present = 40;
+    std::string Catalog = "[Catalog]\n";
+    for (int I = 0; I < Count; ++I) {
+        const std::string Name = "many/p" + std::to_string(I) + ".twk";
+        Catalog += Name + "=\n";
+        if (I < Present || I >= Count - Present) {
+            TBitmap Image(40, 30);
+            Image.Fill(clWhite);
+            ForceDirectories(UserData() + "pictures/many");
+            SaveVxGraphic(UserData() + "pictures/" + Name, "P" + std::to_string(I), "", "", Image);
+        }
+    }
+    WriteTextFile(UserData() + "catalog.ini", Catalog);
+    OpenPage();
+    FPage->resize(800, 600);
+    FPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FPage.get()));
+    const TPictureListModel& Model = FPage->ListModel();
+    QCOMPARE(Model.rowCount(), Count + 3); // the shipped three at the end
+
+    auto WaitUntilShownAreMade = [&] {
+        QDeadlineTimer Deadline(10000);
+        for (;;) {
+            const std::vector<int> Rows = VisibleRows(*List());
+            if (!Rows.empty() &&
+                std::all_of(Rows.begin(), Rows.end(), [&](int Row) { return Model.IsMade(Row); }))
+                return Rows;
+            if (Deadline.hasExpired())
+                return std::vector<int>();
+            QCoreApplication::processEvents();
+        }
+    };
+    const std::vector<int> FirstPage = WaitUntilShownAreMade();
+    QVERIFY(!FirstPage.empty());
+    QCOMPARE(FirstPage.front(), 0);
+    QVERIFY2(Model.MadeCount() <= int(FirstPage.size()) + 8, "made more than the first page");
+    QCOMPARE(Model.index(0).data().toString(), QStringLiteral("P0"));
+    auto* Progress = FPage->findChild<QProgressBar*>("ThumbnailProgress");
+    QVERIFY(Model.DoneCount() < Model.rowCount());
+    QVERIFY(Progress->isVisible());
+
+    List()->scrollTo(Model.index(Count - 1));
+    const std::vector<int> Scrolled = WaitUntilShownAreMade();
+    QVERIFY(!Scrolled.empty());
+    QVERIFY(std::find(Scrolled.begin(), Scrolled.end(), Count - 1) != Scrolled.end());
+    QCOMPARE(Model.index(Count - 1).data().toString(), "P" + QString::number(Count - 1));
+    const int MadeShown = Model.MadeCount();
+
+    QDeadlineTimer Deadline(60000);
+    while (Model.DoneCount() < Model.rowCount() && !Deadline.hasExpired())
+        QCoreApplication::processEvents();
+    QCOMPARE(Model.DoneCount(), Model.rowCount());
+    QVERIFY(!Progress->isVisible());
+    QCOMPARE(Model.MadeCount(), MadeShown); // the background kept nothing in memory
+    std::size_t Cached = 0;
+    for (const auto& File :
+         std::filesystem::directory_iterator(FDir.path().toStdString() + "/thumbnails/"))
+        Cached += File.path().extension() == ".bmp";
+    QCOMPARE(Cached, std::size_t(2 * Present + 3));
 }
 
 std::unique_ptr<QObject> MakePicturesPageTests() {

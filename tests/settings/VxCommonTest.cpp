@@ -2,6 +2,7 @@
 #include "settings/VxCommonU.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 #include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
@@ -110,6 +111,37 @@ TEST_F(VxCommonTest, ALargeCatalogueIsWrittenBackWhole) {
     V.WriteCatalog(Read);
     EXPECT_EQ(V.ReadCatalog(), Read);
     EXPECT_EQ(V.ReadCatalog().back(), "pictures-10999.twk");
+}
+
+// The catalogue has a reader of its own, for speed; it must read what the settings reader
+// reads: line breaks of every kind, a byte-order mark, comments, blanks, quotes, keys without
+// '=', keys outside the section, repeated sections and Windows-1252 text.
+TEST_F(VxCommonTest, TheCatalogueIsReadAsTheSettingsReaderReadsIt) {
+    const char* const Texts[] = {
+        "[Catalog]\r\na.twk=\r\nb.twk=Hidden\r\n",
+        "[Catalog]\ra.twk=\rb.twk=hidden\r",
+        "\xEF\xBB\xBF[Catalog]\na.twk=\n",
+        "; note\n[ catalog ]\n  a.twk  =  \"Hidden\" \n;b.twk=\nc.twk\n=x\n\td.twk\t=\t'hidden'\n",
+        "x.twk=\n[Catalog]\na.twk=\n[Other]\nb.twk=\n[CATALOG]\nc.twk=Hidden now\nd.twk=HIDDEN",
+        "[Catalog]\n\xE9t\xE9.twk=\nna\xEFve.twk=Hidden\n",
+        "[Catalog\na.twk=\n",
+        "",
+    };
+    for (const char* Text : Texts) {
+        Prog.Write("catalog.ini", Text);
+        const TIniText Reference = TIniFile(Prog.Path() + "catalog.ini").Load();
+        std::vector<TCatalogEntry> Expected;
+        for (const std::string& Name : Reference.ReadWholeSection("Catalog"))
+            Expected.push_back(
+                {Name, SameTextAscii(Reference.ReadString("Catalog", Name, ""), "hidden")});
+        const std::vector<TCatalogEntry> Read =
+            TPictureCatalog(Prog.Path() + "catalog.ini", "").Read();
+        ASSERT_EQ(Read.size(), Expected.size()) << Text;
+        for (std::size_t I = 0; I < Read.size(); ++I) {
+            EXPECT_EQ(Read[I].Name, Expected[I].Name) << Text;
+            EXPECT_EQ(Read[I].Hidden, Expected[I].Hidden) << Text << " " << Read[I].Name;
+        }
+    }
 }
 
 TEST_F(VxCommonTest, WritingTheCatalogueKeepsOtherSectionsAndAnEmptyListRemovesIt) {
