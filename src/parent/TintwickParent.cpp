@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,8 +30,9 @@ See tintwick-parent(1).
 } // namespace
 
 int main(int Argc, char** Argv) {
-    if (AnswersCommandLine(Argc, Argv, "tintwick-parent", UsageText))
-        return 0;
+    if (const std::optional<int> Answered =
+            AnswerCommandLine(Argc, Argv, "tintwick-parent", UsageText))
+        return *Answered;
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationName(QStringLiteral("tintwick-parent"));
     QGuiApplication::setOrganizationName(QStringLiteral("Varnok"));
