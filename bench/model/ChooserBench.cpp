@@ -5,9 +5,9 @@
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "model/PictureChooserU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <benchmark/benchmark.h>

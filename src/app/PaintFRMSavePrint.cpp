@@ -1,10 +1,10 @@
 // The parent's password prompt, and printing the coloured picture with its dialog.
 #include "app/PaintFRM.h"
 
-#include "files/VxCommonU.h"
 #include "forms/DlgInfoF.h"
 #include "platform/ParentPasswordU.h"
 #include "platform/PrinterU.h"
+#include "settings/VxCommonU.h"
 
 #include <QCoreApplication>
 

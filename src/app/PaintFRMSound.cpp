@@ -2,8 +2,8 @@
 // or the audio device is missing.
 #include "app/PaintFRM.h"
 
-#include "files/VxCommonU.h"
 #include "platform/SoundPlayerU.h"
+#include "settings/VxCommonU.h"
 
 #include <exception>
 

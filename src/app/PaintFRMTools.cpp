@@ -2,11 +2,11 @@
 // tinted in the paint colour, over the canvas, the palette and the mixer.
 #include "app/PaintFRM.h"
 
-#include "files/VxCommonU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/CursorsU.h"
 #include "platform/PointerU.h"
+#include "settings/VxCommonU.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // pointers tinted in the paint colour.
 #include "model/PaintModelU.h"
 
-#include "files/VxCommonU.h"
 #include "painting/ColorU.h"
+#include "settings/VxCommonU.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "parent/ParentWindowU.h"
 
 #include "files/AppUtilsU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "parent/WorkPageU.h"
 #include "platform/ParentPasswordU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 
 #include <QCloseEvent>
 #include <QKeySequence>

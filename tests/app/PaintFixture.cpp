@@ -7,7 +7,6 @@
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "forms/DlgCloseF.h"
 #include "forms/DlgInfoF.h"
@@ -15,6 +14,7 @@
 #include "platform/ParentPasswordU.h"
 #include "platform/PrinterU.h"
 #include "platform/SoundPlayerU.h"
+#include "settings/VxCommonU.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -9,7 +9,7 @@
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
+#include "settings/VxCommonU.h"
 
 #include <QApplication>
 #include <QScrollArea>

@@ -2,8 +2,8 @@
 // dropper and the mixer, what a press changes and the sounds it asks for.
 #include "ModelFixture.h"
 
-#include "files/VxCommonU.h"
 #include "painting/ColorU.h"
+#include "settings/VxCommonU.h"
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,11 +9,11 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/UserDataFolderU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "painting/RasterOpsU.h"
 #include "parent/AddPictureDialogU.h"
 #include "parent/PicturesPageU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QImage>

@@ -7,12 +7,12 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentWindowU.h"
 #include "parent/SettingsPageU.h"
 #include "platform/ParentPasswordU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QCheckBox>
