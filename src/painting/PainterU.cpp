@@ -155,10 +155,6 @@ void TPainter::InvalidatePicture(const TRect& Area) {
         Invalidate(PictureToControl(Area));
 }
 
-TBitmap TPainter::LayerSnapshot(bool AMaskLayer) const {
-    return AMaskLayer ? MonoToColor(FLineMask) : FColorLayer;
-}
-
 // ---- Pointer -----------------------------------------------------------------------------
 
 void TPainter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -106,8 +106,6 @@ public:
     // ---- Reading ----
     // RGB of the colour layer; clNoPixel ($FFFFFFFF) outside the picture.
     TColor ColorAt(TPoint APoint) const { return FColorLayer.Pixel(APoint.x, APoint.y); }
-    // A copy of the colour layer, or of the line mask as a black-and-white image.
-    TBitmap LayerSnapshot(bool AMaskLayer) const;
     const TBitmap& ColorLayer() const { return FColorLayer; }
     const TMonoBitmap& LineMask() const { return FLineMask; }
     const TMonoBitmap& RegionMask() const { return FRegionMask; }

@@ -54,7 +54,6 @@ public:
     bool BoolValue(const TSettingKey& Key, bool Default) const;
     // A change to be saved; setting the value the program reads now drops the change.
     void SetValue(const TSettingKey& Key, const std::string& Value);
-    void SetBool(const TSettingKey& Key, bool Value) { SetValue(Key, Value ? "1" : "0"); }
     bool HasChanges() const { return !FChanges.empty(); }
     void Discard() { FChanges.clear(); }
 
