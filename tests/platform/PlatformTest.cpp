@@ -130,14 +130,14 @@ void TPlatformTests::documentUrls() {
 
 void TPlatformTests::programsAreFoundWithoutCaseAndStartedOnlyWhenExecutable() {
     TFixtureTheme Fixture;
-    Fixture.WriteFile("tools/TwTools.exe", "");
+    Fixture.WriteFile("tools/Helper.bin", "");
     ProgramFolder = Fixture.Folder();
-    QCOMPARE(ProgramFile("TOOLS/twtools.EXE"), Fixture.Folder() + "tools/TwTools.exe");
+    QCOMPARE(ProgramFile("TOOLS/helper.BIN"), Fixture.Folder() + "tools/Helper.bin");
     QCOMPARE(ProgramFile("tools/other.exe"), std::string());
     // Only an executable file is started, and a refusal says why.
     const TProgramStart Missing = StartProgram("tools/other.exe");
     QVERIFY(!Missing.Started && !Missing.Error.empty());
-    const TProgramStart NotExecutable = StartProgram("tools/TwTools.exe");
+    const TProgramStart NotExecutable = StartProgram("tools/Helper.bin");
     QVERIFY(!NotExecutable.Started && !NotExecutable.Error.empty());
     Fixture.WriteFile("tools/done", "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(QString::fromStdString(Fixture.Folder() + "tools/done"),
