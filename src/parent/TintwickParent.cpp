@@ -21,6 +21,7 @@ settings in /etc/tintwick key by key. When a parent password is set, the window
 asks for it first. Its Pictures page arranges the colouring book and adds
 pictures from drawings, in the user's own catalogue, ~/.local/share/tintwick
 ($XDG_DATA_HOME/tintwick); the shipped pictures stay untouched.
+One window opens at a time: starting it again brings the open one to the front.
 See tintwick-parent(1).
 
   --help     show this text and end
