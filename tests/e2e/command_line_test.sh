@@ -39,6 +39,10 @@ cases=(
     "tintwick_pictures|2|--data out --twkpack twkpack --no-such-option"
     "tintwick_pictures|2|stray"
     "tintwick_pictures|0|--help"
+    "app_bench|2|--no-such-option"
+    "files_bench|2|--no-such-option"
+    "model_bench|2|--no-such-option"
+    "painting_bench|2|--benchmark_filter=none --no-such-option"
     "fuzz_make_seeds|2|--no-such-option"
     "fuzz_make_seeds|0|--help"
 )
@@ -46,7 +50,7 @@ cases=(
 for row in "${cases[@]}"; do
     IFS='|' read -r name expected arguments <<<"$row"
     exe=${program[$name]:-}
-    # The fuzz tools exist only in the fuzz build.
+    # The benchmarks and the fuzz tools exist only in the builds that make them.
     [ -n "$exe" ] || continue
     run=$work/run
     rm -rf "$run" && mkdir "$run"
