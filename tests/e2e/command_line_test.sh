@@ -39,6 +39,8 @@ cases=(
     "tintwick_pictures|2|--data out --twkpack twkpack --no-such-option"
     "tintwick_pictures|2|stray"
     "tintwick_pictures|0|--help"
+    "tintwick_e2e|2|--no-such-option"
+    "tintwick_e2e|2|colouring prog --no-such-option"
     "app_bench|2|--no-such-option"
     "files_bench|2|--no-such-option"
     "model_bench|2|--no-such-option"
