@@ -2,7 +2,7 @@
 # Every program and tool we build answers --help with its usage, and refuses an unknown
 # option or a stray word with its usage on stderr and exit code 2, writing nothing: a
 # mistyped option must never become the name of a folder or file.
-#   command_line_test.sh NAME=PROGRAM...
+#   check_command_lines.sh NAME=PROGRAM...
 set -uo pipefail
 
 work=$(mktemp -d)
@@ -68,7 +68,8 @@ for row in "${cases[@]}"; do
         grep -qi usage "$work/err" || fail "$what: no usage on stderr"
         [ ! -s "$work/out" ] || fail "$what: wrote to stdout"
     fi
-    [ -z "$(ls -A "$run")" ] || fail "$what: wrote $(ls -A "$run" | head -3 | tr '\n' ' ')"
+    written=$(find "$run" -mindepth 1 -maxdepth 1 -printf '%f ')
+    [ -z "$written" ] || fail "$what: wrote $written"
 done
 
 [ "$failures" = 0 ] || exit 1
