@@ -521,8 +521,14 @@ void CheckSeeds(const fs::path& Root) {
 } // namespace
 
 int main(int Argc, char** Argv) {
-    if (Argc != 2) {
-        std::cerr << "usage: fuzz_make_seeds <folder>\n";
+    const char* const Usage = "usage: fuzz_make_seeds <folder>\n";
+    if (Argc == 2 && (std::string(Argv[1]) == "--help" || std::string(Argv[1]) == "-h")) {
+        std::cout << Usage;
+        return 0;
+    }
+    // An option is never taken for the folder to write.
+    if (Argc != 2 || Argv[1][0] == '-') {
+        std::cerr << Usage;
         return 2;
     }
     const fs::path Root = Argv[1];

@@ -1,6 +1,7 @@
 // Paint screen benchmarks, offscreen: the page turn to a large picture with its kept colouring
 // against plain giflib reading the same two files, the pixels a stroke repaints at zoom 8
 // against the visible page, and the host's repaint against the engine's own paint.
+#include "BenchMainU.h"
 #include "BenchTimingU.h"
 #include "GiflibReferenceU.h"
 #include "PaintFixture.h"
@@ -222,8 +223,5 @@ int main(int Argc, char** Argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TTintwickApplication Application(Argc, Argv);
-    benchmark::Initialize(&Argc, Argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(Argc, Argv);
 }

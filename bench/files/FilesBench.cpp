@@ -1,5 +1,6 @@
 // Costs of writing and reading kept colourings as GIF: next to a memcpy of the same picture,
 // and against plain giflib reading or writing the same image, measured in the same run.
+#include "BenchMainU.h"
 #include "BenchTimingU.h"
 #include "GiflibReferenceU.h"
 #include "files/ImageFilesU.h"
@@ -153,4 +154,6 @@ BENCHMARK(BM_EncodeGifAgainstGiflib)->Arg(20)->Arg(1000)->Unit(benchmark::kMilli
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int Argc, char** Argv) {
+    return RunBenchmarks(Argc, Argv);
+}

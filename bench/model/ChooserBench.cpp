@@ -1,6 +1,7 @@
 // The picture chooser opening over a catalogue of 200 pictures whose thumbnails are all in
 // the cache: the page of the picture shown, its twelve thumbnails read back, against reading
 // one of the shipped pictures the way a page turn does.
+#include "BenchMainU.h"
 #include "BenchTimingU.h"
 
 #include "files/AppUtilsU.h"
@@ -134,4 +135,6 @@ BENCHMARK(BM_OpenChooserWith200PicturesCached)->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int Argc, char** Argv) {
+    return RunBenchmarks(Argc, Argv);
+}

@@ -3,6 +3,7 @@
 // reference measured in the same run (a memcpy of the same bytes, OpenCV doing the same
 // drawing or conversion, or the same work on a smaller picture) and reported as a ratio
 // with its target, so the result does not depend on the machine.
+#include "BenchMainU.h"
 #include "BenchTimingU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
@@ -295,4 +296,6 @@ BENCHMARK(BM_HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int Argc, char** Argv) {
+    return RunBenchmarks(Argc, Argv);
+}

@@ -76,9 +76,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     const TScreenMode Mode = ThemeSettings->ReadScreenMode();
     SetClientSize(Mode.Width, Mode.Height);
 
-    HideTaskbar = VxIni().HideTaskbar();
     FitPicture = VxIni().FitPicture();
-    HideShellTaskbar();
 
     SetColor(clBlack);
 
@@ -106,22 +104,13 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
 
     Painter.OnMouseUp = [this](TWindowlessControl*, TMouseButton Button, TShiftState Shift, int X,
                                int Y) { PainterMouseUp(Button, Shift, X, Y); };
-    // The taskbar would be hidden only while the program is in front.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState State) {
-                if (State == Qt::ApplicationActive)
-                    HideShellTaskbar();
-                else
-                    ShowShellTaskbar();
-            });
-
-    if (HideTaskbar)
+    // Covering the whole display keeps any taskbar out of the child's way.
+    if (VxIni().HideTaskbar())
         CoverScreen();
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent()));
 }
 
 TfrmPaint::~TfrmPaint() {
-    ShowShellTaskbar();
     FreeSounds();
     FreeCursors();
     if (PaintScreen == this)
@@ -368,26 +357,6 @@ void TfrmPaint::showEvent(QShowEvent* Event) {
     if (isWindow() && Screen) // on a backdrop the backdrop centres it
         move(Screen->geometry().center() - rect().center());
     TfrmBaseGfx::showEvent(Event);
-}
-
-void TfrmPaint::Minimize() {
-    window()->showMinimized();
-}
-
-// A desktop here has no taskbar the program may hide; the screen keeps the flags so that it
-// would show again whatever it hid.
-void TfrmPaint::HideShellTaskbar() {
-    if (!HideTaskbar || TaskbarHidden)
-        return;
-    SetAtomWindowVisible(false);
-    TaskbarHidden = true;
-}
-
-void TfrmPaint::ShowShellTaskbar() {
-    if (!TaskbarHidden)
-        return;
-    SetAtomWindowVisible(true);
-    TaskbarHidden = false;
 }
 
 // ---- Closing -----------------------------------------------------------------------------

@@ -94,9 +94,7 @@ private:
     TTextArea* TitleArea = nullptr;
     TTextArea* AuthorArea = nullptr;
     std::array<THotSpot*, paCount> ActionSpots{};
-    bool HideTaskbar = false;
     bool FitPicture = true;
-    bool TaskbarHidden = false;
     bool SpaceDown = false;
 
     // ---- Screen (PaintFRM.cpp) ----
@@ -109,9 +107,6 @@ private:
     // is off.
     TReduction PageFit() const;
     void ShowOpeningView();
-    void Minimize();
-    void HideShellTaskbar();
-    void ShowShellTaskbar();
     // True when the screen may close; the model deals with the kept colourings and the
     // remembered picture, then the exit dialog shows.
     bool FormCloseQuery();
@@ -124,8 +119,6 @@ public:
 private:
     void StepPicture(int Delta) { Model.StepPicture(Delta); }
     void ShowPictureInfo() { Model.ShowPictureInfo(); }
-    void SelectColor(int Position) { Model.SelectColor(Position); }
-    void SelectPalette(int Index) { Model.SelectPalette(Index); }
     void SelectSize(THotSpot* HotSpot) { Model.SelectSize(HotSpot ? HotSpot->Id - paSize0 : -1); }
     void NextTool();
     void NextMixMode() { Model.NextMixMode(); }

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,8 +32,8 @@ parent password with "twkpack set-password". See tintwick(1).
 } // namespace
 
 int main(int Argc, char** Argv) {
-    if (AnswersCommandLine(Argc, Argv, "tintwick", UsageText))
-        return 0;
+    if (const std::optional<int> Answered = AnswerCommandLine(Argc, Argv, "tintwick", UsageText))
+        return *Answered;
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tintwick"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));

@@ -5,6 +5,7 @@
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "forms/DlgInfoF.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 
@@ -14,25 +15,14 @@ namespace {
 
 TPaintScreenFactory PaintScreenFactory = nullptr;
 
-// The parent's window is installed beside the program (lib/tintwick); the other names are
-// looked for in the data folder, where parents of older versions put their own tools.
-const char* const ParentWindowName = "tintwick-parent";
-const char* const ToolsNames[] = {"TwTools.exe", "twtools", ParentWindowName};
-
 } // namespace
 
 void RegisterPaintScreen(TPaintScreenFactory Factory) {
     PaintScreenFactory = Factory;
 }
 
-std::string FindToolsPath() {
-    if (const std::string Beside = ExtractFileDir(ExeFileName()) + "/" + ParentWindowName;
-        FileExists(Beside))
-        return Beside;
-    for (const char* Name : ToolsNames)
-        if (FileExists(ProgramFolder + Name))
-            return ResolvePath(ProgramFolder + Name);
-    return ProgramFolder + ToolsNames[0];
+std::string ParentWindowPath() {
+    return ExtractFileDir(ExeFileName()) + "/tintwick-parent";
 }
 
 TfrmVxSplash::TfrmVxSplash(QWidget* Owner) : TfrmSplash("frmVxSplash", Owner) {
@@ -52,9 +42,8 @@ void TfrmVxSplash::ShowStartScreen() {
         CoverScreen();
     DefaultHotSpot = AddAction(0, "Play", &TfrmVxSplash::PlayClick);
     AddAction(1, "Help", &TfrmVxSplash::HelpClick);
-    ToolsPath = FindToolsPath();
-    if (FileExists(ToolsPath))
-        AddAction(2, "Parent", &TfrmVxSplash::ParentClick);
+    ParentPath = ParentWindowPath();
+    AddAction(2, "Parent", &TfrmVxSplash::ParentClick);
     if (!ThemeSettings->LangIni->ReadString("URL", FormName() + "Web", "").empty())
         AddHotSpot(3, FormName() + "Web");
     AddAction(4, "Quit", &TfrmVxSplash::QuitClick);
@@ -94,7 +83,14 @@ void TfrmVxSplash::HelpClick(THotSpot&) {
 }
 
 void TfrmVxSplash::ParentClick(THotSpot&) {
-    RunProgram(ToolsPath);
+    const std::string Title = ThemeSettings->MessageText("capParentTools");
+    if (!FileExists(ParentPath)) {
+        ShowInfo(Title, ThemeSettings->MessageFmt("msgNoParentTools", {ParentPath}), "");
+        return;
+    }
+    if (const TProgramStart Start = RunProgram(ParentPath); !Start.Started)
+        ShowInfo(Title,
+                 ThemeSettings->MessageFmt("msgParentToolsFailed", {ParentPath, Start.Error}), "");
 }
 
 void TfrmVxSplash::QuitClick(THotSpot&) {

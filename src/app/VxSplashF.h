@@ -1,5 +1,5 @@
-// The start screen: Play, Help, the parent tools when installed, the web site when the
-// language file names one, Quit, the version line and the motto.
+// The start screen: Play, Help, the parent tools, the web site when the language file names
+// one, Quit, the version line and the motto.
 #pragma once
 
 #include "app/SplashF.h"
@@ -11,17 +11,16 @@
 using TPaintScreenFactory = std::unique_ptr<TfrmBaseGfx> (*)(QWidget* Owner);
 void RegisterPaintScreen(TPaintScreenFactory Factory);
 
-// The parent-tools program, "TwTools.exe" or, built for this platform, "twtools", in the
-// program folder (names looked up without regard to case); the first name when neither is
-// there.
-std::string FindToolsPath();
+// The parent's window, tintwick-parent, installed beside the program.
+std::string ParentWindowPath();
 
 class TfrmVxSplash : public TfrmSplash {
     Q_OBJECT
 public:
     explicit TfrmVxSplash(QWidget* Owner = nullptr);
 
-    std::string ToolsPath;
+    // What "Parent tools" starts; a themed message says when it is missing or will not start.
+    std::string ParentPath;
     TTextArea* VersionArea = nullptr;
 
 protected:

@@ -85,10 +85,8 @@ bool OpenDocument(const std::string& Path);
 // The local file a document name stands for (relative to the program folder, macros
 // expanded); empty for an address ("https:...", "www....").
 std::string LocalDocumentPath(const std::string& Path);
-// The shell's result: above 32 is success.
-int RunProgram(const std::string& Path);
-// No window of that class exists on a Linux desktop.
-inline void SetAtomWindowVisible(bool) {}
+// Starts a program file (relative to the program folder, macros expanded).
+TProgramStart RunProgram(const std::string& Path);
 
 // Shrinks W x H into MaxW x MaxH, adding the platform's scroll bar across a side cut short.
 void FitWithScrollBars(int& W, int& H, int MaxW, int MaxH);

@@ -7,17 +7,13 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// Shell results: above 32 is success; 2 file not found, 5 access denied (the usual codes).
-constexpr int kShellOk = 33;
-constexpr int kShellFileNotFound = 2;
-constexpr int kShellAccessDenied = 5;
 
 // Starts Argv detached from this process (so no zombie is left behind). Returns 0 when the
 // program was started, else the errno of the failed start.
@@ -103,14 +99,14 @@ bool TPlatformServices::Open(const std::string& PathOrAddress) {
     return SpawnDetached({"xdg-open", PathOrAddress}, true) == 0;
 }
 
-// The default verb: an executable file is started, anything else is opened.
-int TPlatformServices::Run(const std::string& Path) {
+TProgramStart TPlatformServices::Run(const std::string& Path) {
     struct stat St;
     if (::stat(Path.c_str(), &St) != 0)
-        return kShellFileNotFound;
-    if (S_ISREG(St.st_mode) && ::access(Path.c_str(), X_OK) == 0)
-        return SpawnDetached({Path}, false) == 0 ? kShellOk : kShellAccessDenied;
-    return TPlatformServices::Open(Path) ? kShellOk : kShellAccessDenied;
+        return {false, std::strerror(errno)};
+    if (!S_ISREG(St.st_mode) || ::access(Path.c_str(), X_OK) != 0)
+        return {false, std::strerror(EACCES)};
+    const int Error = SpawnDetached({Path}, false);
+    return {Error == 0, Error == 0 ? "" : std::strerror(Error)};
 }
 
 bool OpenDocument(const std::string& Path) {
@@ -129,8 +125,8 @@ std::string LocalDocumentPath(const std::string& Path) {
     return LocalPath(Path);
 }
 
-int RunProgram(const std::string& Path) {
+TProgramStart RunProgram(const std::string& Path) {
     if (Path.empty())
-        return kShellFileNotFound;
+        return {false, std::strerror(ENOENT)};
     return Platform().Run(LocalPath(Path));
 }

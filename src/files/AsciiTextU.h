@@ -27,6 +27,14 @@ inline std::string UpperAscii(std::string Text) {
     return Text;
 }
 
+// 0..15 for a hexadecimal digit in either case, else -1.
+inline int HexDigitValue(char C) {
+    if (C >= '0' && C <= '9')
+        return C - '0';
+    C = LowerAscii(C);
+    return C >= 'a' && C <= 'f' ? C - 'a' + 10 : -1;
+}
+
 inline bool SameTextAscii(std::string_view A, std::string_view B) {
     if (A.size() != B.size())
         return false;

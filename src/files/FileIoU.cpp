@@ -2,6 +2,7 @@
 // writes, and the decoding of single-byte text from outside files.
 #include "files/FileIoU.h"
 #include "files/AsciiTextU.h"
+#include "files/Utf8U.h"
 
 #include <algorithm>
 #include <array>
@@ -91,53 +92,6 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& Out, char32_t C) {
-    if (C < 0x80) {
-        Out += char(C);
-    } else if (C < 0x800) {
-        Out += char(0xC0 | (C >> 6));
-        Out += char(0x80 | (C & 0x3F));
-    } else {
-        Out += char(0xE0 | (C >> 12));
-        Out += char(0x80 | ((C >> 6) & 0x3F));
-        Out += char(0x80 | (C & 0x3F));
-    }
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(const std::string& Bytes) {
-    const auto* P = reinterpret_cast<const unsigned char*>(Bytes.data());
-    const std::size_t N = Bytes.size();
-    for (std::size_t I = 0; I < N;) {
-        const unsigned char C = P[I];
-        int Extra = 0;
-        char32_t Min = 0, Code = 0;
-        if (C < 0x80) {
-            ++I;
-            continue;
-        } else if ((C & 0xE0) == 0xC0) {
-            Extra = 1, Min = 0x80, Code = C & 0x1F;
-        } else if ((C & 0xF0) == 0xE0) {
-            Extra = 2, Min = 0x800, Code = C & 0x0F;
-        } else if ((C & 0xF8) == 0xF0) {
-            Extra = 3, Min = 0x10000, Code = C & 0x07;
-        } else {
-            return false;
-        }
-        if (I + std::size_t(Extra) >= N)
-            return false;
-        for (int K = 1; K <= Extra; ++K) {
-            if ((P[I + K] & 0xC0) != 0x80)
-                return false;
-            Code = (Code << 6) | (P[I + K] & 0x3F);
-        }
-        if (Code < Min || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
-            return false;
-        I += std::size_t(Extra) + 1;
-    }
-    return true;
-}
 
 } // namespace
 

@@ -493,19 +493,6 @@ void TIniFile::WriteSectionKeys(const std::string& Section, const std::vector<st
 
 // --- numbers ---
 
-namespace {
-
-int HexDigit(char C) {
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    C = LowerAscii(C);
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    return -1;
-}
-
-} // namespace
-
 int ParseIniInteger(std::string_view Text, int Default) {
     bool Hex = false;
     if (!Text.empty() && Text.front() == '$') {
@@ -520,7 +507,7 @@ int ParseIniInteger(std::string_view Text, int Default) {
             return Default;
         std::uint64_t V = 0;
         for (char C : Text) {
-            int D = HexDigit(C);
+            int D = HexDigitValue(C);
             if (D < 0)
                 return Default;
             V = V * 16 + std::uint64_t(D);

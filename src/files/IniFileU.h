@@ -1,6 +1,7 @@
 // Sectioned settings files with the platform's profile-string rules: names without regard to
 // case, trimmed values with one pair of quotes removed, defaults for absent keys, decimal and
-// "$"/"0x" integers, booleans as integers, a missing file reading as empty, nothing cached.
+// "$"/"0x" integers, booleans as integers, a missing file reading as empty. A file is parsed
+// once and kept until it changes on disk.
 #pragma once
 
 #include <cstddef>

@@ -49,6 +49,12 @@ public:
     virtual void StopAndRewind() = 0;
 };
 
+// Whether a program was started and, when it was not, why (in the system's words).
+struct TProgramStart {
+    bool Started = false;
+    std::string Error;
+};
+
 class TPlatformServices {
 public:
     virtual ~TPlatformServices();
@@ -62,9 +68,9 @@ public:
 
     // Opens a local file or an address with the desktop's handler. Default: xdg-open.
     virtual bool Open(const std::string& PathOrAddress);
-    // Starts a program file, or opens any other file; the shell's result, above 32 is
-    // success. Default: the program started directly, never through a shell line.
-    virtual int Run(const std::string& Path);
+    // Starts an executable file detached, never through a shell line; anything else is
+    // refused. Default: fork and exec.
+    virtual TProgramStart Run(const std::string& Path);
 
     // The user's pictures and documents folders, without a trailing separator. Default: the
     // XDG user folders, else ~/Pictures and ~/Documents, else the current folder.

@@ -38,7 +38,6 @@ public:
     // From now on the form shows in the middle of a backdrop that covers the whole display,
     // drawn in the theme's "Screen" colour or picture; its drag area then does nothing.
     void CoverScreen();
-    bool CoversScreen() const { return FBackdrop != nullptr; }
 
     THotSpot* AddHotSpot(int Id, const std::string& Name);
     void LoadHotSpots();
@@ -58,7 +57,6 @@ public:
     void TrackTextArea(TTextArea* Area);
 
     // The pointer id shown over the form when no hotspot or link is under the pointer.
-    int FormCursor() const { return FFormCursor; }
     void SetFormCursor(int Id);
     // The pointer the hover tracking sets (the hand) or crDefault.
     int AppCursor() const { return FAppCursor; }

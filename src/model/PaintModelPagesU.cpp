@@ -8,8 +8,10 @@
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "files/PainterFilesU.h"
+#include "files/Utf8U.h"
 #include "painting/RasterOpsU.h"
 #include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <algorithm>
@@ -62,29 +64,14 @@ int WrapIndex(int Index, int Count) {
 std::u32string CodePoints(const std::string& Text) {
     std::u32string Out;
     for (std::size_t I = 0; I < Text.size();) {
-        const auto Lead = static_cast<unsigned char>(Text[I]);
-        const int Length = Lead < 0x80           ? 1
-                           : (Lead >> 5) == 0x6  ? 2
-                           : (Lead >> 4) == 0xE  ? 3
-                           : (Lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        char32_t Code = Length == 1   ? Lead
-                        : Length == 2 ? Lead & 0x1F
-                        : Length == 3 ? Lead & 0x0F
-                                      : Lead & 0x07;
-        bool Valid = Length > 0 && I + std::size_t(Length) <= Text.size();
-        for (int K = 1; Valid && K < Length; ++K) {
-            const auto Next = static_cast<unsigned char>(Text[I + std::size_t(K)]);
-            Valid = (Next & 0xC0) == 0x80;
-            Code = (Code << 6) | (Next & 0x3F);
-        }
-        if (!Valid) {
-            Out.push_back(0xDC00 + Lead); // kept apart from every letter
+        const TUtf8Char Char = DecodeUtf8(Text, I);
+        if (Char.Length == 0) {
+            Out.push_back(0xDC00 + static_cast<unsigned char>(Text[I])); // apart from letters
             ++I;
             continue;
         }
-        Out.push_back(Code);
-        I += std::size_t(Length);
+        Out.push_back(Char.Code);
+        I += Char.Length;
     }
     return Out;
 }

@@ -3,6 +3,7 @@
 #include "model/PaintModelU.h"
 
 #include "painting/ColorU.h"
+#include "settings/VxCommonU.h"
 
 #include <algorithm>
 

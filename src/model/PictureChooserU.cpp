@@ -1,6 +1,7 @@
 // Paging and marking in the picture chooser, and turning to the chosen picture.
 #include "model/PictureChooserU.h"
 
+#include "settings/VxCommonU.h"
 #include <algorithm>
 
 namespace {

@@ -158,10 +158,6 @@ void TPainter::InvalidatePicture(const TRect& Area) {
         Invalidate(PictureToControl(Area));
 }
 
-TBitmap TPainter::LayerSnapshot(bool AMaskLayer) const {
-    return AMaskLayer ? MonoToColor(FLayers.Mask()) : FLayers.Color();
-}
-
 // ---- Pointer -----------------------------------------------------------------------------
 
 void TPainter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

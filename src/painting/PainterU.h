@@ -1,5 +1,6 @@
 // The colouring canvas: one line-art picture held as layers, the child's tools acting on
-// them, zoom by pixel replication, a bounded undo history, saving and printing.
+// them, zoom by pixel replication, a bounded undo history and printing. The files layer loads
+// and saves it (files/PainterFilesU.h).
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
@@ -112,8 +113,6 @@ public:
     // ---- Reading ----
     // RGB of the colour layer; clNoPixel ($FFFFFFFF) outside the picture.
     TColor ColorAt(TPoint APoint) const { return FLayers.Color().Pixel(APoint.x, APoint.y); }
-    // A copy of the colour layer, or of the line mask as a black-and-white image.
-    TBitmap LayerSnapshot(bool AMaskLayer) const;
     const TBitmap& ColorLayer() const { return FLayers.Color(); }
     const TMonoBitmap& LineMask() const { return FLayers.Mask(); }
     const TMonoBitmap& RegionMask() const { return FRegionMask; }

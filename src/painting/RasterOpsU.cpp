@@ -256,34 +256,6 @@ void BitBlt(TMonoBitmap& Dest, int X, int Y, int W, int H, const TMonoBitmap& Sr
     }
 }
 
-void StretchBlt(TBitmap& Dest, const TRect& DestRect, const TBitmap& Src, const TRect& SrcRect) {
-    if (DestRect.IsEmpty() || SrcRect.IsEmpty())
-        return;
-    const TRect Target = IntersectRect(DestRect, TRect{0, 0, Dest.Width(), Dest.Height()});
-    if (Target.IsEmpty())
-        return;
-    // The source coordinate nearest to the centre of destination pixel I of N.
-    auto SourceOf = [](int I, int N, int SrcStart, int SrcLen) {
-        return SrcStart + int((std::int64_t(2) * I + 1) * SrcLen / (std::int64_t(2) * N));
-    };
-    std::vector<int> SrcXs(std::size_t(Target.Width()));
-    for (int X = Target.Left; X < Target.Right; ++X)
-        SrcXs[std::size_t(X - Target.Left)] =
-            SourceOf(X - DestRect.Left, DestRect.Width(), SrcRect.Left, SrcRect.Width());
-    for (int Y = Target.Top; Y < Target.Bottom; ++Y) {
-        const int SY = SourceOf(Y - DestRect.Top, DestRect.Height(), SrcRect.Top, SrcRect.Height());
-        if (SY < 0 || SY >= Src.Height())
-            continue;
-        const std::uint8_t* S = Src.Row(SY);
-        std::uint8_t* D = Dest.Row(Y) + 3 * Target.Left;
-        for (int SX : SrcXs) {
-            if (SX >= 0 && SX < Src.Width())
-                std::memcpy(D, S + 3 * SX, 3);
-            D += 3;
-        }
-    }
-}
-
 TRect SpansBounds(const TSpans& Spans) {
     if (Spans.empty())
         return TRect{};

@@ -55,12 +55,6 @@ void BitBlt(TMonoBitmap& Dest, int X, int Y, int W, int H, const TBitmap& Src, i
 void BitBlt(TMonoBitmap& Dest, int X, int Y, int W, int H, const TMonoBitmap& Src, int SrcX,
             int SrcY, TRasterOp Op);
 
-// Scales SrcRect of Src into DestRect of Dest. Each destination pixel takes the source pixel
-// nearest to its centre; for an integer enlargement by s that is pixel replication,
-// destination (X, Y) showing source (X div s, Y div s) relative to the rectangles.
-// Destination pixels whose source lies outside Src are left as they are.
-void StretchBlt(TBitmap& Dest, const TRect& DestRect, const TBitmap& Src, const TRect& SrcRect);
-
 // ---- Spans: the pixels a shape or a region covers ----------------------------------------
 
 // Pixels Left to Right - 1 of row Y.

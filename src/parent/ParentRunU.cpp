@@ -4,13 +4,27 @@
 #include "app/TintwickRun.h"
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentWindowU.h"
+#include "parent/SingleWindowU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QApplication>
 
+#include <iostream>
 #include <memory>
 
 int RunParentWindow(const std::string& ExePath) {
+    TSingleWindow Single;
+    Single.OnRaise = RaiseShownWindows;
+    switch (Single.Claim(UserRuntimeFolder())) {
+    case TWindowClaim::Raised:
+        return 0;
+    case TWindowClaim::NoAnswer:
+        std::cerr << "tintwick-parent: the parent's window is open already but does not answer\n";
+        return 1;
+    case TWindowClaim::First:
+    case TWindowClaim::Unguarded:
+        break;
+    }
     auto Settings = std::make_unique<TIniSet>(ExePath);
     ThemeSettings = Settings.get();
     const auto Translation = InstallToolkitTranslation(ThemeSettings->LangCode);

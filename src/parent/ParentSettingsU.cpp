@@ -3,7 +3,7 @@
 
 #include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
-#include "files/PasswordU.h"
+#include "settings/PasswordU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -21,6 +22,7 @@ settings in /etc/tintwick key by key. When a parent password is set, the window
 asks for it first. Its Pictures page arranges the colouring book and adds
 pictures from drawings, in the user's own catalogue, ~/.local/share/tintwick
 ($XDG_DATA_HOME/tintwick); the shipped pictures stay untouched.
+One window opens at a time: starting it again brings the open one to the front.
 See tintwick-parent(1).
 
   --help     show this text and end
@@ -30,8 +32,9 @@ See tintwick-parent(1).
 } // namespace
 
 int main(int Argc, char** Argv) {
-    if (AnswersCommandLine(Argc, Argv, "tintwick-parent", UsageText))
-        return 0;
+    if (const std::optional<int> Answered =
+            AnswerCommandLine(Argc, Argv, "tintwick-parent", UsageText))
+        return *Answered;
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationName(QStringLiteral("tintwick-parent"));
     QGuiApplication::setOrganizationName(QStringLiteral("Varnok"));

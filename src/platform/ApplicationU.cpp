@@ -8,18 +8,23 @@
 #include <exception>
 #include <iostream>
 
-bool AnswersCommandLine(int Argc, char** Argv, const char* Program, const char* Usage) {
+std::optional<int> AnswerCommandLine(int Argc, char** Argv, const char* Program,
+                                     const char* Usage) {
     for (int I = 1; I < Argc; ++I) {
         if (std::strcmp(Argv[I], "--help") == 0 || std::strcmp(Argv[I], "-h") == 0) {
             std::cout << Usage;
-            return true;
+            return 0;
         }
-        if (std::strcmp(Argv[I], "--version") == 0) {
-            std::cout << Program << " " << TINTWICK_VERSION << "\n";
-            return true;
+        if (std::strcmp(Argv[I], "--version") != 0) {
+            std::cerr << Program << ": unknown option \"" << Argv[I] << "\"\n\n" << Usage;
+            return 2;
         }
     }
-    return false;
+    if (Argc > 1) {
+        std::cout << Program << " " << TINTWICK_VERSION << "\n";
+        return 0;
+    }
+    return std::nullopt;
 }
 
 TTintwickApplication::TTintwickApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}

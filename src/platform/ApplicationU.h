@@ -4,9 +4,12 @@
 
 #include <QApplication>
 
-// Answers --help (with Usage) and --version (the program's name and version) before any
-// window is made, so both work without a display; false when the command line asks neither.
-bool AnswersCommandLine(int Argc, char** Argv, const char* Program, const char* Usage);
+#include <optional>
+
+// Answers the command line before any window is made, so it works without a display:
+// --help prints Usage and --version the program's name and version (exit code 0); anything
+// else is refused with Usage on stderr (exit code 2). Empty when there are no arguments.
+std::optional<int> AnswerCommandLine(int Argc, char** Argv, const char* Program, const char* Usage);
 
 class TTintwickApplication : public QApplication {
     Q_OBJECT

@@ -49,8 +49,8 @@ bool TQtPlatform::Open(const std::string& PathOrAddress) {
     return OpenWithDesktop(PathOrAddress);
 }
 
-int TQtPlatform::Run(const std::string& Path) {
-    return RunWithShell(Path);
+TProgramStart TQtPlatform::Run(const std::string& Path) {
+    return StartProgram(Path);
 }
 
 std::string TQtPlatform::PicturesFolder() {

@@ -17,7 +17,7 @@ public:
     std::string LookupMessage(const std::string& Key) override;
 
     bool Open(const std::string& PathOrAddress) override;
-    int Run(const std::string& Path) override;
+    TProgramStart Run(const std::string& Path) override;
 
     std::string PicturesFolder() override;
     std::string DocumentsFolder() override;

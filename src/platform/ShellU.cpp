@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // A scheme has two or more characters, so a drive letter such as "C:" is no scheme.
@@ -52,16 +55,17 @@ bool OpenWithDesktop(const std::string& Path) {
     return Url.isValid() && QDesktopServices::openUrl(Url);
 }
 
-int RunWithShell(const std::string& Path) {
-    std::string File = ProgramFile(Path);
+TProgramStart StartProgram(const std::string& Path) {
+    const std::string File = ProgramFile(Path);
     if (File.empty())
-        return ShellFileNotFound;
-    QFileInfo Info(QString::fromStdString(File));
-    if (Info.isExecutable()) {
-        bool Started = QProcess::startDetached(Info.absoluteFilePath(), {}, Info.absolutePath());
-        return Started ? ShellSuccess : ShellFileNotFound;
-    }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(Info.absoluteFilePath()))
-               ? ShellSuccess
-               : ShellNoAssociation;
+        return {false, std::strerror(ENOENT)};
+    const QFileInfo Info(QString::fromStdString(File));
+    if (!Info.isFile() || !Info.isExecutable())
+        return {false, std::strerror(EACCES)};
+    QProcess Process;
+    Process.setProgram(Info.absoluteFilePath());
+    Process.setWorkingDirectory(Info.absolutePath());
+    if (Process.startDetached())
+        return {true, {}};
+    return {false, Process.errorString().toStdString()};
 }

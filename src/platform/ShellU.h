@@ -2,14 +2,11 @@
 // with an argument list and never through a shell command line.
 #pragma once
 
+#include "files/PlatformServicesU.h"
+
 #include <QUrl>
 
 #include <string>
-
-// Shell results in the Windows sense: above 32 is success.
-constexpr int ShellSuccess = 42;
-constexpr int ShellFileNotFound = 2;
-constexpr int ShellNoAssociation = 31;
 
 // What the desktop is asked to open: an address with a scheme as it stands, "www." addresses
 // over http, anything else an existing local file (path macros expanded, relative to the
@@ -20,6 +17,5 @@ QUrl DocumentUrl(const std::string& Path);
 std::string ProgramFile(const std::string& Path);
 
 bool OpenWithDesktop(const std::string& Path);
-// An executable file is started detached in its own folder; any other file is opened with
-// the desktop's handler, as the default verb would.
-int RunWithShell(const std::string& Path);
+// An executable file is started detached in its own folder; anything else is refused.
+TProgramStart StartProgram(const std::string& Path);

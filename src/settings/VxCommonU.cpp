@@ -3,8 +3,10 @@
 #include "settings/VxCommonU.h"
 
 #include "files/AppUtilsU.h"
+#include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "files/UserDataFolderU.h"
+#include "files/Utf8U.h"
 #include "palettes/PaletteU.h"
 
 #include <algorithm>
@@ -35,35 +37,6 @@ std::string FolderSetting(const std::string& Value) {
     return Folder;
 }
 
-void AppendUtf8(std::string& S, std::uint32_t Code) {
-    if (Code < 0x80) {
-        S += char(Code);
-    } else if (Code < 0x800) {
-        S += char(0xC0 | (Code >> 6));
-        S += char(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        S += char(0xE0 | (Code >> 12));
-        S += char(0x80 | ((Code >> 6) & 0x3F));
-        S += char(0x80 | (Code & 0x3F));
-    } else {
-        S += "\xEF\xBF\xBD"; // beyond what a settings escape can hold
-    }
-}
-
-int HexValue(char C) {
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
-    return -1;
-}
-
-bool IsHexDigit(char C) {
-    return HexValue(C) >= 0;
-}
-
 } // namespace
 
 // --- the settings-value escapes ---
@@ -78,7 +51,7 @@ std::string EscapeSettingsValue(const std::string& Value) {
         const auto U = static_cast<unsigned char>(C);
         if (C == ';' || C == ',' || C == '=')
             NeedsQuotes = true;
-        if (EscapeNextHex && IsHexDigit(C)) {
+        if (EscapeNextHex && HexDigitValue(C) >= 0) {
             Out += "\\x";
             Out += Hex[U >> 4];
             Out += Hex[U & 15];
@@ -169,8 +142,8 @@ std::string UnescapeSettingsValue(const std::string& Raw) {
                 break;
             case 'x': {
                 std::uint32_t Code = 0;
-                while (I + 1 < Raw.size() && IsHexDigit(Raw[I + 1]) && Code < 0x10000)
-                    Code = Code * 16 + std::uint32_t(HexValue(Raw[++I]));
+                while (I + 1 < Raw.size() && HexDigitValue(Raw[I + 1]) >= 0 && Code < 0x10000)
+                    Code = Code * 16 + std::uint32_t(HexDigitValue(Raw[++I]));
                 AppendUtf8(Out, Code);
                 break;
             }

@@ -9,7 +9,6 @@
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
 #include "forms/DlgCloseF.h"
 #include "forms/DlgInfoF.h"
@@ -17,6 +16,7 @@
 #include "platform/ParentPasswordU.h"
 #include "platform/PrinterU.h"
 #include "platform/SoundPlayerU.h"
+#include "settings/VxCommonU.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -7,13 +7,13 @@
 
 #include "files/AppUtilsU.h"
 #include "files/ImageFilesU.h"
-#include "files/PasswordU.h"
-#include "files/VxCommonU.h"
 #include "forms/DlgInfoF.h"
 #include "painting/ColorU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/PointerU.h"
+#include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "UiTestHelpers.h"
 
 #include "FixtureTheme.h"
+#include "PaintFixture.h"
 #include "SettingLines.h"
 #include "app/TintwickRun.h"
 #include "app/VerInfoU.h"
@@ -49,7 +50,8 @@ private slots:
     void cleanup();
     void optionalButtons_data();
     void optionalButtons();
-    void parentStartsTheTools();
+    void parentTools_data();
+    void parentTools();
     void helpAsksFirst_data();
     void helpAsksFirst();
     void helpShowsItsOwnWindowWhenTheDesktopCannot();
@@ -85,51 +87,60 @@ void TStartScreenTests::cleanup() {
 }
 
 void TStartScreenTests::optionalButtons_data() {
-    QTest::addColumn<QString>("ToolsFile");
     QTest::addColumn<QString>("WebAddress");
-    QTest::addColumn<bool>("Parent");
     QTest::addColumn<bool>("Web");
-    QTest::newRow("neither") << ""
-                             << "" << false << false;
-    QTest::newRow("tools as named") << "TwTools.exe"
-                                    << "" << true << false;
-    QTest::newRow("tools in other case") << "TWTOOLS.EXE"
-                                         << "" << true << false;
-    QTest::newRow("tools built for this platform") << "twtools"
-                                                   << "" << true << false;
-    QTest::newRow("the parent's window") << "tintwick-parent"
-                                         << "" << true << false;
-    QTest::newRow("another program") << "tools.exe"
-                                     << "" << false << false;
-    QTest::newRow("web address") << ""
-                                 << "http://example.org" << false << true;
-    QTest::newRow("both") << "TwTools.exe"
-                          << "https://example.org" << true << true;
+    QTest::newRow("no web address") << "" << false;
+    QTest::newRow("web address") << "http://example.org" << true;
 }
 
 void TStartScreenTests::optionalButtons() {
-    QFETCH(QString, ToolsFile);
     QFETCH(QString, WebAddress);
-    QFETCH(bool, Parent);
     QFETCH(bool, Web);
-    if (!ToolsFile.isEmpty())
-        FTheme->WriteFile(ToolsFile.toStdString(), "");
     FTheme->WriteLanguage("[URL]\nfrmVxSplashWeb=" + WebAddress.toStdString() + "\n");
     TfrmVxSplash Start;
-    QCOMPARE(Start.HotSpots.FindById(2) != nullptr, Parent);
     QCOMPARE(Start.HotSpots.FindById(3) != nullptr, Web);
-    QVERIFY(Start.HotSpots.FindById(0) && Start.HotSpots.FindById(1) && Start.HotSpots.FindById(4));
+    // Play, Help, Parent tools and Quit are always there.
+    for (int Id : {0, 1, 2, 4})
+        QVERIFY(Start.HotSpots.FindById(Id));
     if (Web) {
         Start.HotSpots.FindById(3)->Click();
         QCOMPARE(FTheme->Opened, std::vector<std::string>{WebAddress.toStdString()});
     }
 }
 
-void TStartScreenTests::parentStartsTheTools() {
-    FTheme->WriteFile("TwTools.exe", "");
+void TStartScreenTests::parentTools_data() {
+    QTest::addColumn<bool>("Installed");
+    QTest::addColumn<bool>("Starts");
+    QTest::addColumn<QString>("Message");
+    QTest::newRow("starts") << true << true << "";
+    QTest::newRow("missing") << false << true << "info: Parent tools | Not found: <path> | ";
+    QTest::newRow("fails to start")
+        << true << false << "info: Parent tools | Not started: <path> (Permission denied) | ";
+}
+
+// The parent's window beside the program is started; when it is missing or will not start,
+// a themed message says so and names it.
+void TStartScreenTests::parentTools() {
+    QFETCH(bool, Installed);
+    QFETCH(bool, Starts);
+    QFETCH(QString, Message);
+    FTheme->WriteLanguage("[Message]\ncapParentTools=Parent tools\nmsgNoParentTools=Not found: %s\n"
+                          "msgParentToolsFailed=Not started: %s (%s)\n");
+    const std::string Path = FTheme->Folder() + "tintwick-parent";
+    if (Installed)
+        FTheme->WriteFile("tintwick-parent", "");
+    FTheme->Platform().RunResult = TProgramStart{Starts, Starts ? "" : "Permission denied"};
     TfrmVxSplash Start;
+    QCOMPARE(Start.ParentPath, ParentWindowPath());
+    Start.ParentPath = Path;
+    TDialogRobot Robot;
     Start.HotSpots.FindById(2)->Click();
-    QCOMPARE(FTheme->Started, std::vector<std::string>{FTheme->Folder() + "TwTools.exe"});
+    QCOMPARE(FTheme->Started,
+             Installed ? std::vector<std::string>{Path} : std::vector<std::string>{});
+    std::vector<std::string> Expected;
+    if (!Message.isEmpty())
+        Expected.push_back(Message.replace("<path>", QString::fromStdString(Path)).toStdString());
+    QCOMPARE(Robot.Shown, Expected);
 }
 
 void TStartScreenTests::helpAsksFirst_data() {

@@ -1,5 +1,5 @@
 // Folders, path macros, refusals, message formatting, the platform's defaults and its
-// replacement, the shell and size arithmetic.
+// replacement, starting programs, the shell and size arithmetic.
 #include "FilesTestSupport.h"
 #include "Warnings.h"
 #include "files/AppUtilsU.h"
@@ -196,6 +196,25 @@ TEST_F(OnRecordingPlatform, OpenDocumentResolvesLocalNamesAndPassesAddressesOn) 
     EXPECT_EQ(Opened, (std::vector<std::string>{
                           "https://example.org/colouring", Folder.Path("Help/Index.html"),
                           Folder.Path("Help/Index.html"), "http://WWW.example.org"}));
+}
+
+// The default platform starts only executable files, and says why it did not.
+TEST(DefaultPlatform, RunStartsOnlyAnExecutableFileAndSaysWhyNot) {
+    TTempFolder Folder;
+    WriteBytes(Folder.Path("plain"), {'#'});
+    const std::string Program = Folder.Path("done");
+    WriteBytes(Program, {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'});
+    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
+    TPlatformServices Default;
+    for (const std::string& Refused :
+         {Folder.Path("missing"), Folder.Path("plain"), Folder.Path("")}) {
+        const TProgramStart Start = Default.Run(Refused);
+        EXPECT_FALSE(Start.Started) << Refused;
+        EXPECT_FALSE(Start.Error.empty()) << Refused;
+    }
+    const TProgramStart Start = Default.Run(Program);
+    EXPECT_TRUE(Start.Started) << Start.Error;
+    EXPECT_TRUE(Start.Error.empty());
 }
 
 TEST(RoundDiv, RoundsHalvesAwayFromZeroForPositiveDivisors) {

@@ -1,6 +1,7 @@
 // Windows-style paths, case-insensitive look-up, safe writes and outside text.
 #include "FilesTestSupport.h"
 #include "files/FileIoU.h"
+#include "files/Utf8U.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,36 @@ TEST(ForceDirectories, CreatesEveryMissingLevel) {
     EXPECT_TRUE(FolderExists(Folder.Path("Tintwick/saved")));
     WriteBytes(Folder.Path("file"), {'x'});
     EXPECT_THROW(ForceDirectories(Folder.Path("file/sub")), std::runtime_error);
+}
+
+// Every length of character both ways, and what is not UTF-8.
+TEST(Utf8, EncodesAndDecodesOneToFourBytesAndRefusesWhatIsNotUtf8) {
+    const std::pair<char32_t, std::string> Chars[] = {
+        {U'A', "A"},
+        {0xFC, "\xC3\xBC"},
+        {0x20AC, "\xE2\x82\xAC"},
+        {0x1F600, "\xF0\x9F\x98\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& [Code, Bytes] : Chars) {
+        std::string Out;
+        AppendUtf8(Out, Code);
+        EXPECT_EQ(Out, Bytes) << std::uint32_t(Code);
+        const TUtf8Char Read = DecodeUtf8(Bytes, 0);
+        EXPECT_EQ(Read.Code, Code);
+        EXPECT_EQ(Read.Length, Bytes.size());
+    }
+    for (const char32_t NotAChar : {char32_t(0xD800), char32_t(0x110000)}) {
+        std::string Out;
+        AppendUtf8(Out, NotAChar);
+        EXPECT_EQ(Out, "\xEF\xBF\xBD") << std::uint32_t(NotAChar);
+    }
+    for (const std::string Bad : {"\x80", "\xC0\xAF", "\xF0\x9F\x98", "\xED\xA0\x80",
+                                  "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"}) {
+        EXPECT_EQ(DecodeUtf8(Bad, 0).Length, 0U) << Bad;
+        EXPECT_FALSE(IsValidUtf8("a" + Bad)) << Bad;
+    }
+    EXPECT_TRUE(IsValidUtf8("Z\xC3\xBCrich \xF0\x9F\x98\x80"));
 }
 
 TEST(DecodeText, KeepsUtf8AndReadsAnythingElseAsWindows1252) {

@@ -6,8 +6,8 @@
 #include "files/ByteSourceU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
-#include "files/VxCommonU.h"
 #include "model/PictureChooserU.h"
+#include "settings/VxCommonU.h"
 
 #include <filesystem>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "ModelFixture.h"
 #include "SettingLines.h"
 
-#include "files/VxCommonU.h"
 #include "painting/ColorU.h"
+#include "settings/VxCommonU.h"
 
 #include <functional>
 

@@ -8,8 +8,8 @@
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "files/IniFileU.h"
-#include "files/VxCommonU.h"
 #include "files/VxGraphicU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 namespace {

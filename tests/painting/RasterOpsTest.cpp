@@ -92,25 +92,6 @@ TEST(RasterCopy, ColourOntoMaskIsWhiteTestedAndCopiesAreClippedToBothImages) {
     EXPECT_TRUE(Other.Bit(1, 1)); // outside the copy
 }
 
-TEST(RasterStretch, IntegerEnlargementReplicatesAndOtherFactorsTakeTheNearestPixel) {
-    std::mt19937 Rng(7);
-    const TBitmap Src = RandomImage(Rng, 5, 4, 6);
-    for (int S : {1, 2, 3, 8}) {
-        TBitmap Dest(5 * S, 4 * S);
-        StretchBlt(Dest, TRect{0, 0, 5 * S, 4 * S}, Src, TRect{0, 0, 5, 4});
-        for (int Y = 0; Y < Dest.Height(); ++Y)
-            for (int X = 0; X < Dest.Width(); ++X)
-                ASSERT_EQ(Dest.Pixel(X, Y), Src.Pixel(X / S, Y / S)) << S;
-    }
-    TBitmap Small(2, 1);
-    TBitmap Row(5, 1);
-    for (int X = 0; X < 5; ++X)
-        Row.SetPixel(X, 0, RGB(X, 0, 0));
-    StretchBlt(Small, TRect{0, 0, 2, 1}, Row, TRect{0, 0, 5, 1});
-    EXPECT_EQ(Small.Pixel(0, 0), RGB(1, 0, 0)); // centre 1.25
-    EXPECT_EQ(Small.Pixel(1, 0), RGB(3, 0, 0)); // centre 3.75
-}
-
 // ---- Flood fills -------------------------------------------------------------------------
 
 TEST(FloodFill, BorderFillIsFourConnectedAndDoesNotLeakThroughADiagonalCorner) {

@@ -13,6 +13,7 @@
 #include "platform/ShellU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -69,7 +70,7 @@ private slots:
     void messagesComeFromTheLanguageFileOnceRead();
     void documentUrls_data();
     void documentUrls();
-    void programFileLookedUpWithoutCase();
+    void programsAreFoundWithoutCaseAndStartedOnlyWhenExecutable();
     void hostPaintsOnlyTheDirtyRectangle();
     void hostPassesEveryButtonInControlCoordinates_data();
     void hostPassesEveryButtonInControlCoordinates();
@@ -127,13 +128,21 @@ void TPlatformTests::documentUrls() {
     QCOMPARE(Result.isValid() ? Result.toString() : QString(), Expected);
 }
 
-void TPlatformTests::programFileLookedUpWithoutCase() {
+void TPlatformTests::programsAreFoundWithoutCaseAndStartedOnlyWhenExecutable() {
     TFixtureTheme Fixture;
-    Fixture.WriteFile("tools/TwTools.exe", "");
+    Fixture.WriteFile("tools/Helper.bin", "");
     ProgramFolder = Fixture.Folder();
-    QCOMPARE(ProgramFile("TOOLS/twtools.EXE"), Fixture.Folder() + "tools/TwTools.exe");
+    QCOMPARE(ProgramFile("TOOLS/helper.BIN"), Fixture.Folder() + "tools/Helper.bin");
     QCOMPARE(ProgramFile("tools/other.exe"), std::string());
-    QCOMPARE(RunWithShell("tools/other.exe"), ShellFileNotFound);
+    // Only an executable file is started, and a refusal says why.
+    const TProgramStart Missing = StartProgram("tools/other.exe");
+    QVERIFY(!Missing.Started && !Missing.Error.empty());
+    const TProgramStart NotExecutable = StartProgram("tools/Helper.bin");
+    QVERIFY(!NotExecutable.Started && !NotExecutable.Error.empty());
+    Fixture.WriteFile("tools/done", "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(QString::fromStdString(Fixture.Folder() + "tools/done"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(StartProgram("tools/done").Started);
 }
 
 void TPlatformTests::hostPaintsOnlyTheDirtyRectangle() {

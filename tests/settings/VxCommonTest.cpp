@@ -200,6 +200,7 @@ TEST(SettingsEscapes, ValuesAreWrittenAsTheQtSettingsClassWritesThem) {
     }
     EXPECT_EQ(UnescapeSettingsValue("  padded  "), "padded");
     EXPECT_EQ(UnescapeSettingsValue("\\x20ac"), "\xE2\x82\xAC");
+    EXPECT_EQ(UnescapeSettingsValue("\\x1f600"), "\xF0\x9F\x98\x80");
     EXPECT_EQ(UnescapeSettingsValue("\\101"), "A");
 }
 

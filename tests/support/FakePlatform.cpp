@@ -23,7 +23,7 @@ bool TRecordingPlatform::Open(const std::string& PathOrAddress) {
     return OpenSucceeds;
 }
 
-int TRecordingPlatform::Run(const std::string& Path) {
+TProgramStart TRecordingPlatform::Run(const std::string& Path) {
     Started.push_back(Path);
     return RunResult;
 }

@@ -25,7 +25,7 @@ public:
     // How it answers.
     bool AnswerYes = false;
     bool OpenSucceeds = true;
-    int RunResult = 42;
+    TProgramStart RunResult{true, {}};
     std::function<std::string(const std::string& Key)> Messages; // none: the key itself
     std::string Pictures;                                        // the user's folders
     std::string Documents;
@@ -42,7 +42,7 @@ public:
     bool ConfirmYesNo(const std::string& Question) override;
     std::string LookupMessage(const std::string& Key) override;
     bool Open(const std::string& PathOrAddress) override;
-    int Run(const std::string& Path) override;
+    TProgramStart Run(const std::string& Path) override;
     std::string PicturesFolder() override { return Pictures; }
     std::string DocumentsFolder() override { return Documents; }
     TScreenMode ScreenMode() override { return Screen; }

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     QGuiApplication App(argc, argv);
     QCommandLineParser Parser;
     Parser.setApplicationDescription("Draws, checks and packs Tintwick's colouring pictures.");
-    Parser.addHelpOption();
+    const QCommandLineOption HelpOpt(QStringList{"h", "help"}, "Show this text and end.");
     const QCommandLineOption DataOpt("data", "Write pictures/*.twk and catalog.ini into <dir>.",
                                      "dir");
     const QCommandLineOption PackOpt("twkpack", "The picture-file tool.", "program");
@@ -125,8 +125,21 @@ int main(int argc, char** argv) {
                                         "Show the areas in colours on the sheet and images.");
     const QCommandLineOption OnlyOpt("only", "Draw only pictures whose file name contains <text>.",
                                      "text");
-    Parser.addOptions({DataOpt, PackOpt, ImagesOpt, SheetOpt, RegionsOpt, OnlyOpt});
-    Parser.process(App);
+    Parser.addOptions({HelpOpt, DataOpt, PackOpt, ImagesOpt, SheetOpt, RegionsOpt, OnlyOpt});
+    // Anything unknown ends the run before a file is written.
+    const bool Parsed = Parser.parse(App.arguments());
+    const QString Error = !Parsed ? Parser.errorText()
+                          : Parser.positionalArguments().isEmpty()
+                              ? QString()
+                              : "Unexpected argument: " + Parser.positionalArguments().front();
+    if (!Error.isEmpty()) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(Error), qPrintable(Parser.helpText()));
+        return 2;
+    }
+    if (Parser.isSet(HelpOpt)) {
+        std::fputs(qPrintable(Parser.helpText()), stdout);
+        return 0;
+    }
     if (Parser.isSet(DataOpt) && !Parser.isSet(PackOpt)) {
         std::fprintf(stderr, "--data needs --twkpack\n");
         return 2;

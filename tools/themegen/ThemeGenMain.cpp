@@ -2,6 +2,7 @@
 // of every screen and cursor.
 //   themegen <data folder> [--preview <folder>]     the committed part of the theme
 //   themegen <program folder> --copies WxH[,WxH...]  further copies, made by the build
+//   themegen --help
 #include "ThemeGenCursors.h"
 #include "ThemeGenLayout.h"
 #include "ThemeGenScreens.h"
@@ -10,23 +11,47 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
 using namespace themegen;
 
+namespace {
+
+const char* const UsageText = "Usage: themegen <data folder> [--preview <folder>]\n"
+                              "       themegen <program folder> --copies WxH[,WxH...]\n"
+                              "       themegen --help\n";
+
+// A folder is never written for a command line that is not one of the forms above: a
+// mistyped option must not become the name of a folder full of theme files.
+bool IsValidCommandLine(const QStringList& Args) {
+    if (Args.size() != 2 && Args.size() != 4)
+        return false;
+    if (Args[1].startsWith('-'))
+        return false;
+    return Args.size() == 2 ||
+           ((Args[2] == "--preview" || Args[2] == "--copies") && !Args[3].startsWith('-'));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    for (int I = 1; I < argc; ++I)
+        if (std::strcmp(argv[I], "--help") == 0 || std::strcmp(argv[I], "-h") == 0) {
+            std::fputs(UsageText, stdout);
+            return 0;
+        }
     // Fonts need a GUI application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication App(argc, argv);
     const QStringList Args = App.arguments();
-    const bool Copies = Args.size() == 4 && Args[2] == "--copies";
-    if (Args.size() != 2 && !(Args.size() == 4 && (Args[2] == "--preview" || Copies))) {
-        std::fprintf(stderr, "Usage: themegen <data folder> [--preview <folder>]\n"
-                             "       themegen <program folder> --copies WxH[,WxH...]\n");
+    if (!IsValidCommandLine(Args)) {
+        std::fputs(UsageText, stderr);
         return 2;
     }
+    const bool Copies = Args.size() == 4 && Args[2] == "--copies";
     const QString DataDir = Args[1];
     const QString PreviewDir = Args.size() == 4 && !Copies ? Args[3] : QString();
     try {

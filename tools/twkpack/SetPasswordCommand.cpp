@@ -99,8 +99,8 @@ int SetPasswordMain(const std::vector<std::string>& Args, const TNewPasswordRead
             return kTwkPackOk;
         }
         if (!SettingsFile.empty() || (Word.size() > 1 && Word[0] == '-')) {
-            Err << "twkpack: set-password takes one settings file, not \"" << Word
-                << "\"\nTry \"twkpack set-password --help\".\n";
+            Err << "twkpack: set-password takes one settings file, not \"" << Word << "\"\n\n"
+                << SetPasswordUsage();
             return kTwkPackUsage;
         }
         SettingsFile = Word;

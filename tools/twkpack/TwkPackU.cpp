@@ -178,7 +178,7 @@ int TwkPackMain(const std::vector<std::string>& Args, std::ostream& Out, std::os
     try {
         Options = ParseTwkPackArgs(Args);
     } catch (const ETwkPackUsage& E) {
-        Err << "twkpack: " << E.what() << "\nTry \"twkpack --help\".\n";
+        Err << "twkpack: " << E.what() << "\n\n" << TwkPackUsage();
         return kTwkPackUsage;
     }
     return RunTwkPack(Options, Out, Err);
