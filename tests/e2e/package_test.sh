@@ -124,6 +124,17 @@ grep -qx 'ShowSplash=0' "$root/etc/tintwick/settings.ini" ||
 leftovers=$(find "$root/etc/tintwick" -name '*.dpkg-*')
 [ -z "$leftovers" ] || fail "the upgrade left $leftovers"
 
+# The software-centre entry names this version, both programs and every language shipped.
+metainfo=$work/first/usr/share/metainfo/tintwick.metainfo.xml
+grep -q "<release version=\"$version\"" "$metainfo" ||
+    fail "the software-centre entry's release is not $version"
+for program in tintwick tintwick-parent twkpack; do
+    grep -q "<binary>$program</binary>" "$metainfo" || fail "the software-centre entry omits $program"
+done
+languages=$(ls "$source_data"/tintwick_*.ini | wc -l)
+[ "$(grep -c '<lang>' "$metainfo")" -eq "$languages" ] ||
+    fail "the software-centre entry does not list the $languages languages"
+
 # The packed (stripped) programs still run.
 "$root/usr/bin/twkpack" --version | grep -q '^twkpack ' || fail "the packed twkpack does not run"
 "$root/usr/bin/tintwick" --version | grep -q '^tintwick ' || fail "the packed tintwick does not run"
