@@ -131,7 +131,8 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
 for program in tintwick tintwick-parent twkpack; do
     grep -q "<binary>$program</binary>" "$metainfo" || fail "the software-centre entry omits $program"
 done
-languages=$(ls "$source_data"/tintwick_*.ini | wc -l)
+language_files=("$source_data"/tintwick_*.ini)
+languages=${#language_files[@]}
 [ "$(grep -c '<lang>' "$metainfo")" -eq "$languages" ] ||
     fail "the software-centre entry does not list the $languages languages"
 
