@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tintwick needs to build, run and test.
+# Installs the Debian packages Tintwick needs:
+#   setup-debian.sh run    to build and run the programs (scripts/run.sh)
+#   setup-debian.sh test   also to build and run every test, benchmark and check (scripts/test.sh);
+#                          the same without a word
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build ccache pkg-config git
+run_packages=(
+    build-essential cmake ninja-build pkg-config
     libgif-dev libjpeg62-turbo-dev libcrypt-dev
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
+    fonts-dejavu-core
+)
+test_packages=(
+    ccache git
     libgtest-dev libgmock-dev libbenchmark-dev
     libopencv-imgproc-dev # a reference for the benchmarks only, about 7 MB
     clang libclang-rt-14-dev clang-format clang-tidy
-    xvfb xauth xdotool imagemagick poppler-utils x11-utils fonts-dejavu-core
-    desktop-file-utils dpkg-dev file lintian appstream qt6-translations-l10n
+    xvfb xauth xdotool imagemagick poppler-utils x11-utils
+    desktop-file-utils dpkg-dev file lintian appstream
     weston qt6-wayland
     locales # a Turkish locale for the tests of case in file names
 )
+
+if [ $# -gt 1 ]; then
+    set -- --usage
+fi
+case "${1:-}" in
+run) packages=("${run_packages[@]}") ;;
+test | "") packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: setup-debian.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,9 +42,14 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-sudo=""
+sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
+    if ! command -v sudo >/dev/null; then
+        echo "setup-debian.sh: installing ${missing[*]} needs root." >&2
+        echo "Run this as root, or install sudo and allow this user to use it." >&2
+        exit 1
+    fi
+    sudo=(sudo)
 fi
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer, runs its tests under them and gives every fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh test
 
 # Formatting: every C++ file as the project's .clang-format writes it.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -16,7 +16,7 @@ if git grep -nE '#include "[^/]+"' -- src; then
 fi
 
 build_dir="${TINTWICK_BUILD_DIR:-build}"
-scripts/build.sh -DTINTWICK_WERROR=ON
+scripts/build.sh -DTINTWICK_WERROR=ON -DBUILD_TESTING=ON -DTINTWICK_BENCH=ON
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 
 # Static checks (.clang-tidy) over the core's sources; the Qt layers are left out to keep the

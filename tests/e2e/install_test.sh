@@ -51,8 +51,19 @@ for source in "$source_data"/tintwick_*.ini "$source_data"/help/*.html; do
     languages=$((languages + 1))
 done
 [ "$languages" -gt 2 ] || fail "no language files found in $source_data"
+# The computer's settings are templates of the shipped ones: they set no key, and list every
+# shipped key commented out without its value (so a changed default leaves them as they were).
 for f in tintwick.ini settings.ini; do
-    cmp -s "$folder/$f" "$config/$f" || fail "the computer's $f is missing or differs"
+    [ -s "$config/$f" ] || fail "the computer's $f is missing"
+    ! grep -v -e '^;' -e '^\[' -e '^$' "$config/$f" ||
+        fail "the computer's $f sets the keys above"
+    keys=$(sed -n 's/^\([^;[][^=]*\)=.*/\1/p' "$folder/$f")
+    [ -n "$keys" ] || fail "no keys in the shipped $f"
+    while IFS= read -r key; do
+        grep -qxF "; $key=" "$config/$f" || fail "the computer's $f does not list $key"
+    done <<<"$keys"
+    [ "$(grep '^\[' "$folder/$f")" = "$(grep '^\[' "$config/$f")" ] ||
+        fail "the computer's $f does not have the shipped groups"
 done
 ls "$folder"/palettes/*.ini >/dev/null 2>&1 || fail "no palettes"
 for res in 800x600 1024x768 1366x768; do

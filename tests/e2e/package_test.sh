@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package with CPack and checks what it would install and what it needs,
 # that lintian finds nothing in it, and that a parent's edits of the computer's and their
-# own settings outlive reinstalling it (dpkg into a root of its own, as any user).
+# own settings outlive reinstalling it and an upgrade that changes a shipped default, without
+# a question (dpkg into a root of its own, as any user).
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -80,7 +81,9 @@ dpkg_root() {
 }
 dpkg_root -i "$deb"
 export XDG_CONFIG_HOME=$work/home/config
-sed -i 's/^ShowSplash=1/ShowSplash=0/' "$root/etc/tintwick/settings.ini"
+grep -qx '; ShowSplash=' "$root/etc/tintwick/settings.ini" ||
+    fail "the computer's settings do not list ShowSplash commented out"
+sed -i 's/^; ShowSplash=$/ShowSplash=0/' "$root/etc/tintwick/settings.ini"
 echo secret | "$root/usr/bin/twkpack" set-password >/dev/null 2>&1 ||
     fail "twkpack set-password without root failed"
 user_settings=$XDG_CONFIG_HOME/tintwick/settings.ini
@@ -91,6 +94,47 @@ grep -qx 'ShowSplash=0' "$root/etc/tintwick/settings.ini" ||
     fail "reinstalling put back the computer's settings"
 [ "$(cat "$user_settings")" = "$before" ] || fail "reinstalling changed the user's settings"
 grep -q '^ParentPasswordHash=\$' "$user_settings" || fail "no password hash in $user_settings"
+
+# The next version changes a shipped default, made as the build makes it: the data folder's
+# file changed, the computer's template written from it. The template stays as it was, so
+# dpkg keeps the parent's edit and asks nothing (a question would meet the empty input and
+# fail the upgrade).
+next=$work/next
+dpkg-deb -R "$deb" "$next"
+version=$(dpkg-deb -f "$deb" Version)
+sed -i "s/^Version: .*/Version: $version+1/" "$next/DEBIAN/control"
+shipped=$next/usr/share/tintwick/settings.ini
+grep -q '^MaxHistory=' "$shipped" || fail "the shipped settings have no MaxHistory"
+sed -i 's/^MaxHistory=.*/MaxHistory=37/' "$shipped"
+sh "$(dirname "$0")/../../packaging/comment-ini.sh" "$shipped" "$next/etc/tintwick/settings.ini"
+(cd "$next" && awk '{print $2}' DEBIAN/md5sums | while IFS= read -r f; do md5sum "$f"; done) \
+    >"$work/md5sums"
+mv "$work/md5sums" "$next/DEBIAN/md5sums"
+dpkg-deb --root-owner-group -b "$next" "$work/next.deb" >/dev/null
+dpkg-deb -x "$deb" "$work/first"
+cmp -s "$work/first/etc/tintwick/settings.ini" "$next/etc/tintwick/settings.ini" ||
+    fail "a changed default changed the computer's template"
+dpkg_root -i "$work/next.deb"
+[ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Version}' tintwick)" = "$version+1" ] ||
+    fail "the upgrade did not install the next version"
+grep -qx 'MaxHistory=37' "$root/usr/share/tintwick/settings.ini" ||
+    fail "the upgrade kept the old shipped default"
+grep -qx 'ShowSplash=0' "$root/etc/tintwick/settings.ini" ||
+    fail "the upgrade put back the computer's settings"
+leftovers=$(find "$root/etc/tintwick" -name '*.dpkg-*')
+[ -z "$leftovers" ] || fail "the upgrade left $leftovers"
+
+# The software-centre entry names this version, both programs and every language shipped.
+metainfo=$work/first/usr/share/metainfo/tintwick.metainfo.xml
+grep -q "<release version=\"$version\"" "$metainfo" ||
+    fail "the software-centre entry's release is not $version"
+for program in tintwick tintwick-parent twkpack; do
+    grep -q "<binary>$program</binary>" "$metainfo" || fail "the software-centre entry omits $program"
+done
+language_files=("$source_data"/tintwick_*.ini)
+languages=${#language_files[@]}
+[ "$(grep -c '<lang>' "$metainfo")" -eq "$languages" ] ||
+    fail "the software-centre entry does not list the $languages languages"
 
 # The packed (stripped) programs still run.
 "$root/usr/bin/twkpack" --version | grep -q '^twkpack ' || fail "the packed twkpack does not run"
