@@ -1,6 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tintwick needs to build, run and test.
+#
+#   scripts/setup-debian.sh [--with-sources]
+#
+# --with-sources also makes the release's source packages available to `apt-get source`
+# (scripts/setup-debian-sources.sh): the fuzz build compiles giflib and libjpeg-turbo from them.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+with_sources=0
+for option in "$@"; do
+    case $option in
+    --with-sources) with_sources=1 ;;
+    *)
+        echo "usage: scripts/setup-debian.sh [--with-sources]" >&2
+        exit 2
+        ;;
+    esac
+done
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
@@ -19,13 +36,15 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if [ $with_sources -eq 1 ]; then
+    $sudo scripts/setup-debian-sources.sh
+fi

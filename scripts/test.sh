@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer, runs its tests under them and gives every fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh --with-sources # the fuzz build compiles giflib and libjpeg-turbo
 
 # Formatting: every C++ file as the project's .clang-format writes it.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
