@@ -46,7 +46,7 @@ add_library(GIF::GIF ALIAS tintwick_giflib)
 # libjpeg-turbo: its own CMake build, the static library only. The SIMD code is assembly the
 # sanitizers cannot see, so the portable C paths are built instead.
 tintwick_source_package(libjpeg-turbo JpegDir)
-set(JpegBuildDir ${CMAKE_BINARY_DIR}/source-packages/libjpeg-turbo-build)
+set(JpegBuildDir ${TINTWICK_SOURCE_PACKAGES_DIR}/build-libjpeg-turbo)
 string(JOIN " " JpegFlags ${TINTWICK_LIBRARY_FLAGS} -w)
 ExternalProject_Add(tintwick_libjpeg_build
     SOURCE_DIR ${JpegDir}
