@@ -4,9 +4,11 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target (default 60); targets: picture gif bmp jpeg cursor settings palette wave
-# userstore (default all; "fuzz_gif" works as well as "gif"). Builds the fuzz targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-fuzz (or $TINTWICK_FUZZ_BUILD_DIR) if needed, makes the
-# seed corpora with our own encoders, and keeps each target's corpus in <build>/corpus/<target>.
+# userstore (default all; "fuzz_gif" works as well as "gif"). Builds the fuzz targets with
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz (or
+# $TINTWICK_FUZZ_BUILD_DIR) if needed, giflib and libjpeg-turbo too from their Debian source
+# packages (scripts/setup-debian.sh --with-sources); makes the seed corpora with our own
+# encoders, and keeps each target's corpus in <build>/corpus/<target>. A target may use 512 MB.
 # Prints executions, seconds and crashes per target and exits non-zero on any crash; a crashing
 # input is kept in <build>/findings/<target>/ (replay it: <build>/fuzz/fuzz_<target> <file>, and
 # keep it in tests/data/reliability/<target>/ once the reader is fixed).
@@ -51,7 +53,7 @@ for target in "${targets[@]}"; do
     findings="$build_dir/findings/$target"
     log="$build_dir/logs/$target.log"
     mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-    options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=2560
+    options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=512
         -artifact_prefix="$findings/")
     case $target in
     settings | palette) options+=(-dict=fuzz/settings.dict) ;;

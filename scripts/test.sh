@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the formatting, builds Tintwick once and runs every test, runs
-# clang-tidy over the toolkit-free core; then builds the core with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs its tests under them and gives every fuzz target a short run.
+# clang-tidy over src/ and tools/; then builds it again with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs its tests under them (the end-to-end ones aside) and gives
+# every fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh test
+scripts/setup-debian.sh test --with-sources # the fuzz build compiles giflib and libjpeg-turbo
 
 # Formatting: every C++ file as the project's .clang-format writes it.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -19,18 +20,15 @@ build_dir="${TINTWICK_BUILD_DIR:-build}"
 scripts/build.sh -DTINTWICK_WERROR=ON -DBUILD_TESTING=ON -DTINTWICK_BENCH=ON
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 
-# Static checks (.clang-tidy) over the core's sources; the Qt layers are left out to keep the
-# run short. Any finding fails.
-core_sources=$(git ls-files 'src/painting/*.cpp' 'src/files/*.cpp' 'src/palettes/*.cpp' \
-    'src/settings/*.cpp' 'src/model/*.cpp' 'src/lineart/*.cpp' 'src/theme/*.cpp')
-# shellcheck disable=SC2086 # one file name per word
-run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" $core_sources
+# Static checks (.clang-tidy) over every source file of src/ and tools/. Any finding fails.
+# shellcheck disable=SC2046 # one file name per word
+run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" $(git ls-files 'src/*.cpp' 'tools/*.cpp')
 
-# The sanitizer build: the toolkit-free core, its tests and the fuzz targets.
+# The sanitizer build: everything but the benchmarks and the end-to-end tests, the screens'
+# tests offscreen, and the fuzz targets.
 asan_dir="${TINTWICK_ASAN_BUILD_DIR:-build-asan}"
 CC=clang CXX=clang++ cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTINTWICK_WERROR=ON -DTINTWICK_UI=OFF -DTINTWICK_BENCH=OFF -DTINTWICK_FUZZ=ON \
-    -DTINTWICK_SANITIZE=ON
+    -DTINTWICK_WERROR=ON -DTINTWICK_BENCH=OFF -DTINTWICK_FUZZ=ON -DTINTWICK_SANITIZE=ON
 cmake --build "$asan_dir" --parallel "$(nproc)"
 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan_dir" --output-on-failure --parallel "$(nproc)"

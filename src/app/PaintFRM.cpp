@@ -193,9 +193,9 @@ std::vector<TAccessibleItem> TfrmPaint::AccessibleItems() {
             Items.push_back({TAccessibleItem::akButton, FormatText(Format, {std::int64_t(I + 1)}),
                              TRect{Blobs->Left() + R.Left, Blobs->Top() + R.Top,
                                    Blobs->Left() + R.Right, Blobs->Top() + R.Bottom},
-                             [Blobs, I] {
-                                 if (Blobs->OnClickIndex)
-                                     Blobs->OnClickIndex(Blobs, I);
+                             [Control = Blobs, I] {
+                                 if (Control->OnClickIndex)
+                                     Control->OnClickIndex(Control, I);
                              }});
         }
     }

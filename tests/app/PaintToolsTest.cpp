@@ -27,7 +27,6 @@
 namespace {
 
 constexpr TColor Red = PaletteOne[0];
-constexpr TColor Green = PaletteOne[1];
 constexpr TColor Blue = PaletteOne[2];
 
 // Counts the button presses and releases that reach a widget.

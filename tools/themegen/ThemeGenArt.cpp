@@ -298,7 +298,8 @@ void DrawChoose(QPainter& P) {
     const QColor Skies[4] = {QColor(0xD4, 0xEE, 0xFF), QColor(0xFF, 0xE0, 0xEC),
                              QColor(0xFF, 0xF3, 0xC4), QColor(0xDC, 0xF5, 0xDC)};
     for (int i = 0; i < 4; ++i) {
-        const double X = 10 + (i % 2) * 42, Y = 12 + (i / 2) * 40;
+        const int Column = i % 2, Row = i / 2;
+        const double X = 10 + Column * 42, Y = 12 + Row * 40;
         const QPainterPath Card = RoundRect(X, Y, 36, 34, 4);
         Shape(P, Card, Skies[i], 3.5);
         P.save();

@@ -586,10 +586,12 @@ void WritePreviews(const TThemeLayout& L, const QString& DataDir, const QString&
                 P.setRenderHint(QPainter::Antialiasing);
                 const int W = L.Grid.Rect.width() / L.Grid.Cols;
                 const int H = L.Grid.Rect.height() / L.Grid.Rows;
+                const int HalfGap = L.Grid.Gap / 2;
                 for (int i = 0; i < L.Grid.Cols * L.Grid.Rows; ++i) {
-                    const QRectF Card(L.Grid.Rect.left() + (i % L.Grid.Cols) * W + L.Grid.Gap / 2,
-                                      L.Grid.Rect.top() + (i / L.Grid.Cols) * H + L.Grid.Gap / 2,
-                                      W - L.Grid.Gap, H - L.Grid.Gap);
+                    const int Column = i % L.Grid.Cols, Row = i / L.Grid.Cols;
+                    const QRectF Card(L.Grid.Rect.left() + Column * W + HalfGap,
+                                      L.Grid.Rect.top() + Row * H + HalfGap, W - L.Grid.Gap,
+                                      H - L.Grid.Gap);
                     P.setPen(Qt::NoPen);
                     P.setBrush(L.Grid.Card);
                     P.drawRoundedRect(Card, L.Grid.Radius, L.Grid.Radius);
