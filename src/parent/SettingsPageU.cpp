@@ -211,9 +211,11 @@ QWidget* TSettingsPage::ColouringGroup() {
     History->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Form->addRow(ParentText(Steps.Label), History);
     Form->addRow(HelpLabel(ParentText(Steps.Help)));
-    FLoaders.push_back([this, History, &Steps] { History->setValue(FSettings.IntValue(Steps)); });
+    // Settings::MaxHistory is a constant: the lambdas name it instead of capturing Steps.
+    FLoaders.push_back(
+        [this, History] { History->setValue(FSettings.IntValue(Settings::MaxHistory)); });
     connect(History, &QSpinBox::valueChanged, this,
-            [this, &Steps](int Value) { Store(Steps, std::to_string(Value)); });
+            [this](int Value) { Store(Settings::MaxHistory, std::to_string(Value)); });
 
     for (QCheckBox* Check : OnOffBoxes(TParentGroup::Colouring))
         Form->addRow(Check);
