@@ -15,7 +15,10 @@ name=$(basename "$source")
 ; Every key below is commented out: the value shipped in the data folder
 ; (/usr/share/tintwick/$name from the package) applies. To change a key for
 ; everyone, remove the "; " before it and give it a value, under its [group].
-; A user's own ~/.config/tintwick/$name overrides this file key by key.
+; A user's own ~/.config/tintwick/$name overrides this file key by key,
+; except keys locked here: "[\$i]" after a key's name (Key[\$i]=value) or after
+; a group's header ([Group][\$i]) locks that key or the whole group, and the
+; user's file can then neither change nor empty it.
 ;
 HEADER
     sed -e 's/\r$//' -e 's/^[[:space:]]*\([^;#[:space:][][^=]*\)=.*$/; \1=/' "$source"

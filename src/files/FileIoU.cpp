@@ -243,7 +243,16 @@ constexpr std::size_t TemporarySuffixLength = 7;
 
 // Writes Data to a new temporary file beside Target and returns its name; throws on failure
 // and then leaves no temporary behind.
-std::string WriteTemporary(const std::string& Target, const void* Data, std::size_t Size) {
+// Only the owner may read or write: an existing file loses its group and others' bits.
+mode_t PrivateFileMode(const std::string& Target) {
+    struct stat St;
+    if (::stat(Target.c_str(), &St) == 0)
+        return St.st_mode & 07700;
+    return 0600;
+}
+
+std::string WriteTemporary(const std::string& Target, const void* Data, std::size_t Size,
+                           bool Private = false) {
     const std::string Folder = ExtractFileDir(Target);
     std::string Temp = JoinPath(Folder, "." + ExtractFileName(Target) + ".XXXXXX");
     const int Fd = ::mkstemp(Temp.data());
@@ -261,7 +270,7 @@ std::string WriteTemporary(const std::string& Target, const void* Data, std::siz
         else
             Done += std::size_t(N);
     }
-    if (!Error && ::fchmod(Fd, NewFileMode(Target)) != 0)
+    if (!Error && ::fchmod(Fd, Private ? PrivateFileMode(Target) : NewFileMode(Target)) != 0)
         Error = errno;
     if (!Error && ::fsync(Fd) != 0)
         Error = errno;
@@ -316,10 +325,11 @@ int RenameWithoutReplacing(const std::string& Temp, const std::string& Target) {
 
 } // namespace
 
-void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size) {
+void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size,
+                     TFileAccess Access) {
     // A file that exists under another letter case is the one rewritten.
     const std::string Target = ResolvePath(FileName);
-    const std::string Temp = WriteTemporary(Target, Data, Size);
+    const std::string Temp = WriteTemporary(Target, Data, Size, Access == TFileAccess::Private);
     if (::rename(Temp.c_str(), Target.c_str()) != 0) {
         const int Error = errno;
         ::unlink(Temp.c_str());

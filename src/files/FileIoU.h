@@ -30,9 +30,13 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName,
 // Told the resolved path of every file ReadWholeFile opens (for counting reads); empty to stop.
 using TFileReadObserver = std::function<void(const std::string& Path)>;
 void SetFileReadObserver(TFileReadObserver Observer);
+// Who may read a file written: as before (an existing file keeps its permissions, a new one
+// gets the umask's), or its owner only (0600, or the old owner bits).
+enum class TFileAccess { Kept, Private };
 // Writes to a temporary file in the same folder, flushes it and renames it over FileName,
 // so a failed write leaves the old file as it was. Throws std::runtime_error on failure.
-void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size);
+void WriteFileAtomic(const std::string& FileName, const void* Data, std::size_t Size,
+                     TFileAccess Access = TFileAccess::Kept);
 inline void WriteFileAtomic(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {
     WriteFileAtomic(FileName, Bytes.data(), Bytes.size());
 }

@@ -64,15 +64,20 @@ TIniLine ClassifyLine(std::string_view Text) {
         if (Close != std::string_view::npos) {
             Line.Kind = TIniLine::ilSection;
             Line.Name = std::string(Trim(T.substr(1, Close - 1)));
+            Line.Locked = Trim(T.substr(Close + 1)) == IniLockMarker;
         }
         return Line;
     }
     std::size_t Eq = T.find('=');
     std::string_view Name = Trim(T.substr(0, Eq));
+    const bool Locked = Name.ends_with(IniLockMarker);
+    if (Locked)
+        Name = Trim(Name.substr(0, Name.size() - IniLockMarker.size()));
     if (Name.empty())
         return Line;
     Line.Kind = TIniLine::ilKey;
     Line.Name = std::string(Name);
+    Line.Locked = Locked;
     if (Eq != std::string_view::npos) {
         Line.HasValue = true;
         Line.Value = std::string(T.substr(Eq + 1));
@@ -159,6 +164,20 @@ bool TIniText::SectionExists(std::string_view Section) const {
     return false;
 }
 
+bool TIniText::IsLocked(std::string_view Section, std::string_view Key) const {
+    bool Inside = false;
+    for (const TIniLine& Line : FLines) {
+        if (Line.Kind == TIniLine::ilSection) {
+            Inside = SameText(Line.Name, Section);
+            if (Inside && Line.Locked)
+                return true;
+        } else if (Inside && Line.Locked && SameText(Line.Name, Key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<const TIniLine*> TIniText::KeyLines(std::string_view Section,
                                                 std::size_t MaxBytes) const {
     std::vector<const TIniLine*> Keys;
@@ -216,7 +235,8 @@ void TIniText::WriteString(std::string_view Section, std::string_view Key, std::
         if (!Inside)
             continue;
         if (Line.Kind == TIniLine::ilKey && SameText(Line.Name, Key)) {
-            Line = MakeKeyLine(Line.Name, Value);
+            Line = MakeKeyLine(Line.Locked ? Line.Name + std::string(IniLockMarker) : Line.Name,
+                               Value);
             return;
         }
         if (!SeenSection && !Trim(Line.Text).empty())
@@ -394,9 +414,16 @@ std::shared_ptr<const TIniText> TIniFile::Content() const {
 
 namespace {
 
+// Whether any of Files locks the key.
+bool AnyLocks(const std::vector<TIniText>& Files, std::string_view Section, std::string_view Key) {
+    return std::any_of(Files.begin(), Files.end(),
+                       [&](const TIniText& File) { return File.IsLocked(Section, Key); });
+}
+
 // Each key of Top replaces the same key of Base (its first line), or joins its section;
-// keys Top repeats count once, as a reader sees only the first.
-void PutKeysOver(TIniText& Base, const TIniText& Top) {
+// keys Top repeats count once, as a reader sees only the first. Keys that one of Below locks
+// are left as Base has them.
+void PutKeysOver(TIniText& Base, const TIniText& Top, const std::vector<TIniText>& Below) {
     std::string Section;
     std::vector<std::pair<std::string, std::string>> Done;
     for (const TIniLine& Line : Top.Lines()) {
@@ -412,6 +439,8 @@ void PutKeysOver(TIniText& Base, const TIniText& Top) {
         if (Seen)
             continue;
         Done.emplace_back(Section, Line.Name);
+        if (AnyLocks(Below, Section, Line.Name))
+            continue;
         Base.WriteString(Section, Line.Name, Line.Value);
     }
 }
@@ -419,11 +448,26 @@ void PutKeysOver(TIniText& Base, const TIniText& Top) {
 } // namespace
 
 TIniText TIniFile::LoadStack() const {
-    TIniText Text = TIniFile(FDefaults.front()).Load();
-    for (std::size_t I = 1; I < FDefaults.size(); ++I)
-        PutKeysOver(Text, TIniFile(FDefaults[I]).Load());
-    PutKeysOver(Text, TIniFile(FFileName).Load());
+    std::vector<TIniText> Below{TIniFile(FDefaults.front()).Load()};
+    TIniText Text = Below.front();
+    for (std::size_t I = 1; I <= FDefaults.size(); ++I) {
+        TIniText Layer = TIniFile(I < FDefaults.size() ? FDefaults[I] : FFileName).Load();
+        PutKeysOver(Text, Layer, Below);
+        Below.push_back(std::move(Layer));
+    }
     return Text;
+}
+
+bool TIniFile::IsLocked(const std::string& Section, const std::string& Key) const {
+    return std::any_of(FDefaults.begin(), FDefaults.end(), [&](const std::string& File) {
+        return ReadIniText(File)->IsLocked(Section, Key);
+    });
+}
+
+TIniFile TIniFile::Beneath() const {
+    if (FDefaults.empty())
+        return TIniFile(std::string());
+    return TIniFile(FDefaults.back(), {FDefaults.begin(), FDefaults.end() - 1});
 }
 
 void TIniFile::Save(const TIniText& Text) {
@@ -472,6 +516,8 @@ std::vector<std::string> TIniFile::ReadSectionValues(const std::string& Section)
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Key,
                            const std::string& Value) {
+    if (IsLocked(Section, Key))
+        throw ELockedSetting("The computer's settings lock [" + Section + "] " + Key);
     TIniText Text = LoadText(FFileName, true);
     Text.WriteString(Section, Key, Value);
     Save(Text);

@@ -4,6 +4,7 @@
 #include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
 #include "settings/PasswordU.h"
+#include "settings/VxCommonU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <algorithm>
@@ -42,7 +43,11 @@ std::string TParentSettings::ChangeName(const TSetting& Key) {
 std::string TParentSettings::Value(const TSetting& Key) const {
     if (const auto Change = FChanges.find(ChangeName(Key)); Change != FChanges.end())
         return Change->second.Value;
-    return File(Key.File).ReadString(Key.Section, Key.Key, Key.Default);
+    return ReadSetting(File(Key.File), Key);
+}
+
+bool TParentSettings::IsLocked(const TSetting& Key) const {
+    return IsSettingLocked(File(Key.File), Key);
 }
 
 int TParentSettings::IntValue(const TSetting& Key) const {
@@ -51,6 +56,8 @@ int TParentSettings::IntValue(const TSetting& Key) const {
 
 void TParentSettings::SetValue(const TSetting& Key, const std::string& NewValue) {
     const TIniFile& Ini = File(Key.File);
+    if (IsLocked(Key))
+        throw ELockedSetting(std::string("The computer's settings lock ") + Key.Key);
     if (Ini.ValueExists(Key.Section, Key.Key) &&
         Ini.ReadString(Key.Section, Key.Key, "") == NewValue)
         FChanges.erase(ChangeName(Key));
@@ -69,6 +76,10 @@ bool TParentSettings::PasswordMatches(const std::string& Answer) const {
 }
 
 void TParentSettings::SetPassword(std::string Password) {
+    if (PasswordIsLocked()) {
+        ClearSecret(Password);
+        throw ELockedSetting("The computer's settings lock the parent password");
+    }
     std::string Hash;
     try {
         Hash = HashParentPassword(Password);
@@ -101,7 +112,14 @@ void TParentSettings::Save() {
             continue;
         ForceDirectories(ExtractFileDir(UserFile));
         const std::string Bytes = Text.ToString();
-        WriteFileAtomic(UserFile, Bytes.data(), Bytes.size());
+        const bool HoldsPassword =
+            TParentPassword{
+                Text.ReadString(Settings::ParentPassword.Section, Settings::ParentPassword.Key, ""),
+                Text.ReadString(Settings::ParentPasswordHash.Section,
+                                Settings::ParentPasswordHash.Key, "")}
+                .IsSet();
+        WriteFileAtomic(UserFile, Bytes.data(), Bytes.size(),
+                        HoldsPassword ? TFileAccess::Private : TFileAccess::Kept);
     }
     FChanges.clear();
 }

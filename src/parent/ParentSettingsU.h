@@ -21,7 +21,10 @@ public:
     std::string Value(const TSetting& Key) const;
     int IntValue(const TSetting& Key) const;
     bool BoolValue(const TSetting& Key) const { return IntValue(Key) != 0; }
+    // The computer's settings fix Key: it cannot be changed here.
+    bool IsLocked(const TSetting& Key) const;
     // A change to be saved; setting the value the program reads now drops the change.
+    // Throws ELockedSetting for a locked key.
     void SetValue(const TSetting& Key, const std::string& Value);
     bool HasChanges() const { return !FChanges.empty(); }
     void Discard() { FChanges.clear(); }
@@ -29,13 +32,15 @@ public:
     // The password as the program will read it after saving.
     bool PasswordIsSet() const;
     bool PasswordMatches(const std::string& Answer) const;
+    bool PasswordIsLocked() const { return IsLocked(Settings::ParentPasswordHash); }
     // Stores only a salted hash (the plain value is emptied); throws std::runtime_error
-    // when the system cannot hash.
+    // when the system cannot hash, ELockedSetting when the password is locked.
     void SetPassword(std::string Password);
     void RemovePassword();
 
     // Writes every change into the user's files (made with their folder when missing), each
-    // file rewritten atomically. Throws std::runtime_error; the changes are then kept.
+    // file rewritten atomically; a file holding a password readable by its owner only.
+    // Throws std::runtime_error; the changes are then kept.
     void Save();
 
     // The language names of the language files beside the program ("English", ...).

@@ -106,10 +106,32 @@ TSettingsPage::TSettingsPage(TParentSettings& Settings, QWidget* Parent)
     Bottom->addWidget(FRevert);
     Bottom->addWidget(FSave);
 
+    FLockedNote = HelpLabel(ParentText("LockedNote"));
     auto* Layout = new QVBoxLayout(this);
     Layout->addLayout(Grid, 1);
+    Layout->addWidget(FLockedNote);
     Layout->addLayout(Bottom);
+    ShowLocks();
     Revert();
+}
+
+void TSettingsPage::ShowLocks() {
+    bool Any = false;
+    for (const TSetting* Row : SettingsTable) {
+        if (!FSettings.IsLocked(*Row))
+            continue;
+        Any = true;
+        for (QWidget* Control : findChildren<QWidget*>(QLatin1String(Row->Key))) {
+            Control->setEnabled(false);
+            Control->setToolTip(ParentText("LockedNote"));
+        }
+    }
+    // The print choice shows as two buttons besides the file name.
+    if (FSettings.IsLocked(Settings::PrintFile))
+        for (const char* Name : {"PrintPrinter", "PrintPdf", "PrintFileBrowse"})
+            if (auto* Control = findChild<QWidget*>(QLatin1String(Name)))
+                Control->setEnabled(false);
+    FLockedNote->setVisible(Any);
 }
 
 QWidget* TSettingsPage::PasswordGroup() {
@@ -128,8 +150,11 @@ QWidget* TSettingsPage::PasswordGroup() {
     Buttons->addStretch(1);
     Layout->addWidget(FPasswordState);
     Layout->addLayout(Buttons);
-    for (QCheckBox* Check : OnOffBoxes(TParentGroup::Password))
+    FPasswordSwitches = OnOffBoxes(TParentGroup::Password);
+    for (QCheckBox* Check : FPasswordSwitches)
         Layout->addWidget(Check);
+    FSwitchesNote = HelpLabel(ParentText("SwitchesNeedPassword"));
+    Layout->addWidget(FSwitchesNote);
     Layout->addWidget(HelpLabel(ParentText("PasswordHelp")));
     Layout->addStretch(1);
     return Box;
@@ -152,6 +177,7 @@ QWidget* TSettingsPage::SavePrintGroup() {
     Pdf->setObjectName(QStringLiteral("PrintPdf"));
     PdfName->setObjectName(QLatin1String(Settings::PrintFile.Key));
     auto* Browse = new QPushButton(ParentText("PrintFileBrowse"));
+    Browse->setObjectName(QStringLiteral("PrintFileBrowse"));
     auto* PdfRow = new QHBoxLayout;
     PdfRow->setContentsMargins(24, 0, 0, 0); // under its choice
     PdfRow->addWidget(PdfName, 1);
@@ -162,7 +188,7 @@ QWidget* TSettingsPage::SavePrintGroup() {
     PrintTo->addLayout(PdfRow);
     Form->addRow(ParentText("PrintTo"), PrintTo);
     auto StorePrintFile = [this, Pdf, PdfName] {
-        PdfName->setEnabled(Pdf->isChecked());
+        PdfName->setEnabled(Pdf->isChecked() && !FSettings.IsLocked(Settings::PrintFile));
         if (FLoading)
             return;
         if (Pdf->isChecked() && PdfName->text().trimmed().isEmpty())
@@ -173,7 +199,7 @@ QWidget* TSettingsPage::SavePrintGroup() {
         const std::string File = FSettings.Value(Settings::PrintFile);
         PdfName->setText(Q(File));
         (File.empty() ? Printer : Pdf)->setChecked(true);
-        PdfName->setEnabled(!File.empty());
+        PdfName->setEnabled(!File.empty() && !FSettings.IsLocked(Settings::PrintFile));
     });
     connect(Pdf, &QRadioButton::toggled, this, StorePrintFile);
     connect(PdfName, &QLineEdit::editingFinished, this, StorePrintFile);
@@ -324,7 +350,12 @@ void TSettingsPage::SetPasswordClick() {
 }
 
 void TSettingsPage::RemovePasswordClick() {
-    FSettings.RemovePassword();
+    try {
+        FSettings.RemovePassword();
+    } catch (const std::exception& Error) {
+        QMessageBox::warning(this, ParentText("PasswordGroup"), Q(Error.what()));
+        return;
+    }
     FPasswordNote = "PasswordRemoved";
     Changed();
 }
@@ -345,12 +376,21 @@ void TSettingsPage::Changed() {
 
 void TSettingsPage::ShowState() {
     const bool Set = FSettings.PasswordIsSet();
+    const bool Locked = FSettings.PasswordIsLocked();
     QString State = ParentText(Set ? "PasswordIsSet" : "PasswordNotSet");
     if (FPasswordNote)
         State += QLatin1Char('\n') + ParentText(FPasswordNote);
+    if (Locked)
+        State += QLatin1Char('\n') + ParentText("PasswordLocked");
     FPasswordState->setText(State);
     FSetPassword->setText(ParentText(Set ? "ChangePassword" : "SetPassword"));
-    FRemovePassword->setEnabled(Set);
+    FSetPassword->setEnabled(!Locked);
+    FRemovePassword->setEnabled(Set && !Locked);
+    // Without a password a switch would ask a question anything answers: the program
+    // ignores it, and the window offers it only once a password is set.
+    for (QCheckBox* Check : FPasswordSwitches)
+        Check->setEnabled(Set && !Locked);
+    FSwitchesNote->setVisible(!Set);
     FSave->setEnabled(FSettings.HasChanges());
     FRevert->setEnabled(FSettings.HasChanges());
     emit ChangesChanged(FSettings.HasChanges());

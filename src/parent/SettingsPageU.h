@@ -36,6 +36,8 @@ private:
     void SetPasswordClick();
     void RemovePasswordClick();
     void ShowState();
+    // Disables each control of a key the computer's settings lock, with a word on why.
+    void ShowLocks();
     // A control's new value, unless the control is only being filled.
     void Store(const TSetting& Key, const std::string& Value);
     // A check box for an on/off setting (1 or 0), named after its key.
@@ -56,6 +58,10 @@ private:
     QPushButton* FSave = nullptr;
     QPushButton* FRevert = nullptr;
     QLabel* FSavedNote = nullptr;
+    // The switches that ask for the password: of use only while one is set.
+    std::vector<QCheckBox*> FPasswordSwitches;
+    QLabel* FSwitchesNote = nullptr;
+    QLabel* FLockedNote = nullptr;
     bool FLoading = false;
     // Said under the password's state until the change is saved or undone.
     const char* FPasswordNote = nullptr;

@@ -18,8 +18,8 @@ The parent's window of Tintwick: every setting a parent may change (the parent
 password, saving, printing, keeping colourings, undo steps, language, theme,
 sounds, the start screen). It writes only the user's own settings,
 ~/.config/tintwick ($XDG_CONFIG_HOME/tintwick), which override the computer's
-settings in /etc/tintwick key by key. When a parent password is set, the window
-asks for it first. Its Pictures page arranges the colouring book and adds
+settings in /etc/tintwick key by key, except keys locked there with [$i], which
+it shows fixed. When a parent password is set, the window asks for it first. Its Pictures page arranges the colouring book and adds
 pictures from drawings, in the user's own catalogue, ~/.local/share/tintwick
 ($XDG_DATA_HOME/tintwick); the shipped pictures stay untouched.
 One window opens at a time: starting it again brings the open one to the front.

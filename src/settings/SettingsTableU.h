@@ -20,8 +20,12 @@ enum class TSettingKind {
 // The box of the parent's settings page a setting shows in.
 enum class TParentGroup { None, Password, SavePrint, Colouring, Look };
 
-// One row. Rows name their fields, so a later field (a lock the computer's settings may set,
-// a setting of each child's own) is a new member with a default and no row changes.
+// Rows the computer's settings lock together: locking one of a set locks all of it, so a
+// password fixed for the computer cannot lose its switches, nor a switch its password.
+enum class TLockSet { Own, Password };
+
+// One row. Rows name their fields, so a later field (a setting of each child's own) is a new
+// member with a default and no row changes. Any row may be locked by the computer's file.
 struct TSetting {
     TSettingsFileKind File = TSettingsFileKind::System;
     const char* Section = "Coloring";
@@ -38,6 +42,7 @@ struct TSetting {
     const char* Label = nullptr;
     const char* Help = nullptr;
     std::array<const char*, 3> Choices{};
+    TLockSet LockSet = TLockSet::Own;
 
     constexpr const char* ShippedValue() const { return Shipped ? Shipped : Default; }
 };
@@ -49,6 +54,7 @@ inline constexpr int MaxBlobCount = 256;
 namespace Settings {
 using enum TSettingKind;
 using enum TParentGroup;
+constexpr TLockSet PasswordLock = TLockSet::Password;
 constexpr TSettingsFileKind AppFile = TSettingsFileKind::App;
 
 inline constexpr TSetting App{
@@ -81,19 +87,22 @@ inline constexpr TSetting ShowSplash{.Section = "System",
 inline constexpr TSetting HideTaskbar{
     .Key = "HideTaskbar", .Default = "1", .Kind = Bool, .Group = Look, .Label = "HideTaskbar"};
 
-inline constexpr TSetting ParentPassword{.Key = "ParentPassword"};
+inline constexpr TSetting ParentPassword{.Key = "ParentPassword", .LockSet = PasswordLock};
 // A crypt hash; wins over the plain password.
-inline constexpr TSetting ParentPasswordHash{.Key = "ParentPasswordHash"};
+inline constexpr TSetting ParentPasswordHash{.Key = "ParentPasswordHash", .LockSet = PasswordLock};
+// The two switches count only while a password is set.
 inline constexpr TSetting PasswordSave{.Key = "PasswordSave",
                                        .Default = "0",
                                        .Kind = Bool,
                                        .Group = Password,
-                                       .Label = "PasswordSave"};
+                                       .Label = "PasswordSave",
+                                       .LockSet = PasswordLock};
 inline constexpr TSetting PasswordPrint{.Key = "PasswordPrint",
                                         .Default = "0",
                                         .Kind = Bool,
                                         .Group = Password,
-                                        .Label = "PasswordPrint"};
+                                        .Label = "PasswordPrint",
+                                        .LockSet = PasswordLock};
 
 inline constexpr TSetting SaveMode{.Key = "SaveMode",
                                    .Default = "0",

@@ -8,6 +8,7 @@
 #include "files/UserDataFolderU.h"
 #include "files/Utf8U.h"
 #include "palettes/PaletteU.h"
+#include "settings/PasswordU.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -210,6 +211,23 @@ TUserStore& UserStore() {
     return *InstalledStore();
 }
 
+// --- locked rows ---
+
+bool IsSettingLocked(const TIniFile& Ini, const TSetting& Row) {
+    if (Row.LockSet == TLockSet::Own)
+        return Ini.IsLocked(Row.Section, Row.Key);
+    return std::any_of(SettingsTable.begin(), SettingsTable.end(), [&](const TSetting* Other) {
+        return Other->LockSet == Row.LockSet && Other->File == Row.File &&
+               Ini.IsLocked(Other->Section, Other->Key);
+    });
+}
+
+std::string ReadSetting(const TIniFile& Ini, const TSetting& Row) {
+    if (IsSettingLocked(Ini, Row))
+        return Ini.Beneath().ReadString(Row.Section, Row.Key, Row.Default);
+    return Ini.ReadString(Row.Section, Row.Key, Row.Default);
+}
+
 // --- TVxIni ---
 
 TVxIni::TVxIni(TIniFile ASystemIni, const std::string& AProgramDir)
@@ -221,7 +239,8 @@ bool TVxIni::Bool(const TSetting& Row) const {
 }
 
 int TVxIni::Integer(const TSetting& Row) const {
-    const int Value = FSystemIni.ReadInteger(Row.Section, Row.Key, ParseIniInteger(Row.Default, 0));
+    const int Value =
+        ParseIniInteger(ReadSetting(FSystemIni, Row), ParseIniInteger(Row.Default, 0));
     switch (Row.Kind) {
     case TSettingKind::Clamped:
         return std::clamp(Value, Row.Min, Row.Max);
@@ -233,7 +252,11 @@ int TVxIni::Integer(const TSetting& Row) const {
 }
 
 std::string TVxIni::Text(const TSetting& Row) const {
-    return FSystemIni.ReadString(Row.Section, Row.Key, Row.Default);
+    return ReadSetting(FSystemIni, Row);
+}
+
+bool TVxIni::PasswordIsSet() const {
+    return TParentPassword{ParentPassword(), ParentPasswordHash()}.IsSet();
 }
 
 std::string TVxIni::Path(const TSetting& Row) const {

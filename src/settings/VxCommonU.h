@@ -92,6 +92,13 @@ TUserStore& UserStore();
 std::string EscapeSettingsValue(const std::string& Value);
 std::string UnescapeSettingsValue(const std::string& Raw);
 
+// Whether a file under Ini's top (the computer's, the data folder's) locks Row or a row of
+// its lock set: the user's own file can then neither set nor empty it.
+bool IsSettingLocked(const TIniFile& Ini, const TSetting& Row);
+// Row's value as the program reads it (its default when no file has it); a locked row from
+// the files under the top only.
+std::string ReadSetting(const TIniFile& Ini, const TSetting& Row);
+
 class TVxIni {
 public:
     // SystemIni: the system settings file; ProgramDir: the program folder, trailing '/'.
@@ -115,8 +122,10 @@ public:
     int PalSize() const { return Integer(Settings::PalSize); }
     std::string ParentPassword() const { return Text(Settings::ParentPassword); }
     std::string ParentPasswordHash() const { return Text(Settings::ParentPasswordHash); }
-    bool PasswordPrint() const { return Bool(Settings::PasswordPrint); }
-    bool PasswordSave() const { return Bool(Settings::PasswordSave); }
+    bool PasswordIsSet() const;
+    // A switch without a password asks nothing: there is nothing to answer.
+    bool PasswordPrint() const { return Bool(Settings::PasswordPrint) && PasswordIsSet(); }
+    bool PasswordSave() const { return Bool(Settings::PasswordSave) && PasswordIsSet(); }
     int SaveMode() const { return Integer(Settings::SaveMode); }
     std::string PrintFile() const { return Path(Settings::PrintFile); }
     bool ShowPrintDlg() const { return Bool(Settings::ShowPrintDlg); }

@@ -262,6 +262,49 @@ TEST_F(IniFileTest, LayersOverrideKeyByKeyAndWritesGoToTheTopOnly) {
     EXPECT_EQ(Folder.Read("share/s.ini").find("PasswordSave=1"), std::string::npos);
 }
 
+// "[$i]" in a file under the top locks a key, or a whole section, against every file above:
+// neither a value nor an empty one there counts, and writes to it are refused.
+TEST_F(IniFileTest, LockedKeysAndSectionsComeFromTheFileThatLocksThem) {
+    const std::string Shipped = Folder.Write("share/s.ini", "[Coloring]\nA=data\nB=data\n"
+                                                            "[Path]\nSave=data\n");
+    const std::string Computer =
+        Folder.Write("etc/s.ini", "[Coloring]\nA[$i]=computer\nC [$i] =\nD=computer\n"
+                                  "[Path] [$i]\nCatalog=computer\n");
+    Folder.Write("user/s.ini", "[Coloring]\nA=user\nB=user\nC=user\nD=user\nE[$i]=user\n"
+                               "[Path]\nSave=user\nCatalog=user\n");
+    const TIniFile Ini(Folder.Path("user/s.ini"), {Shipped, Computer});
+    struct TCase {
+        const char* Section;
+        const char* Key;
+        const char* Expected;
+        bool Locked;
+    };
+    const TCase Cases[] = {
+        {"Coloring", "A", "computer", true},
+        {"coloring", "a", "computer", true}, // names without regard to case, as ever
+        {"Coloring", "B", "user", false},
+        {"Coloring", "C", "", true},      // locked empty: the user's value does not count
+        {"Coloring", "D", "user", false}, // not locked: the user's file wins
+        {"Coloring", "E", "user", false}, // the top file's own marks lock nothing
+        {"Path", "Save", "data", true},   // a locked section: keys it does not name too
+        {"Path", "Catalog", "computer", true},
+    };
+    for (const TCase& C : Cases) {
+        EXPECT_EQ(Ini.ReadString(C.Section, C.Key, "<none>"), C.Expected) << C.Key;
+        EXPECT_EQ(Ini.IsLocked(C.Section, C.Key), C.Locked) << C.Key;
+        if (C.Locked) {
+            EXPECT_THROW(TIniFile(Ini).WriteString(C.Section, C.Key, "x"), ELockedSetting) << C.Key;
+        }
+    }
+    EXPECT_EQ(Ini.Beneath().ReadString("Coloring", "B", ""), "data");
+
+    // The file that locks a key may change it, and the key stays locked.
+    TIniFile(Computer).WriteString("Coloring", "A", "changed");
+    EXPECT_NE(Folder.Read("etc/s.ini").find("A[$i]=changed\n"), std::string::npos);
+    EXPECT_EQ(Ini.ReadString("Coloring", "A", ""), "changed");
+    EXPECT_TRUE(Ini.IsLocked("Coloring", "A"));
+}
+
 TEST_F(IniFileTest, PathsWithBackslashesAndOtherCaseFindTheFile) {
     Folder.Write("Themes/Default/Theme.INI", "[S]\nk=found\n");
     const TIniFile Ini(Folder.Path() + "themes\\default\\theme.ini");

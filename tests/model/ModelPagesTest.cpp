@@ -485,8 +485,8 @@ TEST_F(ModelPages, SaveNumbering) {
     EXPECT_TRUE(Exists("saved/a.004.gif"));
 }
 
-// A wrong answer is asked again; an empty one or a cancel ends the asking, and passes only
-// when no password is set.
+// A wrong answer is asked again; an empty one or a cancel ends the asking. Without a password
+// nothing is asked.
 TEST_F(ModelPages, PasswordFlows) {
     struct TCase {
         const char* What;
@@ -506,8 +506,7 @@ TEST_F(ModelPages, PasswordFlows) {
         {"wrong, then cancel", OnSave + Password("secret"), {"guess", Cancel}, 2, false},
         {"letter case counts", OnSave + Password("Secret"), {"secret", ""}, 2, false},
         {"empty answer with a password", OnSave + Password("secret"), {""}, 1, false},
-        {"empty answer without a password", OnSave, {""}, 1, true},
-        {"cancel without a password", OnSave, {Cancel}, 1, true},
+        {"a switch without a password asks nothing", OnSave, {""}, 0, true},
         {"printing asks only for printing", OnPrint + Password("secret"), {}, 0, true},
     };
     WritePictures({"a.twk"});

@@ -8,6 +8,7 @@
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
 #include "parent/ParentSettingsU.h"
+#include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
 #include "parent/SettingsPageU.h"
 #include "platform/ParentPasswordU.h"
@@ -16,15 +17,20 @@
 #include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -62,6 +68,8 @@ private slots:
     void computerSettingsShowAndStay();
     void passwordIsStoredAsHashAndGuardsTheWindow();
     void failedSaveKeepsTheChanges();
+    void switchesWaitForAPassword();
+    void lockedKeysCannotBeChangedHere();
     void everyLanguageHasTheParentTexts();
 
 private:
@@ -126,6 +134,8 @@ void TSettingsPageTests::Open() {
 }
 
 void TSettingsPageTests::changesReachTheProgramThroughTheUserFile() {
+    // A password, so that its switches are offered.
+    WriteTextFile(User() + "settings.ini", "[Coloring]\nParentPassword=p\n");
     Open();
     QVERIFY(!Control<QPushButton>("Save")->isEnabled());
     Control<QComboBox>(Settings::SaveMode.Key)->setCurrentIndex(1);
@@ -249,6 +259,71 @@ void TSettingsPageTests::passwordIsStoredAsHashAndGuardsTheWindow() {
     Open();
     QVERIFY(!ReadParentPassword().IsSet());
     QVERIFY(UnlockParentWindow(*FSettings)); // nothing asked
+}
+
+// The switches are offered only once a password is set (the program ignores them without
+// one), and the file that then holds the hash is the user's alone.
+void TSettingsPageTests::switchesWaitForAPassword() {
+    Open();
+    auto* OnSave = Control<QCheckBox>(Settings::PasswordSave.Key);
+    const auto NoteShown = [this] {
+        for (QLabel* Label : FPage->findChildren<QLabel*>())
+            if (Label->text() == ParentText("SwitchesNeedPassword"))
+                return !Label->isHidden();
+        qFatal("no note on the switches");
+    };
+    QVERIFY(!OnSave->isEnabled());
+    QVERIFY(!Control<QCheckBox>(Settings::PasswordPrint.Key)->isEnabled());
+    QVERIFY(NoteShown());
+
+    QTimer::singleShot(0, [] {
+        auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(Dialog);
+        for (QLineEdit* Edit : Dialog->findChildren<QLineEdit*>())
+            Edit->setText(QStringLiteral("Tulip 7"));
+        Dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Control<QPushButton>("SetPassword")->click();
+    QVERIFY(FSettings->PasswordIsSet());
+    QVERIFY(OnSave->isEnabled());
+    QVERIFY(!NoteShown());
+    OnSave->setChecked(true);
+    QVERIFY(FPage->Save());
+    QCOMPARE(std::filesystem::status(User() + "settings.ini").permissions(),
+             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    TIniSet Program(Data() + "tintwick");
+    QVERIFY(TVxIni(*Program.SystemIni, Data()).PasswordSave());
+}
+
+// What the computer's file locks stays as it says, whatever the child's own file holds, and
+// the window shows it fixed.
+void TSettingsPageTests::lockedKeysCannotBeChangedHere() {
+    const std::string Hash = HashParentPassword("school");
+    WriteTextFile(Etc() + "settings.ini", "[Coloring]\nParentPasswordHash[$i]=" + Hash +
+                                              "\nPasswordSave=1\nMaxHistory[$i]=40\n");
+    WriteTextFile(User() + "settings.ini", "[Coloring]\nParentPasswordHash=\nParentPassword=\n"
+                                           "PasswordSave=0\nMaxHistory=5\n");
+    Open();
+    QVERIFY(FSettings->PasswordIsSet());
+    QVERIFY(FSettings->PasswordMatches("school"));
+    QVERIFY(Control<QCheckBox>(Settings::PasswordSave.Key)->isChecked());
+    QCOMPARE(Control<QSpinBox>(Settings::MaxHistory.Key)->value(), 40);
+    for (const char* Name : {Settings::PasswordSave.Key, Settings::PasswordPrint.Key,
+                             Settings::MaxHistory.Key, "SetPassword"})
+        QVERIFY2(!Control<QWidget>(Name)->isEnabled(), Name);
+    QVERIFY(Control<QComboBox>(Settings::SaveMode.Key)->isEnabled());
+    bool NoteShown = false;
+    for (QLabel* Label : FPage->findChildren<QLabel*>())
+        NoteShown = NoteShown || (Label->text() == ParentText("LockedNote") && !Label->isHidden());
+    QVERIFY(NoteShown);
+    QVERIFY_THROWS_EXCEPTION(ELockedSetting, FSettings->SetPassword("mine"));
+    QVERIFY_THROWS_EXCEPTION(ELockedSetting, FSettings->RemovePassword());
+    QVERIFY_THROWS_EXCEPTION(ELockedSetting, FSettings->SetValue(Settings::PasswordSave, "0"));
+    QVERIFY(!FSettings->HasChanges());
+
+    TRecordingPlatform& Platform = **FPlatform;
+    Platform.PasswordAnswers = {std::nullopt};
+    QVERIFY(!UnlockParentWindow(*FSettings)); // the window still asks
 }
 
 void TSettingsPageTests::failedSaveKeepsTheChanges() {

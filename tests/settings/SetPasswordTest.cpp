@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -28,11 +29,25 @@ class SetPassword : public ::testing::Test {
 protected:
     SetPassword() { Folder.Write("settings.ini", Settings); }
 
-    int Run(const std::vector<std::string>& Args, std::optional<std::string> Typed) {
+    int Run(const std::vector<std::string>& Args, std::optional<std::string> Typed,
+            const std::vector<std::string>& LowerFiles = {}) {
         Out.str("");
         Err.str("");
         return SetPasswordMain(
-            Args, [&](std::ostream&) { return Typed; }, Out, Err);
+            Args, [&](std::ostream&) { return Typed; }, Out, Err, LowerFiles);
+    }
+    // Runs with XDG_CONFIG_HOME in the folder, so the user's own file is config/tintwick/.
+    int RunAsUser(const std::vector<std::string>& Args, std::optional<std::string> Typed,
+                  const std::vector<std::string>& LowerFiles) {
+        const char* Saved = std::getenv("XDG_CONFIG_HOME");
+        const std::string Restore = Saved ? Saved : "";
+        ::setenv("XDG_CONFIG_HOME", Folder.Path("config").c_str(), 1);
+        const int Result = Run(Args, std::move(Typed), LowerFiles);
+        if (Saved)
+            ::setenv("XDG_CONFIG_HOME", Restore.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        return Result;
     }
     std::string File() const { return Folder.Path("settings.ini"); }
     std::string Value(const std::string& Key) const {
@@ -77,15 +92,7 @@ TEST_F(SetPassword, NothingChangesWithoutAUsablePassword) {
 // Without a file the password goes into the user's own settings, made with their folder,
 // and wins over the computer's plain password beneath.
 TEST_F(SetPassword, WithoutAFileTheUsersOwnSettingsAreMade) {
-    const char* Saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string Restore = Saved ? Saved : "";
-    ::setenv("XDG_CONFIG_HOME", Folder.Path("config").c_str(), 1);
-    const int Result = Run({}, "Tulip 7");
-    if (Saved)
-        ::setenv("XDG_CONFIG_HOME", Restore.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
-    ASSERT_EQ(Result, kTwkPackOk) << Err.str();
+    ASSERT_EQ(RunAsUser({}, "Tulip 7", {File()}), kTwkPackOk) << Err.str();
 
     const TIniFile Layered(Folder.Path("config/tintwick/settings.ini"), {File()});
     const TParentPassword Stored{Layered.ReadString("Coloring", "ParentPassword", ""),
@@ -94,6 +101,47 @@ TEST_F(SetPassword, WithoutAFileTheUsersOwnSettingsAreMade) {
     EXPECT_FALSE(Stored.Matches("Rose"));
     EXPECT_TRUE(Layered.ReadBool("Coloring", "PasswordSave", false));
     EXPECT_EQ(Folder.Read("settings.ini"), Settings); // the computer's file is untouched
+    // The file holding the hash is the user's alone, also when it is rewritten.
+    for (int Round = 0; Round < 2; ++Round) {
+        const auto Mode =
+            std::filesystem::status(Folder.Path("config/tintwick/settings.ini")).permissions();
+        EXPECT_EQ(Mode, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::permissions(
+            Folder.Path("config/tintwick/settings.ini"),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+        ASSERT_EQ(RunAsUser({}, "Tulip 8", {File()}), kTwkPackOk) << Err.str();
+    }
+}
+
+// A password the computer's file locks is refused from the user's account; only the file
+// that locks it may change it.
+TEST_F(SetPassword, ALockedPasswordIsRefusedOutsideTheFileThatLocksIt) {
+    const std::string Computer =
+        Folder.Write("etc.ini", "[Coloring]\nParentPasswordHash[$i]=$y$old\nPasswordSave=1\n");
+    Folder.Write("config/tintwick/settings.ini", "[Coloring]\nPasswordSave=0\n");
+    struct TCase {
+        const char* What;
+        std::vector<std::string> Args;
+        int Result;
+    };
+    const TCase Cases[] = {
+        {"the user's own file", {}, kTwkPackFailed},
+        {"the user's file named", {Folder.Path("config/tintwick/settings.ini")}, kTwkPackFailed},
+        {"the file that locks it", {Computer}, kTwkPackOk},
+    };
+    for (const TCase& C : Cases) {
+        EXPECT_EQ(RunAsUser(C.Args, "Tulip 7", {File(), Computer}), C.Result)
+            << C.What << ": " << Err.str();
+        if (C.Result != kTwkPackOk) {
+            EXPECT_NE(Err.str().find("locked by \"" + Computer + "\""), std::string::npos)
+                << Err.str();
+        }
+    }
+    EXPECT_EQ(Folder.Read("config/tintwick/settings.ini"), "[Coloring]\nPasswordSave=0\n");
+    const std::string Locking = Folder.Read("etc.ini");
+    EXPECT_TRUE(std::regex_search(Locking, std::regex(R"(ParentPasswordHash\[\$i\]=\$y\$\S{20,})")))
+        << Locking;
 }
 
 TEST_F(SetPassword, CommandLineMistakes) {

@@ -52,9 +52,50 @@ TEST_F(VxCommonTest, ColoringDefaultsWithoutASettingsFile) {
     EXPECT_TRUE(V.UseImgCursors());
 }
 
+// The computer's file locks the password: what the child's own file says of it, or of its
+// switches, does not count. Unlocked, the child's file wins as it always did; a switch
+// without a password asks nothing.
+TEST_F(VxCommonTest, ALockedPasswordAndItsSwitchesHoldAgainstTheUsersFile) {
+    struct TCase {
+        const char* What;
+        const char* Computer;
+        const char* User;
+        bool PasswordSet, AsksOnSave, AsksOnPrint;
+    };
+    const char* const Emptied = "[Coloring]\nParentPasswordHash=\nParentPassword=\n"
+                                "PasswordSave=0\nPasswordPrint=0\n";
+    const TCase Cases[] = {
+        {"hash locked",
+         "[Coloring]\nParentPasswordHash[$i]=$y$h\nPasswordSave=1\nPasswordPrint=1\n", Emptied,
+         true, true, true},
+        {"plain locked", "[Coloring]\nParentPassword[$i]=p\nPasswordSave=1\n", Emptied, true, true,
+         false},
+        {"group locked", "[Coloring][$i]\nParentPassword=p\nPasswordPrint=1\n", Emptied, true,
+         false, true},
+        {"a locked switch keeps the password", "[Coloring]\nParentPassword=p\nPasswordSave[$i]=1\n",
+         Emptied, true, true, false},
+        {"nothing locked", "[Coloring]\nParentPassword=p\nPasswordSave=1\nPasswordPrint=1\n",
+         Emptied, false, false, false},
+        {"switches without a password", "[Coloring]\nPasswordSave=1\n",
+         "[Coloring]\nPasswordPrint=1\n", false, false, false},
+    };
+    for (const TCase& C : Cases) {
+        Prog.Write("etc/settings.ini", C.Computer);
+        Prog.Write("user/settings.ini", C.User);
+        const TVxIni V(TIniFile(Prog.Path("user/settings.ini"),
+                                {Prog.Write("settings.ini", "[Coloring]\nPasswordSave=0\n"),
+                                 Prog.Path("etc/settings.ini")}),
+                       Prog.Path());
+        EXPECT_EQ(V.PasswordIsSet(), C.PasswordSet) << C.What;
+        EXPECT_EQ(V.PasswordSave(), C.AsksOnSave) << C.What;
+        EXPECT_EQ(V.PasswordPrint(), C.AsksOnPrint) << C.What;
+    }
+}
+
 TEST_F(VxCommonTest, ColoringValuesAreReadAtEveryCall) {
     Settings("[Coloring]\nHideTaskbar=0\nMaxHistory=$20\nMixSize=4\nMixToBrush=0\nPalSize=12\n"
-             "PasswordPrint=1\nPasswordSave=-1\nSaveMode=257\nShowPrintDlg=0\nShowSaveDlg=0\n"
+             "PasswordPrint=1\nPasswordSave=-1\nParentPassword=p\nSaveMode=257\nShowPrintDlg=0\n"
+             "ShowSaveDlg=0\n"
              "StayColored=-1\nUseImgCursors=0\n");
     const TVxIni V = Vx();
     EXPECT_FALSE(V.HideTaskbar());
@@ -63,8 +104,8 @@ TEST_F(VxCommonTest, ColoringValuesAreReadAtEveryCall) {
     EXPECT_FALSE(V.MixToBrush());
     EXPECT_EQ(V.PalSize(), 12);
     EXPECT_TRUE(V.PasswordPrint());
-    EXPECT_TRUE(V.PasswordSave()); // even without a password: the screen still asks
-    EXPECT_EQ(V.ParentPassword(), "");
+    EXPECT_TRUE(V.PasswordSave());
+    EXPECT_EQ(V.ParentPassword(), "p");
     EXPECT_EQ(V.SaveMode(), 1);      // lowest 8 bits
     EXPECT_EQ(V.StayColored(), 255); // lowest 8 bits of -1
     EXPECT_FALSE(V.ShowPrintDlg());

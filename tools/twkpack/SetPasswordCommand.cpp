@@ -8,6 +8,7 @@
 #include "files/IniFileU.h"
 #include "settings/PasswordU.h"
 #include "settings/SettingsTableU.h"
+#include "settings/VxCommonU.h"
 
 #include <iostream>
 #include <termios.h>
@@ -59,18 +60,43 @@ std::optional<std::string> ReadHidden(const char* Prompt, std::ostream& Err) {
     return Line;
 }
 
-void StoreHash(const std::string& SettingsFile, const std::string& Hash) {
+// The hash and the emptied plain password in one atomic write. The user's own file is made
+// private; another file named (the computer's) keeps its permissions, as every user's
+// program must read it.
+void StoreHash(const std::string& SettingsFile, const std::string& Hash, TFileAccess Access) {
     ForceDirectories(ExtractFileDir(SettingsFile));
-    TIniFile Ini(SettingsFile);
-    // The hash goes in first: should the second write fail, the hash already wins.
+    TIniText Text = LoadIniFileOrThrow(SettingsFile);
     const TSetting& Plain = Settings::ParentPassword;
     const TSetting& Hashed = Settings::ParentPasswordHash;
-    Ini.WriteString(Hashed.Section, Hashed.Key, Hash);
-    if (Ini.ValueExists(Plain.Section, Plain.Key))
-        Ini.WriteString(Plain.Section, Plain.Key, "");
+    Text.WriteString(Hashed.Section, Hashed.Key, Hash);
+    if (Text.Find(Plain.Section, Plain.Key))
+        Text.WriteString(Plain.Section, Plain.Key, "");
+    const std::string Bytes = Text.ToString();
+    WriteFileAtomic(SettingsFile, Bytes.data(), Bytes.size(), Access);
+}
+
+// The first of Files (other than Target) that locks the password, or empty.
+std::string FileLockingThePassword(const std::vector<std::string>& Files,
+                                   const std::string& Target) {
+    for (const std::string& File : Files) {
+        if (ResolvePath(File) == Target)
+            continue;
+        if (IsSettingLocked(TIniFile(Target, {File}), Settings::ParentPasswordHash))
+            return File;
+    }
+    return {};
 }
 
 } // namespace
+
+std::vector<std::string> InstalledSettingsFiles() {
+    // twkpack lives in PREFIX/bin, the programs in PREFIX/lib/tintwick.
+    const std::string Prefix = ExtractFileDir(ExtractFileDir(ExeFileName()));
+    const TProgramPlaces Places = FindProgramPlaces(Prefix + "/lib/tintwick/twkpack");
+    if (Places.SystemSettingsFolder.empty())
+        return {};
+    return {Places.DataFolder + "settings.ini", Places.SystemSettingsFolder + "settings.ini"};
+}
 
 std::optional<std::string> ReadNewPasswordFromConsole(std::ostream& Err) {
     if (!isatty(STDIN_FILENO))
@@ -91,7 +117,8 @@ std::optional<std::string> ReadNewPasswordFromConsole(std::ostream& Err) {
 }
 
 int SetPasswordMain(const std::vector<std::string>& Args, const TNewPasswordReader& Reader,
-                    std::ostream& Out, std::ostream& Err) {
+                    std::ostream& Out, std::ostream& Err,
+                    const std::vector<std::string>& LowerFiles) {
     std::string SettingsFile;
     for (const std::string& Word : Args) {
         if (Word == "--help" || Word == "-h") {
@@ -105,18 +132,28 @@ int SetPasswordMain(const std::vector<std::string>& Args, const TNewPasswordRead
         }
         SettingsFile = Word;
     }
+    const std::string Folder = UserSettingsFolderOfEnvironment();
+    const std::string UserFile = Folder.empty() ? std::string() : Folder + "settings.ini";
     if (SettingsFile.empty()) {
         // The user's own settings, made when missing: no root needed.
-        const std::string Folder = UserSettingsFolderOfEnvironment();
-        if (Folder.empty()) {
+        if (UserFile.empty()) {
             Err << "twkpack: no home folder for the settings; name a settings file\n";
             return kTwkPackUsage;
         }
-        SettingsFile = Folder + "settings.ini";
+        SettingsFile = UserFile;
     } else if (!FileExists(SettingsFile)) {
         Err << "twkpack: \"" << SettingsFile << "\" does not exist; nothing was changed\n";
         return kTwkPackFailed;
     }
+    const std::string Target = ResolvePath(SettingsFile);
+    if (const std::string Locker = FileLockingThePassword(LowerFiles, Target); !Locker.empty()) {
+        Err << "twkpack: the parent password is locked by \"" << Locker
+            << "\" ([$i]); only that file can change it. Nothing was changed\n";
+        return kTwkPackFailed;
+    }
+    const TFileAccess Access = !UserFile.empty() && Target == ResolvePath(UserFile)
+                                   ? TFileAccess::Private
+                                   : TFileAccess::Kept;
     std::optional<std::string> Password = Reader(Err);
     if (!Password) {
         Err << "twkpack: no password read; nothing was changed\n";
@@ -129,7 +166,7 @@ int SetPasswordMain(const std::vector<std::string>& Args, const TNewPasswordRead
     try {
         std::string Hash = HashParentPassword(*Password);
         ClearSecret(*Password);
-        StoreHash(ResolvePath(SettingsFile), Hash);
+        StoreHash(Target, Hash, Access);
     } catch (const std::exception& E) {
         ClearSecret(*Password);
         Err << "twkpack: " << E.what() << "\n";
@@ -153,6 +190,12 @@ is read from standard input. Only a salted, slow hash of it is stored, under
 ")" + std::string(Settings::ParentPasswordHash.Key) +
            R"(" in section [Coloring]; a plain ")" + Settings::ParentPassword.Key + R"(" there is
 emptied. The password cannot be read back from the file. To remove the password,
-delete both values.
+delete both values. Your own file is made readable by you only; a file named keeps
+its permissions.
+
+When the computer's settings lock the password (")" +
+           std::string(Settings::ParentPasswordHash.Key) +
+           R"([$i]=... or [Coloring][$i]),
+it is refused everywhere but in the file that locks it.
 )";
 }
