@@ -54,6 +54,10 @@ std::vector<std::uint8_t> CatalogBytes(const std::string& FileName) {
     }
 }
 
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t';
+}
+
 // Visit(Section, Key, Value) for each key line, by the settings reader's rules for lines, in
 // one pass and without keeping the lines: a parent's book may name a hundred thousand
 // pictures. Value is null for a key line without '='.
@@ -63,20 +67,28 @@ template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
     std::string_view Section;
     bool InSection = false; // keys before the first section belong to none
     const bool HasReturns = Text.find('\r') != std::string_view::npos;
-    std::size_t Start = 0;
-    while (Start < Text.size()) {
-        std::size_t End = Text.find('\n', Start);
-        if (End == std::string_view::npos)
-            End = Text.size();
-        // A lone '\r' ends a line too.
-        if (const std::size_t Return =
-                HasReturns ? Text.substr(Start, End - Start).find('\r') : std::string_view::npos;
-            Return != std::string_view::npos)
-            End = Start + Return; // after "\r\n" an empty line follows, and is passed over
-        const std::string_view Line = Trim(Text.substr(Start, End - Start));
-        Start = End + 1;
-        if (Line.empty() || Line.front() == ';')
+    const char* At = Text.data();
+    const char* const TextEnd = At + Text.size();
+    while (At < TextEnd) {
+        const char* End =
+            static_cast<const char*>(std::memchr(At, '\n', std::size_t(TextEnd - At)));
+        if (!End)
+            End = TextEnd;
+        // A lone '\r' ends a line too; after "\r\n" an empty line follows, and is passed over.
+        if (HasReturns)
+            if (const void* Return = std::memchr(At, '\r', std::size_t(End - At)))
+                End = static_cast<const char*>(Return);
+        const char* Next = End + 1;
+        while (At < End && IsBlank(*At))
+            ++At;
+        while (End > At && IsBlank(End[-1]))
+            --End;
+        if (At == End || *At == ';') {
+            At = Next;
             continue;
+        }
+        const std::string_view Line(At, std::size_t(End - At));
+        At = Next;
         if (Line.front() == '[') {
             if (const std::size_t Close = Line.find(']'); Close != std::string_view::npos) {
                 Section = Trim(Line.substr(1, Close - 1));
@@ -84,13 +96,19 @@ template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
             }
             continue;
         }
-        const std::size_t Eq = Line.find('=');
-        const std::string_view Key = Trim(Line.substr(0, Eq));
-        if (Key.empty() || !InSection)
+        const auto* Eq = static_cast<const char*>(std::memchr(Line.data(), '=', Line.size()));
+        const char* KeyEnd = Eq ? Eq : Line.data() + Line.size();
+        while (KeyEnd > Line.data() && IsBlank(KeyEnd[-1]))
+            --KeyEnd;
+        if (KeyEnd == Line.data() || !InSection)
             continue;
-        const std::string_view Value =
-            Eq == std::string_view::npos ? std::string_view() : Line.substr(Eq + 1);
-        Visit(Section, Key, Eq == std::string_view::npos ? nullptr : &Value);
+        const std::string_view Key(Line.data(), std::size_t(KeyEnd - Line.data()));
+        if (!Eq) {
+            Visit(Section, Key, nullptr);
+            continue;
+        }
+        const std::string_view Value(Eq + 1, std::size_t(Line.data() + Line.size() - Eq - 1));
+        Visit(Section, Key, &Value);
     }
 }
 
@@ -102,7 +120,7 @@ struct TCatalogFile {
 
     std::string_view Name(const TCatalogSpan& Span) const {
         return std::string_view(reinterpret_cast<const char*>(Text.data()) + Span.Offset,
-                                Span.Size);
+                                Span.Size());
     }
 };
 
@@ -141,9 +159,11 @@ TCatalogFile ReadCatalogFile(const std::string& FileName) {
                        : SameTextAscii(Section, RemovedSection) ? &File.Removed
                                                                 : nullptr;
             }
-            if (Into)
-                Into->push_back({std::uint32_t(Key.data() - Text.data()), std::uint32_t(Key.size()),
-                                 Value && SameTextAscii(CleanValue(*Value), CatalogHiddenMark)});
+            if (!Into)
+                return;
+            Into->emplace_back(std::uint32_t(Key.data() - Text.data()), Key.size(),
+                               Value && !Value->empty() &&
+                                   SameTextAscii(CleanValue(*Value), CatalogHiddenMark));
         });
     return File;
 }
@@ -228,7 +248,7 @@ TCatalogNames TPictureCatalog::ReadBook() const {
     for (const TCatalogSpan& Span : Shipped.Entries)
         if (Named.insert(Shipped.Name(Span)).second)
             User.Entries.push_back(
-                {Span.Offset | TCatalogNames::InShippedText, Span.Size, Span.Hidden});
+                {Span.Offset | TCatalogNames::InShippedText, Span.Size(), Span.Hidden()});
     Book.FText = std::move(User.Text);
     Book.FShippedText = std::move(Shipped.Text);
     Book.FSpans = std::move(User.Entries);
@@ -240,13 +260,13 @@ std::vector<TCatalogEntry> TPictureCatalog::Read() const {
     std::vector<TCatalogEntry> Entries;
     Entries.reserve(Book.size());
     for (std::size_t I = 0; I < Book.FSpans.size(); ++I)
-        Entries.push_back({std::string(Book[I]), Book.FSpans[I].Hidden});
+        Entries.push_back({std::string(Book[I]), Book.FSpans[I].Hidden()});
     return Entries;
 }
 
 TCatalogNames TPictureCatalog::ShownNameList() const {
     TCatalogNames Book = ReadBook();
-    std::erase_if(Book.FSpans, [](const TCatalogSpan& Span) { return Span.Hidden; });
+    std::erase_if(Book.FSpans, [](const TCatalogSpan& Span) { return Span.Hidden(); });
     return Book;
 }
 
@@ -258,7 +278,7 @@ std::vector<std::string> TPictureCatalog::ShownNames() const {
 
 TCatalogNames::TCatalogNames(const std::vector<std::string>& Names) {
     for (const std::string& Name : Names) {
-        FSpans.push_back({std::uint32_t(FText.size()), std::uint32_t(Name.size()), false});
+        FSpans.emplace_back(std::uint32_t(FText.size()), Name.size(), false);
         FText.insert(FText.end(), Name.begin(), Name.end());
     }
 }
