@@ -60,13 +60,12 @@ bool IsBlank(char C) {
 
 // Visit(Section, Key, Value) for each key line, by the settings reader's rules for lines, in
 // one pass and without keeping the lines: a parent's book may name a hundred thousand
-// pictures. Value is null for a key line without '='.
-template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
+// pictures. Value is null for a key line without '='. HasReturns: Text holds a '\r'.
+template <class F> void ForEachKeyLine(std::string_view Text, bool HasReturns, F&& Visit) {
     if (Text.substr(0, 3) == "\xEF\xBB\xBF")
         Text.remove_prefix(3);
     std::string_view Section;
     bool InSection = false; // keys before the first section belong to none
-    const bool HasReturns = Text.find('\r') != std::string_view::npos;
     const char* At = Text.data();
     const char* const TextEnd = At + Text.size();
     while (At < TextEnd) {
@@ -124,27 +123,42 @@ struct TCatalogFile {
     }
 };
 
-// Eight bytes at a time: a long catalogue is read at every start.
-bool IsAscii(const std::vector<std::uint8_t>& Bytes) {
-    std::uint64_t High = 0;
+// What the line pass needs to know of a text before it starts.
+struct TTextKind {
+    bool Ascii = true;
+    bool HasReturns = false;
+};
+
+// Eight bytes at a time and in one pass: a long catalogue is read at every start.
+TTextKind KindOf(const std::vector<std::uint8_t>& Bytes) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    constexpr std::uint64_t Returns = Ones * '\r';
+    std::uint64_t High = 0, Return = 0;
     std::size_t I = 0;
     for (; I + 8 <= Bytes.size(); I += 8) {
         std::uint64_t Word;
         std::memcpy(&Word, Bytes.data() + I, 8);
         High |= Word;
+        const std::uint64_t Xor = Word ^ Returns; // a zero byte where there is a '\r'
+        Return |= (Xor - Ones) & ~Xor & Highs;
     }
-    for (; I < Bytes.size(); ++I)
+    for (; I < Bytes.size(); ++I) {
         High |= Bytes[I];
-    return (High & 0x8080808080808080ull) == 0;
+        Return |= Bytes[I] == '\r';
+    }
+    return {(High & Highs) == 0, Return != 0};
 }
 
 // Decoded as the settings reader decodes text; plain ASCII, the usual case, is taken as it is.
-TCatalogFile ReadCatalogFile(const std::string& FileName) {
+// Each name is shown to Note as it is read, while its text is at hand.
+template <class F> TCatalogFile ReadCatalogFile(const std::string& FileName, F&& Note) {
     TCatalogFile File;
     File.Text = CatalogBytes(FileName);
-    if (!IsAscii(File.Text)) {
+    TTextKind Kind = KindOf(File.Text);
+    if (!Kind.Ascii) {
         const std::string Decoded = DecodeText(std::string(File.Text.begin(), File.Text.end()));
         File.Text.assign(Decoded.begin(), Decoded.end());
+        Kind.HasReturns = Decoded.find('\r') != std::string::npos;
     }
     const std::string_view Text(reinterpret_cast<const char*>(File.Text.data()), File.Text.size());
     // Generous: pages never written to take no memory.
@@ -152,7 +166,8 @@ TCatalogFile ReadCatalogFile(const std::string& FileName) {
     std::string_view Section;
     std::vector<TCatalogSpan>* Into = nullptr; // the list of the section, null for others
     ForEachKeyLine(
-        Text, [&](std::string_view InSection, std::string_view Key, const std::string_view* Value) {
+        Text, Kind.HasReturns,
+        [&](std::string_view InSection, std::string_view Key, const std::string_view* Value) {
             if (InSection.data() != Section.data() || InSection.size() != Section.size()) {
                 Section = InSection;
                 Into = SameTextAscii(Section, CatalogSection)   ? &File.Entries
@@ -161,6 +176,7 @@ TCatalogFile ReadCatalogFile(const std::string& FileName) {
             }
             if (!Into)
                 return;
+            Note(Key);
             Into->emplace_back(std::uint32_t(Key.data() - Text.data()), Key.size(),
                                Value && !Value->empty() &&
                                    SameTextAscii(CleanValue(*Value), CatalogHiddenMark));
@@ -220,31 +236,26 @@ std::string TPictureCatalog::WrittenFile() const {
 // The shipped book is short, the user's may be long: only the shipped names are gathered to
 // be looked up, and the names stay in the files' text.
 TCatalogNames TPictureCatalog::ReadBook() const {
-    TCatalogFile Shipped = ReadCatalogFile(FShippedFile);
+    TCatalogFile Shipped = ReadCatalogFile(FShippedFile, [](std::string_view) {});
     TCatalogNames Book;
     if (FUserFolder.empty() || !FileExists(WrittenFile())) {
         Book.FText = std::move(Shipped.Text);
         Book.FSpans = std::move(Shipped.Entries);
         return Book;
     }
-    TCatalogFile User = ReadCatalogFile(WrittenFile());
     TFoldedSet Offered;
     std::bitset<1 << 16> MayBeOffered; // most of a long book is told apart without a look-up
     for (const TCatalogSpan& Span : Shipped.Entries) {
         Offered.insert(Shipped.Name(Span));
         MayBeOffered.set(Sketch(Shipped.Name(Span)));
     }
-    TFoldedSet Named;
-    auto Name = [&](std::string_view Entry) {
+    TFoldedSet Named; // the shipped names the user's book names, kept or removed
+    TCatalogFile User = ReadCatalogFile(WrittenFile(), [&](std::string_view Entry) {
         if (!MayBeOffered.test(Sketch(Entry)))
             return;
         if (const auto Found = Offered.find(Entry); Found != Offered.end())
             Named.insert(*Found);
-    };
-    for (const TCatalogSpan& Span : User.Entries)
-        Name(User.Name(Span));
-    for (const TCatalogSpan& Span : User.Removed)
-        Name(User.Name(Span));
+    });
     for (const TCatalogSpan& Span : Shipped.Entries)
         if (Named.insert(Shipped.Name(Span)).second)
             User.Entries.push_back(
