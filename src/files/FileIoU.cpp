@@ -392,14 +392,28 @@ bool IsStaleTemporary(const std::string& Name) {
     });
 }
 
-void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::string>& Exts) {
-    const std::string Resolved = ResolvePath(Folder);
+namespace {
+
+// Removes Resolved's stale temporaries of Exts; with Subfolders, gathers the folders in it
+// (not the links to folders: a link may lead anywhere, even back up).
+void ClearTemporariesIn(const std::string& Resolved, const std::vector<std::string>& Exts,
+                        std::vector<std::string>* Subfolders) {
     DIR* Dir = ::opendir(Resolved.empty() ? "." : Resolved.c_str());
     if (!Dir)
         return;
     std::vector<std::string> Stale;
     while (const dirent* Entry = ::readdir(Dir)) {
         const std::string Name = Entry->d_name;
+        if (Subfolders && Name != "." && Name != "..") {
+            struct stat St;
+            const std::string Path = JoinPath(Resolved, Name);
+            if (Entry->d_type == DT_DIR ||
+                (Entry->d_type == DT_UNKNOWN && ::lstat(Path.c_str(), &St) == 0 &&
+                 S_ISDIR(St.st_mode))) {
+                Subfolders->push_back(Path);
+                continue;
+            }
+        }
         if (!IsStaleTemporary(Name))
             continue;
         const std::string Target =
@@ -416,6 +430,26 @@ void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::st
         struct stat St;
         if (::lstat(Path.c_str(), &St) == 0 && S_ISREG(St.st_mode) && St.st_mtime < Cutoff)
             ::unlink(Path.c_str());
+    }
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::string>& Exts) {
+    ClearTemporariesIn(ResolvePath(Folder), Exts, nullptr);
+}
+
+void RemoveStaleTemporariesBelow(const std::string& Folder, const std::vector<std::string>& Exts) {
+    const std::string Top = ResolvePath(Folder);
+    if (Top.empty()) { // the working folder: not a folder of ours to walk
+        ClearTemporariesIn(Top, Exts, nullptr);
+        return;
+    }
+    std::vector<std::string> Pending{Top};
+    while (!Pending.empty()) {
+        const std::string Next = std::move(Pending.back());
+        Pending.pop_back();
+        ClearTemporariesIn(Next, Exts, &Pending);
     }
 }
 

@@ -455,29 +455,12 @@ void TPaintModel::ReportColoringsNotKept() {
 }
 
 // A crash while a colouring or a picture was written leaves its temporary beside it; ours are
-// cleared away before anything new is written there.
-// The settings are read once and each folder is looked at once: the catalogue may be long,
-// and its neighbours mostly share a folder.
+// cleared away before anything new is written there. The save folder's own folders are
+// looked at, not the catalogue's: they are what was written, and a long catalogue names
+// mostly pictures never coloured.
 void TPaintModel::RemoveLeftoverTemporaries() const {
-    const std::string SaveFolder = FSettings.SaveFolder();
-    std::set<std::string> Folders{SaveFolder};
-    std::string_view Previous;
-    for (std::size_t I = 0; I < FCatalog.size(); ++I) {
-        const std::string_view Entry = FCatalog[I];
-        std::size_t Slash = Entry.size();
-        while (Slash > 0 && Entry[Slash - 1] != '/' && Entry[Slash - 1] != '\\')
-            --Slash;
-        if (Slash-- == 0) // in the save folder itself
-            continue;
-        const std::string_view Folder(Entry.data(), Slash);
-        if (Folder == Previous)
-            continue;
-        Previous = Folder;
-        if (const std::optional<TColoringFiles> Files = KeptFilesOf(SaveFolder, std::string(Entry)))
-            Folders.insert(ExtractFileDir(Files->ColorFile) + "/");
-    }
-    for (const std::string& Folder : Folders)
-        RemoveStaleTemporaries(Folder, {SaveExtensions.begin(), SaveExtensions.end()});
+    RemoveStaleTemporariesBelow(FSettings.SaveFolder(),
+                                {SaveExtensions.begin(), SaveExtensions.end()});
 }
 
 void TPaintModel::ForgetColoring() {

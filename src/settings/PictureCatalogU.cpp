@@ -54,29 +54,40 @@ std::vector<std::uint8_t> CatalogBytes(const std::string& FileName) {
     }
 }
 
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t';
+}
+
 // Visit(Section, Key, Value) for each key line, by the settings reader's rules for lines, in
 // one pass and without keeping the lines: a parent's book may name a hundred thousand
-// pictures. Value is null for a key line without '='.
-template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
+// pictures. Value is null for a key line without '='. HasReturns: Text holds a '\r'.
+template <class F> void ForEachKeyLine(std::string_view Text, bool HasReturns, F&& Visit) {
     if (Text.substr(0, 3) == "\xEF\xBB\xBF")
         Text.remove_prefix(3);
     std::string_view Section;
     bool InSection = false; // keys before the first section belong to none
-    const bool HasReturns = Text.find('\r') != std::string_view::npos;
-    std::size_t Start = 0;
-    while (Start < Text.size()) {
-        std::size_t End = Text.find('\n', Start);
-        if (End == std::string_view::npos)
-            End = Text.size();
-        // A lone '\r' ends a line too.
-        if (const std::size_t Return =
-                HasReturns ? Text.substr(Start, End - Start).find('\r') : std::string_view::npos;
-            Return != std::string_view::npos)
-            End = Start + Return; // after "\r\n" an empty line follows, and is passed over
-        const std::string_view Line = Trim(Text.substr(Start, End - Start));
-        Start = End + 1;
-        if (Line.empty() || Line.front() == ';')
+    const char* At = Text.data();
+    const char* const TextEnd = At + Text.size();
+    while (At < TextEnd) {
+        const char* End =
+            static_cast<const char*>(std::memchr(At, '\n', std::size_t(TextEnd - At)));
+        if (!End)
+            End = TextEnd;
+        // A lone '\r' ends a line too; after "\r\n" an empty line follows, and is passed over.
+        if (HasReturns)
+            if (const void* Return = std::memchr(At, '\r', std::size_t(End - At)))
+                End = static_cast<const char*>(Return);
+        const char* Next = End + 1;
+        while (At < End && IsBlank(*At))
+            ++At;
+        while (End > At && IsBlank(End[-1]))
+            --End;
+        if (At == End || *At == ';') {
+            At = Next;
             continue;
+        }
+        const std::string_view Line(At, std::size_t(End - At));
+        At = Next;
         if (Line.front() == '[') {
             if (const std::size_t Close = Line.find(']'); Close != std::string_view::npos) {
                 Section = Trim(Line.substr(1, Close - 1));
@@ -84,13 +95,19 @@ template <class F> void ForEachKeyLine(std::string_view Text, F&& Visit) {
             }
             continue;
         }
-        const std::size_t Eq = Line.find('=');
-        const std::string_view Key = Trim(Line.substr(0, Eq));
-        if (Key.empty() || !InSection)
+        const auto* Eq = static_cast<const char*>(std::memchr(Line.data(), '=', Line.size()));
+        const char* KeyEnd = Eq ? Eq : Line.data() + Line.size();
+        while (KeyEnd > Line.data() && IsBlank(KeyEnd[-1]))
+            --KeyEnd;
+        if (KeyEnd == Line.data() || !InSection)
             continue;
-        const std::string_view Value =
-            Eq == std::string_view::npos ? std::string_view() : Line.substr(Eq + 1);
-        Visit(Section, Key, Eq == std::string_view::npos ? nullptr : &Value);
+        const std::string_view Key(Line.data(), std::size_t(KeyEnd - Line.data()));
+        if (!Eq) {
+            Visit(Section, Key, nullptr);
+            continue;
+        }
+        const std::string_view Value(Eq + 1, std::size_t(Line.data() + Line.size() - Eq - 1));
+        Visit(Section, Key, &Value);
     }
 }
 
@@ -102,31 +119,46 @@ struct TCatalogFile {
 
     std::string_view Name(const TCatalogSpan& Span) const {
         return std::string_view(reinterpret_cast<const char*>(Text.data()) + Span.Offset,
-                                Span.Size);
+                                Span.Size());
     }
 };
 
-// Eight bytes at a time: a long catalogue is read at every start.
-bool IsAscii(const std::vector<std::uint8_t>& Bytes) {
-    std::uint64_t High = 0;
+// What the line pass needs to know of a text before it starts.
+struct TTextKind {
+    bool Ascii = true;
+    bool HasReturns = false;
+};
+
+// Eight bytes at a time and in one pass: a long catalogue is read at every start.
+TTextKind KindOf(const std::vector<std::uint8_t>& Bytes) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    constexpr std::uint64_t Returns = Ones * '\r';
+    std::uint64_t High = 0, Return = 0;
     std::size_t I = 0;
     for (; I + 8 <= Bytes.size(); I += 8) {
         std::uint64_t Word;
         std::memcpy(&Word, Bytes.data() + I, 8);
         High |= Word;
+        const std::uint64_t Xor = Word ^ Returns; // a zero byte where there is a '\r'
+        Return |= (Xor - Ones) & ~Xor & Highs;
     }
-    for (; I < Bytes.size(); ++I)
+    for (; I < Bytes.size(); ++I) {
         High |= Bytes[I];
-    return (High & 0x8080808080808080ull) == 0;
+        Return |= Bytes[I] == '\r';
+    }
+    return {(High & Highs) == 0, Return != 0};
 }
 
 // Decoded as the settings reader decodes text; plain ASCII, the usual case, is taken as it is.
-TCatalogFile ReadCatalogFile(const std::string& FileName) {
+// Each name is shown to Note as it is read, while its text is at hand.
+template <class F> TCatalogFile ReadCatalogFile(const std::string& FileName, F&& Note) {
     TCatalogFile File;
     File.Text = CatalogBytes(FileName);
-    if (!IsAscii(File.Text)) {
+    TTextKind Kind = KindOf(File.Text);
+    if (!Kind.Ascii) {
         const std::string Decoded = DecodeText(std::string(File.Text.begin(), File.Text.end()));
         File.Text.assign(Decoded.begin(), Decoded.end());
+        Kind.HasReturns = Decoded.find('\r') != std::string::npos;
     }
     const std::string_view Text(reinterpret_cast<const char*>(File.Text.data()), File.Text.size());
     // Generous: pages never written to take no memory.
@@ -134,16 +166,20 @@ TCatalogFile ReadCatalogFile(const std::string& FileName) {
     std::string_view Section;
     std::vector<TCatalogSpan>* Into = nullptr; // the list of the section, null for others
     ForEachKeyLine(
-        Text, [&](std::string_view InSection, std::string_view Key, const std::string_view* Value) {
+        Text, Kind.HasReturns,
+        [&](std::string_view InSection, std::string_view Key, const std::string_view* Value) {
             if (InSection.data() != Section.data() || InSection.size() != Section.size()) {
                 Section = InSection;
                 Into = SameTextAscii(Section, CatalogSection)   ? &File.Entries
                        : SameTextAscii(Section, RemovedSection) ? &File.Removed
                                                                 : nullptr;
             }
-            if (Into)
-                Into->push_back({std::uint32_t(Key.data() - Text.data()), std::uint32_t(Key.size()),
-                                 Value && SameTextAscii(CleanValue(*Value), CatalogHiddenMark)});
+            if (!Into)
+                return;
+            Note(Key);
+            Into->emplace_back(std::uint32_t(Key.data() - Text.data()), Key.size(),
+                               Value && !Value->empty() &&
+                                   SameTextAscii(CleanValue(*Value), CatalogHiddenMark));
         });
     return File;
 }
@@ -200,35 +236,30 @@ std::string TPictureCatalog::WrittenFile() const {
 // The shipped book is short, the user's may be long: only the shipped names are gathered to
 // be looked up, and the names stay in the files' text.
 TCatalogNames TPictureCatalog::ReadBook() const {
-    TCatalogFile Shipped = ReadCatalogFile(FShippedFile);
+    TCatalogFile Shipped = ReadCatalogFile(FShippedFile, [](std::string_view) {});
     TCatalogNames Book;
     if (FUserFolder.empty() || !FileExists(WrittenFile())) {
         Book.FText = std::move(Shipped.Text);
         Book.FSpans = std::move(Shipped.Entries);
         return Book;
     }
-    TCatalogFile User = ReadCatalogFile(WrittenFile());
     TFoldedSet Offered;
     std::bitset<1 << 16> MayBeOffered; // most of a long book is told apart without a look-up
     for (const TCatalogSpan& Span : Shipped.Entries) {
         Offered.insert(Shipped.Name(Span));
         MayBeOffered.set(Sketch(Shipped.Name(Span)));
     }
-    TFoldedSet Named;
-    auto Name = [&](std::string_view Entry) {
+    TFoldedSet Named; // the shipped names the user's book names, kept or removed
+    TCatalogFile User = ReadCatalogFile(WrittenFile(), [&](std::string_view Entry) {
         if (!MayBeOffered.test(Sketch(Entry)))
             return;
         if (const auto Found = Offered.find(Entry); Found != Offered.end())
             Named.insert(*Found);
-    };
-    for (const TCatalogSpan& Span : User.Entries)
-        Name(User.Name(Span));
-    for (const TCatalogSpan& Span : User.Removed)
-        Name(User.Name(Span));
+    });
     for (const TCatalogSpan& Span : Shipped.Entries)
         if (Named.insert(Shipped.Name(Span)).second)
             User.Entries.push_back(
-                {Span.Offset | TCatalogNames::InShippedText, Span.Size, Span.Hidden});
+                {Span.Offset | TCatalogNames::InShippedText, Span.Size(), Span.Hidden()});
     Book.FText = std::move(User.Text);
     Book.FShippedText = std::move(Shipped.Text);
     Book.FSpans = std::move(User.Entries);
@@ -240,13 +271,13 @@ std::vector<TCatalogEntry> TPictureCatalog::Read() const {
     std::vector<TCatalogEntry> Entries;
     Entries.reserve(Book.size());
     for (std::size_t I = 0; I < Book.FSpans.size(); ++I)
-        Entries.push_back({std::string(Book[I]), Book.FSpans[I].Hidden});
+        Entries.push_back({std::string(Book[I]), Book.FSpans[I].Hidden()});
     return Entries;
 }
 
 TCatalogNames TPictureCatalog::ShownNameList() const {
     TCatalogNames Book = ReadBook();
-    std::erase_if(Book.FSpans, [](const TCatalogSpan& Span) { return Span.Hidden; });
+    std::erase_if(Book.FSpans, [](const TCatalogSpan& Span) { return Span.Hidden(); });
     return Book;
 }
 
@@ -258,7 +289,7 @@ std::vector<std::string> TPictureCatalog::ShownNames() const {
 
 TCatalogNames::TCatalogNames(const std::vector<std::string>& Names) {
     for (const std::string& Name : Names) {
-        FSpans.push_back({std::uint32_t(FText.size()), std::uint32_t(Name.size()), false});
+        FSpans.emplace_back(std::uint32_t(FText.size()), Name.size(), false);
         FText.insert(FText.end(), Name.begin(), Name.end());
     }
 }

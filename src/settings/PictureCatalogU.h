@@ -15,12 +15,24 @@ struct TCatalogEntry {
     bool Hidden = false; // listed for the parent, not shown to the child
 };
 
-// Where a name lies in a catalogue's text.
-struct TCatalogSpan {
+// Where a name lies in a catalogue's text, in eight bytes: a long book keeps one per entry.
+// No bit fields: they are filled in by reading the word first, which faults a fresh page in
+// twice.
+class TCatalogSpan {
+public:
+    TCatalogSpan() = default;
+    TCatalogSpan(std::uint32_t At, std::size_t Size, bool Hidden)
+        : Offset(At), FSizeAndHidden(std::uint32_t(Size) | (Hidden ? HiddenBit : 0)) {}
+
     std::uint32_t Offset = 0;
-    std::uint32_t Size = 0;
-    bool Hidden = false;
+    std::size_t Size() const { return FSizeAndHidden & ~HiddenBit; }
+    bool Hidden() const { return (FSizeAndHidden & HiddenBit) != 0; }
+
+private:
+    static constexpr std::uint32_t HiddenBit = 0x80000000u; // sizes stay within 16 MB
+    std::uint32_t FSizeAndHidden = 0;
 };
+static_assert(sizeof(TCatalogSpan) == 8);
 
 // Catalogue names in book order, kept in the catalogues' texts rather than one string each: a
 // book of a hundred thousand pictures is read at every start.
@@ -34,8 +46,9 @@ public:
     std::string_view operator[](std::size_t Index) const {
         const TCatalogSpan& Span = FSpans[Index];
         const std::vector<std::uint8_t>& Text = Span.Offset & InShippedText ? FShippedText : FText;
-        return std::string_view(
-            reinterpret_cast<const char*>(Text.data()) + (Span.Offset & ~InShippedText), Span.Size);
+        return std::string_view(reinterpret_cast<const char*>(Text.data()) +
+                                    (Span.Offset & ~InShippedText),
+                                Span.Size());
     }
     std::vector<std::string> ToVector() const;
     void Erase(std::size_t Index);

@@ -141,6 +141,32 @@ TEST(StaleTemporaries, OnlyOldTemporariesOfTheGivenKindsAreRemoved) {
     RemoveStaleTemporaries(Folder.Path("no/such/folder"), {".gif"}); // nothing to do
 }
 
+// Every folder below is cleared, however deep, and a link to a folder elsewhere is not
+// entered: it may lead out of the folder, or back up into it.
+TEST(StaleTemporaries, BelowReachesEveryFolderButNoLink) {
+    TTempFolder Folder;
+    const std::vector<std::pair<std::string, bool>> Files = {
+        {"save/.a.gif.Ab12Cd", true},
+        {"save/zoo/.b.gif.Ab12Cd", true},
+        {"save/zoo/deep/er/.c.Mask.gif.Ab12Cd", true},
+        {"save/zoo/.b.txt.Ab12Cd", false},
+        {"save/.hidden/.d.gif.Ab12Cd", true},
+        {"elsewhere/.e.gif.Ab12Cd", false},
+    };
+    const auto Old = std::filesystem::file_time_type::clock::now() -
+                     std::chrono::seconds(StaleTemporaryAge + 60);
+    for (const auto& [Name, Removed] : Files) {
+        Folder.Write(Name, "t");
+        std::filesystem::last_write_time(Folder.Path(Name), Old);
+    }
+    std::filesystem::create_directory_symlink(Folder.Path("elsewhere"), Folder.Path("save/link"));
+    std::filesystem::create_directory_symlink(Folder.Path("save"), Folder.Path("save/zoo/up"));
+    RemoveStaleTemporariesBelow(Folder.Path("save/"), {".gif"});
+    for (const auto& [Name, Removed] : Files)
+        EXPECT_EQ(std::filesystem::exists(Folder.Path(Name)), !Removed) << Name;
+    RemoveStaleTemporariesBelow(Folder.Path("no/such/folder"), {".gif"}); // nothing to do
+}
+
 TEST(ReadWholeFile, ReadsEverythingOrSaysWhy) {
     TTempFolder Folder;
     std::vector<std::uint8_t> Bytes(100000);
