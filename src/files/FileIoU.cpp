@@ -445,11 +445,24 @@ void RemoveStaleTemporariesBelow(const std::string& Folder, const std::vector<st
         ClearTemporariesIn(Top, Exts, nullptr);
         return;
     }
-    std::vector<std::string> Pending{Top};
-    while (!Pending.empty()) {
-        const std::string Next = std::move(Pending.back());
+    // Bounded by depth and count, so a save folder set to a large tree (a home folder) costs
+    // a moment at start, not a walk of the whole disk. Kept colourings sit a folder or two
+    // below the save folder.
+    struct TPending {
+        std::string Path;
+        int Depth;
+    };
+    std::vector<TPending> Pending{{Top, 0}};
+    std::vector<std::string> Below;
+    int Visited = 0;
+    while (!Pending.empty() && Visited++ < StaleTemporaryFolderLimit) {
+        const TPending Next = std::move(Pending.back());
         Pending.pop_back();
-        ClearTemporariesIn(Next, Exts, &Pending);
+        Below.clear();
+        const bool Deeper = Next.Depth < StaleTemporaryDepthLimit;
+        ClearTemporariesIn(Next.Path, Exts, Deeper ? &Below : nullptr);
+        for (std::string& Path : Below)
+            Pending.push_back({std::move(Path), Next.Depth + 1});
     }
 }
 

@@ -61,7 +61,10 @@ inline constexpr int StaleTemporaryAge = 600;
 // whose names end in one of Exts (lower case, for example ".gif"); an entry without a leading
 // dot is a whole name ("tintwick.conf"), for a folder other programs write too.
 void RemoveStaleTemporaries(const std::string& Folder, const std::vector<std::string>& Exts);
-// The same in Folder and every folder below it; links to folders are not followed.
+// The same in Folder and the folders below it, down to StaleTemporaryDepthLimit levels and at
+// most StaleTemporaryFolderLimit folders in all; links to folders are not followed.
+inline constexpr int StaleTemporaryDepthLimit = 3;
+inline constexpr int StaleTemporaryFolderLimit = 1000;
 void RemoveStaleTemporariesBelow(const std::string& Folder, const std::vector<std::string>& Exts);
 
 // Outside text (picture headers, settings files): UTF-8 when valid, else Windows-1252.

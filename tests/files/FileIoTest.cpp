@@ -143,7 +143,8 @@ TEST(StaleTemporaries, OnlyOldTemporariesOfTheGivenKindsAreRemoved) {
 
 // Every folder below is cleared, however deep, and a link to a folder elsewhere is not
 // entered: it may lead out of the folder, or back up into it.
-TEST(StaleTemporaries, BelowReachesEveryFolderButNoLink) {
+TEST(StaleTemporaries, BelowReachesFoldersDownToTheLimitButNoLink) {
+    static_assert(StaleTemporaryDepthLimit == 3, "the table's deepest folders are 3 and 4 down");
     TTempFolder Folder;
     const std::vector<std::pair<std::string, bool>> Files = {
         {"save/.a.gif.Ab12Cd", true},
@@ -151,6 +152,7 @@ TEST(StaleTemporaries, BelowReachesEveryFolderButNoLink) {
         {"save/zoo/deep/er/.c.Mask.gif.Ab12Cd", true},
         {"save/zoo/.b.txt.Ab12Cd", false},
         {"save/.hidden/.d.gif.Ab12Cd", true},
+        {"save/one/two/three/four/.f.gif.Ab12Cd", false}, // below StaleTemporaryDepthLimit
         {"elsewhere/.e.gif.Ab12Cd", false},
     };
     const auto Old = std::filesystem::file_time_type::clock::now() -
