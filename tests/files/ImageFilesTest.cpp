@@ -673,9 +673,9 @@ TEST(LoadImageFile, ChoosesTheCodecByExtensionInAnyCase) {
 
 TEST(LoadImageFile, UnknownExtensionIsNamedBeforeTheFileIsOpened) {
     try {
-        LoadImageFile("/no/such/folder/picture.png");
+        LoadImageFile("/no/such/folder/picture.tif");
         FAIL();
     } catch (const EImageError& E) {
-        EXPECT_STREQ(E.what(), "Unknown picture file extension (.png)");
+        EXPECT_STREQ(E.what(), "Unknown picture file extension (.tif)");
     }
 }

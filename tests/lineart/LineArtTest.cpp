@@ -78,8 +78,8 @@ TEST(LineArt, FitsIntoTheBoxKeepingProportions) {
     EXPECT_EQ(Larger.Height(), 50);
     EXPECT_EQ(FitBitmap(Image, 0, 0).Width(), 40) << "no box keeps the size";
 
-    const TBitmap Clean = CleanLineArt(TGifImage{Image, TMonoBitmap(), false},
-                                       {.Threshold = 128, .FitWidth = 8, .FitHeight = 8});
+    const TBitmap Clean =
+        CleanLineArt(TGifImage{Image, TMonoBitmap(), false}, {.FitWidth = 8, .FitHeight = 8});
     EXPECT_EQ(Clean.Width(), 8);
     EXPECT_EQ(Clean.Pixel(0, 0), clBlack);
     EXPECT_EQ(Clean.Pixel(7, 3), clWhite);
