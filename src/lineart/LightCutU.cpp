@@ -74,7 +74,7 @@ TValues Brightness(const TBitmap& Image) {
 // Per mille of the paper's brightness below which a pixel is a line: a line's edge, blurred
 // by the camera, lies near half way between paper and ink.
 int LineShare(int Lines) {
-    return 550 + 60 * std::clamp(Lines, -MaxLinesStep, MaxLinesStep);
+    return 550 + 40 * std::clamp(Lines, -MaxLinesStep, MaxLinesStep);
 }
 
 // A pixel darker than this per mille of the window's mean may be ink and takes no part in
