@@ -72,12 +72,11 @@ bool ReadHeader(png_structp Png, png_infop Info, TPngHeader* Header) {
     return true;
 }
 
-bool ReadRows(png_structp Png, png_infop Info, png_bytep* Rows) {
+bool ReadRows(png_structp Png, png_bytep* Rows) {
     if (setjmp(png_jmpbuf(Png)))
         return false;
     png_read_image(Png, Rows);
     png_read_end(Png, nullptr);
-    (void)Info;
     return true;
 }
 
@@ -125,7 +124,7 @@ TBitmap DecodePng(TByteSource& Source) {
     std::vector<png_bytep> Rows(Header.Height);
     for (std::size_t Y = 0; Y < Rows.size(); ++Y)
         Rows[Y] = Pixels.data() + Y * Stride;
-    if (!ReadRows(Reader.Png, Reader.Info, Rows.data()))
+    if (!ReadRows(Reader.Png, Rows.data()))
         throw EImageError(std::string("PNG file is damaged: ") + Reader.Input.Message);
     TBitmap Image(int(Header.Width), int(Header.Height));
     for (int Y = 0; Y < Image.Height(); ++Y) {

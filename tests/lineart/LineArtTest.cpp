@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // White paper with a black horizontal line across row 5, broken by a gap of Gap pixels.
@@ -162,6 +164,18 @@ TEST(FollowLightLineArt, SpecksGoAndPinholesInLinesClose) {
     EXPECT_EQ(Art.Pixel(20, 32), clBlack);
     EXPECT_EQ(Art.Pixel(40, 33), clBlack);
     EXPECT_TRUE(FollowLightLineArt(TBitmap(), 0).Empty());
+}
+
+TEST(CleanLineArt, TinyPicturesComeThrough) {
+    for (const auto& [W, H] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 1}}) {
+        TBitmap Dot(W, H);
+        for (int Y = 0; Y < H; ++Y)
+            for (int X = 0; X < W; ++X)
+                Dot.SetPixel(X, Y, (X + Y) % 2 ? clBlack : clWhite);
+        const TBitmap Clean = CleanLineArt(TGifImage{Dot, TMonoBitmap(), false}, {});
+        EXPECT_EQ(Clean.Width(), W);
+        EXPECT_EQ(Clean.Height(), H);
+    }
 }
 
 TEST(EvenLineWidth, ThickAndThinLinesComeOutAlikeAndSolidShapesStay) {
