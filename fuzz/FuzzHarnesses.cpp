@@ -90,6 +90,15 @@ void RunJpeg(const std::uint8_t* Data, std::size_t Size) {
     }
 }
 
+void RunPng(const std::uint8_t* Data, std::size_t Size) {
+    TMemorySource Source(Data, Size);
+    try {
+        const TBitmap Image = DecodePng(Source);
+        Expect(!Image.Empty(), "PNG: an image without pixels was accepted");
+    } catch (const EImageError&) {
+    }
+}
+
 // The whole file as the program reads it: descrambled, header, then the line art.
 void RunPicture(const std::uint8_t* Data, std::size_t Size) {
     SilenceWarnings();
@@ -165,9 +174,16 @@ void SilenceWarnings(TScreenMode Display) {
 
 const std::vector<TFuzzHarness>& FuzzHarnesses() {
     static const std::vector<TFuzzHarness> Harnesses = {
-        {"picture", RunPicture},     {"gif", RunGif},       {"bmp", RunBmp},
-        {"jpeg", RunJpeg},           {"cursor", RunCursor}, {"settings", RunSettingsFuzz},
-        {"palette", RunPaletteFuzz}, {"wave", RunWave},     {"userstore", RunUserStore},
+        {"picture", RunPicture},
+        {"gif", RunGif},
+        {"bmp", RunBmp},
+        {"jpeg", RunJpeg},
+        {"cursor", RunCursor},
+        {"settings", RunSettingsFuzz},
+        {"palette", RunPaletteFuzz},
+        {"wave", RunWave},
+        {"userstore", RunUserStore},
+        {"png", RunPng},
     };
     return Harnesses;
 }

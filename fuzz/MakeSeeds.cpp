@@ -18,6 +18,7 @@
 #include <iostream>
 #include <jpeglib.h>
 #include <memory>
+#include <png.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -428,6 +429,53 @@ void JpegSeeds(const fs::path& Folder) {
     WriteSeed(Folder, "restarts.jpg", Jpeg({17, 19, JCS_RGB, false, 50, 1, true}));
 }
 
+// ---- PNG files written with libpng -------------------------------------------------------------
+
+TBytes Png(int Width, int Height, int ColourType, int BitDepth, bool Interlaced) {
+    TBytes Bytes;
+    png_structp Write = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop Info = png_create_info_struct(Write);
+    png_set_write_fn(
+        Write, &Bytes,
+        [](png_structp P, png_bytep Data, png_size_t Count) {
+            auto* Out = static_cast<TBytes*>(png_get_io_ptr(P));
+            Out->insert(Out->end(), Data, Data + Count);
+        },
+        nullptr);
+    png_set_IHDR(Write, Info, png_uint_32(Width), png_uint_32(Height), BitDepth, ColourType,
+                 Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const png_color Palette[3] = {{0, 0, 0}, {255, 255, 255}, {200, 40, 30}};
+    const png_byte Clear[3] = {255, 0, 255};
+    if (ColourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(Write, Info, Palette, 3);
+        png_set_tRNS(Write, Info, Clear, 3, nullptr);
+    }
+    png_write_info(Write, Info);
+    const std::size_t Stride = png_get_rowbytes(Write, Info);
+    std::vector<png_byte> Row(Stride);
+    const int Passes = png_set_interlace_handling(Write);
+    for (int Pass = 0; Pass < Passes; ++Pass)
+        for (int Y = 0; Y < Height; ++Y) {
+            for (std::size_t I = 0; I < Stride; ++I)
+                Row[I] = ColourType == PNG_COLOR_TYPE_PALETTE
+                             ? png_byte((I + std::size_t(Y)) % 3)
+                             : png_byte(I * 37 + std::size_t(Y) * 11);
+            png_write_row(Write, Row.data());
+        }
+    png_write_end(Write, nullptr);
+    png_destroy_write_struct(&Write, &Info);
+    return Bytes;
+}
+
+void PngSeeds(const fs::path& Folder) {
+    WriteSeed(Folder, "rgb.png", Png(9, 7, PNG_COLOR_TYPE_RGB, 8, false));
+    WriteSeed(Folder, "rgba.png", Png(6, 5, PNG_COLOR_TYPE_RGB_ALPHA, 8, false));
+    WriteSeed(Folder, "grey-16.png", Png(5, 4, PNG_COLOR_TYPE_GRAY, 16, false));
+    WriteSeed(Folder, "palette.png", Png(8, 3, PNG_COLOR_TYPE_PALETTE, 2, false));
+    WriteSeed(Folder, "interlaced.png", Png(17, 13, PNG_COLOR_TYPE_RGB, 8, true));
+}
+
 void CursorSeeds(const fs::path& Folder) {
     for (int Bits : {1, 4, 8, 24, 32})
         WriteSeed(Folder, std::to_string(Bits) + "-bit.cur", CursorFile(2, 5, 4, Bits));
@@ -496,6 +544,7 @@ void CheckSeeds(const fs::path& Root) {
         {"gif", [](TByteSource& S) { (void)DecodeGif(S); }},
         {"bmp", [](TByteSource& S) { (void)DecodeBmp(S); }},
         {"jpeg", [](TByteSource& S) { (void)DecodeJpeg(S); }},
+        {"png", [](TByteSource& S) { (void)DecodePng(S); }},
         {"cursor", [](TByteSource& S) { (void)ReadCursorFile(S); }},
         {"picture", [&](TByteSource& S) {
              TVxDescrambler Stream(S);
@@ -536,6 +585,7 @@ int main(int Argc, char** Argv) {
         {"picture", PictureSeeds}, {"gif", GifSeeds},       {"bmp", BmpSeeds},
         {"jpeg", JpegSeeds},       {"cursor", CursorSeeds}, {"settings", SettingsSeeds},
         {"palette", PaletteSeeds}, {"wave", WaveSeeds},     {"userstore", UserStoreSeeds},
+        {"png", PngSeeds},
     };
     try {
         for (const auto& [Name, Make] : Makers) {

@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS per target (default 60); targets: picture gif bmp jpeg cursor settings palette wave
-# userstore (default all; "fuzz_gif" works as well as "gif"). Builds the fuzz targets with
+# userstore png (default all; "fuzz_gif" works as well as "gif"). Builds the fuzz targets with
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz (or
 # $TINTWICK_FUZZ_BUILD_DIR) if needed, giflib and libjpeg-turbo too from their Debian source
 # packages (scripts/setup-debian.sh --with-sources); makes the seed corpora with our own
@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(picture gif bmp jpeg cursor settings palette wave userstore)
+all_targets=(picture gif bmp jpeg cursor settings palette wave userstore png)
 seconds=60
 if [[ $# -gt 0 && $1 =~ ^[0-9]+$ ]]; then
     seconds=$1

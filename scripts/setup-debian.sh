@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    libgif-dev libjpeg62-turbo-dev libcrypt-dev
+    libgif-dev libjpeg62-turbo-dev libpng-dev libcrypt-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-dejavu-core
 )

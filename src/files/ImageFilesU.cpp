@@ -19,7 +19,7 @@ void CheckImageSize(long long Width, long long Height, const char* Format) {
 
 TBitmap LoadImageFile(const std::string& FileName) {
     std::string Ext = LowerAscii(ExtractFileExt(FileName));
-    if (Ext != ".bmp" && Ext != ".gif" && Ext != ".jpg" && Ext != ".jpeg")
+    if (Ext != ".bmp" && Ext != ".gif" && Ext != ".jpg" && Ext != ".jpeg" && Ext != ".png")
         throw EImageError(FormatText("Unknown picture file extension (.%s)",
                                      {Ext.empty() ? std::string() : Ext.substr(1)}));
     TFileSource Source(ResolvePath(FileName));
@@ -27,5 +27,7 @@ TBitmap LoadImageFile(const std::string& FileName) {
         return DecodeBmp(Source);
     if (Ext == ".gif")
         return DecodeGif(Source).Pixels;
+    if (Ext == ".png")
+        return DecodePng(Source);
     return DecodeJpeg(Source);
 }

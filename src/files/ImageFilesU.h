@@ -1,5 +1,5 @@
-// Image codecs of the core: GIF (giflib), BMP (our own), JPEG (libjpeg). Readers take a byte
-// source and never read past it; bad or truncated data throws EImageError with a clear text.
+// Image codecs of the core: GIF (giflib), BMP (our own), JPEG (libjpeg), PNG (libpng). Readers take
+// a byte source and never read past it; bad or truncated data throws EImageError with a clear text.
 #pragma once
 
 #include "files/ByteSourceU.h"
@@ -42,7 +42,9 @@ void EncodeBmp1(const TMonoBitmap& Image, TByteSink& Sink); // 0 black, 1 white
 TMonoBitmap DecodeBmpMono(TByteSource& Source);
 
 TBitmap DecodeJpeg(TByteSource& Source);
+// Every PNG kind (palette, grey, 16-bit, interlaced); transparent parts laid over white.
+TBitmap DecodePng(TByteSource& Source);
 
-// By the file's extension, ignoring case: .bmp, .gif, .jpg/.jpeg. Another extension throws
+// By the file's extension, ignoring case: .bmp, .gif, .jpg/.jpeg, .png. Another extension throws
 // EImageError("Unknown picture file extension (.ext)").
 TBitmap LoadImageFile(const std::string& FileName);

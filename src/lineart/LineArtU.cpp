@@ -4,37 +4,13 @@
 #include "lineart/LineArtU.h"
 
 #include "files/AppUtilsU.h"
+#include "lineart/LineMaskU.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace {
-
-// 1 = black line, 0 = white paper; rows of Width.
-struct TLineMask {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Black;
-
-    std::uint8_t& At(int X, int Y) { return Black[std::size_t(Y) * Width + X]; }
-    std::uint8_t At(int X, int Y) const { return Black[std::size_t(Y) * Width + X]; }
-};
-
-TLineMask MaskOf(const TBitmap& LineArt) {
-    TLineMask Mask{LineArt.Width(), LineArt.Height(), {}};
-    Mask.Black.resize(std::size_t(Mask.Width) * Mask.Height);
-    for (int Y = 0; Y < Mask.Height; ++Y)
-        for (int X = 0; X < Mask.Width; ++X)
-            Mask.At(X, Y) = LineArt.Pixel(X, Y) == clBlack;
-    return Mask;
-}
-
-void PaintMask(const TLineMask& Mask, TBitmap& LineArt) {
-    for (int Y = 0; Y < Mask.Height; ++Y)
-        for (int X = 0; X < Mask.Width; ++X)
-            LineArt.SetPixel(X, Y, Mask.At(X, Y) ? clBlack : clWhite);
-}
 
 // One line of Count values read through Get and written through Set: a value becomes Value
 // when Value stands anywhere from Before places ahead of it to After places behind it.
@@ -155,7 +131,8 @@ void ThickenLines(TBitmap& LineArt, int Pixels) {
 TBitmap CleanLineArt(const TGifImage& Image, const TLineArtCleaning& Cleaning) {
     TGifImage Fitted{FitBitmap(FlattenOnWhite(Image), Cleaning.FitWidth, Cleaning.FitHeight),
                      TMonoBitmap(), false};
-    TBitmap LineArt = MakeLineArt(Fitted, Cleaning.Threshold);
+    TBitmap LineArt = FollowLightLineArt(Fitted.Pixels, Cleaning.Lines);
+    EvenLineWidth(LineArt);
     CloseLineGaps(LineArt, Cleaning.CloseGaps);
     ThickenLines(LineArt, Cleaning.Thicken);
     return LineArt;

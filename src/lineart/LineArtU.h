@@ -4,11 +4,16 @@
 
 #include "files/ImageFilesU.h"
 
-// The steps applied, in this order: fit, threshold, close gaps, thicken.
+// How far the "fewer / more lines" control reaches each way from the automatic cut.
+inline constexpr int MaxLinesStep = 5;
+
+// The steps applied, in this order: fit; a cut that follows the light, each pixel against the
+// paper round it, so uneven light and tinted paper make no dark corners; specks removed;
+// every line brought to the drawing's usual width; gaps closed; lines thickened.
 struct TLineArtCleaning {
-    int Threshold = 128; // brightness (0 to 255) below which a pixel turns black
-    int CloseGaps = 0;   // the widest gap in an outline, in pixels, that is closed
-    int Thicken = 0;     // pixels added to each side of every line
+    int Lines = 0;     // -MaxLinesStep (fewer, only the darkest) to MaxLinesStep (more, fainter)
+    int CloseGaps = 2; // the widest gap in an outline, in pixels, that is closed
+    int Thicken = 0;   // pixels added to each side of every line
     // The box the picture is scaled into, keeping its proportions; 0 by 0 keeps its size.
     int FitWidth = 0;
     int FitHeight = 0;
@@ -18,8 +23,14 @@ struct TLineArtCleaning {
 inline constexpr int MaxLineArtSteps = 32;
 
 // Pure black where the brightness is below Threshold, pure white elsewhere and where the
-// image is transparent.
+// image is transparent: one cut for the whole picture.
 TBitmap MakeLineArt(const TGifImage& Image, int Threshold);
+// Pure black where a pixel is darker than the paper round it by what Lines asks, pure white
+// elsewhere; specks of dirt and noise removed, tiny holes in the lines filled.
+TBitmap FollowLightLineArt(const TBitmap& Image, int Lines);
+// On black-and-white line art: every line redrawn along its middle at the width most of the
+// drawing's lines have; areas much thicker than that (solid shapes) stay as they are.
+void EvenLineWidth(TBitmap& LineArt);
 // The image's own colours, with transparent parts white.
 TBitmap FlattenOnWhite(const TGifImage& Image);
 // Bitmap scaled to fit Width x Height with its proportions kept, each pixel the average of

@@ -27,7 +27,7 @@ void CheckTextLength(const std::string& What, const std::string& Text, std::size
 
 bool CanReadDrawing(const std::string& FileName) {
     const std::string Ext = LowerExt(FileName);
-    return Ext == ".gif" || Ext == ".bmp" || Ext == ".jpg" || Ext == ".jpeg";
+    return Ext == ".gif" || Ext == ".bmp" || Ext == ".jpg" || Ext == ".jpeg" || Ext == ".png";
 }
 
 TGifImage ReadDrawing(const std::string& FileName) {

@@ -31,7 +31,7 @@ struct TPictureMaking {
 };
 
 // True for the drawings read here by their extension: .gif (with its transparency), .bmp,
-// .jpg and .jpeg.
+// .jpg, .jpeg and .png.
 bool CanReadDrawing(const std::string& FileName);
 // Throws EPictureMaking naming the file when it is missing or cannot be read.
 TGifImage ReadDrawing(const std::string& FileName);

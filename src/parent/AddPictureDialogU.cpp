@@ -109,18 +109,18 @@ TAddPictureDialog::TAddPictureDialog(QWidget* Parent) : QDialog(Parent) {
     PreviewLayout->addWidget(FPreview, 1);
     PreviewLayout->addWidget(FSize);
 
-    FThresholdSlider = new QSlider(Qt::Horizontal);
-    FThresholdSlider->setRange(1, 255);
-    FThreshold = new QSpinBox;
-    FThreshold->setObjectName(QStringLiteral("Threshold"));
-    FThreshold->setRange(1, 255);
-    connect(FThresholdSlider, &QSlider::valueChanged, FThreshold, &QSpinBox::setValue);
-    connect(FThreshold, &QSpinBox::valueChanged, FThresholdSlider, &QSlider::setValue);
-    FThreshold->setValue(128);
-    auto* ThresholdRow = new QHBoxLayout;
-    ThresholdRow->addWidget(FThresholdSlider, 1);
-    ThresholdRow->addWidget(FThreshold);
-    FCloseGaps = PixelBox(MaxLineArtSteps, 2);
+    FLines = new QSlider(Qt::Horizontal);
+    FLines->setObjectName(QStringLiteral("Lines"));
+    FLines->setRange(-MaxLinesStep, MaxLinesStep);
+    FLines->setPageStep(1);
+    FLines->setTickPosition(QSlider::TicksBelow);
+    FLines->setValue(0);
+    FLines->setAccessibleName(ParentText("AddLines"));
+    auto* LinesRow = new QHBoxLayout;
+    LinesRow->addWidget(new QLabel(ParentText("AddLinesFewer")));
+    LinesRow->addWidget(FLines, 1);
+    LinesRow->addWidget(new QLabel(ParentText("AddLinesMore")));
+    FCloseGaps = PixelBox(MaxLineArtSteps, TLineArtCleaning{}.CloseGaps);
     FCloseGaps->setObjectName(QStringLiteral("CloseGaps"));
     FThicken = PixelBox(MaxLineArtSteps, 0);
     FThicken->setObjectName(QStringLiteral("Thicken"));
@@ -142,8 +142,8 @@ TAddPictureDialog::TAddPictureDialog(QWidget* Parent) : QDialog(Parent) {
     FitRow->addStretch(1);
     auto* Cleaning = new QGroupBox(ParentText("AddCleaning"));
     auto* CleaningForm = new QFormLayout(Cleaning);
-    CleaningForm->addRow(ParentText("AddThreshold"), ThresholdRow);
-    CleaningForm->addRow(HelpLine("AddThresholdHelp"));
+    CleaningForm->addRow(ParentText("AddLines"), LinesRow);
+    CleaningForm->addRow(HelpLine("AddLinesHelp"));
     CleaningForm->addRow(ParentText("AddCloseGaps"), FCloseGaps);
     CleaningForm->addRow(HelpLine("AddCloseGapsHelp"));
     CleaningForm->addRow(ParentText("AddThicken"), FThicken);
@@ -187,8 +187,9 @@ TAddPictureDialog::TAddPictureDialog(QWidget* Parent) : QDialog(Parent) {
     FPreviewTimer->setSingleShot(true);
     FPreviewTimer->setInterval(120);
     connect(FPreviewTimer, &QTimer::timeout, this, &TAddPictureDialog::UpdatePreview);
-    for (QSpinBox* Box : {FThreshold, FCloseGaps, FThicken, FFitWidth, FFitHeight})
+    for (QSpinBox* Box : {FCloseGaps, FThicken, FFitWidth, FFitHeight})
         connect(Box, &QSpinBox::valueChanged, this, &TAddPictureDialog::SettingsChanged);
+    connect(FLines, &QSlider::valueChanged, this, &TAddPictureDialog::SettingsChanged);
     connect(FFit, &QCheckBox::toggled, this, &TAddPictureDialog::SettingsChanged);
     connect(FFit, &QCheckBox::toggled, FFitWidth, &QWidget::setEnabled);
     connect(FFit, &QCheckBox::toggled, FFitHeight, &QWidget::setEnabled);
@@ -229,7 +230,7 @@ bool TAddPictureDialog::LoadDrawing(const QString& FileName) {
 
 TPictureMaking TAddPictureDialog::Making() const {
     TPictureMaking Making;
-    Making.Cleaning.Threshold = FThreshold->value();
+    Making.Cleaning.Lines = FLines->value();
     Making.Cleaning.CloseGaps = FCloseGaps->value();
     Making.Cleaning.Thicken = FThicken->value();
     if (FFit->isChecked()) {

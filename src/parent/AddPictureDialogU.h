@@ -52,8 +52,7 @@ private:
     QLineEdit* FFile = nullptr;
     QLabel* FPreview = nullptr;
     QLabel* FSize = nullptr;
-    QSlider* FThresholdSlider = nullptr;
-    QSpinBox* FThreshold = nullptr;
+    QSlider* FLines = nullptr; // fewer or more lines than the automatic cleaning finds
     QSpinBox* FCloseGaps = nullptr;
     QSpinBox* FThicken = nullptr;
     QCheckBox* FFit = nullptr;

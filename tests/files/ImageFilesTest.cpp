@@ -8,8 +8,10 @@
 
 #include <cstdio>
 #include <jpeglib.h>
+#include <png.h>
 #include <random>
 #include <set>
+#include <zlib.h>
 
 namespace {
 
@@ -576,11 +578,172 @@ TEST(Jpeg, ColourAndGreyPicturesDecodeToTheirColours) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// PNG
+
+namespace {
+
+// A PNG of the given kind written by libpng; Samples holds each row's samples in order
+// (8 or 16 bits each, as BitDepth says).
+struct TPngKind {
+    const char* Name;
+    int ColourType;
+    int BitDepth;
+    bool Interlaced;
+};
+
+std::vector<std::uint8_t> MakePng(int Width, int Height, const TPngKind& Kind,
+                                  const std::vector<std::vector<std::uint8_t>>& Rows,
+                                  const std::vector<png_color>& Palette = {}) {
+    std::vector<std::uint8_t> Bytes;
+    png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop Info = png_create_info_struct(Png);
+    png_set_write_fn(
+        Png, &Bytes,
+        [](png_structp P, png_bytep Data, png_size_t Count) {
+            auto* Out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(P));
+            Out->insert(Out->end(), Data, Data + Count);
+        },
+        nullptr);
+    png_set_IHDR(Png, Info, png_uint_32(Width), png_uint_32(Height), Kind.BitDepth, Kind.ColourType,
+                 Kind.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!Palette.empty())
+        png_set_PLTE(Png, Info, Palette.data(), int(Palette.size()));
+    png_write_info(Png, Info);
+    std::vector<png_bytep> Pointers;
+    for (const auto& Row : Rows)
+        Pointers.push_back(const_cast<png_bytep>(Row.data()));
+    png_write_image(Png, Pointers.data());
+    png_write_end(Png, nullptr);
+    png_destroy_write_struct(&Png, &Info);
+    return Bytes;
+}
+
+// Four columns: black, white, and two colours, in each PNG kind's own samples.
+std::vector<std::uint8_t> PngSample(const TPngKind& Kind, int X) {
+    static const std::uint8_t Colours[4][3] = {
+        {0, 0, 0}, {255, 255, 255}, {200, 40, 30}, {20, 60, 220}};
+    const std::uint8_t* C = Colours[X % 4];
+    const std::uint8_t Grey = std::uint8_t((C[0] + C[1] + C[2]) / 3);
+    std::vector<std::uint8_t> Samples;
+    switch (Kind.ColourType) {
+    case PNG_COLOR_TYPE_RGB:
+        Samples = {C[0], C[1], C[2]};
+        break;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        Samples = {C[0], C[1], C[2], 255};
+        break;
+    case PNG_COLOR_TYPE_GRAY:
+        Samples = {Grey};
+        break;
+    case PNG_COLOR_TYPE_PALETTE:
+        Samples = {std::uint8_t(X % 4)};
+        break;
+    }
+    if (Kind.BitDepth == 16) { // each sample twice: the same value in 16 bits
+        std::vector<std::uint8_t> Wide;
+        for (const std::uint8_t S : Samples)
+            Wide.insert(Wide.end(), {S, S});
+        return Wide;
+    }
+    return Samples;
+}
+
+TColor PngColour(const TPngKind& Kind, int X) {
+    const std::vector<std::uint8_t> S = PngSample({"", Kind.ColourType, 8, false}, X);
+    if (Kind.ColourType == PNG_COLOR_TYPE_GRAY)
+        return RGB(S[0], S[0], S[0]);
+    static const TColor Colours[4] = {clBlack, clWhite, RGB(200, 40, 30), RGB(20, 60, 220)};
+    return Colours[X % 4];
+}
+
+std::vector<std::uint8_t> KindPng(const TPngKind& Kind, int Width = 12, int Height = 9) {
+    std::vector<std::vector<std::uint8_t>> Rows;
+    Rows.resize(std::size_t(Height));
+    for (auto& Row : Rows)
+        for (int X = 0; X < Width; ++X) {
+            const std::vector<std::uint8_t> S = PngSample(Kind, X / 3);
+            Row.insert(Row.end(), S.begin(), S.end());
+        }
+    return MakePng(Width, Height, Kind, Rows,
+                   {{0, 0, 0}, {255, 255, 255}, {200, 40, 30}, {20, 60, 220}});
+}
+
+// The same file with its header claiming another size (the header's check sum made again).
+std::vector<std::uint8_t> PngClaiming(std::vector<std::uint8_t> Bytes, std::uint32_t Width,
+                                      std::uint32_t Height) {
+    const std::size_t Ihdr = 12; // signature (8) and the chunk's length (4)
+    for (int I = 0; I < 4; ++I) {
+        Bytes[Ihdr + 4 + std::size_t(I)] = std::uint8_t(Width >> (24 - 8 * I));
+        Bytes[Ihdr + 8 + std::size_t(I)] = std::uint8_t(Height >> (24 - 8 * I));
+    }
+    const uLong Crc = crc32(0, Bytes.data() + Ihdr, 4 + 13);
+    for (int I = 0; I < 4; ++I)
+        Bytes[Ihdr + 17 + std::size_t(I)] = std::uint8_t(Crc >> (24 - 8 * I));
+    return Bytes;
+}
+
+} // namespace
+
+TEST(Png, EveryKindDecodesToItsColours) {
+    for (const TPngKind& Kind : {TPngKind{"RGB", PNG_COLOR_TYPE_RGB, 8, false},
+                                 TPngKind{"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, false},
+                                 TPngKind{"RGB16", PNG_COLOR_TYPE_RGB, 16, false},
+                                 TPngKind{"Grey", PNG_COLOR_TYPE_GRAY, 8, false},
+                                 TPngKind{"Grey16", PNG_COLOR_TYPE_GRAY, 16, false},
+                                 TPngKind{"Palette", PNG_COLOR_TYPE_PALETTE, 8, false},
+                                 TPngKind{"Interlaced", PNG_COLOR_TYPE_RGB, 8, true}}) {
+        const std::vector<std::uint8_t> Bytes = KindPng(Kind);
+        TMemorySource Source(Bytes);
+        const TBitmap Read = DecodePng(Source);
+        ASSERT_EQ(Read.Width(), 12) << Kind.Name;
+        ASSERT_EQ(Read.Height(), 9) << Kind.Name;
+        for (int Y = 0; Y < 9; ++Y)
+            for (int X = 0; X < 12; ++X)
+                ASSERT_EQ(Read.Pixel(X, Y), PngColour(Kind, X / 3))
+                    << Kind.Name << " " << X << "," << Y;
+    }
+}
+
+TEST(Png, TransparencyIsLaidOverWhite) {
+    const TPngKind Kind{"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8, false};
+    const std::vector<std::uint8_t> Bytes =
+        MakePng(3, 1, Kind, {{0, 0, 0, 0, 0, 0, 0, 128, 200, 40, 30, 255}});
+    TMemorySource Source(Bytes);
+    const TBitmap Read = DecodePng(Source);
+    EXPECT_EQ(Read.Pixel(0, 0), clWhite) << "clear";
+    EXPECT_EQ(Read.Pixel(1, 0), RGB(127, 127, 127)) << "half";
+    EXPECT_EQ(Read.Pixel(2, 0), RGB(200, 40, 30)) << "opaque";
+}
+
+TEST(Png, SizesBeyondTheLimitOrTheDataAreRefusedBeforeReading) {
+    const std::vector<std::uint8_t> Small = KindPng({"RGB", PNG_COLOR_TYPE_RGB, 8, false});
+    auto Message = [](const std::vector<std::uint8_t>& Bytes, bool& TooLarge) {
+        TMemorySource Source(Bytes);
+        try {
+            DecodePng(Source);
+        } catch (const EImageTooLarge& E) {
+            TooLarge = true;
+            return std::string(E.what());
+        } catch (const EImageError& E) {
+            return std::string(E.what());
+        }
+        return std::string("read");
+    };
+    bool TooLarge = false;
+    EXPECT_EQ(Message(PngClaiming(Small, 16384, 4096), TooLarge),
+              "PNG file is damaged: its data cannot hold 16384 x 4096 pixels");
+    EXPECT_FALSE(TooLarge);
+    Message(PngClaiming(Small, kMaxImageSide + 1, 2), TooLarge);
+    EXPECT_TRUE(TooLarge);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Damaged input, all formats
 
 namespace {
 
-enum class TFormat { Gif, Bmp, Jpeg };
+enum class TFormat { Gif, Bmp, Jpeg, Png };
 
 void DecodeAny(TFormat Format, const std::vector<std::uint8_t>& Bytes) {
     TMemorySource Source(Bytes);
@@ -593,6 +756,9 @@ void DecodeAny(TFormat Format, const std::vector<std::uint8_t>& Bytes) {
         break;
     case TFormat::Jpeg:
         DecodeJpeg(Source);
+        break;
+    case TFormat::Png:
+        DecodePng(Source);
         break;
     }
 }
@@ -608,6 +774,8 @@ std::vector<std::uint8_t> SampleFile(TFormat Format) {
     }
     case TFormat::Jpeg:
         return MakeJpeg(Quadrants(clBlack, clWhite, clNavy, RGB(1, 2, 3)), false);
+    case TFormat::Png:
+        return KindPng({"Interlaced", PNG_COLOR_TYPE_RGB, 8, true});
     }
     return {};
 }
@@ -649,12 +817,15 @@ std::string FormatName(const testing::TestParamInfo<TFormat>& Info) {
         return "Bmp";
     case TFormat::Jpeg:
         return "Jpeg";
+    case TFormat::Png:
+        return "Png";
     }
     return "";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DamagedImages,
-                         testing::Values(TFormat::Gif, TFormat::Bmp, TFormat::Jpeg), FormatName);
+                         testing::Values(TFormat::Gif, TFormat::Bmp, TFormat::Jpeg, TFormat::Png),
+                         FormatName);
 
 // ---------------------------------------------------------------------------------------------
 // Loading by extension
@@ -667,15 +838,17 @@ TEST(LoadImageFile, ChoosesTheCodecByExtensionInAnyCase) {
     EncodeBmp24(Image, Bmp);
     WriteBytes(Folder.Path("a.GIF"), Gif.Bytes);
     WriteBytes(Folder.Path("b.Bmp"), Bmp.Bytes);
+    WriteBytes(Folder.Path("c.Png"), KindPng({"RGB", PNG_COLOR_TYPE_RGB, 8, false}));
     EXPECT_TRUE(LoadImageFile(Folder.Path("a.GIF")) == Image);
+    EXPECT_EQ(LoadImageFile(Folder.Path("c.png")).Pixel(4, 0), clWhite);
     EXPECT_TRUE(LoadImageFile(Folder.Path("B.BMP")) == Image); // found ignoring case
 }
 
 TEST(LoadImageFile, UnknownExtensionIsNamedBeforeTheFileIsOpened) {
     try {
-        LoadImageFile("/no/such/folder/picture.png");
+        LoadImageFile("/no/such/folder/picture.tif");
         FAIL();
     } catch (const EImageError& E) {
-        EXPECT_STREQ(E.what(), "Unknown picture file extension (.png)");
+        EXPECT_STREQ(E.what(), "Unknown picture file extension (.tif)");
     }
 }

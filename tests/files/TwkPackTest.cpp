@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{{"pack", "-o", "a.twk"}, "No image file"},
         TArgsCase{{"pack", "a.gif", "b.gif", "-o", "a.twk"}, "one too many"},
         TArgsCase{{"pack", "a.gif", "-o"}, "-o needs a value"},
-        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--threshold", "300"}, "0 to 255"},
-        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--threshold", "12x"}, "0 to 255"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--lines", "6"}, "-5 to 5"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--lines", "-6"}, "-5 to 5"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--lines", "2x"}, "-5 to 5"},
+        TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--lines=-5"}, ""},
         TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--close-gaps=2"}, ""},
         TArgsCase{{"pack", "a.gif", "-o", "a.twk", "--close-gaps", "33"}, "0 to 32"},
         TArgsCase{{"unpack", "a.twk", "-o", "a.gif", "--close-gaps", "2"}, "belongs to pack"},
@@ -60,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwkPackArgs, FillTheOptions) {
     const TTwkPackOptions O =
         ParseTwkPackArgs({"pack", "in.jpg", "-o", "out.twk", "--title", "Cat", "--author=Ann",
-                          "--description", "Long\ntext", "--threshold", "90", "--keep-colours"});
+                          "--description", "Long\ntext", "--lines", "-2", "--keep-colours"});
     EXPECT_EQ(O.Command, TTwkPackCommand::Pack);
     EXPECT_EQ(O.Input, "in.jpg");
     EXPECT_EQ(O.Output, "out.twk");
     EXPECT_EQ(O.Title, "Cat");
     EXPECT_EQ(O.Author, "Ann");
     EXPECT_EQ(O.Description, "Long\ntext");
-    EXPECT_EQ(O.Threshold, 90);
+    EXPECT_EQ(O.Lines, -2);
     EXPECT_TRUE(O.KeepColours);
     EXPECT_FALSE(ParseTwkPackArgs({"pack", "a.gif", "-o", "a.twk"}).Title.has_value());
 }
@@ -158,7 +160,7 @@ TEST_F(TwkPackRuns, PackInfoUnpackGiveBackTextsAndLineArt) {
                              "Description: A cat\n             on a mat\n"
                              "Version:     2\nSize:        23 x 17\n");
 
-    const TBitmap Expected = MakeLineArt(TGifImage{Image, TMonoBitmap(), false}, 128);
+    const TBitmap Expected = CleanLineArt(TGifImage{Image, TMonoBitmap(), false}, {});
     ASSERT_EQ(Run({"unpack", Picture, "-o", Folder.Path("back.gif")}), kTwkPackOk) << Err.str();
     TFileSource Gif(Folder.Path("back.gif"));
     EXPECT_TRUE(DecodeGif(Gif).Pixels == Expected);

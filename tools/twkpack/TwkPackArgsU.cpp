@@ -1,8 +1,6 @@
 // Parsing twkpack's command line: a command, one file, and the options that command takes.
 #include "TwkPackArgsU.h"
 
-#include "lineart/LineArtU.h"
-
 #include <charconv>
 
 namespace {
@@ -22,13 +20,13 @@ TTwkPackCommand CommandOf(const std::string& Word) {
                         "\" (use pack, unpack, info or set-password)");
 }
 
-int ParseWholeNumber(const std::string& Name, const std::string& Text, int Highest) {
-    int Value = -1;
+int ParseWholeNumber(const std::string& Name, const std::string& Text, int Lowest, int Highest) {
+    int Value = Lowest - 1;
     const char* End = Text.data() + Text.size();
     const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
-    if (Text.empty() || Error != std::errc() || Stop != End || Value < 0 || Value > Highest)
-        throw ETwkPackUsage(Name + " needs a whole number from 0 to " + std::to_string(Highest) +
-                            ", not \"" + Text + "\"");
+    if (Text.empty() || Error != std::errc() || Stop != End || Value < Lowest || Value > Highest)
+        throw ETwkPackUsage(Name + " needs a whole number from " + std::to_string(Lowest) + " to " +
+                            std::to_string(Highest) + ", not \"" + Text + "\"");
     return Value;
 }
 
@@ -70,7 +68,7 @@ private:
         } else if (Name == "--help" || Name == "-h") {
             FOptions.Command = TTwkPackCommand::Help;
         } else if (!Pack && (Name == "--title" || Name == "--author" || Name == "--description" ||
-                             Name == "--threshold" || Name == "--close-gaps" ||
+                             Name == "--lines" || Name == "--close-gaps" ||
                              Name == "--keep-colours" || Name == "--keep-colors")) {
             throw ETwkPackUsage(Name + " belongs to pack");
         } else if (Name == "--title") {
@@ -79,10 +77,11 @@ private:
             FOptions.Author = Value(Name, Inline);
         } else if (Name == "--description") {
             FOptions.Description = Value(Name, Inline);
-        } else if (Name == "--threshold") {
-            FOptions.Threshold = ParseWholeNumber(Name, Value(Name, Inline), 255);
+        } else if (Name == "--lines") {
+            FOptions.Lines =
+                ParseWholeNumber(Name, Value(Name, Inline), -MaxLinesStep, MaxLinesStep);
         } else if (Name == "--close-gaps") {
-            FOptions.CloseGaps = ParseWholeNumber(Name, Value(Name, Inline), MaxLineArtSteps);
+            FOptions.CloseGaps = ParseWholeNumber(Name, Value(Name, Inline), 0, MaxLineArtSteps);
         } else if ((Name == "--keep-colours" || Name == "--keep-colors") && !Inline) {
             FOptions.KeepColours = true;
         } else {
@@ -128,7 +127,7 @@ std::string TwkPackUsage() {
 
 Usage:
   twkpack pack IMAGE -o PICTURE.twk [--title T] [--author A] [--description D]
-                                    [--threshold N] [--close-gaps N]
+                                    [--lines N] [--close-gaps N]
                                     [--keep-colours]
   twkpack unpack PICTURE.twk -o IMAGE.gif
   twkpack info PICTURE.twk
@@ -136,20 +135,21 @@ Usage:
   twkpack --help
   twkpack --version
 
-pack    reads a GIF, BMP or JPEG image and writes a picture file. The image becomes
-        clean line art: pixels darker than the threshold turn pure black and all
-        others pure white, because paint only stops at pure black lines.
+pack    reads a PNG, GIF, BMP or JPEG image and writes a picture file. The image
+        becomes clean line art, because paint only stops at pure black lines:
+        each pixel is compared with the paper round it, so a photo with uneven
+        light or tinted paper works; specks go, the lines get one even width.
           -o FILE          the picture file to write (its name must end in .twk)
           --title T        the picture's title, at most 255 bytes
                            (default: the image file's name without extension)
           --author A       who drew it, at most 255 bytes
           --description D  a longer text, at most 65,535 bytes
-          --threshold N    brightness from 0 to 255 below which a pixel turns
-                           black (default 128)
+          --lines N        from -5 (fewer lines: only the darkest) to 5 (more
+                           lines: fainter ones too); default 0, automatic
           --close-gaps N   close gaps of up to N pixels (0 to 32) in the
                            outlines, so the paint cannot run through them;
                            white areas no wider than N close as well
-                           (default 0: the lines stay as drawn)
+                           (default 2)
           --keep-colours   keep the image's own colours instead; transparent
                            parts become white
 unpack  writes the picture's image as a GIF file (or BMP when FILE ends in .bmp)

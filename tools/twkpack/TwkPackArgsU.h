@@ -1,6 +1,8 @@
 // The command line of twkpack, parsed into options without touching any file.
 #pragma once
 
+#include "lineart/LineArtU.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,8 +17,8 @@ struct TTwkPackOptions {
     std::optional<std::string> Title; // default: the image's name without extension
     std::string Author;
     std::string Description;
-    int Threshold = 128; // brightness below which a pixel turns black
-    int CloseGaps = 0;   // the widest gap in an outline that is closed, in pixels
+    int Lines = 0; // fewer (below 0) or more (above 0) lines than the automatic cut
+    int CloseGaps = TLineArtCleaning{}.CloseGaps; // the widest gap closed, in pixels
     bool KeepColours = false;
 };
 

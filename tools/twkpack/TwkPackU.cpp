@@ -80,10 +80,10 @@ void Pack(const TTwkPackOptions& Options, std::ostream& Out) {
     if (LowerExt(Options.Output) != ".twk")
         throw ETwkPackFailed("The picture file's name must end in .twk: \"" + Options.Output +
                              "\"");
-    const TBitmap Picture = MakePictureImage(
-        ReadDrawing(Options.Input),
-        {.KeepColours = Options.KeepColours,
-         .Cleaning = {.Threshold = Options.Threshold, .CloseGaps = Options.CloseGaps}});
+    const TBitmap Picture =
+        MakePictureImage(ReadDrawing(Options.Input),
+                         {.KeepColours = Options.KeepColours,
+                          .Cleaning = {.Lines = Options.Lines, .CloseGaps = Options.CloseGaps}});
     WritePictureFile(Options.Output, Texts, Picture);
     Out << "Wrote " << Options.Output << " (" << Picture.Width() << " x " << Picture.Height()
         << (Options.KeepColours ? ", own colours)" : ", line art)") << "\n";
