@@ -413,7 +413,8 @@ void TfrmBaseGfx::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void TfrmBaseGfx::keyPressEvent(QKeyEvent* Event) {
-    // Escape and Enter mean nothing to the form unless the theme gives them to an item.
+    // Escape and Enter mean nothing to the form unless the theme gives them to an item (the
+    // dialogs give them to their default and cancel buttons).
     char32_t Key = TypedKey(Event);
     if (Key != 0)
         KeyPress(Key);
