@@ -63,6 +63,8 @@ std::vector<TShownText> ShownTexts(const TIniText& Language) {
         {"dlgInfoSubtitle", Value("ExitDlg", "Site"), "ExitDlg/Site"},
         {"dlgInfoTitle", Message("capSave", {}), "Message/capSave"},
         {"dlgInfoTitle", Message("capPrint", {}), "Message/capPrint"},
+        {"dlgInfoTitle", Message("capWrongPassword", {}), "Message/capWrongPassword"},
+        {"dlgInfoPrompt", Message("msgWrongPassword", {}), "Message/msgWrongPassword"},
         {"dlgInfoTitle", Message("capNotFound", {}), "Message/capNotFound"},
         {"dlgInfoPrompt", Message("msgNotFound", {MissingEntry}), "Message/msgNotFound"},
         {"dlgInfoSubtitle", Message("msgAnon", {}), "Message/msgAnon"},
