@@ -1,7 +1,8 @@
-// The help window: a text browser with the page and a Close button, titled from the
-// language file.
+// The help window: a large text browser with the page and a Close button in the theme's
+// look, titled from the language file.
 #include "app/HelpWindowU.h"
 
+#include "platform/ThemedLookU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QDialog>
@@ -11,8 +12,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -43,7 +42,8 @@ void ShowHelpWindow(const std::string& File, QWidget* Owner) {
     Close->setDefault(true);
     const QScreen* Screen = Owner ? Owner->screen() : nullptr;
     const QSize Room = Screen ? Screen->availableSize() : QSize(800, 600);
-    Window.resize(std::min(800, Room.width() * 9 / 10), std::min(700, Room.height() * 9 / 10));
+    ApplyThemedLook(Window);
+    Window.resize(Room.width() * 9 / 10, Room.height() * 9 / 10);
     Page->setFocus();
     Window.exec();
 }

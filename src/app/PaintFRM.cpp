@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,6 +141,9 @@ void TfrmPaint::CreateControls() {
     sbPainter->hide();
 
     KeyPointer = std::make_unique<TKeyboardPointer>(*this);
+    KeyPointer->SetHome([this] {
+        return QRect(PageRect.Left, PageRect.Top, PageRect.Width(), PageRect.Height()).center();
+    });
     PaletteHost = std::make_unique<TControlHost>(Palette, this);
     MixerHost = std::make_unique<TControlHost>(Mixer, this);
     PaletteHost->setFocusPolicy(Qt::NoFocus);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int FastPointerStep = 8;
-
 bool CtrlAlone(TShiftState Shift) {
     return Shift.Ctrl && !Shift.Shift && !Shift.Alt;
 }
@@ -139,14 +137,11 @@ void TfrmPaint::FormKeyUp(int& Key, TShiftState Shift) {
 }
 
 // With two arrows held the pointer moves diagonally; letting go of one moves it once more
-// along the other.
+// along the other, and it glides on that way.
 void TfrmPaint::MovePointer(int X, int Y, bool Fast) {
     KeyMoveX = X;
     KeyMoveY = Y;
-    if (X == 0 && Y == 0)
-        return;
-    const int Step = Fast ? FastPointerStep : 1;
-    KeyPointer->MoveBy(X * Step, Y * Step);
+    KeyPointer->Steer(X, Y, Fast);
 }
 
 void TfrmPaint::ClickMouseButton(bool Down) {

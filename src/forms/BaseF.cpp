@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -216,18 +217,49 @@ void TfrmBaseGfx::HideHint() {
         SetAppCursor(crDefault);
 }
 
+bool TfrmBaseGfx::CoversOtherItem(const QRect& Hint, const QRect& Own) const {
+    auto Covers = [&](const TRect& R) {
+        const QRect Other(R.Left, R.Top, R.Width(), R.Height());
+        return !Other.isEmpty() && Other != Own && Hint.intersects(Other);
+    };
+    for (int I = 0; I < HotSpots.Count(); ++I)
+        if (Covers(HotSpots.Items(I).BoundsRect()))
+            return true;
+    for (int I = 0; I < TextAreas.Count(); ++I)
+        if (TextAreas.Items(I).Clickable() && Covers(TextAreas.Items(I).Rect))
+            return true;
+    return false;
+}
+
 void TfrmBaseGfx::ShowHintAt(const std::string& Text, const TRect& R) {
     if (Text.empty())
         return;
     QString Hint = QString::fromStdString(Text);
     QSize Size = FHintWindow->CalcHintSize(Hint, std::min(HintMaxWidth, width()));
-    int X = (R.Left + R.Right - Size.width()) / 2;
-    int Middle = (R.Top + R.Bottom) / 2;
-    int Y = Middle > frameGeometry().height() / 2 ? R.Top - Size.height() - 4 : R.Bottom + 2;
-    // Buttons near an edge would push their hint off the screen: it is moved back inside.
-    X = std::max(0, std::min(X, width() - Size.width()));
-    Y = std::max(0, std::min(Y, height() - Size.height()));
-    FHintWindow->ActivateHint(QRect(mapToGlobal(QPoint(X, Y)), Size), Hint);
+    const QRect Item(R.Left, R.Top, R.Width(), R.Height());
+    const int CentredX = (R.Left + R.Right - Size.width()) / 2;
+    const QPoint Below(CentredX, R.Bottom + 2);
+    const QPoint Above(CentredX, R.Top - Size.height() - 4);
+    const QPoint Right(R.Right + 4, (R.Top + R.Bottom - Size.height()) / 2);
+    const QPoint Left(R.Left - Size.width() - 4, Right.y());
+    const bool Lower = (R.Top + R.Bottom) / 2 > frameGeometry().height() / 2;
+    // Away from the screen's middle first; the first place that covers no other button wins.
+    const std::array<QPoint, 4> Places = {Lower ? Above : Below, Lower ? Below : Above, Right,
+                                          Left};
+    QRect Chosen;
+    for (const QPoint& Place : Places) {
+        // Buttons near an edge would push their hint off the screen: it is moved back inside.
+        const QRect Shown(std::max(0, std::min(Place.x(), width() - Size.width())),
+                          std::max(0, std::min(Place.y(), height() - Size.height())), Size.width(),
+                          Size.height());
+        if (Chosen.isNull())
+            Chosen = Shown;
+        if (!Shown.intersects(Item) && !CoversOtherItem(Shown, Item)) {
+            Chosen = Shown;
+            break;
+        }
+    }
+    FHintWindow->ActivateHint(QRect(mapToGlobal(Chosen.topLeft()), Size), Hint);
 }
 
 void TfrmBaseGfx::TrackHotSpot(THotSpot* HotSpot) {
@@ -413,7 +445,8 @@ void TfrmBaseGfx::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void TfrmBaseGfx::keyPressEvent(QKeyEvent* Event) {
-    // Escape and Enter mean nothing to the form unless the theme gives them to an item.
+    // Escape and Enter mean nothing to the form unless the theme gives them to an item (the
+    // dialogs give them to their default and cancel buttons).
     char32_t Key = TypedKey(Event);
     if (Key != 0)
         KeyPress(Key);

@@ -52,6 +52,8 @@ public:
     virtual std::vector<TAccessibleItem> AccessibleItems();
 
     void HideHint();
+    // Below or above R, away from the middle, else beside it: the first place that covers
+    // no other button.
     void ShowHintAt(const std::string& Text, const TRect& R);
     void TrackHotSpot(THotSpot* HotSpot);
     void TrackTextArea(TTextArea* Area);
@@ -99,6 +101,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // Whether Hint (in the form's coordinates) covers a button other than the one at Own.
+    bool CoversOtherItem(const QRect& Hint, const QRect& Own) const;
     void LoadBackground();
     const QImage& ShownBackground();
     void SetAppCursor(int Id);

@@ -5,7 +5,8 @@ TdlgClose::TdlgClose(QWidget* Owner) : TfrmGraphicDlg("dlgClose", Owner) {
     const std::string N = FormName();
     DefaultHotSpot = AddHotSpot(0, N + "BtnYes");
     DefaultHotSpot->ModalResult = mrYes;
-    AddHotSpot(1, N + "BtnNo")->ModalResult = mrNo;
+    CancelHotSpot = AddHotSpot(1, N + "BtnNo");
+    CancelHotSpot->ModalResult = mrNo;
     AddTextArea(0, N + "Prompt");
     AddTextArea(0, N + "Yes")->ModalResult = mrYes;
     AddTextArea(0, N + "No")->ModalResult = mrNo;

@@ -9,5 +9,5 @@ public:
     explicit TdlgClose(QWidget* Owner);
 };
 
-// True when the answer is Yes (the Yes button or caption, or Enter).
+// True when the answer is Yes (the Yes button or caption, or Enter); Escape answers No.
 bool ConfirmClose();

@@ -24,6 +24,8 @@ TdlgInfo::TdlgInfo(QWidget* Owner) : TfrmGraphicDlg("dlgInfo", Owner, QSize(268,
     const std::string N = FormName();
     DefaultHotSpot = AddHotSpot(0, N + "BtnOK");
     DefaultHotSpot->ModalResult = mrOk;
+    // Nothing to refuse here: Escape just closes the box.
+    CancelHotSpot = DefaultHotSpot;
     TitleArea = AddTextArea(0, N + "Title");
     PromptArea = AddTextArea(1, N + "Prompt");
     SubtitleArea = AddTextArea(2, N + "Subtitle");

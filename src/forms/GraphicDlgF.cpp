@@ -1,4 +1,4 @@
-// Enter on the default button and placement of the themed dialogs.
+// Enter and Escape on the default and cancel buttons, and placement of the themed dialogs.
 #include "forms/GraphicDlgF.h"
 
 #include <QGuiApplication>
@@ -15,6 +15,10 @@ TfrmGraphicDlg::TfrmGraphicDlg(const std::string& FormName, QWidget* Owner, QSiz
 void TfrmGraphicDlg::KeyPress(char32_t Key) {
     if (Key == 13 && DefaultHotSpot) {
         DefaultHotSpot->Click();
+        return;
+    }
+    if (Key == 27 && CancelHotSpot) {
+        CancelHotSpot->Click();
         return;
     }
     TfrmBaseGfx::KeyPress(Key);

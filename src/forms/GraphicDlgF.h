@@ -1,5 +1,6 @@
 // The base of the themed dialogs (and the start screen): Enter clicks the default button,
-// and the window opens centred over its owner, or on the screen when it has none.
+// Escape the cancel button (No, Cancel, or OK in a box that only informs), and the window
+// opens centred over its owner, or on the screen when it has none.
 #pragma once
 
 #include "forms/BaseF.h"
@@ -10,6 +11,7 @@ public:
     TfrmGraphicDlg(const std::string& FormName, QWidget* Owner, QSize DesignSize = QSize(788, 506));
 
     THotSpot* DefaultHotSpot = nullptr;
+    THotSpot* CancelHotSpot = nullptr;
 
 protected:
     void KeyPress(char32_t Key) override;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // A paragraph after the ampersand rule: the characters shown and which are underlined.
@@ -50,8 +52,26 @@ TTextLine LineOf(const TMarkedText& Marked, qsizetype From, qsizetype To) {
     return Line;
 }
 
+bool IsFolderSeparator(QChar C) {
+    return C == QLatin1Char('/') || C == QLatin1Char('\\');
+}
+
+// Where to break a word that runs from From to To and is wider than Width: after the last
+// folder separator that leaves a piece fitting Width, so that a path keeps its file name
+// whole, else after as many characters as fit (at least one).
+qsizetype BreakInWord(const QString& S, qsizetype From, qsizetype To, const QFontMetrics& Metrics,
+                      int Width) {
+    qsizetype Fitting = From + 1;
+    while (Fitting < To && Metrics.horizontalAdvance(S.mid(From, Fitting + 1 - From)) <= Width)
+        ++Fitting;
+    for (qsizetype I = Fitting; I > From + 1; --I)
+        if (IsFolderSeparator(S[I - 1]))
+            return I;
+    return Fitting;
+}
+
 // Greedy word wrap over one paragraph: a line ends before the word that would cross Width,
-// and the spaces at the break are dropped.
+// and the spaces at the break are dropped. A word wider than Width is broken over lines.
 void WrapParagraph(const TMarkedText& Marked, const QFontMetrics& Metrics, int Width,
                    std::vector<TTextLine>& Lines) {
     const QString& S = Marked.Text;
@@ -75,6 +95,13 @@ void WrapParagraph(const TMarkedText& Marked, const QFontMetrics& Metrics, int W
         if (LineHasWord && !Fits) {
             Lines.push_back(LineOf(Marked, LineStart, LineEnd));
             LineStart = WordStart;
+        }
+        while (Metrics.horizontalAdvance(S.mid(LineStart, WordEnd - LineStart)) > Width) {
+            const qsizetype Break = BreakInWord(S, LineStart, WordEnd, Metrics, Width);
+            if (Break >= WordEnd)
+                break;
+            Lines.push_back(LineOf(Marked, LineStart, Break));
+            LineStart = Break;
         }
         LineEnd = WordEnd;
         LineHasWord = true;

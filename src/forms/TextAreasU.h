@@ -26,8 +26,9 @@ struct TTextLine {
 };
 
 // Breaks at CR LF (or a lone CR or LF) and, between words, where the next word would cross
-// Width; a word wider than Width stands alone. "&" underlines the next character, "&&"
-// shows one ampersand.
+// Width; a word wider than Width is broken, after a folder separator where one fits (a
+// path keeps its file name whole), else between characters. "&" underlines the next
+// character, "&&" shows one ampersand.
 std::vector<TTextLine> LayoutText(const QString& Text, const QFontMetrics& Metrics, int Width);
 // Draws the lines from the top of Rect, each aligned by itself, nothing outside Rect.
 void DrawTextInRect(QPainter& Painter, const QRect& Rect, const QString& Text, TTextAlign Align,

@@ -513,8 +513,9 @@ void TPaintModel::Close() {
 
 // ---- Save, print, information -------------------------------------------------------------
 
-// A wrong answer is asked again; an empty one (or Cancel) ends the asking and passes only when
-// no password is set. Neither the answer nor the password outlives its comparison.
+// A wrong answer is said to be wrong and asked again; an empty one (or Cancel) ends the
+// asking and passes only when no password is set. Neither the answer nor the password
+// outlives its comparison.
 bool TPaintModel::AskParentPassword() {
     for (;;) {
         std::optional<std::string> Answer = FView.AskPassword();
@@ -530,6 +531,8 @@ bool TPaintModel::AskParentPassword() {
         ClearSecret(Typed);
         if (Empty || Matches)
             return Matches;
+        FView.ShowMessage(ThemeSettings->MessageText("capWrongPassword"),
+                          ThemeSettings->MessageText("msgWrongPassword"), "");
     }
 }
 

@@ -1,7 +1,9 @@
-// The password question as a modal dialog whose field shows placeholders for the characters.
+// The password question as a large modal dialog in the theme's look whose field shows
+// placeholders for the characters.
 #include "platform/ParentPasswordU.h"
 
 #include "files/PlatformServicesU.h"
+#include "platform/ThemedLookU.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -14,6 +16,10 @@ std::optional<std::string> AskPasswordInDialog(const std::string& Caption,
     Dialog.setLabelText(QString::fromStdString(Prompt));
     Dialog.setInputMode(QInputDialog::TextInput);
     Dialog.setTextEchoMode(QLineEdit::Password);
+    ApplyThemedLook(Dialog);
+    // The dialog's layout sizes it to its field.
+    if (auto* Field = Dialog.findChild<QLineEdit*>())
+        MakeLarge(*Field, 50);
     // No suggestions, no learning, no capital first letter: this is a secret.
     Dialog.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
                                Qt::ImhNoAutoUppercase | Qt::ImhHiddenText);

@@ -2,8 +2,6 @@
 // handlers with events the program makes itself.
 #include "platform/PointerU.h"
 
-#include "files/PlatformServicesU.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -75,6 +73,14 @@ private:
 
 namespace {
 
+constexpr int TapStep = 1;
+constexpr int FastTapStep = 8;
+constexpr qint64 GlidePauseMs = 150; // a tap never glides
+constexpr qint64 GlideRampMs = 1000; // from the first speed to the top one
+constexpr double FirstSpeed = 80;    // pixels a second
+constexpr double TopSpeed = 640;
+constexpr int GlideTickMs = 15;
+
 // The pointer a widget shows: its own, or the nearest parent's that has one.
 QCursor ShownCursor(const QWidget* Widget) {
     for (; Widget; Widget = Widget->parentWidget())
@@ -85,9 +91,20 @@ QCursor ShownCursor(const QWidget* Widget) {
 
 } // namespace
 
+double GlideSpeed(qint64 HeldMs, bool Fast) {
+    if (HeldMs < GlidePauseMs)
+        return 0;
+    if (Fast)
+        return TopSpeed;
+    const double Ramp = std::min(1.0, double(HeldMs - GlidePauseMs) / double(GlideRampMs));
+    return FirstSpeed + (TopSpeed - FirstSpeed) * Ramp;
+}
+
 TKeyboardPointer::TKeyboardPointer(QWidget& Surface)
     : FSurface(&Surface), FPicture(new TPointerPicture(Surface)) {
     qApp->installEventFilter(this);
+    FGlideTimer.setInterval(GlideTickMs);
+    connect(&FGlideTimer, &QTimer::timeout, this, &TKeyboardPointer::Glide);
 }
 
 TKeyboardPointer::~TKeyboardPointer() {
@@ -98,11 +115,10 @@ TKeyboardPointer::~TKeyboardPointer() {
 void TKeyboardPointer::Start() {
     if (FActive)
         return;
-    // A desktop that does not tell (Wayland, off the program's windows) may answer anything
-    // outside the screens.
-    const TPoint Global = Platform().PointerPosition();
-    const QPoint System = FSurface->mapFromGlobal(QPoint(Global.x, Global.y));
-    FPosition = FSurface->rect().contains(System) ? System : FSurface->rect().center();
+    // Never where the mouse was left: a child at the keys cannot see that it sits on a
+    // button.
+    const QPoint Home = FHome ? FHome() : FSurface->rect().center();
+    FPosition = FSurface->rect().contains(Home) ? Home : FSurface->rect().center();
     FActive = true;
     // One pointer on the screen: the real one hides until the mouse moves again.
     QGuiApplication::setOverrideCursor(Qt::BlankCursor);
@@ -112,6 +128,7 @@ void TKeyboardPointer::Stop() {
     if (!FActive)
         return;
     FActive = false;
+    StopGlide();
     FPicture->hide();
     QGuiApplication::restoreOverrideCursor();
 }
@@ -123,6 +140,51 @@ void TKeyboardPointer::MoveBy(int Dx, int Dy) {
                        std::clamp(FPosition.y() + Dy, Bounds.top(), Bounds.bottom()));
     SendMouse(QEvent::MouseMove, Qt::NoButton);
     Refresh();
+}
+
+void TKeyboardPointer::Steer(int Dx, int Dy, bool Fast) {
+    const QPoint Direction(Dx, Dy);
+    if (Direction.isNull()) {
+        Glide(); // the time held up to the release still counts
+        StopGlide();
+        return;
+    }
+    if (FGlideTimer.isActive()) {
+        Glide(); // what the old direction was owed
+        FFast = Fast;
+        if (Direction == FDirection)
+            return;
+    } else {
+        FHeld.start();
+        FGlidedTo = 0;
+        FCarry = 0;
+        FGlideTimer.start();
+    }
+    FDirection = Direction;
+    FFast = Fast;
+    const int Step = Fast ? FastTapStep : TapStep;
+    MoveBy(Dx * Step, Dy * Step);
+}
+
+// Turns the time held since the last glide into pixels at the speed reached by now.
+void TKeyboardPointer::Glide() {
+    if (!FGlideTimer.isActive())
+        return;
+    const qint64 Now = FHeld.elapsed();
+    const qint64 From = std::max(FGlidedTo, GlidePauseMs);
+    FGlidedTo = Now;
+    if (Now <= From)
+        return;
+    FCarry += GlideSpeed(Now, FFast) * double(Now - From) / 1000.0;
+    const int Pixels = int(FCarry);
+    FCarry -= Pixels;
+    if (Pixels > 0)
+        MoveBy(FDirection.x() * Pixels, FDirection.y() * Pixels);
+}
+
+void TKeyboardPointer::StopGlide() {
+    FGlideTimer.stop();
+    FDirection = QPoint();
 }
 
 void TKeyboardPointer::Press(bool Down) {
@@ -161,8 +223,11 @@ void TKeyboardPointer::SendMouse(QEvent::Type Type, Qt::MouseButton Button) {
         FPressTarget = nullptr;
 }
 
-// Only the window system's own pointer moves hand control back.
+// Only the window system's own pointer moves hand control back. A window that loses the
+// keyboard never hears the arrow let go: the glide ends there.
 bool TKeyboardPointer::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::WindowDeactivate && Watched == FSurface->window())
+        StopGlide();
     if (FActive && Event->type() == QEvent::MouseMove && Event->spontaneous() &&
         Watched->isWidgetType() && static_cast<QWidget*>(Watched)->window() == FSurface->window())
         Stop();

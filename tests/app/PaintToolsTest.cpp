@@ -56,6 +56,30 @@ int SelectedSize(const TfrmPaint& Screen) {
     return Found;
 }
 
+// Where the program's pointer starts.
+QPoint PageMiddle(const TfrmPaint& Screen) {
+    const TRect& Page = Probe(Screen).PageRect();
+    return QRect(Page.Left, Page.Top, Page.Width(), Page.Height()).center();
+}
+
+// Taps the arrows (fast ones first) to take the program's pointer from the middle of the
+// page, where it starts, to OnPainter.
+void ArrowsFromTheMiddleTo(TfrmPaint& Screen, QPoint OnPainter) {
+    const QPoint Move = Probe(Screen).PainterHost()->mapTo(&Screen, OnPainter) - PageMiddle(Screen);
+    auto Tap = [&](int Key, int Count, Qt::KeyboardModifiers Modifiers) {
+        for (int I = 0; I < Count; ++I) {
+            PressKey(Screen, Key, Modifiers);
+            ReleaseKey(Screen, Key, Modifiers);
+        }
+    };
+    const int X = Move.x() < 0 ? Qt::Key_Left : Qt::Key_Right;
+    const int Y = Move.y() < 0 ? Qt::Key_Up : Qt::Key_Down;
+    Tap(X, qAbs(Move.x()) / 8, Qt::ShiftModifier);
+    Tap(X, qAbs(Move.x()) % 8, {});
+    Tap(Y, qAbs(Move.y()) / 8, Qt::ShiftModifier);
+    Tap(Y, qAbs(Move.y()) % 8, {});
+}
+
 } // namespace
 
 class TPaintToolTests : public QObject {
@@ -246,7 +270,7 @@ void TPaintToolTests::spaceHeldIsOnePressAndOneRelease() {
     auto Screen = Open();
     TButtonCounter Counter;
     Probe(*Screen).PainterHost()->installEventFilter(&Counter);
-    QCursor::setPos(Probe(*Screen).PainterHost()->mapToGlobal(QPoint(LeftArea.x, LeftArea.y)));
+    ArrowsFromTheMiddleTo(*Screen, QPoint(LeftArea.x, LeftArea.y));
     PressKey(*Screen, Qt::Key_Space, {}, " ");
     for (int I = 0; I < 3; ++I) {
         PressKey(*Screen, Qt::Key_Space, {}, " ", true);
@@ -263,8 +287,10 @@ void TPaintToolTests::spaceHeldIsOnePressAndOneRelease() {
 
 void TPaintToolTests::arrowsMoveTheProgramsPointer() {
     auto Screen = Open();
-    const QPoint Start = Screen->mapToGlobal(QPoint(200, 100));
-    QCursor::setPos(Start);
+    // The mouse left on a button is not where the arrows start: the middle of the page is.
+    const QPoint MouseLeft = Screen->mapToGlobal(QPoint(20, 20));
+    QCursor::setPos(MouseLeft);
+    const QPoint Start = Screen->mapToGlobal(PageMiddle(*Screen));
     struct TStep {
         bool Down;
         int Key;
@@ -273,13 +299,13 @@ void TPaintToolTests::arrowsMoveTheProgramsPointer() {
     };
     const std::vector<TStep> Steps = {
         {true, Qt::Key_Right, {}, {1, 0}},
-        {true, Qt::Key_Right, {}, {2, 0}},  // key repeat
-        {true, Qt::Key_Down, {}, {3, 1}},   // both held: diagonal
-        {false, Qt::Key_Right, {}, {3, 2}}, // one let go: once more along the other
-        {false, Qt::Key_Down, {}, {3, 2}},
-        {true, Qt::Key_Up, Qt::ShiftModifier, {3, -6}},
-        {false, Qt::Key_Up, Qt::ShiftModifier, {3, -6}},
-        {true, Qt::Key_Left, Qt::ShiftModifier, {-5, -6}},
+        {true, Qt::Key_Right, {}, {1, 0}},  // key repeat: the glide moves it, not the repeats
+        {true, Qt::Key_Down, {}, {2, 1}},   // both held: diagonal
+        {false, Qt::Key_Right, {}, {2, 2}}, // one let go: once more along the other
+        {false, Qt::Key_Down, {}, {2, 2}},
+        {true, Qt::Key_Up, Qt::ShiftModifier, {2, -6}},
+        {false, Qt::Key_Up, Qt::ShiftModifier, {2, -6}},
+        {true, Qt::Key_Left, Qt::ShiftModifier, {-6, -6}},
     };
     for (std::size_t I = 0; I < Steps.size(); ++I) {
         if (Steps[I].Down)
@@ -290,7 +316,7 @@ void TPaintToolTests::arrowsMoveTheProgramsPointer() {
                      Steps[I].Moved,
                  QByteArray("arrow step ") + QByteArray::number(int(I)));
     }
-    QCOMPARE(QCursor::pos(), Start); // the program's own pointer moved, not the system's
+    QCOMPARE(QCursor::pos(), MouseLeft); // the program's own pointer moved, not the system's
 }
 
 // As on a Wayland desktop: the program is never told where the system pointer is and cannot
@@ -303,7 +329,7 @@ void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
     const QPoint SystemBefore = QCursor::pos();
     auto Screen = Open();
     QVERIFY(Probe(*Screen).Painter().Reduced());
-    QPoint Pointer((Screen->width() - 1) / 2, (Screen->height() - 1) / 2); // where it starts
+    QPoint Pointer = PageMiddle(*Screen); // where it starts
     auto Steer = [&](QPoint OnPainter) {
         const QPoint Target = Probe(*Screen).PainterHost()->mapTo(Screen.get(), OnPainter);
         auto Step = [&](int Key, int Count, Qt::KeyboardModifiers Modifiers) {

@@ -1,6 +1,8 @@
 // The shipped theme as the program shows it, copy by copy: every screen and dialog is built
 // over the real program folder and every hint is shown where the pointer would call it up.
 #include "AppTests.h"
+#include "PaintFixture.h"
+#include "PaintScreenProbe.h"
 #include "Warnings.h"
 
 #include "app/ChooserF.h"
@@ -11,6 +13,7 @@
 #include "forms/BaseFHint.h"
 #include "forms/DlgCloseF.h"
 #include "forms/DlgInfoF.h"
+#include "platform/ControlHostU.h"
 #include "platform/QtConvertU.h"
 #include "theme/ScreenModeU.h"
 #include "theme/ThemeSettingsU.h"
@@ -49,6 +52,26 @@ std::vector<std::string> HintsOutside(TfrmBaseGfx& Form) {
     return Outside;
 }
 
+// The theme's mark colour, the orange of the current colour's band.
+const QRgb MarkOrange = qRgb(0xFF, 0x8F, 0x00);
+
+// How many pixels of each blob's rectangle show the mark colour on the palette's screen.
+std::vector<int> MarkPixelsPerBlob(const TfrmPaint& Screen) {
+    const TPaintBlobs& Palette = Probe(Screen).Palette();
+    const QImage Shown =
+        Probe(Screen).PaletteHost()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<int> Counts;
+    for (int I = 0; I < Palette.PaletteSize(); ++I) {
+        const TRect R = Palette.BlobRect(I);
+        int Count = 0;
+        for (int Y = R.Top; Y < R.Bottom; ++Y)
+            for (int X = R.Left; X < R.Right; ++X)
+                Count += Shown.valid(X, Y) && Shown.pixel(X, Y) == MarkOrange;
+        Counts.push_back(Count);
+    }
+    return Counts;
+}
+
 } // namespace
 
 class TShippedThemeTests : public QObject {
@@ -58,6 +81,8 @@ private slots:
     void cleanup();
     void everyHintStaysOnTheScreen_data();
     void everyHintStaysOnTheScreen();
+    void theCurrentColourIsMarkedBoldly_data();
+    void theCurrentColourIsMarkedBoldly();
 
 private:
     std::unique_ptr<TWarningCollector> FCollector;
@@ -115,6 +140,62 @@ void TShippedThemeTests::everyHintStaysOnTheScreen() {
         for (int I = 0; I < Chooser.HotSpots.Count(); ++I)
             QVERIFY(!Card.intersects(ToQRect(Chooser.HotSpots.Items(I).BoundsRect())));
         QVERIFY(!Chooser.Thumbnails()[std::size_t(Cell)].isNull());
+    }
+    qunsetenv("XDG_CACHE_HOME");
+    QCOMPARE(FCollector->Warnings, std::vector<std::string>{});
+}
+
+void TShippedThemeTests::theCurrentColourIsMarkedBoldly_data() {
+    everyHintStaysOnTheScreen_data();
+}
+
+// A child sees the current colour at a glance: a thick band of the mark colour around its
+// blob, and around no other, after the colour keys and the palette's page turns.
+void TShippedThemeTests::theCurrentColourIsMarkedBoldly() {
+    QFETCH(int, Width);
+    QFETCH(int, Height);
+    FCollector->Platform->Screen = TScreenMode{Width, Height, 32, 60};
+    ProgramFolder = ProgramData;
+    ThemeSettings = new TIniSet(ProgramData + "tintwick");
+    QTemporaryDir Cache;
+    qputenv("XDG_CACHE_HOME", Cache.path().toLocal8Bit());
+    TfrmPaint Paint(nullptr);
+    Paint.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Paint));
+    // Another page holds other colours: the paint colour is on none of its blobs, and no blob
+    // claims to hold it until a colour is taken there, or the page turns back.
+    const struct {
+        const char* What;
+        int Key;
+        QString Text;
+        bool Marked;
+    } Steps[] = {
+        {"next colour", Qt::Key_Period, ".", true},
+        {"next colour again", Qt::Key_Period, ".", true},
+        {"previous colour", Qt::Key_Comma, ",", true},
+        {"next palette page", Qt::Key_BracketRight, "]", false},
+        {"back a page", Qt::Key_BracketLeft, "[", true},
+        {"next page again", Qt::Key_BracketRight, "]", false},
+        {"a colour of the new page", Qt::Key_Period, ".", true},
+    };
+    for (const auto& Step : Steps) {
+        PressKey(Paint, Step.Key, {}, Step.Text);
+        ReleaseKey(Paint, Step.Key);
+        QCoreApplication::processEvents();
+        const int Marked = Probe(Paint).Palette().Marked();
+        const std::vector<int> Counts = MarkPixelsPerBlob(Paint);
+        const int Blob = Probe(Paint).Palette().BlobRect(0).Width();
+        QVERIFY2((Marked >= 0) == Step.Marked, Step.What);
+        // A band some pixels wide all round: at least four times the blob's width.
+        if (Marked >= 0)
+            QVERIFY2(Counts[std::size_t(Marked)] >= 4 * Blob,
+                     qPrintable(QStringLiteral("%1: %2 mark pixels on a blob %3 wide")
+                                    .arg(Step.What)
+                                    .arg(Counts[std::size_t(Marked)])
+                                    .arg(Blob)));
+        for (std::size_t I = 0; I < Counts.size(); ++I)
+            if (int(I) != Marked)
+                QVERIFY2(Counts[I] < Blob, Step.What);
     }
     qunsetenv("XDG_CACHE_HOME");
     QCOMPARE(FCollector->Warnings, std::vector<std::string>{});

@@ -138,10 +138,10 @@ void TKeyboardTest::play() {
 
     // From here on only keys, to the paint window, which has no window manager to focus it.
     Desktop.Focus(FPaint);
-    // The program's pointer starts where the system pointer is over the screen.
-    FPointer = FShown.Visible.center();
-    FSystemPointer = FPointer;
-    Desktop.MoveTo(FPointer);
+    // The program's pointer starts in the middle of the page, wherever the system pointer is.
+    FPointer = PageOnScreen(FPaint).center();
+    FSystemPointer = FShown.Visible.topLeft() + QPoint(5, 5);
+    Desktop.MoveTo(FSystemPointer);
 }
 
 void TKeyboardTest::fillWithSpace() {

@@ -270,14 +270,10 @@ void TScreensTest::aClickFillsWhereItLands() {
 }
 
 void TScreensTest::keysFillAndStrokeWithoutMovingTheSystemPointer() {
-    // The program's pointer starts where the system pointer is over the paint screen, else in
-    // the middle of it.
+    // The program's pointer starts in the middle of the page, wherever the system pointer is.
     ParkPointer();
     const QPoint System = Desktop.PointerPosition();
-    QPoint Pointer = FPaint.Geometry.contains(System)
-                         ? System
-                         : FPaint.Geometry.topLeft() + QPoint((FPaint.Geometry.width() - 1) / 2,
-                                                              (FPaint.Geometry.height() - 1) / 2);
+    QPoint Pointer = PageOnScreen(FPaint).center();
     auto ArrowsTo = [&](QPoint Target) {
         const QPoint Move = Target - Pointer;
         auto Axis = [](int Distance, const QString& Minus, const QString& Plus) {

@@ -1,4 +1,4 @@
-// The themed dialogs: Enter on the default button, the close question's answers, the
+// The themed dialogs: Enter and Escape, the close question's answers, the
 // information dialog's subtitle link and its modeless use.
 #include "FormsTests.h"
 #include "UiTestHelpers.h"
@@ -65,7 +65,8 @@ private slots:
     void cleanup();
     void closeQuestionAnswers_data();
     void closeQuestionAnswers();
-    void enterClosesInfoWithOkWithoutButtonImage();
+    void keyClosesInfoWithOkWithoutButtonImage_data();
+    void keyClosesInfoWithOkWithoutButtonImage();
     void subtitleBecomesLink_data();
     void subtitleBecomesLink();
     void modelessInfoOnlyRecordsOk();
@@ -90,8 +91,8 @@ void TDialogTests::closeQuestionAnswers_data() {
     QTest::newRow("Enter answers Yes") << "enter" << true;
     QTest::newRow("the word Yes") << "click 20,105" << true;
     QTest::newRow("the word No") << "click 110,105" << false;
-    QTest::newRow("Escape means nothing, then closed by the window system")
-        << "escape close" << false;
+    QTest::newRow("Escape answers No") << "escape" << false;
+    QTest::newRow("closed by the window system") << "close" << false;
 }
 
 void TDialogTests::closeQuestionAnswers() {
@@ -103,7 +104,6 @@ void TDialogTests::closeQuestionAnswers() {
                 TypeKey(&Dialog, Qt::Key_Return, QStringLiteral("\r"));
             } else if (Step == "escape") {
                 TypeKey(&Dialog, Qt::Key_Escape, QStringLiteral("\x1b"));
-                QVERIFY(Dialog.isVisible());
             } else if (Step == "close") {
                 Dialog.close();
             } else if (Step == "click") {
@@ -117,11 +117,20 @@ void TDialogTests::closeQuestionAnswers() {
     QCOMPARE(ConfirmClose(), Yes);
 }
 
-void TDialogTests::enterClosesInfoWithOkWithoutButtonImage() {
+void TDialogTests::keyClosesInfoWithOkWithoutButtonImage_data() {
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<QString>("Text");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b";
+}
+
+void TDialogTests::keyClosesInfoWithOkWithoutButtonImage() {
+    QFETCH(int, Key);
+    QFETCH(QString, Text);
     int Result = -1;
     TdlgInfo Dialog(nullptr);
     QCOMPARE(Dialog.DefaultHotSpot->Width(), 0);
-    QTimer::singleShot(0, [&Dialog] { TypeKey(&Dialog, Qt::Key_Return, QStringLiteral("\r")); });
+    QTimer::singleShot(0, [&Dialog, Key, Text] { TypeKey(&Dialog, Key, Text); });
     Result = Dialog.ShowModal();
     QCOMPARE(Result, int(mrOk));
 }

@@ -1,4 +1,4 @@
-// Text-area layout: line breaks, word wrap and the ampersand rule.
+// Text-area layout: line breaks, word wrap (paths too) and the ampersand rule.
 #include "FormsTests.h"
 
 #include "forms/TextAreasU.h"
@@ -26,8 +26,13 @@ void TTextLayoutTests::layout_data() {
     QTest::newRow("wrap between words") << "aaa bbb ccc" << 7 << L{{"aaa bbb", {}}, {"ccc", {}}};
     QTest::newRow("wrap drops the spaces at the break")
         << "aaa   bbb" << 4 << L{{"aaa", {}}, {"bbb", {}}};
-    QTest::newRow("long word stands alone")
-        << "a verylongword b" << 5 << L{{"a", {}}, {"verylongword", {}}, {"b", {}}};
+    QTest::newRow("a word wider than the line is broken")
+        << "a verylongword b" << 5 << L{{"a", {}}, {"veryl", {}}, {"ongwo", {}}, {"rd b", {}}};
+    QTest::newRow("a path breaks after its folders, keeping the file name whole")
+        << "in /home/sam/Pictures/cat.001.gif" << 14
+        << L{{"in", {}}, {"/home/sam/", {}}, {"Pictures/", {}}, {"cat.001.gif", {}}};
+    QTest::newRow("a name wider than the line is broken too")
+        << "/a/verylongname" << 6 << L{{"/a/", {}}, {"verylo", {}}, {"ngname", {}}};
     QTest::newRow("ampersand underlines") << "&Play" << 20 << L{{"Play", {0}}};
     QTest::newRow("double ampersand shows one") << "Tom && Jerry" << 20 << L{{"Tom & Jerry", {}}};
     QTest::newRow("underline survives wrapping") << "aaa b&cd" << 4 << L{{"aaa", {}}, {"bcd", {1}}};

@@ -24,6 +24,8 @@ btnA=
 btnB=
 btnDrag=
 btnLow=
+btnUndo=
+btnRedo=
 [TA_frmTest]
 taActive=
 taLink=
@@ -48,6 +50,12 @@ Key=d
 [btnLow]
 x=10
 y=-40
+[btnUndo]
+x=200
+y=60
+[btnRedo]
+x=200
+y=82
 [taActive]
 x=10
 y=100
@@ -73,6 +81,8 @@ const char* const FormLanguage = R"(
 [Hint]
 btnA=Press me
 btnLow=Down here
+btnUndo=Undo (U)
+btnRedo=Redo
 taPlain=Just words
 [URL]
 taLink=http://example.org/
@@ -88,7 +98,7 @@ struct TFormFixture {
     TFormFixture() {
         Theme.WriteTheme(FormTheme);
         Theme.WriteLanguage(FormLanguage);
-        for (const char* Name : {"btnA", "btnB", "btnDrag", "btnLow"})
+        for (const char* Name : {"btnA", "btnB", "btnDrag", "btnLow", "btnUndo", "btnRedo"})
             Theme.WriteButton(Name, 40, 20);
         Theme.Open();
         Form = std::make_unique<TfrmBaseGfx>("frmTest", nullptr);
@@ -153,6 +163,7 @@ private slots:
     void releaseOverAreaClicksWithoutPressInside();
     void hintPlacement_data();
     void hintPlacement();
+    void hintCoversNoOtherButton();
     void hintStaysUntilThePointerIsOverNothing();
     void hidingTheFormHidesItsHint();
     void dragAreaItemsAnswerKeysOnly();
@@ -275,6 +286,23 @@ void TThemedFormTests::hintPlacement() {
     int Y = Above ? R.Top - Size.height() - 4 : R.Bottom + 2;
     QCOMPARE(Hint->pos(), Origin + QPoint(X, Y));
     QCOMPARE(Hint->text().toStdString(), H.Hint);
+}
+
+// Right under the undo button is redo: undo's hint goes above instead of over it.
+void TThemedFormTests::hintCoversNoOtherButton() {
+    TFormFixture F;
+    const TRect Undo = F.HotSpot("btnUndo").BoundsRect();
+    MoveTo(F.Form.get(), QPoint(Undo.Left + 1, Undo.Top + 1));
+    THintWindow* Hint = F.Form->HintWindow();
+    QVERIFY(Hint->isVisible());
+    QCOMPARE(Hint->text(), QStringLiteral("Undo (U)"));
+    const QRect Shown(F.Form->mapFromGlobal(Hint->pos()), Hint->size());
+    QCOMPARE(Shown.bottom(), Undo.Top - 4 - 1);
+    for (int I = 0; I < F.Form->HotSpots.Count(); ++I) {
+        const TRect R = F.Form->HotSpots.Items(I).BoundsRect();
+        QVERIFY2(!Shown.intersects(QRect(R.Left, R.Top, R.Width(), R.Height())),
+                 F.Form->HotSpots.Items(I).Name.c_str());
+    }
 }
 
 void TThemedFormTests::hintStaysUntilThePointerIsOverNothing() {

@@ -1,12 +1,14 @@
 // Every language file beside the English one: read as UTF-8, its own language code and help
-// page, and every English text with the same placeholders. The English picture titles are
-// the pictures' own, so that a translation starts from what the picture says.
+// page, and every English text with the same placeholders, translated where it is a phrase. The
+// English picture titles are the pictures' own, so that a translation starts from what the picture
+// says.
 #include "LanguageFiles.h"
 
 #include "files/VxGraphicU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -56,6 +58,23 @@ std::string NormalLineBreaks(std::string Text) {
     return Text;
 }
 
+// Words every language writes as English does: key names, and the names of the program and
+// its files.
+bool SameInEveryLanguage(const QString& Word) {
+    static const QStringList Words = {"page", "up",    "down", "ctrl",     "shift",    "alt",
+                                      "esc",  "enter", "tab",  "tintwick", "settings", "ini"};
+    return Words.contains(Word.toLower());
+}
+
+// A phrase is two words or more (of two letters or more) besides those.
+bool IsPhrase(const std::string& Text) {
+    static const QRegularExpression Word(QStringLiteral("\\p{L}{2,}"));
+    int Words = 0;
+    for (auto Match = Word.globalMatch(QString::fromStdString(Text)); Match.hasNext();)
+        Words += !SameInEveryLanguage(Match.next().captured());
+    return Words >= 2;
+}
+
 } // namespace
 
 class TLanguageFileTests : public QObject {
@@ -66,6 +85,8 @@ private slots:
     void readsAsUtf8WithItsOwnHelpPage();
     void hasEveryEnglishText_data();
     void hasEveryEnglishText();
+    void translatesEveryEnglishPhrase_data();
+    void translatesEveryEnglishPhrase();
     void englishPictureTextsAreThePicturesOwn();
     void everyCataloguePictureHasEnglishTexts();
 
@@ -153,6 +174,29 @@ void TLanguageFileTests::hasEveryEnglishText() {
         if (!English.Find(SectionOf(SectionKey), KeyOf(SectionKey)))
             Problems.push_back(SectionKey + " is not in the English file");
     QVERIFY2(Problems.empty(), Listed(Problems));
+}
+
+void TLanguageFileTests::translatesEveryEnglishPhrase_data() {
+    AddRows(false);
+}
+
+// A phrase left as the English one is a text someone forgot to translate; single words (a
+// dinosaur's name, "OK") may well be the same.
+void TLanguageFileTests::translatesEveryEnglishPhrase() {
+    QFETCH(QString, Name);
+    const TIniText& English = EnglishFile(FFiles).Text;
+    const TIniText& Language = File(Name).Text;
+    std::vector<std::string> Untranslated;
+    for (const std::string& SectionKey : SectionKeys(English)) {
+        const std::string Section = SectionOf(SectionKey);
+        if (Section == "URL" || Section == "Language")
+            continue;
+        const std::string Source = English.ReadString(Section, KeyOf(SectionKey), "");
+        const std::optional<std::string> Text = Language.Find(Section, KeyOf(SectionKey));
+        if (Text && *Text == Source && IsPhrase(Source))
+            Untranslated.push_back(SectionKey + "=" + Source);
+    }
+    QVERIFY2(Untranslated.empty(), "left in English:" + Listed(Untranslated));
 }
 
 void TLanguageFileTests::englishPictureTextsAreThePicturesOwn() {

@@ -1,6 +1,6 @@
 // Every text a language file puts into a text area fits that area at every copy of the theme
 // the build stages, measured with the area's own font and the screens' own word wrap: a text
-// that runs out of its area is cut off on screen.
+// that runs out of its area is cut off on screen. A saved file's long path keeps its name whole.
 #include "LanguageFiles.h"
 
 #include "files/AppUtilsU.h"
@@ -22,6 +22,12 @@ const std::string ProgramDataFolder = TINTWICK_PROGRAM_DATA_DIR;
 // Stand-ins for what the program fills in: a saved picture's path below the Pictures folder,
 // a printer's name, a catalogue entry, the version.
 const std::string SavedPath = "/home/sam/Pictures/Tintwick/saved/animals_cat.001.gif";
+// A deep home folder on a school's server: 120 characters, wrapped after its folders.
+const std::string SavedName = "sea_octopus.001.gif";
+const std::string LongSavedPath =
+    "/srv/schools/north_hill_primary/classrooms/s3_a/child/home_s1366_twelve/Pictures/Tintwick/"
+    "saved_2026/" +
+    SavedName;
 const std::string PrinterName = "Office_Printer";
 const std::string MissingEntry = "animals_butterfly.twk";
 const std::string Version = "1.0.0.0";
@@ -29,7 +35,8 @@ const std::string Version = "1.0.0.0";
 struct TShownText {
     std::string Area;
     std::string Text;
-    std::string From; // where the text comes from, for the failure message
+    std::string From;  // where the text comes from, for the failure message
+    std::string Whole; // a part no line break may split, such as a saved file's name
 };
 
 // What the screens show in each area: the area's own text, the dialogs' texts and the
@@ -56,6 +63,8 @@ std::vector<TShownText> ShownTexts(const TIniText& Language) {
         {"dlgInfoSubtitle", Value("ExitDlg", "Site"), "ExitDlg/Site"},
         {"dlgInfoTitle", Message("capSave", {}), "Message/capSave"},
         {"dlgInfoTitle", Message("capPrint", {}), "Message/capPrint"},
+        {"dlgInfoTitle", Message("capWrongPassword", {}), "Message/capWrongPassword"},
+        {"dlgInfoPrompt", Message("msgWrongPassword", {}), "Message/msgWrongPassword"},
         {"dlgInfoTitle", Message("capNotFound", {}), "Message/capNotFound"},
         {"dlgInfoPrompt", Message("msgNotFound", {MissingEntry}), "Message/msgNotFound"},
         {"dlgInfoSubtitle", Message("msgAnon", {}), "Message/msgAnon"},
@@ -83,6 +92,8 @@ std::vector<TShownText> ShownTexts(const TIniText& Language) {
         Shown.push_back({"dlgInfoTitle", Title, From});
         Shown.push_back({"dlgInfoPrompt", Message("msgSave", {Title, SavedPath}),
                          "Message/msgSave with " + From});
+        Shown.push_back({"dlgInfoPrompt", Message("msgSave", {Title, LongSavedPath}),
+                         "Message/msgSave with a long path and " + From, SavedName});
         Shown.push_back({"dlgInfoPrompt", Message("msgPrint", {Title, PrinterName}),
                          "Message/msgPrint with " + From});
     }
@@ -109,8 +120,10 @@ std::vector<TThemeCopy> StagedThemeCopies() {
     return Copies;
 }
 
-// Why Text does not fit the area drawn with Font, or nothing when it fits.
-std::string Overflow(const std::string& Text, const TFontDesc& Font, int Width, int Height) {
+// Why Text does not fit the area drawn with Font, or splits Whole over lines, or nothing
+// when it fits.
+std::string Overflow(const std::string& Text, const std::string& Whole, const TFontDesc& Font,
+                     int Width, int Height) {
     const QFont Shown = ToQFont(Font);
     if (QFontInfo(Shown).family() != QString::fromStdString(Font.Name))
         return "its font " + Font.Name + " is not installed";
@@ -123,6 +136,10 @@ std::string Overflow(const std::string& Text, const TFontDesc& Font, int Width, 
     if (const int Needed = int(Lines.size()) * Metrics.height(); Needed > Height)
         return std::to_string(Lines.size()) + " lines need " + std::to_string(Needed) + " px in " +
                std::to_string(Height);
+    if (!Whole.empty() && std::none_of(Lines.begin(), Lines.end(), [&](const TTextLine& Line) {
+            return Line.Text.contains(QString::fromStdString(Whole));
+        }))
+        return "\"" + Whole + "\" is split over lines";
     return {};
 }
 
@@ -160,7 +177,7 @@ void TLanguageFitTests::textsFitTheirAreas() {
             const int Width = Theme.ReadInteger(Each.Area, "w", 0);
             const int Height = Theme.ReadInteger(Each.Area, "h", 0);
             for (const TFontDesc& Drawn : {Font, HiFont})
-                if (const std::string Why = Overflow(Each.Text, Drawn, Width, Height);
+                if (const std::string Why = Overflow(Each.Text, Each.Whole, Drawn, Width, Height);
                     !Why.empty()) {
                     Problems.push_back(Copy.Name + " " + Each.Area + " (" + Each.From +
                                        "): " + Why);

@@ -485,14 +485,15 @@ TEST_F(ModelPages, SaveNumbering) {
     EXPECT_TRUE(Exists("saved/a.004.gif"));
 }
 
-// A wrong answer is asked again; an empty one or a cancel ends the asking. Without a password
-// nothing is asked.
+// A wrong answer is said to be wrong and asked again; an empty one or a cancel ends the
+// asking. Without a password nothing is asked.
 TEST_F(ModelPages, PasswordFlows) {
     struct TCase {
         const char* What;
         std::string Lines;
         std::vector<std::optional<std::string>> Answers;
         int Prompts;
+        int SaidWrong;
         bool Saved;
     };
     const std::optional<std::string> Cancel;
@@ -500,14 +501,14 @@ TEST_F(ModelPages, PasswordFlows) {
     const std::string OnPrint = SettingLine(Settings::PasswordPrint, "1");
     auto Password = [](const char* Text) { return SettingLine(Settings::ParentPassword, Text); };
     const std::vector<TCase> Cases = {
-        {"no password asked", Password("secret"), {}, 0, true},
-        {"right at once", OnSave + Password("secret"), {"secret"}, 1, true},
-        {"wrong, then right", OnSave + Password("secret"), {"guess", "secret"}, 2, true},
-        {"wrong, then cancel", OnSave + Password("secret"), {"guess", Cancel}, 2, false},
-        {"letter case counts", OnSave + Password("Secret"), {"secret", ""}, 2, false},
-        {"empty answer with a password", OnSave + Password("secret"), {""}, 1, false},
-        {"a switch without a password asks nothing", OnSave, {""}, 0, true},
-        {"printing asks only for printing", OnPrint + Password("secret"), {}, 0, true},
+        {"no password asked", Password("secret"), {}, 0, 0, true},
+        {"right at once", OnSave + Password("secret"), {"secret"}, 1, 0, true},
+        {"wrong, then right", OnSave + Password("secret"), {"guess", "secret"}, 2, 1, true},
+        {"wrong, then cancel", OnSave + Password("secret"), {"guess", Cancel}, 2, 1, false},
+        {"letter case counts", OnSave + Password("Secret"), {"secret", ""}, 2, 1, false},
+        {"empty answer with a password", OnSave + Password("secret"), {""}, 1, 0, false},
+        {"a switch without a password asks nothing", OnSave, {""}, 0, 0, true},
+        {"printing asks only for printing", OnPrint + Password("secret"), {}, 0, 0, true},
     };
     WritePictures({"a.twk"});
     for (const TCase& Case : Cases) {
@@ -519,7 +520,7 @@ TEST_F(ModelPages, PasswordFlows) {
         M.SavePicture();
         EXPECT_EQ(int(View.Only("password").size()), Case.Prompts);
         EXPECT_EQ(Exists("saved/a.001.gif"), Case.Saved);
-        EXPECT_TRUE(View.Only("message").empty());
+        EXPECT_EQ(int(View.Only("message").size()), Case.SaidWrong);
     }
     // Printing is guarded the same way, and needs a picture.
     SetColoring(SettingLine(Settings::PasswordPrint, "1") +

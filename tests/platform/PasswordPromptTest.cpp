@@ -1,11 +1,15 @@
-// The password question: a modal dialog that hides what is typed, and the hook for tests.
+// The password question: a large modal dialog in the theme's look that hides what is typed,
+// and the hook for tests.
 #include "FakePlatform.h"
+#include "FixtureTheme.h"
 #include "ServicesTests.h"
 
 #include "platform/ParentPasswordU.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QInputDialog>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +36,7 @@ class TPasswordPromptTests : public QObject {
 private slots:
     void dialogHidesTheTypedCharacters();
     void cancelGivesNoAnswer();
+    void dialogIsLargeInTheThemesLook();
     void anInstalledPlatformReplacesTheDialog();
 };
 
@@ -59,6 +64,34 @@ void TPasswordPromptTests::cancelGivesNoAnswer() {
         Dialog.reject();
     });
     QCOMPARE(PromptForPassword("Grown-ups", "Password:"), std::optional<std::string>());
+}
+
+void TPasswordPromptTests::dialogIsLargeInTheThemesLook() {
+    TFixtureTheme Theme;
+    Theme.WriteTheme("[HintWindow]\nFontName=DejaVu Sans\nFontHeight=-16\nFontColor=0x00102030\n"
+                     "Color=0x00D6F8FF\n");
+    Theme.Open();
+    QString Family;
+    int PixelSize = 0;
+    QColor Back, Text;
+    int Width = 0;
+    int ScreenWidth = 0;
+    WhenDialogShows([&](QInputDialog& Dialog) {
+        Family = QFontInfo(Dialog.font()).family();
+        PixelSize = Dialog.font().pixelSize();
+        Back = Dialog.palette().color(QPalette::Window);
+        Text = Dialog.palette().color(QPalette::WindowText);
+        Width = Dialog.width();
+        ScreenWidth = Dialog.screen()->availableSize().width();
+        Dialog.reject();
+    });
+    AskPasswordInDialog("Grown-ups", "Password:");
+    QCOMPARE(Family, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(PixelSize, 24); // half as large again as the theme's text boxes
+    QCOMPARE(Back, QColor(0xFF, 0xF8, 0xD6));
+    QCOMPARE(Text, QColor(0x30, 0x20, 0x10));
+    QVERIFY2(Width >= ScreenWidth / 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(Width).arg(ScreenWidth)));
 }
 
 void TPasswordPromptTests::anInstalledPlatformReplacesTheDialog() {

@@ -1,4 +1,5 @@
-// The keyboard's own pointer: steered and pressed without ever placing the system pointer.
+// The keyboard's own pointer: steered, gliding and pressed without ever placing the system
+// pointer.
 #include "ServicesTests.h"
 
 #include "FakePlatform.h"
@@ -56,7 +57,9 @@ class TPointerTests : public QObject {
 private slots:
     void init();
     void cleanup();
-    void startsAtTheSystemPointerOverTheSurfaceElseInTheMiddle();
+    void startsAtItsHomeNeverAtTheSystemPointer();
+    void aHeldArrowGlidesFasterAndFaster_data();
+    void aHeldArrowGlidesFasterAndFaster();
     void pressMoveAndReleaseReachTheWidgetUnderIt();
     void theWidgetGrabbingTheMouseTakesTheClick();
     void staysOnTheSurfaceAndNeverPlacesTheSystemPointer();
@@ -93,17 +96,52 @@ void TPointerTests::cleanup() {
     FWindow.reset();
 }
 
-void TPointerTests::startsAtTheSystemPointerOverTheSurfaceElseInTheMiddle() {
+void TPointerTests::startsAtItsHomeNeverAtTheSystemPointer() {
+    FSystemPointer = FWindow->mapToGlobal(QPoint(30, 40));
     FPointer->MoveBy(1, 0);
     QCOMPARE(FPointer->Position(), FWindow->rect().center() + QPoint(1, 0));
     FPointer->Stop();
-    FSystemPointer = FWindow->mapToGlobal(QPoint(30, 40));
+    FPointer->SetHome([] { return QPoint(60, 70); });
     FPointer->MoveBy(0, 2);
-    QCOMPARE(FPointer->Position(), QPoint(30, 42));
+    QCOMPARE(FPointer->Position(), QPoint(60, 72));
+    FPointer->Stop();
+    FPointer->SetHome([] { return QPoint(-5, 70); }); // off the surface
+    FPointer->MoveBy(0, 0);
+    QCOMPARE(FPointer->Position(), FWindow->rect().center());
+}
+
+void TPointerTests::aHeldArrowGlidesFasterAndFaster_data() {
+    QTest::addColumn<int>("HeldMs");
+    QTest::addColumn<bool>("Fast");
+    QTest::addColumn<int>("AtLeast");
+    QTest::addColumn<int>("AtMost");
+    QTest::newRow("a tap moves one pixel") << 0 << false << 1 << 1;
+    QTest::newRow("a tap with Shift moves eight") << 0 << true << 8 << 8;
+    QTest::newRow("a short hold stays slow") << 400 << false << 10 << 60;
+    QTest::newRow("a second's hold goes far") << 1000 << false << 200 << 400;
+}
+
+void TPointerTests::aHeldArrowGlidesFasterAndFaster() {
+    QFETCH(int, HeldMs);
+    QFETCH(bool, Fast);
+    QFETCH(int, AtLeast);
+    QFETCH(int, AtMost);
+    FWindow->resize(800, 600);
+    FPointer->SetHome([] { return QPoint(10, 300); });
+    FPointer->Steer(+1, 0, Fast);
+    FPointer->Steer(+1, 0, Fast); // a key repeat
+    if (HeldMs > 0)
+        QTest::qWait(HeldMs);
+    FPointer->Steer(0, 0, Fast);
+    const QPoint Moved = FPointer->Position() - QPoint(10, 300);
+    QVERIFY2(Moved.x() >= AtLeast && Moved.x() <= AtMost, QByteArray::number(Moved.x()));
+    QCOMPARE(Moved.y(), 0);
+    QTest::qWait(50); // let go: no more glide
+    QCOMPARE(FPointer->Position() - QPoint(10, 300), Moved);
 }
 
 void TPointerTests::pressMoveAndReleaseReachTheWidgetUnderIt() {
-    FSystemPointer = FInner->mapToGlobal(QPoint(5, 7));
+    FPointer->SetHome([this] { return FInner->mapTo(FWindow.get(), QPoint(5, 7)); });
     FPointer->Press(true);
     FPointer->MoveBy(3, 0);
     FPointer->Press(false);
@@ -122,7 +160,7 @@ void TPointerTests::pressMoveAndReleaseReachTheWidgetUnderIt() {
 }
 
 void TPointerTests::theWidgetGrabbingTheMouseTakesTheClick() {
-    FSystemPointer = FInner->mapToGlobal(QPoint(5, 7));
+    FPointer->SetHome([this] { return FInner->mapTo(FWindow.get(), QPoint(5, 7)); });
     FOther->grabMouse();
     FPointer->Press(true);
     FOther->releaseMouse();
@@ -144,7 +182,7 @@ void TPointerTests::drawsThePointerOfTheWidgetUnderIt() {
     QPixmap Picture(12, 12);
     Picture.fill(Qt::red);
     FInner->setCursor(QCursor(Picture, 2, 3));
-    FSystemPointer = FInner->mapToGlobal(QPoint(40, 40));
+    FPointer->SetHome([this] { return FInner->mapTo(FWindow.get(), QPoint(40, 40)); });
     FPointer->MoveBy(0, 0);
     const QImage Shown = FWindow->grab().toImage();
     QCOMPARE(Shown.pixelColor(FInner->mapTo(FWindow.get(), QPoint(40 - 2 + 6, 40 - 3 + 6))),

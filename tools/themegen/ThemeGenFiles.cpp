@@ -5,6 +5,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -180,28 +181,17 @@ void CheckGif(int Result, int Error, const char* What) {
 
 } // namespace
 
-void WriteShadeGif(const QImage& Argb, const QString& FileName) {
-    constexpr int Transparent = 255;
-    const QImage Image = Argb.convertToFormat(QImage::Format_ARGB32);
-    const int W = Image.width();
-    const int H = Image.height();
-    std::vector<GifByteType> Indexes(std::size_t(W) * H);
-    for (int y = 0; y < H; ++y) {
-        const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
-        for (int x = 0; x < W; ++x)
-            Indexes[std::size_t(y) * W + x] =
-                qAlpha(Line[x]) < 128 ? Transparent : GifByteType(std::min(qRed(Line[x]), 254));
-    }
+namespace {
 
+// An 8-bit GIF of one frame whose colour 255 is transparent.
+void WriteIndexedGif(std::vector<GifByteType>& Indexes, int W, int H,
+                     const GifColorType (&Colors)[256], const QString& FileName) {
+    constexpr int Transparent = 255;
     std::vector<std::uint8_t> Bytes;
     int Error = 0;
     GifFileType* Gif = EGifOpen(&Bytes, WriteToVector, &Error);
     if (!Gif)
         throw std::runtime_error("GIF open: " + std::string(GifErrorString(Error)));
-    GifColorType Colors[256];
-    for (int i = 0; i < 256; ++i)
-        Colors[i] = GifColorType{GifByteType(i), GifByteType(i), GifByteType(i)};
-    Colors[Transparent] = GifColorType{255, 0, 255};
     ColorMapObject* Map = GifMakeMapObject(256, Colors);
     EGifSetGifVersion(Gif, true);
     try {
@@ -224,6 +214,60 @@ void WriteShadeGif(const QImage& Argb, const QString& FileName) {
     if (EGifCloseFile(Gif, &Error) == GIF_ERROR)
         throw std::runtime_error("GIF close: " + std::string(GifErrorString(Error)));
     WriteBytes(Bytes.data(), Bytes.size(), FileName);
+}
+
+} // namespace
+
+void WriteShadeGif(const QImage& Argb, const QString& FileName) {
+    constexpr int Transparent = 255;
+    const QImage Image = Argb.convertToFormat(QImage::Format_ARGB32);
+    const int W = Image.width();
+    const int H = Image.height();
+    std::vector<GifByteType> Indexes(std::size_t(W) * H);
+    for (int y = 0; y < H; ++y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+        for (int x = 0; x < W; ++x)
+            Indexes[std::size_t(y) * W + x] =
+                qAlpha(Line[x]) < 128 ? Transparent : GifByteType(std::min(qRed(Line[x]), 254));
+    }
+    GifColorType Colors[256];
+    for (int i = 0; i < 256; ++i)
+        Colors[i] = GifColorType{GifByteType(i), GifByteType(i), GifByteType(i)};
+    Colors[Transparent] = GifColorType{255, 0, 255};
+    WriteIndexedGif(Indexes, W, H, Colors, FileName);
+}
+
+void WriteColourGif(const QImage& Argb, const QString& FileName) {
+    constexpr int Transparent = 255;
+    const QImage Image = Argb.convertToFormat(QImage::Format_ARGB32);
+    const int W = Image.width();
+    const int H = Image.height();
+    GifColorType Colors[256] = {};
+    Colors[Transparent] = GifColorType{255, 0, 255};
+    std::vector<QRgb> Used;
+    std::vector<GifByteType> Indexes(std::size_t(W) * H);
+    for (int y = 0; y < H; ++y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+        for (int x = 0; x < W; ++x) {
+            if (qAlpha(Line[x]) < 128) {
+                Indexes[std::size_t(y) * W + x] = Transparent;
+                continue;
+            }
+            const QRgb Opaque = Line[x] | 0xFF000000u;
+            auto Found = std::find(Used.begin(), Used.end(), Opaque);
+            if (Found == Used.end()) {
+                if (Used.size() == Transparent)
+                    throw std::runtime_error("GIF: more than 255 colours in " +
+                                             FileName.toStdString());
+                Colors[Used.size()] =
+                    GifColorType{GifByteType(qRed(Opaque)), GifByteType(qGreen(Opaque)),
+                                 GifByteType(qBlue(Opaque))};
+                Found = Used.insert(Used.end(), Opaque);
+            }
+            Indexes[std::size_t(y) * W + x] = GifByteType(Found - Used.begin());
+        }
+    }
+    WriteIndexedGif(Indexes, W, H, Colors, FileName);
 }
 
 void WriteWav(const std::vector<std::int16_t>& Samples, int SampleRate, const QString& FileName) {

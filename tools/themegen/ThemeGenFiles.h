@@ -21,6 +21,8 @@ void WriteBmp1(int Width, int Height, const std::vector<bool>& White, const QStr
 void WriteCur(const QImage& Argb, QPoint HotSpot, const QString& FileName);
 // Grey shades 0..254 with alpha: pixels with alpha below half become the transparent colour.
 void WriteShadeGif(const QImage& Argb, const QString& FileName);
+// Up to 255 colours as they are, with alpha as WriteShadeGif takes it.
+void WriteColourGif(const QImage& Argb, const QString& FileName);
 // Mono, 16-bit signed PCM.
 void WriteWav(const std::vector<std::int16_t>& Samples, int SampleRate, const QString& FileName);
 void WriteText(const std::string& Text, const QString& FileName);

@@ -411,13 +411,17 @@ QImage BlobTemplate(const TBlobGrid& Grid) {
 // The mark of the current colour: a ring over the rim of each drop, white between two dark
 // lines, so that it shows on the pale wells and on dark paint alike. Drawn as the template
 // lies, so the blob control takes each blob's ring from the blob's own rectangle.
-QImage BlobMark(const TBlobGrid& Grid) {
+// The current colour's mark: a bold band in the theme's mark colour over the drop's rim,
+// edged dark outside and white then dark inside, so that it shows on every paint.
+QImage BlobMark(const TBlobGrid& Grid, QColor Colour) {
     QImage Img(Grid.Size(), QImage::Format_ARGB32);
     Img.fill(Qt::transparent);
     const double R = Grid.Cell * 0.41;
     const double Unit = Grid.Cell / 41.0; // the 1024x768 copy's blob
-    // Distances from the drop's edge, outwards, in pixels.
-    const double Inner = -3.6 * Unit, White = -2.2 * Unit, Outer = 2.2 * Unit, End = 3.6 * Unit;
+    // Distances from the drop's edge, outwards, in pixels: where each ring of the mark starts.
+    const double InnerDark = -7.2 * Unit, InnerWhite = -6.0 * Unit, Band = -4.8 * Unit,
+                 OuterDark = 2.4 * Unit, End = 3.6 * Unit;
+    const QRgb Dark = qRgb(40, 40, 40);
     for (int i = 0; i < Grid.Cols * Grid.Rows; ++i) {
         const QRect Cell = Grid.CellRect(i);
         const QPointF C = QRectF(Cell).center();
@@ -426,10 +430,13 @@ QImage BlobMark(const TBlobGrid& Grid) {
                 const double Dx = (x + 0.5 - C.x()) / R;
                 const double Dy = (y + 0.5 - C.y()) / (R * 0.94);
                 const double Out = (std::sqrt(Dx * Dx + Dy * Dy) - 1.0) * R;
-                if (Out < Inner || Out > End)
+                if (Out < InnerDark || Out > End)
                     continue;
-                const int V = Out < White || Out > Outer ? 40 : 254;
-                Img.setPixel(x, y, qRgba(V, V, V, 255));
+                const QRgb Pixel = Out < InnerWhite  ? Dark
+                                   : Out < Band      ? qRgb(255, 255, 255)
+                                   : Out < OuterDark ? Colour.rgb()
+                                                     : Dark;
+                Img.setPixel(x, y, Pixel);
             }
         }
     }
@@ -479,8 +486,8 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     WriteForm(L.Chooser, ChooserBackground(L), L.U, Folder);
     WriteShadeGif(BlobTemplate(L.Pal), Folder + "/frmPaintPal.gif");
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
-    WriteShadeGif(BlobMark(L.Pal), Folder + "/frmPaintPalMark.gif");
-    WriteShadeGif(BlobMark(L.Mix), Folder + "/frmPaintMixMark.gif");
+    WriteColourGif(BlobMark(L.Pal, L.Grid.Mark), Folder + "/frmPaintPalMark.gif");
+    WriteColourGif(BlobMark(L.Mix, L.Grid.Mark), Folder + "/frmPaintMixMark.gif");
     WriteText(ThemeIni(L, Cursors), Folder + "/theme.ini");
 }
 
