@@ -14,13 +14,15 @@
 #include "theme/ProgramSettingsU.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTabWidget>
 
 TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMainWindow(Parent) {
-    setWindowTitle(ParentText("Title"));
+    // Message boxes and dialogs are titled with the program's name in the parent's language.
+    QGuiApplication::setApplicationDisplayName(ParentText("Title"));
     FPages = new QTabWidget;
     FSettingsPage = new TSettingsPage(Settings);
     FPages->addTab(FSettingsPage, ParentText("TabSettings"));
@@ -29,7 +31,9 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
             VxIni().Catalog(), [](const std::string& Name) { return VxIni().CatalogFile(Name); }),
         DefaultThumbnailFolder());
     FPages->addTab(FPicturesPage, ParentText("TabPictures"));
-    FWorkPage = new TWorkPage(VxIni().SaveFolder());
+    FWorkPage = new TWorkPage(VxIni().SaveFolder(), [this](const std::string& Stem) {
+        return FPicturesPage->Catalog().TitleOfStem(Stem);
+    });
     FPages->addTab(FWorkPage, ParentText("TabWork"));
     // The child may have saved meanwhile.
     connect(FPages, &QTabWidget::currentChanged, this, [this](int Index) {
@@ -39,9 +43,15 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     setCentralWidget(FPages);
     connect(FSettingsPage, &TSettingsPage::ChangesChanged, this,
             [this](bool Changed) { setWindowModified(Changed); });
-    setWindowTitle(ParentText("Title") + QStringLiteral("[*]"));
-    auto* Quit = new QShortcut(QKeySequence::Quit, this);
-    connect(Quit, &QShortcut::activated, this, &QWidget::close);
+    // The mark of unsaved settings goes first: a title ending in the program's name is not
+    // given the name a second time.
+    setWindowTitle(QStringLiteral("[*]") + ParentText("Title"));
+    // Esc and Ctrl+Q close the window, asking first when settings are unsaved.
+    for (const QKeySequence& Key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Q)}) {
+        auto* Close = new QShortcut(Key, this);
+        connect(Close, &QShortcut::activated, this, &QWidget::close);
+    }
     auto* SaveKey = new QShortcut(QKeySequence::Save, this);
     connect(SaveKey, &QShortcut::activated, this, [this] { FSettingsPage->Save(); });
 }

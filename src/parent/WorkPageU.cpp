@@ -5,14 +5,18 @@
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "painting/GraphicsUtilU.h"
+#include "parent/FileDialogsU.h"
 #include "parent/ParentTextsU.h"
 #include "platform/PrinterU.h"
 #include "platform/QtConvertU.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -31,12 +35,15 @@ QString Q(const std::string& Text) {
 
 } // namespace
 
-TWorkPage::TWorkPage(std::string Folder, QWidget* Parent)
-    : QWidget(Parent), FFolder(std::move(Folder)) {
+TWorkPage::TWorkPage(std::string Folder, TTitleLookup TitleOf, QWidget* Parent)
+    : QWidget(Parent), FFolder(std::move(Folder)), FTitleOf(std::move(TitleOf)) {
     FSaved = MakeList("SavedList");
     FKept = MakeList("KeptList");
     FEmpty = new QLabel(ParentText("WorkEmpty"));
     FEmpty->setWordWrap(true);
+    FNote = new QLabel;
+    FNote->setObjectName(QStringLiteral("Note"));
+    FNote->setWordWrap(true);
     FOpen = new QPushButton(ParentText("WorkOpen"));
     FPrint = new QPushButton(ParentText("WorkPrint"));
     FExport = new QPushButton(ParentText("WorkExport"));
@@ -60,6 +67,7 @@ TWorkPage::TWorkPage(std::string Folder, QWidget* Parent)
     Layout->addWidget(new QLabel(ParentText("WorkKept")));
     Layout->addWidget(FKept, 1);
     Layout->addWidget(FEmpty);
+    Layout->addWidget(FNote);
     Layout->addLayout(Buttons);
     Refresh();
 }
@@ -99,13 +107,21 @@ void TWorkPage::Refresh() {
         } catch (const std::exception&) {
             // A file that cannot be read is still listed, to be deleted.
         }
-        auto* Entry = new QListWidgetItem(QIcon(Thumbnail), Q(Item.Name));
+        auto* Entry = new QListWidgetItem(QIcon(Thumbnail), Caption(Item));
         Entry->setData(Qt::UserRole, qulonglong(I));
         Entry->setToolTip(Q(Item.FileName));
         (Item.Kind == TWorkKind::Saved ? FSaved : FKept)->addItem(Entry);
     }
     FEmpty->setVisible(FItems.empty());
     ShowButtons();
+}
+
+QString TWorkPage::Caption(const TWorkItem& Item) const {
+    std::string Title = FTitleOf ? FTitleOf(PictureStemOf(Item)) : std::string();
+    if (Title.empty())
+        Title = PictureStemOf(Item);
+    const QDateTime When = QFileInfo(Q(Item.FileName)).lastModified();
+    return Q(Title) + QLatin1Char('\n') + QLocale().toString(When, QLocale::ShortFormat);
 }
 
 const TWorkItem* TWorkPage::Selected() const {
@@ -124,6 +140,7 @@ void TWorkPage::ShowButtons() {
 }
 
 void TWorkPage::OpenSelected() {
+    FNote->clear();
     if (const TWorkItem* Item = Selected(); Item && !OpenDocument(Item->FileName))
         ShowWarning(ParentText("WorkCannotOpen", Q(Item->Name)).toStdString());
 }
@@ -132,6 +149,7 @@ void TWorkPage::PrintSelected() {
     const TWorkItem* Item = Selected();
     if (!Item)
         return;
+    FNote->clear();
     try {
         const TBitmap Image = LoadImageFile(Item->FileName);
         std::unique_ptr<TPainterPrinter> Printer = OpenPrinter();
@@ -150,6 +168,7 @@ void TWorkPage::PrintSelected() {
             Printer->Abort();
             throw;
         }
+        FNote->setText(ParentText("WorkPrinted", Q(CurrentPrinterName())));
     } catch (const std::exception& Error) {
         ShowWarning(Error.what());
     }
@@ -159,8 +178,9 @@ void TWorkPage::ExportSelected() {
     const TWorkItem* Item = Selected();
     if (!Item)
         return;
-    const QString Suggested =
-        Q(MyPicturesFolder() + "/" + ChangeFileExt(ExtractFileName(Item->FileName), ".png"));
+    FNote->clear();
+    const QString Suggested = DialogStartPath(
+        MyPicturesFolder(), Q(ChangeFileExt(ExtractFileName(Item->FileName), ".png")));
     QString Name = QFileDialog::getSaveFileName(this, ParentText("WorkExport"), Suggested,
                                                 ParentText("WorkExportFilter"));
     if (Name.isEmpty())
@@ -173,6 +193,7 @@ void TWorkPage::ExportSelected() {
         QSaveFile File(Name);
         if (!File.open(QIODevice::WriteOnly) || !Image.save(&File, "PNG") || !File.commit())
             throw std::runtime_error(File.errorString().toStdString());
+        FNote->setText(ParentText("WorkExported", Name));
     } catch (const std::exception& Error) {
         ShowWarning(ParentText("WorkCannotExport", Name).toStdString() + "\n" + Error.what());
     }
@@ -186,6 +207,7 @@ void TWorkPage::DeleteSelected() {
         Item->Kind == TWorkKind::Kept ? "WorkClearQuestion" : "WorkDeleteQuestion";
     if (!ConfirmYesNo(ParentText(Question, Q(Item->Name)).toStdString()))
         return;
+    FNote->clear();
     try {
         DeleteChildWork(*Item);
     } catch (const std::exception& Error) {

@@ -18,7 +18,7 @@ enum class TSettingKind {
 };
 
 // The box of the parent's settings page a setting shows in.
-enum class TParentGroup { None, Password, SavePrint, Colouring, Look };
+enum class TParentGroup { None, Password, SavePrint, Colouring, Look, Folders };
 
 // One row. Rows name their fields, so a later field (a lock the computer's settings may set,
 // a setting of each child's own) is a new member with a default and no row changes.
@@ -153,11 +153,17 @@ inline constexpr TSetting CatalogFolder{.Section = "Path",
                                         .Key = "Catalog",
                                         .Default = "[MyPicturesFolder]\\Tintwick\\catalog\\",
                                         .Shipped = "[ProgramFolder]\\pictures\\",
-                                        .Kind = Folder};
+                                        .Kind = Folder,
+                                        .Group = Folders,
+                                        .Label = "CatalogFolder",
+                                        .Help = "CatalogFolderHelp"};
 inline constexpr TSetting SaveFolder{.Section = "Path",
                                      .Key = "Save",
                                      .Default = "[MyPicturesFolder]\\Tintwick\\saved\\",
-                                     .Kind = Folder};
+                                     .Kind = Folder,
+                                     .Group = Folders,
+                                     .Label = "SaveFolder",
+                                     .Help = "SaveFolderHelp"};
 } // namespace Settings
 
 // Every row, in the order the parent's window shows them.
