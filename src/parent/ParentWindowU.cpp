@@ -17,8 +17,11 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+
+#include <algorithm>
 
 TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMainWindow(Parent) {
     // Message boxes and dialogs are titled with the program's name in the parent's language.
@@ -54,6 +57,18 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     }
     auto* SaveKey = new QShortcut(QKeySequence::Save, this);
     connect(SaveKey, &QShortcut::activated, this, [this] { FSettingsPage->Save(); });
+    resize(DefaultSize());
+}
+
+// A window's first size comes from its size hint, which knows nothing of wrapped lines: the
+// help lines would be cut. The height the pages need at the hint's width, within the screen.
+QSize TParentWindow::DefaultSize() const {
+    QSize Size = sizeHint();
+    if (FPages->hasHeightForWidth())
+        Size.setHeight(std::max(Size.height(), FPages->heightForWidth(Size.width())));
+    if (const QScreen* Screen = screen())
+        Size = Size.boundedTo(Screen->availableSize());
+    return Size;
 }
 
 void TParentWindow::closeEvent(QCloseEvent* Event) {
@@ -64,10 +79,13 @@ void TParentWindow::closeEvent(QCloseEvent* Event) {
     const auto Answer = QMessageBox::question(
         this, ParentText("UnsavedCaption"), ParentText("UnsavedQuestion"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (Answer == QMessageBox::Cancel || (Answer == QMessageBox::Save && !FSettingsPage->Save()))
+    if (Answer == QMessageBox::Cancel || (Answer == QMessageBox::Save && !FSettingsPage->Save())) {
         Event->ignore();
-    else
-        Event->accept();
+        return;
+    }
+    if (Answer == QMessageBox::Discard)
+        FSettingsPage->Revert();
+    Event->accept();
 }
 
 bool UnlockParentWindow(const TParentSettings& Settings) {

@@ -23,6 +23,8 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    QSize DefaultSize() const;
+
     QTabWidget* FPages = nullptr;
     TSettingsPage* FSettingsPage = nullptr;
     TPicturesPage* FPicturesPage = nullptr;
