@@ -314,6 +314,17 @@ QWidget* TSettingsPage::FoldersGroup() {
             Store(Key, Edit->text().toStdString());
         });
     }
+    // Each palette on or off; the program shows those on, in this order.
+    auto* Palettes = new QHBoxLayout;
+    for (const TSetting* Row : FSettings.PaletteRows()) {
+        QCheckBox* Check = OnOffBox(*Row);
+        Check->setText(Q(Row->Key));
+        Check->setObjectName(QStringLiteral("Palette_") + QLatin1String(Row->Key));
+        Palettes->addWidget(Check);
+    }
+    Palettes->addStretch(1);
+    Form->addRow(ParentText("Palettes"), Palettes);
+    Form->addRow(HelpLabel(ParentText("PalettesHelp")));
     return Box;
 }
 

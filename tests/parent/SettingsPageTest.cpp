@@ -69,7 +69,7 @@ private slots:
     void passwordIsStoredAsHashAndGuardsTheWindow();
     void failedSaveKeepsTheChanges();
     void everyLanguageHasTheParentTexts();
-    void foldersAreWrittenAndReadBack();
+    void foldersAndPalettesAreWrittenAndReadBack();
     void escAndCtrlQCloseTheWindowAskingForUnsaved();
     void helpTextsShowWholeAtTheDefaultSize();
 
@@ -299,8 +299,16 @@ void TSettingsPageTests::everyLanguageHasTheParentTexts() {
     }
 }
 
-void TSettingsPageTests::foldersAreWrittenAndReadBack() {
+void TSettingsPageTests::foldersAndPalettesAreWrittenAndReadBack() {
+    // One palette offered; another one's file is there, not yet offered.
+    WriteTextFile(Data() + "settings.ini", std::string(ShippedSettings) + "[Palettes]\nBright=1\n");
+    for (const char* Name : {"Bright", "Pastel"})
+        WriteTextFile(Data() + "palettes/" + Name + ".ini", "[Pal]\n1=255\n");
     Open();
+    QVERIFY(Control<QCheckBox>("Palette_Bright")->isChecked());
+    QVERIFY(!Control<QCheckBox>("Palette_Pastel")->isChecked());
+    Control<QCheckBox>("Palette_Bright")->setChecked(false);
+    Control<QCheckBox>("Palette_Pastel")->setChecked(true);
     const std::string Pictures = FDir.path().toStdString() + "/book pictures/";
     struct TCase {
         const TSetting* Row;
@@ -322,7 +330,11 @@ void TSettingsPageTests::foldersAreWrittenAndReadBack() {
     TVxIni Ini(*Program.SystemIni, Data());
     for (const TCase& Case : Cases)
         QCOMPARE(QString::fromStdString(Ini.Path(*Case.Row)), QString::fromStdString(Case.Read));
+    QCOMPARE(Program.SystemIni->ReadSectionValues("Palettes"),
+             (std::vector<std::string>{"Bright=0", "Pastel=1"}));
     Open();
+    QVERIFY(!Control<QCheckBox>("Palette_Bright")->isChecked());
+    QVERIFY(Control<QCheckBox>("Palette_Pastel")->isChecked());
     for (const TCase& Case : Cases)
         QCOMPARE(Control<QLineEdit>(Case.Row->Key)->text(), QString::fromStdString(Case.Typed));
 }
