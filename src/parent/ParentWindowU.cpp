@@ -13,8 +13,9 @@
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QScreen>
@@ -49,12 +50,11 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     // The mark of unsaved settings goes first: a title ending in the program's name is not
     // given the name a second time.
     setWindowTitle(QStringLiteral("[*]") + ParentText("Title"));
-    // Esc and Ctrl+Q close the window, asking first when settings are unsaved.
-    for (const QKeySequence& Key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Q)}) {
-        auto* Close = new QShortcut(Key, this);
-        connect(Close, &QShortcut::activated, this, &QWidget::close);
-    }
+    // Ctrl+Q and Esc close the window, asking first when settings are unsaved. Esc is taken
+    // before the focused control sees it: a list would keep it for itself.
+    auto* Quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(Quit, &QShortcut::activated, this, &QWidget::close);
+    qApp->installEventFilter(this);
     auto* SaveKey = new QShortcut(QKeySequence::Save, this);
     connect(SaveKey, &QShortcut::activated, this, [this] { FSettingsPage->Save(); });
     resize(DefaultSize());
@@ -69,6 +69,18 @@ QSize TParentWindow::DefaultSize() const {
     if (const QScreen* Screen = screen())
         Size = Size.boundedTo(Screen->availableSize());
     return Size;
+}
+
+bool TParentWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress && Watched->isWidgetType()) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->key() == Qt::Key_Escape && Key->modifiers() == Qt::NoModifier &&
+            static_cast<QWidget*>(Watched)->window() == this) {
+            close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TParentWindow::closeEvent(QCloseEvent* Event) {

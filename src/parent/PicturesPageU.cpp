@@ -29,6 +29,16 @@ namespace {
 
 constexpr int ThumbnailSize = 128;
 
+// A list laid out as a grid of small pictures with their titles under them.
+class TPictureGrid : public QListView {
+protected:
+    void initViewItemOption(QStyleOptionViewItem* Option) const override {
+        QListView::initViewItemOption(Option);
+        Option->decorationPosition = QStyleOptionViewItem::Top;
+        Option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    }
+};
+
 QString Q(const std::string& Text) {
     return QString::fromStdString(Text);
 }
@@ -39,7 +49,7 @@ TPicturesPage::TPicturesPage(std::unique_ptr<TParentCatalog> Catalog,
                              const std::string& ThumbnailFolder, QWidget* Parent)
     : QWidget(Parent), FCatalog(std::move(Catalog)) {
     FModel = new TPictureListModel(*FCatalog, ThumbnailFolder, ThumbnailSize, this);
-    FList = new QListView;
+    FList = new TPictureGrid;
     FList->setObjectName(QStringLiteral("PictureList"));
     FList->setModel(FModel);
     // The list lays out a hundred thousand pictures without asking each one for its size.

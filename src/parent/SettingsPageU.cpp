@@ -110,7 +110,7 @@ TSettingsPage::TSettingsPage(TParentSettings& Settings, QWidget* Parent)
     connect(FRevert, &QPushButton::clicked, this, &TSettingsPage::Revert);
     connect(FSave, &QPushButton::clicked, this, [this] { Save(); });
     auto* Bottom = new QHBoxLayout;
-    Bottom->addWidget(HelpLabel(ParentText("SettingsWaitForSave")));
+    Bottom->addWidget(HelpLabel(ParentText("SettingsWaitForSave")), 1);
     Bottom->addWidget(FSavedNote, 1);
     Bottom->addWidget(FRevert);
     Bottom->addWidget(FSave);

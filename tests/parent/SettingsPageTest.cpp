@@ -11,6 +11,7 @@
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
+#include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "platform/ParentPasswordU.h"
 #include "settings/PasswordU.h"
@@ -24,10 +25,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -343,15 +346,18 @@ void TSettingsPageTests::escAndCtrlQCloseTheWindowAskingForUnsaved() {
     struct TCase {
         const char* Name;
         QKeyCombination Key;
+        bool InList; // typed in the pictures list, which keeps Esc for itself
         bool Unsaved;
         QMessageBox::StandardButton Answer;
         bool Closed;
     };
     const TCase Cases[] = {
-        {"Esc", Qt::Key_Escape, false, QMessageBox::NoButton, true},
-        {"Ctrl+Q", Qt::CTRL | Qt::Key_Q, false, QMessageBox::NoButton, true},
-        {"Esc, then Cancel", Qt::Key_Escape, true, QMessageBox::Cancel, false},
-        {"Esc, then Discard", Qt::Key_Escape, true, QMessageBox::Discard, true},
+        {"Esc", Qt::Key_Escape, false, false, QMessageBox::NoButton, true},
+        {"Esc in the list", Qt::Key_Escape, true, false, QMessageBox::NoButton, true},
+        {"Ctrl+Q", Qt::CTRL | Qt::Key_Q, false, false, QMessageBox::NoButton, true},
+        {"Ctrl+Q in the list", Qt::CTRL | Qt::Key_Q, true, false, QMessageBox::NoButton, true},
+        {"Esc, then Cancel", Qt::Key_Escape, false, true, QMessageBox::Cancel, false},
+        {"Esc, then Discard", Qt::Key_Escape, true, true, QMessageBox::Discard, true},
     };
     for (const TCase& Case : Cases) {
         Open();
@@ -368,7 +374,13 @@ void TSettingsPageTests::escAndCtrlQCloseTheWindowAskingForUnsaved() {
                 Box->button(Case.Answer)->click();
             }
         });
-        QTest::keyClick(&Window, Case.Key.key(), Case.Key.keyboardModifiers());
+        QWidget* Target = &Window;
+        if (Case.InList) {
+            Window.findChild<QTabWidget*>()->setCurrentWidget(Window.PicturesPage());
+            Target = Window.PicturesPage()->findChild<QListView*>("PictureList");
+            Target->setFocus();
+        }
+        QTest::keyClick(Target, Case.Key.key(), Case.Key.keyboardModifiers());
         QVERIFY2(Window.isVisible() != Case.Closed, Case.Name);
         QVERIFY2(Asked == Case.Unsaved, Case.Name);
         QVERIFY2(FSettings->HasChanges() == (Case.Unsaved && !Case.Closed), Case.Name);
