@@ -132,6 +132,7 @@ TPicturesPage::TPicturesPage(std::unique_ptr<TParentCatalog> Catalog,
     Layout->addLayout(Making);
     Layout->addWidget(FNote);
     Layout->addLayout(Buttons);
+    FHasRemoved = !FCatalog->RemovedNames().empty();
     ShowProgress(FModel->DoneCount(), FModel->rowCount());
     ShowButtons();
 }
@@ -141,6 +142,7 @@ TPicturesPage::~TPicturesPage() = default;
 void TPicturesPage::Refresh() {
     const int Selected = SelectedIndex();
     FCatalog->Reload();
+    FHasRemoved = !FCatalog->RemovedNames().empty();
     FModel->CatalogChanged();
     Select(Selected);
     ShowButtons();
@@ -174,7 +176,7 @@ void TPicturesPage::ShowButtons() {
     FEarlier->setEnabled(Any && Index > 0);
     FLater->setEnabled(Any && Index + 1 < FModel->rowCount());
     FBack->setEnabled(Any && Index + 1 < FModel->rowCount());
-    FBringBack->setEnabled(!FCatalog->RemovedNames().empty());
+    FBringBack->setEnabled(FHasRemoved);
     for (QPushButton* Button : {FHide, FRemove, FExport})
         Button->setEnabled(Any);
     const bool Hidden = Any && FCatalog->Pictures()[std::size_t(Index)].Hidden;

@@ -64,7 +64,8 @@ private:
     TPictureListModel* FModel = nullptr;
     QListView* FList = nullptr;
     QLabel* FMaking = nullptr;
-    QLabel* FNote = nullptr; // what an action did out of sight
+    QLabel* FNote = nullptr;  // what an action did out of sight
+    bool FHasRemoved = false; // read with the book, not at every selection
     QProgressBar* FProgress = nullptr;
     QPushButton *FFront = nullptr, *FEarlier = nullptr, *FLater = nullptr, *FBack = nullptr,
                 *FHide = nullptr, *FRemove = nullptr, *FExport = nullptr, *FBringBack = nullptr;

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -96,6 +97,7 @@ void TWorkPage::Refresh() {
     FSaved->clear();
     FKept->clear();
     FItems = ListChildWork(FFolder);
+    std::map<std::string, std::string> Titles; // many saves of one picture: looked up once
     for (std::size_t I = 0; I < FItems.size(); ++I) {
         const TWorkItem& Item = FItems[I];
         QPixmap Thumbnail(ThumbnailSize, ThumbnailSize);
@@ -107,7 +109,11 @@ void TWorkPage::Refresh() {
         } catch (const std::exception&) {
             // A file that cannot be read is still listed, to be deleted.
         }
-        auto* Entry = new QListWidgetItem(QIcon(Thumbnail), Caption(Item));
+        const std::string Stem = PictureStemOf(Item);
+        auto Title = Titles.find(Stem);
+        if (Title == Titles.end())
+            Title = Titles.emplace(Stem, FTitleOf ? FTitleOf(Stem) : std::string()).first;
+        auto* Entry = new QListWidgetItem(QIcon(Thumbnail), Caption(Item, Title->second));
         Entry->setData(Qt::UserRole, qulonglong(I));
         Entry->setToolTip(Q(Item.FileName));
         (Item.Kind == TWorkKind::Saved ? FSaved : FKept)->addItem(Entry);
@@ -116,12 +122,10 @@ void TWorkPage::Refresh() {
     ShowButtons();
 }
 
-QString TWorkPage::Caption(const TWorkItem& Item) const {
-    std::string Title = FTitleOf ? FTitleOf(PictureStemOf(Item)) : std::string();
-    if (Title.empty())
-        Title = PictureStemOf(Item);
+QString TWorkPage::Caption(const TWorkItem& Item, const std::string& Title) const {
     const QDateTime When = QFileInfo(Q(Item.FileName)).lastModified();
-    return Q(Title) + QLatin1Char('\n') + QLocale().toString(When, QLocale::ShortFormat);
+    return Q(Title.empty() ? PictureStemOf(Item) : Title) + QLatin1Char('\n') +
+           QLocale().toString(When, QLocale::ShortFormat);
 }
 
 const TWorkItem* TWorkPage::Selected() const {

@@ -36,8 +36,8 @@ public:
 
 private:
     QListWidget* MakeList(const char* Name);
-    // The picture's title and when the child saved it.
-    QString Caption(const TWorkItem& Item) const;
+    // The picture's title (its file's name when Title is empty) and when the child saved it.
+    QString Caption(const TWorkItem& Item, const std::string& Title) const;
     void ShowButtons();
 
     std::string FFolder;
