@@ -7,9 +7,11 @@
 #include "files/AppUtilsU.h"
 #include "files/ByteSourceU.h"
 #include "files/ImageFilesU.h"
+#include "parent/FileDialogsU.h"
 #include "parent/WorkPageU.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -74,6 +76,7 @@ private slots:
     void clearedColouringTakesItsLinesAlong();
     void itemsShowThePicturesTitleAndDate();
     void printIsConfirmedAndAFailureSaid();
+    void dialogsStartInAFolderThatExists();
 
 private:
     std::string Folder() const { return FDir.path().toStdString() + "/"; }
@@ -176,6 +179,25 @@ void TWorkPageTests::printIsConfirmedAndAFailureSaid() {
     FPage->PrintSelected();
     QCOMPARE((*FPlatform)->Warnings.size(), std::size_t(1));
     QVERIFY(FPage->findChild<QLabel*>("Note")->text().isEmpty());
+}
+
+// A missing folder would be put in the dialog's name field as a file name.
+void TWorkPageTests::dialogsStartInAFolderThatExists() {
+    const QString Home = QDir::homePath() + QLatin1Char('/');
+    const QString Here = QString::fromStdString(Folder());
+    struct TCase {
+        std::string Folder;
+        QString FileName;
+        QString Start;
+    };
+    const TCase Cases[] = {
+        {Folder(), QStringLiteral("cat.png"), Here + QStringLiteral("cat.png")},
+        {Folder().substr(0, Folder().size() - 1), QString(), Here},
+        {Folder() + "Pictures", QString(), Home},
+        {"", QStringLiteral("cat.twk"), Home + QStringLiteral("cat.twk")},
+    };
+    for (const TCase& Case : Cases)
+        QCOMPARE(DialogStartPath(Case.Folder, Case.FileName), Case.Start);
 }
 
 std::unique_ptr<QObject> MakeWorkPageTests() {
