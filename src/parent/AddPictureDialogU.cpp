@@ -3,6 +3,7 @@
 #include "parent/AddPictureDialogU.h"
 
 #include "files/AppUtilsU.h"
+#include "parent/FileDialogsU.h"
 #include "parent/ParentTextsU.h"
 #include "platform/QtConvertU.h"
 
@@ -202,7 +203,7 @@ TAddPictureDialog::TAddPictureDialog(QWidget* Parent) : QDialog(Parent) {
 
 void TAddPictureDialog::ChooseDrawing() {
     const QString Name = QFileDialog::getOpenFileName(this, ParentText("AddChooseCaption"),
-                                                      QString::fromStdString(MyPicturesFolder()),
+                                                      DialogStartPath(MyPicturesFolder()),
                                                       ParentText("AddChooseFilter"));
     if (!Name.isEmpty())
         LoadDrawing(Name);

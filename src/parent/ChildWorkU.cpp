@@ -74,6 +74,13 @@ std::vector<TWorkItem> ListChildWork(const std::string& Folder) {
     return Items;
 }
 
+std::string PictureStemOf(const TWorkItem& Item) {
+    std::string Stem = ChangeFileExt(ExtractFileName(Item.FileName), "");
+    if (Item.Kind == TWorkKind::Saved && IsNumbered(Stem))
+        Stem.erase(Stem.rfind('.'));
+    return Stem;
+}
+
 void DeleteChildWork(const TWorkItem& Item) {
     if (Item.Kind == TWorkKind::Kept && FileExists(LineFileOf(Item.FileName)))
         RemoveFile(ResolvePath(LineFileOf(Item.FileName)));

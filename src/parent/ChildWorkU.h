@@ -13,6 +13,10 @@ struct TWorkItem {
     std::string Name;     // relative to the save folder, for showing
 };
 
+// The name of the picture file the item was coloured from, without its folder and
+// extension: "cat" for "cat.001.gif" and for "cat.gif".
+std::string PictureStemOf(const TWorkItem& Item);
+
 // Every saved picture and kept colouring below Folder, sorted by name; nothing when the
 // folder does not exist.
 std::vector<TWorkItem> ListChildWork(const std::string& Folder);

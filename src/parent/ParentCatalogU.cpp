@@ -3,6 +3,8 @@
 
 #include "files/AsciiTextU.h"
 #include "files/FileIoU.h"
+#include "files/VxGraphicU.h"
+#include "theme/ThemeSettingsU.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,6 +33,27 @@ bool TParentCatalog::IsOwn(int Index) const {
     return !Own.empty() && FileOf(Index).rfind(Own, 0) == 0;
 }
 
+std::string TParentCatalog::TitleOfStem(const std::string& Stem) const {
+    for (const TParentPicture& Picture : FPictures) {
+        const std::string Own = ChangeFileExt(ExtractFileName(NativePath(Picture.Name)), "");
+        if (!SameTextAscii(Own, Stem))
+            continue;
+        std::string Title = Own;
+        const std::string File = FFileOf(Picture.Name);
+        try {
+            TVxGraphic Header;
+            if (FileExists(File))
+                Header.Load(File, true);
+            if (!Header.Title().empty())
+                Title = Header.Title();
+        } catch (const std::exception&) {
+            // A picture that cannot be read is still named by its file.
+        }
+        return ThemeSettings ? ThemeSettings->PictureTitle(Picture.Name, Title) : Title;
+    }
+    return {};
+}
+
 const TParentPicture& TParentCatalog::At(int Index) const {
     if (Index < 0 || Index >= int(FPictures.size()))
         throw std::out_of_range("No picture at this place in the catalogue");
@@ -51,8 +74,12 @@ void TParentCatalog::Store() {
 }
 
 void TParentCatalog::Move(int Index, int Delta) {
+    MoveTo(Index, Index + Delta);
+}
+
+void TParentCatalog::MoveTo(int Index, int To) {
     At(Index);
-    const int To = std::clamp(Index + Delta, 0, int(FPictures.size()) - 1);
+    To = std::clamp(To, 0, int(FPictures.size()) - 1);
     if (To == Index)
         return;
     TParentPicture Moved = std::move(FPictures[std::size_t(Index)]);
@@ -78,6 +105,21 @@ void TParentCatalog::Remove(int Index) {
         if (Error)
             throw std::runtime_error("Cannot delete \"" + FileName + "\": " + Error.message());
     }
+}
+
+int TParentCatalog::BringBack(const std::string& Name) {
+    const std::vector<std::string> Removed = RemovedNames();
+    const auto Found = std::find_if(Removed.begin(), Removed.end(), [&](const std::string& Each) {
+        return SameTextAscii(Each, Name);
+    });
+    if (Found == Removed.end())
+        throw std::runtime_error("\"" + Name + "\" is not a removed picture");
+    FPictures.push_back({*Found, false});
+    Store();
+    for (std::size_t I = 0; I < FPictures.size(); ++I)
+        if (FPictures[I].Name == *Found)
+            return int(I);
+    return int(FPictures.size()) - 1;
 }
 
 // A file name a parent recognises: the title's letters and digits, lower case.

@@ -30,14 +30,24 @@ public:
     // Added by the parent: its file goes when it is removed.
     bool IsOwn(int Index) const;
 
+    // The title the child sees for the picture whose file is named Stem (any folder, any
+    // letter case); empty when the book has none such. Reads the picture file's header.
+    std::string TitleOfStem(const std::string& Stem) const;
+
     // Each edit below throws std::runtime_error when it cannot be stored; the catalogue
     // read afterwards is the one stored.
     // Moves the picture at Index by Delta places, within the book.
     void Move(int Index, int Delta);
+    // Moves the picture at Index to the place To (cut to the book), the others closing up.
+    void MoveTo(int Index, int To);
     void SetHidden(int Index, bool Hidden);
     // A picture the parent added goes with its file; a shipped one only leaves this user's
     // book.
     void Remove(int Index);
+    // The shipped pictures this user removed, which may be brought back.
+    std::vector<std::string> RemovedNames() const { return FCatalog.RemovedNames(); }
+    // Puts a removed shipped picture back at the end of the book; returns its index.
+    int BringBack(const std::string& Name);
     // Writes Image as a picture file among the parent's own, under a new name made from the
     // title, and puts it at the end of the book; returns its index.
     int Add(const TPictureTexts& Texts, const TBitmap& Image);

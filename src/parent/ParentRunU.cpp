@@ -3,6 +3,7 @@
 
 #include "app/TintwickRun.h"
 #include "parent/ParentSettingsU.h"
+#include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
 #include "parent/SingleWindowU.h"
 #include "theme/ThemeSettingsU.h"
@@ -29,6 +30,8 @@ int RunParentWindow(const std::string& ExePath) {
     ThemeSettings = Settings.get();
     const auto Translation = InstallToolkitTranslation(ThemeSettings->LangCode);
     TParentSettings ParentSettings(*Settings);
+    // The password question and its warnings are titled like the window.
+    QGuiApplication::setApplicationDisplayName(ParentText("Title"));
     int Result = 0;
     if (UnlockParentWindow(ParentSettings)) {
         TParentWindow Window(ParentSettings);

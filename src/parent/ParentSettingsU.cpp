@@ -134,6 +134,29 @@ std::vector<std::string> TParentSettings::Languages() const {
     return Names;
 }
 
+const std::vector<const TSetting*>& TParentSettings::PaletteRows() {
+    if (!FPaletteRows.empty())
+        return FPaletteRows;
+    std::vector<std::string> Names;
+    for (const std::string& Line : FSettings.SystemIni->ReadSectionValues("Palettes"))
+        Names.push_back(Line.substr(0, Line.find('=')));
+    for (const std::string& File : FolderEntries(FSettings.ProgramDir() + "palettes/", false))
+        if (Lower(ExtractFileExt(File)) == ".ini")
+            Names.push_back(File.substr(0, File.size() - 4));
+    std::set<std::string> Seen;
+    for (const std::string& Name : Names) {
+        if (Name.empty() || !Seen.insert(Lower(Name)).second)
+            continue;
+        const std::string& Key = FPaletteNames.emplace_back(Name);
+        FPaletteRows.push_back(&FPaletteSettings.emplace_back(TSetting{.Section = "Palettes",
+                                                                       .Key = Key.c_str(),
+                                                                       .Default = "0",
+                                                                       .Kind = TSettingKind::Bool,
+                                                                       .Label = Key.c_str()}));
+    }
+    return FPaletteRows;
+}
+
 std::vector<std::string> TParentSettings::ScreenSizes() const {
     return FSettings.SystemIni->ReadSection("ThemeRes");
 }

@@ -5,6 +5,7 @@
 #include "files/IniFileU.h"
 #include "settings/SettingsTableU.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     std::vector<std::string> Themes() const;
     std::vector<std::string> ScreenSizes() const;
 
+    // The palettes a parent may offer, as on/off rows of [Palettes] (1 offers it): those the
+    // settings name, in their order, then the palette files beside the program they do not.
+    const std::vector<const TSetting*>& PaletteRows();
+
 private:
     const TIniFile& File(TSettingsFileKind Kind) const;
     static std::string ChangeName(const TSetting& Key);
@@ -60,4 +65,8 @@ private:
         std::string Value;
     };
     std::map<std::string, TChange> FChanges; // by file, section and key, lower case
+    // The palette rows and the names their keys point into; made once.
+    std::deque<std::string> FPaletteNames;
+    std::deque<TSetting> FPaletteSettings;
+    std::vector<const TSetting*> FPaletteRows;
 };

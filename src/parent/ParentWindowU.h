@@ -21,8 +21,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    QSize DefaultSize() const;
+
     QTabWidget* FPages = nullptr;
     TSettingsPage* FSettingsPage = nullptr;
     TPicturesPage* FPicturesPage = nullptr;

@@ -10,6 +10,7 @@
 #include "theme/ThemeSettingsU.h"
 
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QPainter>
 
 #include <algorithm>
@@ -88,6 +89,63 @@ QVariant TPictureListModel::data(const QModelIndex& Index, int Role) const {
         return Shown ? Shown->Picture : FBlank;
     const QString Title = Shown ? Shown->Title : FallbackTitle(Row);
     return Picture.Hidden ? ParentText("PicturesHidden", Title) : Title;
+}
+
+Qt::ItemFlags TPictureListModel::flags(const QModelIndex& Index) const {
+    const Qt::ItemFlags Flags = QAbstractListModel::flags(Index);
+    if (!Index.isValid())
+        return Flags | Qt::ItemIsDropEnabled;
+    return Flags | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList TPictureListModel::mimeTypes() const {
+    return {QLatin1String(RowMimeType)};
+}
+
+// The row and the entry's name: a drop after the book changed under it is refused.
+QMimeData* TPictureListModel::mimeData(const QModelIndexList& Indexes) const {
+    if (Indexes.size() != 1 || !Indexes.front().isValid())
+        return nullptr;
+    const int Row = Indexes.front().row();
+    auto* Data = new QMimeData;
+    Data->setData(QLatin1String(RowMimeType),
+                  QByteArray::number(Row) + '\n' +
+                      QByteArray::fromStdString(FCatalog.Pictures()[std::size_t(Row)].Name));
+    return Data;
+}
+
+int TPictureListModel::DraggedRow(const QMimeData* Data) const {
+    if (!Data || !Data->hasFormat(QLatin1String(RowMimeType)))
+        return -1;
+    const QByteArray Bytes = Data->data(QLatin1String(RowMimeType));
+    const qsizetype Break = Bytes.indexOf('\n');
+    bool Number = false;
+    const int Row = Bytes.left(Break).toInt(&Number);
+    if (Break < 0 || !Number || Row < 0 || Row >= rowCount() ||
+        Bytes.mid(Break + 1).toStdString() != FCatalog.Pictures()[std::size_t(Row)].Name)
+        return -1;
+    return Row;
+}
+
+bool TPictureListModel::canDropMimeData(const QMimeData* Data, Qt::DropAction Action, int, int,
+                                        const QModelIndex&) const {
+    return Action == Qt::MoveAction && DraggedRow(Data) >= 0;
+}
+
+bool TPictureListModel::dropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row,
+                                     int Column, const QModelIndex& Parent) {
+    if (!canDropMimeData(Data, Action, Row, Column, Parent) || !MoveRow)
+        return false;
+    const int From = DraggedRow(Data);
+    int To = rowCount() - 1; // on the empty space after the last picture
+    if (Parent.isValid())
+        To = Parent.row();
+    else if (Row >= 0)
+        To = Row > From ? Row - 1 : Row; // Row is the place before the drop's book changes
+    if (To != From)
+        MoveRow(From, To);
+    // The move is stored and shown already: the view must not remove the dragged row.
+    return false;
 }
 
 bool TPictureListModel::IsMade(int Row) const {

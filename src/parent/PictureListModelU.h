@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -32,6 +33,21 @@ public:
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     // The title, the small picture (a blank one until it is made) and the file as a tip.
     QVariant data(const QModelIndex& Index, int Role) const override;
+
+    // Dragging a picture to another place: the list's drop hands the move to MoveRow (the
+    // picture's row, its new place), which stores it and shows the book again.
+    std::function<void(int From, int To)> MoveRow;
+    static constexpr const char* RowMimeType = "application/x-tintwick-picture-row";
+    Qt::ItemFlags flags(const QModelIndex& Index) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& Indexes) const override;
+    bool canDropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
+                         const QModelIndex& Parent) const override;
+    // Dropped on a picture: the dragged one takes its place; between two: it goes there.
+    bool dropMimeData(const QMimeData* Data, Qt::DropAction Action, int Row, int Column,
+                      const QModelIndex& Parent) override;
 
     // True when the row's small picture is made and held in memory.
     bool IsMade(int Row) const;
@@ -54,6 +70,8 @@ private:
     using TKey = std::string; // entry name and hidden mark: a move keeps what was made
 
     TKey KeyOf(int Row) const;
+    // The row a drag carries, -1 when Data is not one of this list's.
+    int DraggedRow(const QMimeData* Data) const;
     QString FallbackTitle(int Row) const;
     void Want(int Row) const;
     void Tick();

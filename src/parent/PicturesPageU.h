@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QDialog;
 class QLabel;
 class QListView;
 class QProgressBar;
@@ -36,6 +38,12 @@ public:
     // The actions on the selected picture; each says what went wrong itself.
     void AddPicture();
     void MoveSelected(int Delta);
+    // To the front or the back of the book.
+    void MoveSelectedTo(int Place);
+    // Offers the shipped pictures this user removed; those chosen go back at the end.
+    void BringBackRemoved();
+    // Puts these removed pictures back, in this order, and selects the last.
+    void BringBack(const std::vector<std::string>& Names);
     void ToggleHidden();
     // Asks first (the shell's yes/no question).
     void RemoveSelected();
@@ -43,6 +51,8 @@ public:
 
     // Tests fill in the add dialog before it runs; null for the parent's own dialog.
     std::function<void(TAddPictureDialog&)> PrepareAddDialog;
+    // The same for the dialog of removed pictures.
+    std::function<void(QDialog&)> PrepareBringBackDialog;
 
 private:
     // Runs Edit on the catalogue, saying what went wrong, then shows the stored book.
@@ -54,7 +64,9 @@ private:
     TPictureListModel* FModel = nullptr;
     QListView* FList = nullptr;
     QLabel* FMaking = nullptr;
+    QLabel* FNote = nullptr;  // what an action did out of sight
+    bool FHasRemoved = false; // read with the book, not at every selection
     QProgressBar* FProgress = nullptr;
-    QPushButton *FEarlier = nullptr, *FLater = nullptr, *FHide = nullptr, *FRemove = nullptr,
-                *FExport = nullptr;
+    QPushButton *FFront = nullptr, *FEarlier = nullptr, *FLater = nullptr, *FBack = nullptr,
+                *FHide = nullptr, *FRemove = nullptr, *FExport = nullptr, *FBringBack = nullptr;
 };

@@ -1,6 +1,9 @@
 // The settings page's controls, each bound to one key of the parent's settings.
 #include "parent/SettingsPageU.h"
 
+#include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
+#include "parent/FileDialogsU.h"
 #include "parent/ParentTextsU.h"
 
 #include <QButtonGroup>
@@ -55,8 +58,12 @@ std::optional<std::string> AskNewPassword(QWidget* Parent) {
     }
     Form->addRow(ParentText("NewPasswordPrompt"), First);
     Form->addRow(ParentText("RepeatPasswordPrompt"), Second);
+    // In the window's text colour, bold: the theme's bright text is meant for dark buttons.
     auto* Problem = new QLabel;
-    Problem->setForegroundRole(QPalette::BrightText);
+    Problem->setObjectName(QStringLiteral("PasswordProblem"));
+    QFont Bold = Problem->font();
+    Bold.setBold(true);
+    Problem->setFont(Bold);
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* Layout = new QVBoxLayout(&Dialog);
     Layout->addWidget(HelpLabel(ParentText("NewPasswordHelp")));
@@ -89,9 +96,10 @@ TSettingsPage::TSettingsPage(TParentSettings& Settings, QWidget* Parent)
     Grid->addWidget(SavePrintGroup(), 1, 0);
     Grid->addWidget(ColouringGroup(), 0, 1);
     Grid->addWidget(LookGroup(), 1, 1);
+    Grid->addWidget(FoldersGroup(), 2, 0, 1, 2);
     Grid->setColumnStretch(0, 1);
     Grid->setColumnStretch(1, 1);
-    Grid->setRowStretch(2, 1);
+    Grid->setRowStretch(3, 1);
 
     FSavedNote = new QLabel;
     FSavedNote->setWordWrap(true);
@@ -102,6 +110,7 @@ TSettingsPage::TSettingsPage(TParentSettings& Settings, QWidget* Parent)
     connect(FRevert, &QPushButton::clicked, this, &TSettingsPage::Revert);
     connect(FSave, &QPushButton::clicked, this, [this] { Save(); });
     auto* Bottom = new QHBoxLayout;
+    Bottom->addWidget(HelpLabel(ParentText("SettingsWaitForSave")), 1);
     Bottom->addWidget(FSavedNote, 1);
     Bottom->addWidget(FRevert);
     Bottom->addWidget(FSave);
@@ -300,6 +309,50 @@ QWidget* TSettingsPage::LookGroup() {
 
     for (QCheckBox* Check : OnOffBoxes(TParentGroup::Look))
         Form->addRow(Check);
+    return Box;
+}
+
+QWidget* TSettingsPage::FoldersGroup() {
+    auto* Box = new QGroupBox(ParentText("FoldersGroup"));
+    auto* Form = new QFormLayout(Box);
+    for (const TSetting* Row : SettingsTable) {
+        if (Row->Group != TParentGroup::Folders || Row->Kind != TSettingKind::Folder)
+            continue;
+        const TSetting& Key = *Row;
+        auto* Edit = new QLineEdit;
+        Edit->setObjectName(QLatin1String(Key.Key));
+        auto* Browse = new QPushButton(ParentText("FolderBrowse"));
+        Browse->setObjectName(QLatin1String(Key.Key) + QStringLiteral("Browse"));
+        auto* Line = new QHBoxLayout;
+        Line->addWidget(Edit, 1);
+        Line->addWidget(Browse);
+        Form->addRow(ParentText(Key.Label), Line);
+        Form->addRow(HelpLabel(ParentText(Key.Help)));
+        FLoaders.push_back([this, Edit, &Key] { Edit->setText(Q(FSettings.Value(Key))); });
+        connect(Edit, &QLineEdit::editingFinished, this,
+                [this, Edit, &Key] { Store(Key, Edit->text().trimmed().toStdString()); });
+        connect(Browse, &QPushButton::clicked, this, [this, Edit, &Key] {
+            const std::string Now =
+                NativePath(ExpandPathMacros(Edit->text().trimmed().toStdString()));
+            const QString Chosen = QFileDialog::getExistingDirectory(this, ParentText(Key.Label),
+                                                                     DialogStartPath(Now));
+            if (Chosen.isEmpty())
+                return;
+            Edit->setText(Chosen.endsWith(QLatin1Char('/')) ? Chosen : Chosen + QLatin1Char('/'));
+            Store(Key, Edit->text().toStdString());
+        });
+    }
+    // Each palette on or off; the program shows those on, in this order.
+    auto* Palettes = new QHBoxLayout;
+    for (const TSetting* Row : FSettings.PaletteRows()) {
+        QCheckBox* Check = OnOffBox(*Row);
+        Check->setText(Q(Row->Key));
+        Check->setObjectName(QStringLiteral("Palette_") + QLatin1String(Row->Key));
+        Palettes->addWidget(Check);
+    }
+    Palettes->addStretch(1);
+    Form->addRow(ParentText("Palettes"), Palettes);
+    Form->addRow(HelpLabel(ParentText("PalettesHelp")));
     return Box;
 }
 

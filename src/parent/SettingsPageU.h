@@ -33,6 +33,8 @@ private:
     QWidget* SavePrintGroup();
     QWidget* ColouringGroup();
     QWidget* LookGroup();
+    // A line to type a folder in and a button to choose it, for each folder row.
+    QWidget* FoldersGroup();
     void SetPasswordClick();
     void RemovePasswordClick();
     void ShowState();

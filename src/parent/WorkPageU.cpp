@@ -5,20 +5,25 @@
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "painting/GraphicsUtilU.h"
+#include "parent/FileDialogsU.h"
 #include "parent/ParentTextsU.h"
 #include "platform/PrinterU.h"
 #include "platform/QtConvertU.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -31,12 +36,15 @@ QString Q(const std::string& Text) {
 
 } // namespace
 
-TWorkPage::TWorkPage(std::string Folder, QWidget* Parent)
-    : QWidget(Parent), FFolder(std::move(Folder)) {
+TWorkPage::TWorkPage(std::string Folder, TTitleLookup TitleOf, QWidget* Parent)
+    : QWidget(Parent), FFolder(std::move(Folder)), FTitleOf(std::move(TitleOf)) {
     FSaved = MakeList("SavedList");
     FKept = MakeList("KeptList");
     FEmpty = new QLabel(ParentText("WorkEmpty"));
     FEmpty->setWordWrap(true);
+    FNote = new QLabel;
+    FNote->setObjectName(QStringLiteral("Note"));
+    FNote->setWordWrap(true);
     FOpen = new QPushButton(ParentText("WorkOpen"));
     FPrint = new QPushButton(ParentText("WorkPrint"));
     FExport = new QPushButton(ParentText("WorkExport"));
@@ -60,6 +68,7 @@ TWorkPage::TWorkPage(std::string Folder, QWidget* Parent)
     Layout->addWidget(new QLabel(ParentText("WorkKept")));
     Layout->addWidget(FKept, 1);
     Layout->addWidget(FEmpty);
+    Layout->addWidget(FNote);
     Layout->addLayout(Buttons);
     Refresh();
 }
@@ -88,6 +97,7 @@ void TWorkPage::Refresh() {
     FSaved->clear();
     FKept->clear();
     FItems = ListChildWork(FFolder);
+    std::map<std::string, std::string> Titles; // many saves of one picture: looked up once
     for (std::size_t I = 0; I < FItems.size(); ++I) {
         const TWorkItem& Item = FItems[I];
         QPixmap Thumbnail(ThumbnailSize, ThumbnailSize);
@@ -99,13 +109,23 @@ void TWorkPage::Refresh() {
         } catch (const std::exception&) {
             // A file that cannot be read is still listed, to be deleted.
         }
-        auto* Entry = new QListWidgetItem(QIcon(Thumbnail), Q(Item.Name));
+        const std::string Stem = PictureStemOf(Item);
+        auto Title = Titles.find(Stem);
+        if (Title == Titles.end())
+            Title = Titles.emplace(Stem, FTitleOf ? FTitleOf(Stem) : std::string()).first;
+        auto* Entry = new QListWidgetItem(QIcon(Thumbnail), Caption(Item, Title->second));
         Entry->setData(Qt::UserRole, qulonglong(I));
         Entry->setToolTip(Q(Item.FileName));
         (Item.Kind == TWorkKind::Saved ? FSaved : FKept)->addItem(Entry);
     }
     FEmpty->setVisible(FItems.empty());
     ShowButtons();
+}
+
+QString TWorkPage::Caption(const TWorkItem& Item, const std::string& Title) const {
+    const QDateTime When = QFileInfo(Q(Item.FileName)).lastModified();
+    return Q(Title.empty() ? PictureStemOf(Item) : Title) + QLatin1Char('\n') +
+           QLocale().toString(When, QLocale::ShortFormat);
 }
 
 const TWorkItem* TWorkPage::Selected() const {
@@ -124,6 +144,7 @@ void TWorkPage::ShowButtons() {
 }
 
 void TWorkPage::OpenSelected() {
+    FNote->clear();
     if (const TWorkItem* Item = Selected(); Item && !OpenDocument(Item->FileName))
         ShowWarning(ParentText("WorkCannotOpen", Q(Item->Name)).toStdString());
 }
@@ -132,6 +153,7 @@ void TWorkPage::PrintSelected() {
     const TWorkItem* Item = Selected();
     if (!Item)
         return;
+    FNote->clear();
     try {
         const TBitmap Image = LoadImageFile(Item->FileName);
         std::unique_ptr<TPainterPrinter> Printer = OpenPrinter();
@@ -150,6 +172,7 @@ void TWorkPage::PrintSelected() {
             Printer->Abort();
             throw;
         }
+        FNote->setText(ParentText("WorkPrinted", Q(CurrentPrinterName())));
     } catch (const std::exception& Error) {
         ShowWarning(Error.what());
     }
@@ -159,8 +182,9 @@ void TWorkPage::ExportSelected() {
     const TWorkItem* Item = Selected();
     if (!Item)
         return;
-    const QString Suggested =
-        Q(MyPicturesFolder() + "/" + ChangeFileExt(ExtractFileName(Item->FileName), ".png"));
+    FNote->clear();
+    const QString Suggested = DialogStartPath(
+        MyPicturesFolder(), Q(ChangeFileExt(ExtractFileName(Item->FileName), ".png")));
     QString Name = QFileDialog::getSaveFileName(this, ParentText("WorkExport"), Suggested,
                                                 ParentText("WorkExportFilter"));
     if (Name.isEmpty())
@@ -173,6 +197,7 @@ void TWorkPage::ExportSelected() {
         QSaveFile File(Name);
         if (!File.open(QIODevice::WriteOnly) || !Image.save(&File, "PNG") || !File.commit())
             throw std::runtime_error(File.errorString().toStdString());
+        FNote->setText(ParentText("WorkExported", Name));
     } catch (const std::exception& Error) {
         ShowWarning(ParentText("WorkCannotExport", Name).toStdString() + "\n" + Error.what());
     }
@@ -186,6 +211,7 @@ void TWorkPage::DeleteSelected() {
         Item->Kind == TWorkKind::Kept ? "WorkClearQuestion" : "WorkDeleteQuestion";
     if (!ConfirmYesNo(ParentText(Question, Q(Item->Name)).toStdString()))
         return;
+    FNote->clear();
     try {
         DeleteChildWork(*Item);
     } catch (const std::exception& Error) {

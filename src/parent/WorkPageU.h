@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -14,8 +17,11 @@ class QPushButton;
 class TWorkPage : public QWidget {
     Q_OBJECT
 public:
-    // Folder: the save folder, ending in '/'.
-    explicit TWorkPage(std::string Folder, QWidget* Parent = nullptr);
+    // The title of the picture file named Stem; empty when the book has none.
+    using TTitleLookup = std::function<std::string(const std::string& Stem)>;
+    // Folder: the save folder, ending in '/'. Without TitleOf the items show their files' names.
+    explicit TWorkPage(std::string Folder, TTitleLookup TitleOf = nullptr,
+                       QWidget* Parent = nullptr);
 
     // Reads the folder again.
     void Refresh();
@@ -30,12 +36,16 @@ public:
 
 private:
     QListWidget* MakeList(const char* Name);
+    // The picture's title (its file's name when Title is empty) and when the child saved it.
+    QString Caption(const TWorkItem& Item, const std::string& Title) const;
     void ShowButtons();
 
     std::string FFolder;
+    TTitleLookup FTitleOf;
     std::vector<TWorkItem> FItems;
     QListWidget* FSaved = nullptr;
     QListWidget* FKept = nullptr;
     QLabel* FEmpty = nullptr;
+    QLabel* FNote = nullptr; // what an action did out of sight
     QPushButton *FOpen = nullptr, *FPrint = nullptr, *FExport = nullptr, *FDelete = nullptr;
 };

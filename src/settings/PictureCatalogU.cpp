@@ -313,6 +313,19 @@ bool TPictureCatalog::IsShipped(const std::string& Name) const {
     return false;
 }
 
+std::vector<std::string> TPictureCatalog::RemovedNames() const {
+    if (FUserFolder.empty() || !FileExists(WrittenFile()))
+        return {};
+    std::set<std::string> Removed;
+    for (const std::string& Name : TIniFile(WrittenFile()).ReadWholeSection(RemovedSection))
+        Removed.insert(Folded(Name));
+    std::vector<std::string> Names;
+    for (const std::string& Name : TIniFile(FShippedFile).ReadWholeSection(CatalogSection))
+        if (Removed.erase(Folded(Name)) != 0)
+            Names.push_back(Name);
+    return Names;
+}
+
 void TPictureCatalog::Write(const std::vector<TCatalogEntry>& Entries) const {
     const std::string FileName = WrittenFile();
     TIniText Text = TIniFile(FileName).Load();

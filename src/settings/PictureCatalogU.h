@@ -85,6 +85,8 @@ public:
     std::string WrittenFile() const;
     // True when Name is a picture of the shipped catalogue.
     bool IsShipped(const std::string& Name) const;
+    // The shipped pictures this user took out of the book, each once, in the shipped order.
+    std::vector<std::string> RemovedNames() const;
 
 private:
     TCatalogNames ReadBook() const;

@@ -18,7 +18,7 @@ enum class TSettingKind {
 };
 
 // The box of the parent's settings page a setting shows in.
-enum class TParentGroup { None, Password, SavePrint, Colouring, Look };
+enum class TParentGroup { None, Password, SavePrint, Colouring, Look, Folders };
 
 // Rows the computer's settings lock together: locking one of a set locks all of it, so a
 // password fixed for the computer cannot lose its switches, nor a switch its password.
@@ -162,11 +162,17 @@ inline constexpr TSetting CatalogFolder{.Section = "Path",
                                         .Key = "Catalog",
                                         .Default = "[MyPicturesFolder]\\Tintwick\\catalog\\",
                                         .Shipped = "[ProgramFolder]\\pictures\\",
-                                        .Kind = Folder};
+                                        .Kind = Folder,
+                                        .Group = Folders,
+                                        .Label = "CatalogFolder",
+                                        .Help = "CatalogFolderHelp"};
 inline constexpr TSetting SaveFolder{.Section = "Path",
                                      .Key = "Save",
                                      .Default = "[MyPicturesFolder]\\Tintwick\\saved\\",
-                                     .Kind = Folder};
+                                     .Kind = Folder,
+                                     .Group = Folders,
+                                     .Label = "SaveFolder",
+                                     .Help = "SaveFolderHelp"};
 } // namespace Settings
 
 // Every row, in the order the parent's window shows them.

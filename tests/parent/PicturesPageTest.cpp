@@ -20,11 +20,16 @@
 #include "theme/ThemeSettingsU.h"
 
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +96,10 @@ private slots:
     void exportWritesAPictureFile();
     void unwritableCatalogueIsSaidAndNothingChanges();
     void longBookShowsItsFirstPageWithoutMakingTheRest();
+    void droppedPictureMovesInTheBook();
+    void toTheFrontAndToTheBack();
+    void removedShippedPictureComesBack();
+    void childWorkFindsThePicturesTitle();
 
 private:
     std::string Data() const { return FDir.path().toStdString() + "/data/"; }
@@ -102,6 +111,8 @@ private:
     void AddThroughDialog(const QString& Drawing, const QString& Title, int CloseGaps);
     // Answers the page's yes/no questions with Yes.
     void AnswerYes();
+    // Drops Data as the list does; false when the model refuses it.
+    bool Drop(const QMimeData& Data, int Row, int OnRow);
 
     QTemporaryDir FDir;
     std::string FOldProgram, FOldUserData;
@@ -172,6 +183,17 @@ void TPicturesPageTests::AddThroughDialog(const QString& Drawing, const QString&
 
 void TPicturesPageTests::AnswerYes() {
     (*FPlatform)->AnswerYes = true;
+}
+
+// As the list hands a drop to its model: onto a picture (Row -1, Parent the picture), or
+// between two (Row the place before, Parent none). A drag between windows needs a desktop.
+bool TPicturesPageTests::Drop(const QMimeData& Data, int Row, int OnRow) {
+    QAbstractItemModel* Model = List()->model();
+    const QModelIndex On = OnRow >= 0 ? Model->index(OnRow, 0) : QModelIndex();
+    if (!Model->canDropMimeData(&Data, Qt::MoveAction, Row, 0, On))
+        return false;
+    Model->dropMimeData(&Data, Qt::MoveAction, Row, 0, On);
+    return true;
 }
 
 void TPicturesPageTests::addedPictureIsInTheBookAndItsFillStaysInside() {
@@ -349,6 +371,132 @@ void TPicturesPageTests::longBookShowsItsFirstPageWithoutMakingTheRest() {
          std::filesystem::directory_iterator(FDir.path().toStdString() + "/thumbnails/"))
         Cached += File.path().extension() == ".bmp";
     QCOMPARE(Cached, std::size_t(2 * Present + 3));
+}
+
+// A drag carries the picture's row; the drop stores the new order at once.
+void TPicturesPageTests::droppedPictureMovesInTheBook() {
+    for (const char* Name : {"kite.twk", "tree.twk", "moon.twk"}) {
+        WritePicture(Name);
+        FShippedCatalog += std::string(Name) + "=\n";
+    }
+    WriteTextFile(Data() + "catalog.ini", FShippedCatalog);
+    OpenPage();
+    const QStringList Start{"sun", "house", "boat", "kite", "tree", "moon"};
+    QCOMPARE(Texts(List()), Start);
+    QCOMPARE(List()->dragDropMode(), QAbstractItemView::DragDrop);
+    QVERIFY(List()->dragEnabled());
+    struct TCase {
+        const char* Name;
+        int From;
+        int Row;   // the place before which it is dropped, -1 for none
+        int OnRow; // the picture it is dropped on, -1 for none
+        QStringList Book;
+    };
+    const TCase Cases[] = {
+        {"the last onto the first", 5, -1, 0, {"moon", "sun", "house", "boat", "kite", "tree"}},
+        {"the first onto a later one", 0, -1, 3, {"house", "boat", "kite", "sun", "tree", "moon"}},
+        {"between two, forward", 1, 4, -1, {"sun", "boat", "kite", "house", "tree", "moon"}},
+        {"between two, back", 4, 1, -1, {"sun", "tree", "house", "boat", "kite", "moon"}},
+        {"after the last", 1, -1, -1, {"sun", "boat", "kite", "tree", "moon", "house"}},
+    };
+    for (const TCase& Case : Cases) {
+        std::filesystem::remove(UserData() + "catalog.ini"); // the shipped order again
+        FPage->Refresh();
+        QCOMPARE(Texts(List()), Start);
+        QAbstractItemModel* Model = List()->model();
+        std::unique_ptr<QMimeData> Dragged(Model->mimeData({Model->index(Case.From, 0)}));
+        QVERIFY(Dragged);
+        QVERIFY(Drop(*Dragged, Case.Row, Case.OnRow));
+        QVERIFY2(Texts(List()) == Case.Book, Case.Name);
+        QCOMPARE(FPage->SelectedIndex(), int(Case.Book.indexOf(Start[Case.From])));
+        OpenPage(); // stored
+        QVERIFY2(Texts(List()) == Case.Book, Case.Name);
+    }
+
+    // What is not a picture of this list, or one dragged before the book changed, is refused.
+    QMimeData Text;
+    Text.setText(QStringLiteral("moon"));
+    QVERIFY(!Drop(Text, -1, 0));
+    QAbstractItemModel* Model = List()->model();
+    std::unique_ptr<QMimeData> Stale(Model->mimeData({Model->index(4, 0)}));
+    FPage->Select(4);
+    FPage->MoveSelected(-1);
+    const QStringList Moved = Texts(List());
+    QVERIFY(!Drop(*Stale, -1, 0));
+    QCOMPARE(Texts(List()), Moved);
+}
+
+void TPicturesPageTests::toTheFrontAndToTheBack() {
+    FPage->Select(2); // boat
+    FPage->MoveSelectedTo(0);
+    QCOMPARE(Texts(List()), (QStringList{"boat", "sun", "house"}));
+    QCOMPARE(FPage->SelectedIndex(), 0);
+    FPage->MoveSelectedTo(2);
+    QCOMPARE(Texts(List()), (QStringList{"sun", "house", "boat"}));
+    // From the keyboard in the list.
+    FPage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FPage.get()));
+    List()->setFocus();
+    FPage->Select(1);
+    QTest::keyClick(List(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(Texts(List()), (QStringList{"house", "sun", "boat"}));
+    QTest::keyClick(List(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(Texts(List()), (QStringList{"sun", "boat", "house"}));
+    OpenPage();
+    QCOMPARE(Texts(List()), (QStringList{"sun", "boat", "house"}));
+}
+
+void TPicturesPageTests::removedShippedPictureComesBack() {
+    QPushButton* BringBack = FPage->findChild<QPushButton*>("BringBack");
+    QVERIFY2(!BringBack->isEnabled(), "nothing removed yet");
+    AnswerYes();
+    FPage->Select(1); // house
+    FPage->RemoveSelected();
+    FPage->Select(0); // sun
+    FPage->RemoveSelected();
+    QCOMPARE(Texts(List()), QStringList{"boat"});
+    QVERIFY(BringBack->isEnabled());
+    QStringList Offered;
+    FPage->PrepareBringBackDialog = [&](QDialog& Dialog) {
+        auto* Removed = Dialog.findChild<QListWidget*>("RemovedList");
+        for (int I = 0; I < Removed->count(); ++I)
+            Offered << Removed->item(I)->text();
+        Removed->item(1)->setSelected(true); // house, besides the first chosen already
+        QTimer::singleShot(0, &Dialog, &QDialog::accept);
+    };
+    BringBack->click();
+    QCOMPARE(Offered, (QStringList{"sun", "house"})); // in the shipped order
+    QCOMPARE(Texts(List()), (QStringList{"boat", "sun", "house"}));
+    QCOMPARE(FPage->SelectedIndex(), 2);
+    QVERIFY(!BringBack->isEnabled());
+    OpenPage();
+    QCOMPARE(Texts(List()), (QStringList{"boat", "sun", "house"}));
+    QVERIFY(FPage->Catalog().RemovedNames().empty());
+    QCOMPARE(VxIni().ReadCatalog(), (std::vector<std::string>{"boat.twk", "sun.twk", "house.twk"}));
+    QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
+
+    // One not removed (or no longer shipped) is refused and the book stays.
+    FPage->BringBack({"kite.twk"});
+    QCOMPARE((*FPlatform)->Warnings.size(), std::size_t(1));
+    QCOMPARE(Texts(List()), (QStringList{"boat", "sun", "house"}));
+}
+
+// The child's work names a saved picture by the book's title for its file.
+void TPicturesPageTests::childWorkFindsThePicturesTitle() {
+    struct TCase {
+        const char* Stem;
+        const char* Title;
+    };
+    for (const TCase& Case : {TCase{"boat", "boat"}, TCase{"BOAT", "boat"}, TCase{"kite", ""}})
+        QCOMPARE(QString::fromStdString(FPage->Catalog().TitleOfStem(Case.Stem)),
+                 QString::fromLatin1(Case.Title));
+    // The language file's title wins over the file's own.
+    WriteTextFile(Data() + "tintwick_English.ini", ReadTextFile(Data() + "tintwick_English.ini") +
+                                                       "\n[PictureTitle]\nboat.twk=Sailing boat\n");
+    FIniSet = std::make_unique<TIniSet>(Data() + "tintwick");
+    ThemeSettings = FIniSet.get();
+    QCOMPARE(QString::fromStdString(FPage->Catalog().TitleOfStem("boat")),
+             QStringLiteral("Sailing boat"));
 }
 
 std::unique_ptr<QObject> MakePicturesPageTests() {

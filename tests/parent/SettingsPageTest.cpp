@@ -7,9 +7,11 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
+#include "files/UserDataFolderU.h"
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
+#include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "platform/ParentPasswordU.h"
 #include "settings/PasswordU.h"
@@ -25,9 +27,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +76,9 @@ private slots:
     void switchesWaitForAPassword();
     void lockedKeysCannotBeChangedHere();
     void everyLanguageHasTheParentTexts();
+    void foldersAndPalettesAreWrittenAndReadBack();
+    void escAndCtrlQCloseTheWindowAskingForUnsaved();
+    void helpTextsShowWholeAtTheDefaultSize();
 
 private:
     std::string Data() const { return FDir.path().toStdString() + "/data/"; }
@@ -86,7 +94,7 @@ private:
     }
 
     QTemporaryDir FDir;
-    std::string FOldProgram, FOldSystem, FOldUser;
+    std::string FOldProgram, FOldSystem, FOldUser, FOldUserData;
     std::unique_ptr<TInstalledPlatform<>> FPlatform;
     std::unique_ptr<TIniSet> FIniSet;
     std::unique_ptr<TParentSettings> FSettings;
@@ -111,6 +119,8 @@ void TSettingsPageTests::init() {
     ProgramFolder = Data();
     SystemSettingsFolder = Etc();
     UserSettingsFolder = User();
+    FOldUserData = UserDataFolder;
+    UserDataFolder = FDir.path().toStdString() + "/userdata/";
 }
 
 void TSettingsPageTests::cleanup() {
@@ -121,6 +131,7 @@ void TSettingsPageTests::cleanup() {
     ProgramFolder = FOldProgram;
     SystemSettingsFolder = FOldSystem;
     UserSettingsFolder = FOldUser;
+    UserDataFolder = FOldUserData;
     FPlatform.reset();
 }
 
@@ -358,6 +369,114 @@ void TSettingsPageTests::everyLanguageHasTheParentTexts() {
             QVERIFY2(!Text.empty(), (Name + ": " + Key).c_str());
             QVERIFY2(Directives(Text) == Directives(English.ReadString("Parent", Key, "")),
                      (Name + ": " + Key).c_str());
+        }
+    }
+}
+
+void TSettingsPageTests::foldersAndPalettesAreWrittenAndReadBack() {
+    // One palette offered; another one's file is there, not yet offered.
+    WriteTextFile(Data() + "settings.ini", std::string(ShippedSettings) + "[Palettes]\nBright=1\n");
+    for (const char* Name : {"Bright", "Pastel"})
+        WriteTextFile(Data() + "palettes/" + Name + ".ini", "[Pal]\n1=255\n");
+    Open();
+    QVERIFY(Control<QCheckBox>("Palette_Bright")->isChecked());
+    QVERIFY(!Control<QCheckBox>("Palette_Pastel")->isChecked());
+    Control<QCheckBox>("Palette_Bright")->setChecked(false);
+    Control<QCheckBox>("Palette_Pastel")->setChecked(true);
+    const std::string Pictures = FDir.path().toStdString() + "/book pictures/";
+    struct TCase {
+        const TSetting* Row;
+        std::string Typed;
+        std::string Read; // the folder the program then uses
+    };
+    const TCase Cases[] = {
+        {&Settings::SaveFolder, "[MyDocumentsFolder]\\kids\\", (*FPlatform)->Documents + "/kids/"},
+        {&Settings::CatalogFolder, Pictures.substr(0, Pictures.size() - 1), Pictures},
+    };
+    for (const TCase& Case : Cases) {
+        auto* Edit = Control<QLineEdit>(Case.Row->Key);
+        QVERIFY(Control<QPushButton>((std::string(Case.Row->Key) + "Browse").c_str()));
+        Edit->setText(QString::fromStdString(Case.Typed));
+        emit Edit->editingFinished();
+    }
+    QVERIFY(FPage->Save());
+    TIniSet Program(Data() + "tintwick");
+    TVxIni Ini(*Program.SystemIni, Data());
+    for (const TCase& Case : Cases)
+        QCOMPARE(QString::fromStdString(Ini.Path(*Case.Row)), QString::fromStdString(Case.Read));
+    QCOMPARE(Program.SystemIni->ReadSectionValues("Palettes"),
+             (std::vector<std::string>{"Bright=0", "Pastel=1"}));
+    Open();
+    QVERIFY(!Control<QCheckBox>("Palette_Bright")->isChecked());
+    QVERIFY(Control<QCheckBox>("Palette_Pastel")->isChecked());
+    for (const TCase& Case : Cases)
+        QCOMPARE(Control<QLineEdit>(Case.Row->Key)->text(), QString::fromStdString(Case.Typed));
+}
+
+void TSettingsPageTests::escAndCtrlQCloseTheWindowAskingForUnsaved() {
+    struct TCase {
+        const char* Name;
+        QKeyCombination Key;
+        bool InList; // typed in the pictures list, which keeps Esc for itself
+        bool Unsaved;
+        QMessageBox::StandardButton Answer;
+        bool Closed;
+    };
+    const TCase Cases[] = {
+        {"Esc", Qt::Key_Escape, false, false, QMessageBox::NoButton, true},
+        {"Esc in the list", Qt::Key_Escape, true, false, QMessageBox::NoButton, true},
+        {"Ctrl+Q", Qt::CTRL | Qt::Key_Q, false, false, QMessageBox::NoButton, true},
+        {"Ctrl+Q in the list", Qt::CTRL | Qt::Key_Q, true, false, QMessageBox::NoButton, true},
+        {"Esc, then Cancel", Qt::Key_Escape, false, true, QMessageBox::Cancel, false},
+        {"Esc, then Discard", Qt::Key_Escape, true, true, QMessageBox::Discard, true},
+    };
+    for (const TCase& Case : Cases) {
+        Open();
+        TParentWindow Window(*FSettings);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), ParentText("Title"));
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        if (Case.Unsaved)
+            Window.SettingsPage()->findChild<QSpinBox*>(Settings::MaxHistory.Key)->setValue(7);
+        bool Asked = false;
+        QTimer::singleShot(0, &Window, [&] {
+            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Asked = true;
+                Box->button(Case.Answer)->click();
+            }
+        });
+        QWidget* Target = &Window;
+        if (Case.InList) {
+            Window.findChild<QTabWidget*>()->setCurrentWidget(Window.PicturesPage());
+            Target = Window.PicturesPage()->findChild<QListView*>("PictureList");
+            Target->setFocus();
+        }
+        QTest::keyClick(Target, Case.Key.key(), Case.Key.keyboardModifiers());
+        QVERIFY2(Window.isVisible() != Case.Closed, Case.Name);
+        QVERIFY2(Asked == Case.Unsaved, Case.Name);
+        QVERIFY2(FSettings->HasChanges() == (Case.Unsaved && !Case.Closed), Case.Name);
+        QVERIFY2(Window.isWindowModified() == FSettings->HasChanges(), Case.Name);
+        QVERIFY(!std::filesystem::exists(User() + "settings.ini"));
+    }
+}
+
+// Each help line under a control has the height its words need, in the longer languages too.
+void TSettingsPageTests::helpTextsShowWholeAtTheDefaultSize() {
+    for (const char* Language : {"English", "German", "French"}) {
+        const std::string File = std::string("tintwick_") + Language + ".ini";
+        WriteTextFile(Data() + File, ReadTextFile(std::string(TINTWICK_DATA_DIR) + File));
+        WriteTextFile(Data() + "tintwick.ini",
+                      std::string("[System]\nApp=settings.ini\nLang=") + Language + "\n");
+        Open();
+        TParentWindow Window(*FSettings);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        for (const QLabel* Label : Window.findChildren<QLabel*>()) {
+            if (!Label->isVisible() || !Label->wordWrap() || Label->text().isEmpty())
+                continue;
+            QVERIFY2(
+                Label->height() >= Label->heightForWidth(Label->width()),
+                qPrintable(QString::fromLatin1(Language) + QStringLiteral(": ") + Label->text()));
         }
     }
 }

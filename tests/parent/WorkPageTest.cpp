@@ -1,18 +1,26 @@
-// The child's work page over a save folder: what it lists, and that what a parent deletes
-// or clears is gone, while a No keeps it.
+// The child's work page over a save folder: what it lists (by the picture's title, with the
+// date), that what a parent deletes or clears is gone while a No keeps it, and that a print
+// is confirmed.
 #include "FakePlatform.h"
 #include "ParentTests.h"
 
 #include "files/AppUtilsU.h"
 #include "files/ByteSourceU.h"
 #include "files/ImageFilesU.h"
+#include "parent/FileDialogsU.h"
 #include "parent/WorkPageU.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -31,12 +39,30 @@ void WriteImage(const std::string& FileName) {
                std::streamsize(Bytes.Bytes.size()));
 }
 
+// The titles: each item's first line.
 QStringList Names(const QListWidget* List) {
     QStringList Result;
     for (int I = 0; I < List->count(); ++I)
-        Result << List->item(I)->text();
+        Result << List->item(I)->text().section(QLatin1Char('\n'), 0, 0);
     return Result;
 }
+
+class TCountingPrinter : public TPainterPrinter {
+public:
+    explicit TCountingPrinter(int& Ended) : FEnded(Ended) {}
+    void SetOrientation(TPrinterOrientation) override {}
+    void SetTitle(const std::string&) override {}
+    void BeginDoc() override {}
+    int PageWidth() const override { return 400; }
+    int PageHeight() const override { return 300; }
+    void StretchDraw(const TRect&, const TBitmap&) override {}
+    void FrameRect(const TRect&) override {}
+    void EndDoc() override { ++FEnded; }
+    void Abort() override {}
+
+private:
+    int& FEnded;
+};
 
 } // namespace
 
@@ -48,6 +74,9 @@ private slots:
     void listsSavedPicturesAndKeptColourings();
     void deletedSaveIsGone();
     void clearedColouringTakesItsLinesAlong();
+    void itemsShowThePicturesTitleAndDate();
+    void printIsConfirmedAndAFailureSaid();
+    void dialogsStartInAFolderThatExists();
 
 private:
     std::string Folder() const { return FDir.path().toStdString() + "/"; }
@@ -87,8 +116,11 @@ void TWorkPageTests::DeleteRow(const char* ListName, int Row, bool Yes) {
 }
 
 void TWorkPageTests::listsSavedPicturesAndKeptColourings() {
-    QCOMPARE(Names(List("SavedList")), (QStringList{"cat.001.gif", "cat.002.bmp"}));
-    QCOMPARE(Names(List("KeptList")), (QStringList{"cat.gif", "dog.gif"}));
+    // Without a book the file's name stands for the title, its number left off.
+    QCOMPARE(Names(List("SavedList")), (QStringList{"cat", "cat"}));
+    QCOMPARE(Names(List("KeptList")), (QStringList{"cat", "dog"}));
+    QCOMPARE(List("SavedList")->item(1)->toolTip(),
+             QString::fromStdString(Folder() + "cat.002.bmp"));
     QVERIFY2(!FPage->findChild<QPushButton*>("Delete")->isEnabled(), "nothing chosen");
     QVERIFY(!List("SavedList")->item(0)->icon().isNull());
 }
@@ -98,11 +130,12 @@ void TWorkPageTests::deletedSaveIsGone() {
     QVERIFY(std::filesystem::exists(Folder() + "cat.001.gif"));
     DeleteRow("SavedList", 0, true);
     QVERIFY(!std::filesystem::exists(Folder() + "cat.001.gif"));
-    QCOMPARE(Names(List("SavedList")), QStringList{"cat.002.bmp"});
+    QCOMPARE(List("SavedList")->count(), 1);
+    QVERIFY(List("SavedList")->item(0)->toolTip().endsWith(QStringLiteral("cat.002.bmp")));
     QVERIFY2(std::filesystem::exists(Folder() + "cat.gif"), "the colouring is another file");
     // A page opened afresh does not find it either.
     FPage = std::make_unique<TWorkPage>(Folder());
-    QCOMPARE(Names(List("SavedList")), QStringList{"cat.002.bmp"});
+    QCOMPARE(List("SavedList")->count(), 1);
 }
 
 void TWorkPageTests::clearedColouringTakesItsLinesAlong() {
@@ -110,7 +143,61 @@ void TWorkPageTests::clearedColouringTakesItsLinesAlong() {
     QVERIFY(!std::filesystem::exists(Folder() + "cat.gif"));
     QVERIFY(!std::filesystem::exists(Folder() + "cat.Mask.gif"));
     QVERIFY(std::filesystem::exists(Folder() + "cat.001.gif"));
-    QCOMPARE(Names(List("KeptList")), QStringList{"dog.gif"});
+    QCOMPARE(Names(List("KeptList")), QStringList{"dog"});
+}
+
+void TWorkPageTests::itemsShowThePicturesTitleAndDate() {
+    const QDateTime When(QDate(2024, 3, 5), QTime(10, 30));
+    const auto FileTime = std::filesystem::file_time_type::clock::now() -
+                          std::chrono::seconds(When.secsTo(QDateTime::currentDateTime()));
+    std::filesystem::last_write_time(Folder() + "cat.001.gif", FileTime);
+    std::vector<std::string> Asked;
+    FPage = std::make_unique<TWorkPage>(Folder(), [&](const std::string& Stem) {
+        Asked.push_back(Stem);
+        return Stem == "cat" ? std::string("Cat on a mat") : std::string();
+    });
+    QCOMPARE(Names(List("SavedList")), (QStringList{"Cat on a mat", "Cat on a mat"}));
+    QCOMPARE(Names(List("KeptList")), (QStringList{"Cat on a mat", "dog"}));
+    const QString Date = List("SavedList")->item(0)->text().section(QLatin1Char('\n'), 1);
+    QCOMPARE(QLocale().toDateTime(Date, QLocale::ShortFormat).date(), When.date());
+    QVERIFY(std::find(Asked.begin(), Asked.end(), "dog") != Asked.end());
+}
+
+void TWorkPageTests::printIsConfirmedAndAFailureSaid() {
+    int Printed = 0;
+    (*FPlatform)->PrinterTitle = "Hall printer";
+    (*FPlatform)->Printer = [&] { return std::make_unique<TCountingPrinter>(Printed); };
+    List("SavedList")->setCurrentRow(0);
+    FPage->PrintSelected();
+    QCOMPARE(Printed, 1);
+    QVERIFY2(!FPage->findChild<QLabel*>("Note")->text().isEmpty(), "the print is confirmed");
+    QVERIFY((*FPlatform)->Warnings.empty());
+
+    (*FPlatform)->Printer = []() -> std::unique_ptr<TPainterPrinter> {
+        throw std::runtime_error("No printer is installed.");
+    };
+    FPage->PrintSelected();
+    QCOMPARE((*FPlatform)->Warnings.size(), std::size_t(1));
+    QVERIFY(FPage->findChild<QLabel*>("Note")->text().isEmpty());
+}
+
+// A missing folder would be put in the dialog's name field as a file name.
+void TWorkPageTests::dialogsStartInAFolderThatExists() {
+    const QString Home = QDir::homePath() + QLatin1Char('/');
+    const QString Here = QString::fromStdString(Folder());
+    struct TCase {
+        std::string Folder;
+        QString FileName;
+        QString Start;
+    };
+    const TCase Cases[] = {
+        {Folder(), QStringLiteral("cat.png"), Here + QStringLiteral("cat.png")},
+        {Folder().substr(0, Folder().size() - 1), QString(), Here},
+        {Folder() + "Pictures", QString(), Home},
+        {"", QStringLiteral("cat.twk"), Home + QStringLiteral("cat.twk")},
+    };
+    for (const TCase& Case : Cases)
+        QCOMPARE(DialogStartPath(Case.Folder, Case.FileName), Case.Start);
 }
 
 std::unique_ptr<QObject> MakeWorkPageTests() {
