@@ -20,7 +20,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libopencv-imgproc-dev # a reference for the benchmarks only, about 7 MB
     clang libclang-rt-14-dev clang-format clang-tidy
-    llvm-14 # llvm-symbolizer: the sanitizers name functions, which the leak suppressions match
+    llvm # llvm-symbolizer: the sanitizers name functions, which the leak suppressions match
     xvfb xauth xdotool imagemagick poppler-utils x11-utils
     desktop-file-utils dpkg-dev file lintian appstream
     weston qt6-wayland
