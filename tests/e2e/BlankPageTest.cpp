@@ -1,6 +1,9 @@
 // The blank pages at the start of the book: the white page opens first and takes a brush
 // stroke; the sky-and-grass page takes a fill, a marker line and a stroke; both save what was
-// drawn, and the drawing is still there after paging away and back.
+// drawn, and the drawing is still there after paging away and back. Then My pictures in the
+// chooser shows the saved sky and grass first, large, steps to the white page and back, and
+// opens it to colour further; saving that writes the next number and leaves the first file
+// as it was.
 #include "E2eFixture.h"
 #include "E2eTests.h"
 #include "PictureChecks.h"
@@ -31,6 +34,8 @@ private slots:
     void strokeOnTheWhitePageIsSaved();
     void drawingOnSkyAndGrassIsSaved();
     void drawingIsKeptWhilePaging();
+    void myPicturesShowsTheNewestLarge();
+    void colouringItFurtherSavesANewNumber();
 
 private:
     QString FSourceFolder;
@@ -38,12 +43,20 @@ private:
     QStringList FCatalog;
     std::vector<TColor> FPalette;
     TWindow FPaint;
+    TWindow FChooser;
     TShownPicture FShown;
+    TShownPicture FSkyAndGrass; // as saved first
+    QPoint FGrassSeed;
+    QByteArray FFirstSave; // the bytes of the sky and grass saved first
 
-    QString Saved(int Entry) const {
+    QString Saved(int Entry, const QString& Number = "001") const {
         return Sandbox.Home() + "/Pictures/Tintwick/saved/" +
-               QFileInfo(FCatalog[Entry]).completeBaseName() + ".001.gif";
+               QFileInfo(FCatalog[Entry]).completeBaseName() + "." + Number + ".gif";
     }
+    void WaitForChooser();
+    void WaitForChooserGone();
+    // Pixels of the brush's colour in the chooser's grid.
+    int GrassInGrid(const QImage& Screen) const;
     void SelectTool(TPaintMode Mode);
     // A horizontal drag through Box's middle; gives the pixels it must have painted.
     std::vector<QPoint> DragAcross(QRect Box);
@@ -187,6 +200,10 @@ void TBlankPageTest::drawingOnSkyAndGrassIsSaved() {
 
     TBitmap Image;
     E2E_STEP(SaveTo(Saved(1), Image));
+    FGrassSeed = GrassSeed;
+    QFile First(Saved(1));
+    QVERIFY(First.open(QIODevice::ReadOnly));
+    FFirstSave = First.readAll();
     QCOMPARE(SavedAt(Image, GrassSeed), BrushColour);
     // The fill ran through the whole grass, the bottom corners too, off the page's view.
     QCOMPARE(ScreenColour(Image.Pixel(2, Image.Height() - 3)), BrushColour);
@@ -198,6 +215,7 @@ void TBlankPageTest::drawingOnSkyAndGrassIsSaved() {
 
 void TBlankPageTest::drawingIsKeptWhilePaging() {
     const TShownPicture SkyAndGrass = FShown;
+    FSkyAndGrass = FShown;
     Desktop.Focus(FPaint);
     Desktop.Key("Page_Down");
     E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[2]), FShown));
@@ -207,6 +225,100 @@ void TBlankPageTest::drawingIsKeptWhilePaging() {
                                 SkyAndGrass.Origin, 0, SameWhereSeen));
     }),
              "the sky and grass came back without the drawing");
+}
+
+void TBlankPageTest::WaitForChooser() {
+    std::optional<TWindow> Found;
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage&) {
+        for (const TWindow& Window : Desktop.VisibleWindows(Run->Pid()))
+            if (Window.Id != FPaint.Id && Window.Geometry.size() == FPaint.Geometry.size())
+                Found = Window;
+        return bool(Found);
+    }),
+             "the chooser did not open");
+    FChooser = *Found;
+    E2E_STEP(WaitForHotSpotImage(FChooser, "frmChooser", "Mine", 0));
+    Desktop.Focus(FChooser);
+}
+
+void TBlankPageTest::WaitForChooserGone() {
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage&) {
+        for (const TWindow& Window : Desktop.VisibleWindows(Run->Pid()))
+            if (Window.Id == FChooser.Id)
+                return false;
+        return true;
+    }),
+             "the chooser stayed");
+    Desktop.Focus(FPaint);
+}
+
+int TBlankPageTest::GrassInGrid(const QImage& Screen) const {
+    const QRect Grid = Theme->Rect("frmChooserGrid").translated(FChooser.Geometry.topLeft());
+    return CountNear(Screen, Grid, ScreenColour(FPalette[BrushSteps]), 6);
+}
+
+// From the white page, with a stroke on the sky added after saving (kept, not saved).
+void TBlankPageTest::myPicturesShowsTheNewestLarge() {
+    E2E_STEP(SelectTool(pmBrush));
+    const QRect Low(FSkyAndGrass.Visible.topLeft() + QPoint(60, 260), QSize(300, 30));
+    const std::vector<QPoint> Unsaved = DragAcross(Low);
+    E2E_STEP(WaitForColour(Unsaved, ScreenColour(FPalette[0]), "no stroke after saving"));
+    Desktop.Key("Page_Up");
+    E2E_STEP(FindShownPicture(FPaint, PictureImage(FProgram->Folder(), FCatalog[0]), FShown));
+
+    Desktop.Key("p");
+    E2E_STEP(WaitForChooser());
+    Desktop.Key("m");
+    // The grid of saved pictures: the newest, the sky and grass, first and marked.
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Now) { return GrassInGrid(Now) > 1000; }),
+             "My pictures does not show the saved sky and grass");
+    Desktop.Key("Return");
+    // Shown large, it fills much more of the grid than its card did.
+    int Large = 0;
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Now) {
+        Large = GrassInGrid(Now);
+        return Large > 40000;
+    }),
+             "the saved sky and grass is not shown large");
+    Desktop.Key("Right");
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Now) { return GrassInGrid(Now) < 5000; }),
+             "Right did not show the white page saved before it");
+    Desktop.Key("Left");
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Now) { return GrassInGrid(Now) == Large; }),
+             "Left did not come back to the sky and grass");
+}
+
+void TBlankPageTest::colouringItFurtherSavesANewNumber() {
+    Desktop.Key("c");
+    E2E_STEP(WaitForChooserGone());
+    // The sky and grass as saved, where it was: the stroke added after saving is not there.
+    FShown = FSkyAndGrass;
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
+        return bool(FindPicture(Screen, FSkyAndGrass.Visible, FSkyAndGrass.Coloured, 1,
+                                FSkyAndGrass.Origin, 0, SameWhereSeen));
+    }),
+             "the saved colours did not open");
+
+    E2E_STEP(SelectTool(pmFill));
+    Desktop.Focus(FPaint);
+    Desktop.Keys(QStringList(BrushSteps - 1, "period"));
+    const QPoint SkySeed = FShown.Visible.topLeft() + QPoint(400, 300);
+    Desktop.Click(SkySeed);
+    const unsigned SkyColour = ScreenColour(FPalette[BrushSteps - 1]);
+    E2E_STEP(WaitForColour({SkySeed}, SkyColour, "the sky did not fill"));
+    Desktop.WaitForCalm(FShown.Visible);
+    TBitmap Image;
+    E2E_STEP(SaveTo(Saved(1, "002"), Image));
+    QCOMPARE(SavedAt(Image, SkySeed), SkyColour);
+    QCOMPARE(SavedAt(Image, FGrassSeed), ScreenColour(FPalette[BrushSteps]));
+    QFile First(Saved(1));
+    QVERIFY(First.open(QIODevice::ReadOnly));
+    QVERIFY2(First.readAll() == FFirstSave, "the first saved file changed");
+    QVERIFY2(!QFile::exists(Saved(1, "003")), "saved twice");
+
+    E2E_STEP(CloseAnswering(FPaint, "y"));
+    E2E_STEP(DismissInfoDialog());
+    E2E_STEP(ExpectCleanExit());
 }
 
 } // namespace
