@@ -131,9 +131,8 @@ void TfrmChooser::LoadSlide() {
             ToQImage(LoadImageFile(FChooser.Saved()[std::size_t(FChooser.Slide())].File));
         const QRect Room =
             SlideRect().adjusted(FLook.Padding, FLook.Padding, -FLook.Padding, -FLook.Padding);
-        FSlideImage = Saved.width() > Room.width() || Saved.height() > Room.height()
-                          ? Saved.scaled(Room.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                          : Saved;
+        // As large as the grid allows, small pictures too: it is the child's picture show.
+        FSlideImage = Saved.scaled(Room.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const std::exception&) {
         FSlideImage = QImage();
     }
