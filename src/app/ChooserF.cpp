@@ -47,7 +47,7 @@ TfrmChooser::TfrmChooser(TfrmPaint& Paint)
     AddHotSpot(caPrevPage, FormName() + "PrevPage");
     AddHotSpot(caNextPage, FormName() + "NextPage");
     AddHotSpot(caBack, FormName() + "Back");
-    AddHotSpot(caMine, FormName() + "Mine");
+    FMineSpot = AddHotSpot(caMine, FormName() + "Mine");
     AddHotSpot(caColour, FormName() + "Colour");
     FTitleArea = AddTextArea(0, FormName() + "Title");
     FPageArea = AddTextArea(1, FormName() + "Page");
@@ -119,6 +119,7 @@ void TfrmChooser::ShowTitle() {
                             : FChooser.Saved().empty() ? "frmChooserMineEmpty"
                                                        : "frmChooserMineTitle";
     FTitleArea->SetText(ThemeSettings->LangIni->ReadString("Text", Key, ""));
+    FMineSpot->SetSelected(FChooser.ShowsMine()); // pressed while My pictures shows
 }
 
 // A file that cannot be read (gone since the list was made) leaves the card empty.

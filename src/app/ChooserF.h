@@ -70,6 +70,7 @@ private:
     TGridLook FLook;
     TThumbnailCache FCache;
     TPictureChooser FChooser;
+    THotSpot* FMineSpot = nullptr;
     TTextArea* FTitleArea = nullptr;
     TTextArea* FPageArea = nullptr;
     QImage FSlideImage;
