@@ -3,6 +3,7 @@
 #include "app/ChooserF.h"
 
 #include "app/PaintFRM.h"
+#include "files/ImageFilesU.h"
 #include "platform/CursorTableU.h"
 #include "platform/KeyCodesU.h"
 #include "platform/QtConvertU.h"
@@ -46,7 +47,9 @@ TfrmChooser::TfrmChooser(TfrmPaint& Paint)
     AddHotSpot(caPrevPage, FormName() + "PrevPage");
     AddHotSpot(caNextPage, FormName() + "NextPage");
     AddHotSpot(caBack, FormName() + "Back");
-    AddTextArea(0, FormName() + "Title");
+    FMineSpot = AddHotSpot(caMine, FormName() + "Mine");
+    AddHotSpot(caColour, FormName() + "Colour");
+    FTitleArea = AddTextArea(0, FormName() + "Title");
     FPageArea = AddTextArea(1, FormName() + "Page");
     SetFormCursor(crArrow);
     FChooser.Open();
@@ -79,6 +82,12 @@ void TfrmChooser::HotSpotClick(THotSpot& HotSpot) {
     case caBack:
         FChooser.Cancel();
         break;
+    case caMine:
+        FChooser.ToggleMine();
+        break;
+    case caColour:
+        FChooser.ColourMarked();
+        break;
     default:
         break;
     }
@@ -88,7 +97,7 @@ std::vector<TAccessibleItem> TfrmChooser::AccessibleItems() {
     std::vector<TAccessibleItem> Items = TfrmBaseGfx::AccessibleItems();
     const std::string Format =
         ThemeSettings->LangIni->ReadString("Hint", FormName() + "Cell", "Picture %d");
-    for (int Cell = 0; Cell < FChooser.PageSize(); ++Cell) {
+    for (int Cell = 0; Cell < FChooser.PageSize() && FChooser.Slide() < 0; ++Cell) {
         const int Index = FChooser.IndexInCell(Cell);
         if (Index < 0)
             continue;
@@ -104,17 +113,53 @@ void TfrmChooser::PlayEffect(TSoundEffect Effect) {
     FPaint.PlayEffect(Effect);
 }
 
+// The title says which grid shows, and when My pictures has none yet.
+void TfrmChooser::ShowTitle() {
+    const std::string Key = !FChooser.ShowsMine()      ? "frmChooserTitle"
+                            : FChooser.Saved().empty() ? "frmChooserMineEmpty"
+                                                       : "frmChooserMineTitle";
+    FTitleArea->SetText(ThemeSettings->LangIni->ReadString("Text", Key, ""));
+    FMineSpot->SetSelected(FChooser.ShowsMine()); // pressed while My pictures shows
+}
+
+// A file that cannot be read (gone since the list was made) leaves the card empty.
+void TfrmChooser::LoadSlide() {
+    FSlideImage = QImage();
+    if (FChooser.Slide() < 0)
+        return;
+    try {
+        const QImage Saved =
+            ToQImage(LoadImageFile(FChooser.Saved()[std::size_t(FChooser.Slide())].File));
+        const QRect Room =
+            SlideRect().adjusted(FLook.Padding, FLook.Padding, -FLook.Padding, -FLook.Padding);
+        // As large as the grid allows, small pictures too: it is the child's picture show.
+        FSlideImage = Saved.scaled(Room.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } catch (const std::exception&) {
+        FSlideImage = QImage();
+    }
+}
+
+QRect TfrmChooser::SlideRect() const {
+    return FLook.Rect.adjusted(FLook.Gap / 2, FLook.Gap / 2, -FLook.Gap / 2, -FLook.Gap / 2);
+}
+
 // Only the page shown is read: opening costs the same with ten pictures or five hundred.
 void TfrmChooser::ShowChooserPage() {
+    ShowTitle();
+    LoadSlide();
     FThumbnails.assign(std::size_t(FChooser.PageSize()), QImage());
-    for (int Cell = 0; Cell < FChooser.PageSize(); ++Cell) {
+    for (int Cell = 0; Cell < FChooser.PageSize() && FChooser.Slide() < 0; ++Cell) {
         const TBitmap Thumbnail = FChooser.Thumbnail(FChooser.IndexInCell(Cell));
         if (!Thumbnail.Empty())
             FThumbnails[std::size_t(Cell)] = ToQImage(Thumbnail);
     }
-    FPageArea->SetText(FChooser.PageCount() > 1 ? std::to_string(FChooser.Page() + 1) + " / " +
-                                                      std::to_string(FChooser.PageCount())
-                                                : std::string());
+    if (FChooser.Slide() >= 0)
+        FPageArea->SetText(std::to_string(FChooser.Slide() + 1) + " / " +
+                           std::to_string(FChooser.Saved().size()));
+    else
+        FPageArea->SetText(FChooser.PageCount() > 1 ? std::to_string(FChooser.Page() + 1) + " / " +
+                                                          std::to_string(FChooser.PageCount())
+                                                    : std::string());
     update();
 }
 
@@ -137,6 +182,16 @@ void TfrmChooser::paintEvent(QPaintEvent* Event) {
     Painter.setRenderHint(QPainter::Antialiasing);
     const QColor Card = ToQColor(FLook.CardColor);
     const QColor Mark = ToQColor(FLook.MarkColor);
+    if (FChooser.Slide() >= 0) {
+        const QRect R = SlideRect();
+        QPainterPath Shape;
+        Shape.addRoundedRect(QRectF(R), FLook.Radius, FLook.Radius);
+        Painter.fillPath(Shape, Card);
+        if (!FSlideImage.isNull())
+            Painter.drawImage(R.left() + (R.width() - FSlideImage.width()) / 2,
+                              R.top() + (R.height() - FSlideImage.height()) / 2, FSlideImage);
+        return;
+    }
     for (int Cell = 0; Cell < FChooser.PageSize(); ++Cell) {
         if (FChooser.IndexInCell(Cell) < 0)
             continue;
@@ -185,7 +240,10 @@ void TfrmChooser::keyPressEvent(QKeyEvent* Event) {
         return;
     case vkReturn:
     case vkSpace:
-        FChooser.ChooseMarked();
+        if (FChooser.Slide() >= 0)
+            FChooser.ColourMarked();
+        else
+            FChooser.ChooseMarked();
         return;
     case vkEscape:
         FChooser.Cancel();

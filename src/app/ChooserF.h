@@ -1,5 +1,6 @@
 // The picture chooser screen: the catalogue as a grid of thumbnails laid over the paint
-// screen, paged by its arrows. Where the grid sits, its colours and its buttons come from the
+// screen, paged by its arrows; on My pictures, the child's saved pictures in the same grid,
+// or one of them large. Where the grid sits, its colours and its buttons come from the
 // theme ([frmChooserGrid] and the frmChooser images); what the keys and clicks mean is the
 // model's (TPictureChooser).
 #pragma once
@@ -14,7 +15,7 @@
 
 class TfrmPaint;
 
-enum TChooserAction : int { caPrevPage, caNextPage, caBack };
+enum TChooserAction : int { caPrevPage, caNextPage, caBack, caMine, caColour };
 
 class TfrmChooser : public TfrmGraphicDlg, public TChooserView {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     int CellAt(int X, int Y) const;
     // The thumbnails of the page shown, by cell; a null image for an empty cell.
     const std::vector<QImage>& Thumbnails() const { return FThumbnails; }
+    // The saved picture shown large, as drawn: null while the grid shows.
+    const QImage& SlideImage() const { return FSlideImage; }
+    QRect SlideRect() const;
 
     void HotSpotClick(THotSpot& HotSpot) override;
     std::vector<TAccessibleItem> AccessibleItems() override;
@@ -59,12 +63,17 @@ private:
         int MarkWidth = 5;
     };
     static TGridLook ReadGridLook(const TIniFile& Theme, TClientSize Form);
+    void ShowTitle();
+    void LoadSlide();
 
     TfrmPaint& FPaint;
     TGridLook FLook;
     TThumbnailCache FCache;
     TPictureChooser FChooser;
+    THotSpot* FMineSpot = nullptr;
+    TTextArea* FTitleArea = nullptr;
     TTextArea* FPageArea = nullptr;
+    QImage FSlideImage;
     std::vector<QImage> FThumbnails;
     int FPressedCell = -1;
 };

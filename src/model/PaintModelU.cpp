@@ -2,6 +2,7 @@
 // pointers tinted in the paint colour.
 #include "model/PaintModelU.h"
 
+#include "files/ImageFilesU.h"
 #include "painting/ColorU.h"
 #include "settings/VxCommonU.h"
 
@@ -129,6 +130,30 @@ void TPaintModel::RedoStep() {
     Painter.Redo();
     FColoringChanged = true;
     FLinesChanged = true;
+}
+
+// The saved file holds the colour layer only: the outline stays the picture's, and the
+// marker's lines in it stop the fill as any black does.
+bool TPaintModel::ShowSavedColoring(int Index, const std::string& SavedFile) {
+    if (Index != FPictureIndex)
+        ShowPicture(Index);
+    if (Index != FPictureIndex || !HasPicture())
+        return false;
+    TBitmap Saved;
+    try {
+        Saved = LoadImageFile(SavedFile);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (Saved.Width() != Painter.PictureWidth() || Saved.Height() != Painter.PictureHeight())
+        return false;
+    Painter.RestorePicture();
+    Painter.LoadBitmap(std::move(Saved), false);
+    Painter.ClearHistory();
+    FColoringChanged = true;
+    FLinesChanged = true;
+    FView.PictureShown(&FPicture);
+    return true;
 }
 
 // ---- Colours ------------------------------------------------------------------------------

@@ -121,6 +121,10 @@ public:
     // ---- Pictures and paging ----
     void ShowPicture(int Index);
     void StepPicture(int Delta);
+    // Shows the picture with the colours of a file saved from it, to colour further; the
+    // picture's kept colouring becomes that. False, with the picture left uncoloured, when
+    // the file cannot be read or is not of the picture's size.
+    bool ShowSavedColoring(int Index, const std::string& SavedFile);
     int StartPictureIndex() const;
     // The pictures' catalogue names; a copy of them all, for whoever needs the list whole.
     std::vector<std::string> Catalog() const { return FCatalog.ToVector(); }

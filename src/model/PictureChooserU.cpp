@@ -19,6 +19,8 @@ TPictureChooser::TPictureChooser(TPaintModel& Model, TChooserView& View,
 
 void TPictureChooser::Open() {
     FUnreadable.clear();
+    FMine = false;
+    FSlide = -1;
     FModel.StoreColoring();
     FMarked = Count() == 0 ? -1 : std::clamp(FModel.PictureIndex(), 0, Count() - 1);
     FPage = FMarked < 0 ? 0 : FMarked / PageSize();
@@ -37,6 +39,10 @@ int TPictureChooser::IndexInCell(int Cell) const {
 }
 
 void TPictureChooser::StepPage(int Delta) {
+    if (FSlide >= 0) {
+        StepSlide(Delta);
+        return;
+    }
     if (Count() == 0 || PageCount() == 1)
         return;
     const int Cell = std::max(0, MarkedCell());
@@ -47,6 +53,11 @@ void TPictureChooser::StepPage(int Delta) {
 }
 
 void TPictureChooser::MoveMark(int Delta) {
+    if (FSlide >= 0) {
+        if (Delta == -1 || Delta == +1)
+            StepSlide(Delta);
+        return;
+    }
     if (Count() == 0)
         return;
     FMarked = Wrapped(FMarked + Delta, Count());
@@ -61,6 +72,8 @@ void TPictureChooser::MoveMark(int Delta) {
 }
 
 void TPictureChooser::MarkCell(int Cell) {
+    if (FSlide >= 0)
+        return;
     const int Index = IndexInCell(Cell);
     if (Index < 0 || Index == FMarked)
         return;
@@ -69,6 +82,8 @@ void TPictureChooser::MarkCell(int Cell) {
 }
 
 void TPictureChooser::ChooseCell(int Cell) {
+    if (FSlide >= 0)
+        return;
     const int Index = IndexInCell(Cell);
     if (Index >= 0)
         Choose(Index);
@@ -80,12 +95,62 @@ void TPictureChooser::ChooseMarked() {
 }
 
 void TPictureChooser::Cancel() {
+    if (FSlide < 0) {
+        FView.CloseChooser();
+        return;
+    }
+    FSlide = -1;
+    FPage = FMarked / PageSize();
+    FView.ShowChooserPage();
+}
+
+void TPictureChooser::ToggleMine() {
+    FUnreadable.clear();
+    FSlide = -1;
+    FMine = !FMine;
+    if (FMine) {
+        FSaved = ListSavedPictures(FModel.Settings().SaveFolder(), FModel.Catalog());
+        FMarked = FSaved.empty() ? -1 : 0;
+    } else {
+        FSaved.clear();
+        FMarked = Count() == 0 ? -1 : std::clamp(FModel.PictureIndex(), 0, Count() - 1);
+    }
+    FPage = FMarked < 0 ? 0 : FMarked / PageSize();
+    FView.PlayEffect(sePageTurn);
+    FView.ShowChooserPage();
+}
+
+void TPictureChooser::StepSlide(int Delta) {
+    FSlide = Wrapped(FSlide + Delta, Count());
+    FMarked = FSlide;
+    FView.PlayEffect(sePageTurn);
+    FView.ShowChooserPage();
+}
+
+void TPictureChooser::ColourMarked() {
+    if (FMarked < 0)
+        return;
+    if (FMine)
+        ColourSaved(FMarked);
+    else
+        Choose(FMarked);
+}
+
+// The file is read again when it opens: it may have gone since the list was made.
+void TPictureChooser::ColourSaved(int Saved) {
+    const TSavedPicture Picture = FSaved[std::size_t(Saved)];
     FView.CloseChooser();
+    FModel.ShowSavedColoring(Picture.Picture, Picture.File);
 }
 
 // The chooser is gone before the picture is loaded, so whatever loading has to say (a picture
 // that has vanished, say) is said over the paint screen.
 void TPictureChooser::Choose(int Index) {
+    if (FMine) {
+        FSlide = Index;
+        FView.ShowChooserPage();
+        return;
+    }
     FView.CloseChooser();
     if (Index != FModel.PictureIndex())
         FModel.ShowPicture(Index);
@@ -94,6 +159,16 @@ void TPictureChooser::Choose(int Index) {
 TBitmap TPictureChooser::Thumbnail(int Index) {
     if (Index < 0 || Index >= Count() || FUnreadable.contains(Index))
         return TBitmap();
+    if (FMine) {
+        const TSavedPicture& Saved = FSaved[std::size_t(Index)];
+        TThumbnailSource Source;
+        Source.PictureFile = FModel.Settings().CatalogFile(FModel.CatalogEntry(Saved.Picture));
+        Source.Coloring.ColorFile = Saved.File;
+        TBitmap Thumbnail = FCache.Thumbnail(Source);
+        if (Thumbnail.Empty())
+            FUnreadable.insert(Index);
+        return Thumbnail;
+    }
     // No entry for a kept colouring is one that would reach outside the picture folder.
     const std::optional<TColoringFiles> Files = FModel.ColoringFiles(Index);
     if (!Files)

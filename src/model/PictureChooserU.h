@@ -1,9 +1,11 @@
 // The picture chooser's state and decisions: the catalogue in pages of a grid, the marked
-// picture, paging, and what choosing does. The screen draws what it reports and forwards the
-// child's keys and clicks here.
+// picture, paging, and what choosing does; and the child's own saved pictures ("My
+// pictures") in the same grid, each shown large on its own in turn, to colour further. The screen
+// draws what it reports and forwards the child's keys and clicks here.
 #pragma once
 
 #include "model/PaintModelU.h"
+#include "model/SavedPicturesU.h"
 #include "model/ThumbnailsU.h"
 
 #include <set>
@@ -61,12 +63,29 @@ public:
     void Cancel();
 
     // The thumbnail of a catalogue entry, with its kept colouring; empty when the picture
-    // cannot be read. A damaged picture is said so once while the chooser is open.
+    // cannot be read. A damaged picture is said so once while the chooser is open. On My
+    // pictures, the index is that of a saved picture, shown over its picture.
     TBitmap Thumbnail(int Index);
+
+    // ---- My pictures ----
+    // Switches between the book and My pictures (read afresh, newest first, the first
+    // marked); from a picture shown large, back to the book.
+    void ToggleMine();
+    bool ShowsMine() const { return FMine; }
+    const std::vector<TSavedPicture>& Saved() const { return FSaved; }
+    // The saved picture shown large, -1 while the grid shows. Choosing a saved picture in the
+    // grid shows it large; the page arrows and Left and Right then step through them, round
+    // both ends, and Cancel goes back to the grid.
+    int Slide() const { return FSlide; }
+    // Colours the marked picture: in the book, opens it; on My pictures, opens its picture
+    // with the saved colours (a later save writes a new number, the saved file stays).
+    void ColourMarked();
 
 private:
     void Choose(int Index);
-    int Count() const { return FModel.CatalogSize(); }
+    void StepSlide(int Delta);
+    void ColourSaved(int Saved);
+    int Count() const { return FMine ? int(FSaved.size()) : FModel.CatalogSize(); }
 
     TPaintModel& FModel;
     TChooserView& FView;
@@ -76,4 +95,7 @@ private:
     int FPage = 0;
     int FMarked = -1;
     std::set<int> FUnreadable; // pictures that could not be read since opening
+    bool FMine = false;
+    std::vector<TSavedPicture> FSaved;
+    int FSlide = -1;
 };

@@ -123,6 +123,7 @@ void TColouringTest::WaitForMark(int Index, const char* What) {
 
 void TColouringTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
+    FProgram->PutBlankPagesLast();
     FProgram->SetSetting(Settings::PrintFile, "[MyDocumentsFolder]\\tintwick.pdf");
     // The floating window at natural size: the full screen and the fit view have their own
     // scenario.

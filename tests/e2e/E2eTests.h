@@ -21,6 +21,10 @@ std::unique_ptr<QObject> MakeKeepingTest(const QString& DisplayName, const QStri
 // Picks the 40th picture in the chooser by pointer and by keys; its card shows its colouring.
 std::unique_ptr<QObject> MakeChooserTest(const QString& DisplayName, const QString& ProgramFolder);
 
+// Draws on the blank pages at the start of the book, saves them, and pages away and back.
+std::unique_ptr<QObject> MakeBlankPageTest(const QString& DisplayName,
+                                           const QString& ProgramFolder);
+
 // The default settings on the screen the test's display has: the screens cover it, the
 // pictures open whole (every one, or one of each size), clicks and keys colour where aimed.
 std::unique_ptr<QObject> MakeScreensTest(const QString& DisplayName, const QString& ProgramFolder,

@@ -68,6 +68,7 @@ private:
 
 void TKeepingTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
+    FProgram->PutBlankPagesLast();
     FProgram->SetSetting(Settings::HideTaskbar, "0");
     FProgram->SetSetting(Settings::FitPicture, "0");
     FProgram->SetSetting(Settings::SaveFolder, "[MyPicturesFolder]\\Full\\saved\\");

@@ -108,6 +108,7 @@ void TKeyboardTest::WaitForColour(const std::vector<QPoint>& Pixels, unsigned Co
 
 void TKeyboardTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
+    FProgram->PutBlankPagesLast();
     FProgram->SetSetting(Settings::HideTaskbar, "0");
     FProgram->SetSetting(Settings::FitPicture, "0");
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -57,6 +59,17 @@ TProgramCopy::TProgramCopy(const QString& SourceFolder, const TSandbox& Sandbox)
 void TProgramCopy::SetSetting(const TSetting& Row, const QString& Value) const {
     TIniFile((FFolder + "settings.ini").toStdString())
         .WriteString(Row.Section, Row.Key, Value.toStdString());
+}
+
+void TProgramCopy::PutBlankPagesLast() const {
+    TIniFile Catalog((FFolder + "catalog.ini").toStdString());
+    const std::vector<std::string> Shipped = Catalog.ReadSection("Catalog");
+    std::vector<std::string> Names;
+    std::ranges::copy_if(Shipped, std::back_inserter(Names),
+                         [](const std::string& Name) { return !Name.starts_with("blank_"); });
+    std::ranges::copy_if(Shipped, std::back_inserter(Names),
+                         [](const std::string& Name) { return Name.starts_with("blank_"); });
+    Catalog.WriteSectionKeys("Catalog", Names);
 }
 
 TProgramRun::TProgramRun(const QStringList& Command, const QProcessEnvironment& Environment,

@@ -33,6 +33,9 @@ public:
     QString Executable() const { return FFolder + "tintwick"; }
     // Writes a setting into settings.ini.
     void SetSetting(const TSetting& Row, const QString& Value) const;
+    // Moves the blank pages ("blank_...") to the end of the copy's catalogue, for scenarios
+    // that colour the areas of the first pictures' line art.
+    void PutBlankPagesLast() const;
 
 private:
     QString FFolder;

@@ -51,6 +51,8 @@ std::vector<TShownText> ShownTexts(const TIniText& Language) {
     std::vector<TShownText> Shown = {
         {"frmVxSplashMotto", Value("Text", "frmVxSplashMotto"), "Text/frmVxSplashMotto"},
         {"frmChooserTitle", Value("Text", "frmChooserTitle"), "Text/frmChooserTitle"},
+        {"frmChooserTitle", Value("Text", "frmChooserMineTitle"), "Text/frmChooserMineTitle"},
+        {"frmChooserTitle", Value("Text", "frmChooserMineEmpty"), "Text/frmChooserMineEmpty"},
         {"frmVxSplashVersion", Message("msgVersion", {Version}), "Message/msgVersion"},
         {"dlgClosePrompt", Value("Text", "dlgClosePrompt"), "Text/dlgClosePrompt"},
         {"dlgCloseYes", Value("Text", "dlgCloseYes"), "Text/dlgCloseYes"},

@@ -9,6 +9,7 @@
 #include "model/PictureChooserU.h"
 #include "settings/VxCommonU.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -90,19 +91,19 @@ TEST_F(ModelChooser, MarkAndPagesMoveTogether) {
     const TLog Mark{"chooser mark"};
     const TLog Turn{"chooser play PageTurn", "chooser page"};
     const std::vector<TCase> Cases = {
-        {"right within the page", 0, [](auto& C) { C.MoveMarkRight(); }, 0, 1, Mark},
-        {"down a row", 1, [](auto& C) { C.MoveMarkDown(); }, 0, 4, Mark},
-        {"right off the page", 5, [](auto& C) { C.MoveMarkRight(); }, 1, 6, Turn},
-        {"down off the page", 4, [](auto& C) { C.MoveMarkDown(); }, 1, 7, Turn},
-        {"up off the page", 7, [](auto& C) { C.MoveMarkUp(); }, 0, 4, Turn},
-        {"left round the start", 0, [](auto& C) { C.MoveMarkLeft(); }, 2, 13, Turn},
-        {"right round the end", 13, [](auto& C) { C.MoveMarkRight(); }, 0, 0, Turn},
-        {"next page keeps the cell", 4, [](auto& C) { C.StepPage(+1); }, 1, 10, Turn},
-        {"onto a short page", 4, [](auto& C) { C.StepPage(-1); }, 2, 13, Turn},
-        {"back round the start", 1, [](auto& C) { C.StepPage(-1); }, 2, 13, Turn},
-        {"pointer over a cell", 0, [](auto& C) { C.MarkCell(5); }, 0, 5, Mark},
-        {"pointer over the marked", 0, [](auto& C) { C.MarkCell(0); }, 0, 0, {}},
-        {"pointer over an empty cell", 12, [](auto& C) { C.MarkCell(4); }, 2, 12, {}},
+        {"right within the page", 0, [](auto& Ch) { Ch.MoveMarkRight(); }, 0, 1, Mark},
+        {"down a row", 1, [](auto& Ch) { Ch.MoveMarkDown(); }, 0, 4, Mark},
+        {"right off the page", 5, [](auto& Ch) { Ch.MoveMarkRight(); }, 1, 6, Turn},
+        {"down off the page", 4, [](auto& Ch) { Ch.MoveMarkDown(); }, 1, 7, Turn},
+        {"up off the page", 7, [](auto& Ch) { Ch.MoveMarkUp(); }, 0, 4, Turn},
+        {"left round the start", 0, [](auto& Ch) { Ch.MoveMarkLeft(); }, 2, 13, Turn},
+        {"right round the end", 13, [](auto& Ch) { Ch.MoveMarkRight(); }, 0, 0, Turn},
+        {"next page keeps the cell", 4, [](auto& Ch) { Ch.StepPage(+1); }, 1, 10, Turn},
+        {"onto a short page", 4, [](auto& Ch) { Ch.StepPage(-1); }, 2, 13, Turn},
+        {"back round the start", 1, [](auto& Ch) { Ch.StepPage(-1); }, 2, 13, Turn},
+        {"pointer over a cell", 0, [](auto& Ch) { Ch.MarkCell(5); }, 0, 5, Mark},
+        {"pointer over the marked", 0, [](auto& Ch) { Ch.MarkCell(0); }, 0, 0, {}},
+        {"pointer over an empty cell", 12, [](auto& Ch) { Ch.MarkCell(4); }, 2, 12, {}},
     };
     TPictureChooser& C = OpenOver(14);
     for (const TCase& Case : Cases) {
@@ -176,6 +177,116 @@ TEST_F(ModelChooser, AVanishedChoiceIsReportedAfterTheChooserCloses) {
     ASSERT_FALSE(View.Log.empty());
     EXPECT_EQ(View.Log.front(), "chooser closed");
     EXPECT_EQ(View.Only("message").size(), 1u);
+}
+
+// ---- My pictures ---------------------------------------------------------------------------
+
+// Saved files by their names, newest first; a kept colouring, a file that is not a picture
+// and one whose picture left the book are not the child's saved pictures.
+TEST_F(ModelChooser, MyPicturesListsTheSavedPicturesNewestFirst) {
+    OpenOver(5);
+    const std::filesystem::file_time_type Now = std::filesystem::file_time_type::clock::now();
+    const struct {
+        const char* Name;
+        int Age; // minutes
+    } Files[] = {{"p1.001.gif", 30}, {"p3.001.bmp", 20}, {"p1.002.gif", 10},
+                 {"P4.017.GIF", 40}, {"p2.gif", 0},      {"p9.001.gif", 0},
+                 {"p0.01.gif", 0},   {"p0.001.txt", 0},  {"p0.abc.gif", 0}};
+    for (const auto& File : Files) {
+        Prog.Write(std::string("saved/") + File.Name, "123");
+        std::filesystem::last_write_time(Prog.Path("saved/") + File.Name,
+                                         Now - std::chrono::minutes(File.Age));
+    }
+    TPictureChooser& C = Reopen();
+    C.ToggleMine();
+    EXPECT_TRUE(C.ShowsMine());
+    std::vector<std::pair<std::string, int>> Listed;
+    for (const TSavedPicture& Saved : C.Saved())
+        Listed.emplace_back(ExtractFileName(Saved.File), Saved.Picture);
+    EXPECT_EQ(Listed,
+              (std::vector<std::pair<std::string, int>>{
+                  {"p1.002.gif", 1}, {"p3.001.bmp", 3}, {"p1.001.gif", 1}, {"P4.017.GIF", 4}}));
+    EXPECT_EQ(C.Marked(), 0);
+    EXPECT_EQ(C.PageCount(), 1);
+    EXPECT_EQ(C.IndexInCell(3), 3);
+    EXPECT_EQ(C.IndexInCell(4), -1);
+    // Back to the book, on the picture shown.
+    C.ToggleMine();
+    EXPECT_FALSE(C.ShowsMine());
+    EXPECT_EQ(C.Marked(), 0);
+    EXPECT_EQ(C.IndexInCell(4), 4);
+}
+
+// Chosen, a saved picture shows large; the arrows step round the saved ones and Cancel goes
+// back to the grid. Coloured further, it opens with the saved colours over the kept
+// colouring, and the next save takes a new number.
+TEST_F(ModelChooser, ASavedPictureShowsLargeAndIsColouredFurther) {
+    OpenOver(5, 2);
+    Click(LeftArea); // red
+    Model->SavePicture();
+    ClickPalette(2);
+    Click(RightArea); // blue, kept but not saved
+    Model->ShowPicture(4);
+    Model->SavePicture();
+    const std::vector<std::uint8_t> First = ReadWholeFile(Prog.Path("saved/p2.001.gif"));
+
+    TPictureChooser& C = Reopen();
+    C.ToggleMine();
+    ASSERT_EQ(C.Saved().size(), 2u);
+    C.MoveMarkRight();
+    C.ChooseMarked();
+    EXPECT_EQ(C.Slide(), 1);
+    const struct {
+        const char* What;
+        std::function<void(TPictureChooser&)> Act;
+        int Slide, Marked;
+    } Steps[] = {
+        {"right round the end", [](auto& Ch) { Ch.MoveMarkRight(); }, 0, 0},
+        {"a page back", [](auto& Ch) { Ch.StepPage(-1); }, 1, 1},
+        {"up does nothing", [](auto& Ch) { Ch.MoveMarkUp(); }, 1, 1},
+        {"a cell does nothing", [](auto& Ch) { Ch.ChooseCell(0); }, 1, 1},
+        {"back to the grid", [](auto& Ch) { Ch.Cancel(); }, -1, 1},
+        {"chosen again", [](auto& Ch) { Ch.ChooseMarked(); }, 1, 1},
+    };
+    for (const auto& Step : Steps) {
+        SCOPED_TRACE(Step.What);
+        Step.Act(C);
+        EXPECT_EQ(C.Slide(), Step.Slide);
+        EXPECT_EQ(C.Marked(), Step.Marked);
+    }
+    EXPECT_EQ(ExtractFileName(C.Saved()[1].File), "p2.001.gif");
+    View.Log.clear();
+    C.ColourMarked();
+    EXPECT_EQ(View.Log.front(), "chooser closed");
+    EXPECT_EQ(Model->PictureIndex(), 2);
+    EXPECT_EQ(ColorAt(LeftArea), Red);
+    EXPECT_EQ(ColorAt(RightArea), clWhite);
+    EXPECT_FALSE(Model->Painter.CanUndo());
+
+    Model->SavePicture();
+    EXPECT_TRUE(Exists("saved/p2.002.gif"));
+    EXPECT_EQ(ReadWholeFile(Prog.Path("saved/p2.001.gif")), First);
+    // Turning the page keeps the saved colours as the picture's colouring.
+    Model->ShowPicture(0);
+    Model->ShowPicture(2);
+    EXPECT_EQ(ColorAt(LeftArea), Red);
+    EXPECT_EQ(ColorAt(RightArea), clWhite);
+}
+
+// A saved file that no longer fits its picture (the picture was redrawn at another size) or
+// cannot be read leaves the picture uncoloured.
+TEST_F(ModelChooser, ASavedFileThatDoesNotFitItsPictureIsNotApplied) {
+    OpenOver(3);
+    Click(LeftArea);
+    Model->SavePicture();
+    Model->ShowPicture(1);
+    WritePicture("p0.twk", PictureWidth * 2, PictureHeight);
+    EXPECT_FALSE(Model->ShowSavedColoring(0, Prog.Path("saved/p0.001.gif")));
+    EXPECT_EQ(Model->PictureIndex(), 0);
+    EXPECT_EQ(ColorAt(LeftArea), clWhite);
+    Prog.Write("saved/p1.001.gif", "GIF");
+    EXPECT_FALSE(Model->ShowSavedColoring(1, Prog.Path("saved/p1.001.gif")));
+    EXPECT_EQ(Model->PictureIndex(), 1);
 }
 
 // ---- Thumbnails ---------------------------------------------------------------------------

@@ -3,6 +3,13 @@
 
 const std::vector<TPictureDef>& Pictures() {
     static const std::vector<TPictureDef> List = {
+        {"blank_white.twk", "White Page", "A white page to draw on freely.", 1024, 768,
+         DrawBlankWhite},
+        {"blank_sky_and_grass.twk", "Sky and Grass",
+         "The sky, the grass and the sun: draw what you like on them.", 1024, 768,
+         DrawBlankSkyAndGrass},
+        {"blank_night.twk", "Night", "The moon and the stars over the hills at night.", 1024, 768,
+         DrawBlankNight},
         {"animals_cat.twk", "Cat", "A happy cat sitting on a cushion with a ball of wool.", 800,
          600, DrawCat},
         {"animals_dog.twk", "Dog", "A friendly dog with floppy ears and a bone.", 1024, 768,

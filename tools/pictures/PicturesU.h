@@ -21,6 +21,10 @@ struct TPictureDef {
 const std::vector<TPictureDef>& Pictures();
 
 // The drawings, one per picture, on the design sheet of their orientation.
+void DrawBlankWhite(TSketch& S);
+void DrawBlankSkyAndGrass(TSketch& S);
+void DrawBlankNight(TSketch& S);
+
 void DrawCat(TSketch& S);
 void DrawDog(TSketch& S);
 void DrawRabbit(TSketch& S);

@@ -314,6 +314,31 @@ void DrawChoose(QPainter& P) {
     }
 }
 
+// The child's own pictures: a painting in a golden frame, with a heart on its corner.
+void DrawMine(QPainter& P) {
+    Shape(P, RoundRect(10, 14, 80, 68, 6), QColor(0xFF, 0xC1, 0x07));
+    const QPainterPath Canvas = RoundRect(21, 25, 58, 46, 3);
+    Shape(P, Canvas, QColor(0xD4, 0xEE, 0xFF), 3);
+    P.save();
+    P.setClipPath(Canvas);
+    P.setPen(Qt::NoPen);
+    P.setBrush(Leaf);
+    P.drawEllipse(QPointF(40, 80), 34, 20);
+    P.setBrush(QColor(0xFF, 0xD5, 0x4F));
+    P.drawEllipse(QPointF(64, 38), 7, 7);
+    P.restore();
+    P.setPen(InkPen(3));
+    P.setBrush(Qt::NoBrush);
+    P.drawPath(Canvas);
+    QPainterPath Heart;
+    Heart.moveTo(80, 94);
+    Heart.cubicTo(62, 82, 64, 66, 73, 66);
+    Heart.cubicTo(77, 66, 80, 70, 80, 73);
+    Heart.cubicTo(80, 70, 83, 66, 87, 66);
+    Heart.cubicTo(96, 66, 98, 82, 80, 94);
+    Shape(P, Heart, QColor(0xEF, 0x53, 0x50));
+}
+
 // Drawn in a tall box: x from 0 to 100, y from -75 to 75. A pile of cards and a big arrow.
 void DrawPageArrow(QPainter& P, bool Next) {
     P.save();
@@ -511,6 +536,7 @@ const std::map<TPicto, TDraw>& SquarePictograms() {
         {TPicto::Print, DrawPrint},
         {TPicto::Info, DrawInfo},
         {TPicto::Choose, DrawChoose},
+        {TPicto::Mine, DrawMine},
         {TPicto::Undo, DrawUndo},
         {TPicto::Redo, DrawRedo},
         {TPicto::ZoomOut, [](QPainter& P) { DrawZoom(P, false); }},

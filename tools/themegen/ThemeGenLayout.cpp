@@ -227,6 +227,9 @@ void LayoutChooser(TThemeLayout& L) {
     Back.Face = TFace::Round;
     Back.Accent = QColor(0xEF, 0x53, 0x50);
     F.HotSpots.push_back(Back);
+    // The child's own saved pictures, opposite the way back.
+    F.HotSpots.push_back(
+        Spot("frmChooserMine", QRect(Top.left() + S(6), TbY, Tb, Tb), TPicto::Mine, "M"));
     F.Texts.push_back(Text(
         "frmChooserTitle",
         QRect(Top.left() + Tb + S(20), Top.top() + S(8), Top.width() - 2 * (Tb + S(20)), S(34)),
@@ -256,6 +259,11 @@ void LayoutChooser(TThemeLayout& L) {
     F.HotSpots.push_back(Spot("frmChooserNextPage",
                               QRect(Body.right() + 1 - S(8) - ArrowW, ArrowY, ArrowW, ArrowH),
                               TPicto::NextPage));
+    // Colours the marked picture, saved or not: under the arrow to the next page.
+    F.HotSpots.push_back(Spot(
+        "frmChooserColour",
+        QRect(Body.right() + 1 - S(8) - ArrowW, Body.bottom() + 1 - S(8) - ArrowW, ArrowW, ArrowW),
+        TPicto::Brush, "C"));
     F.Texts.push_back(Text("frmChooserPage",
                            QRect(L.Grid.Rect.center().x() - S(80), GridB + S(2), S(160), PageTextH),
                            -S(20), true, SoftNavy, 'C', "2 / 6"));

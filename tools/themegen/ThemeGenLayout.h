@@ -23,6 +23,7 @@ enum class TPicto {
     Print,
     Info,
     Choose,
+    Mine,
     PrevPage,
     NextPage,
     Undo,
