@@ -2,7 +2,7 @@
 #include "painting/PainterReducedU.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -106,26 +106,25 @@ TBoxSum SumBox(const TBitmap& Color, const TMonoBitmap& Mask, int Left, int Top,
     return Sum;
 }
 
-// Rounded averages of totals, by multiplying with a reciprocal of the count instead of
-// dividing, which would cost more than adding the box up: exact for counts below 2^16 and
-// totals below 2^24. The reciprocals of the counts a render meets are kept.
-class TAverager {
-public:
-    std::uint32_t operator()(std::uint32_t Total, std::uint32_t Count) {
-        Count = std::max(Count, 1u);
-        const std::uint32_t Rounded = Total + Count / 2;
-        if (Count >= kTabled || Rounded >= (1u << 24))
-            return Rounded / Count;
-        std::uint64_t& Reciprocal = FReciprocals[Count];
-        if (Reciprocal == 0)
-            Reciprocal = ((std::uint64_t(1) << 40) + Count - 1) / Count;
-        return std::uint32_t((std::uint64_t(Rounded) * Reciprocal) >> 40);
+// The 32-bit view pixels of Count picture pixels side by side. A pixel is read as a word
+// whose top byte belongs to the next pixel, and set opaque; the last one is read by bytes so
+// nothing past it is touched.
+void CopyPixels(std::uint32_t* Out, const std::uint8_t* P, int Count) {
+    int I = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; I + 1 < Count; ++I, P += 3) {
+            std::uint32_t Word;
+            std::memcpy(&Word, P, sizeof Word);
+            Out[I] = Word | 0xFF000000u;
+        }
     }
+    for (; I < Count; ++I, P += 3)
+        Out[I] = Opaque(P[0], P[1], P[2]);
+}
 
-private:
-    static constexpr std::uint32_t kTabled = 1024; // boxes of up to 32 x 32 pixels
-    std::array<std::uint64_t, kTabled> FReciprocals{};
-};
+// The reciprocals make averages exact for counts below 2^16 and totals below 2^24; boxes
+// larger than this table (views below 1/64) divide, which costs little beside adding them up.
+constexpr std::size_t MaxTabledCount = 4096;
 
 } // namespace
 
@@ -157,6 +156,19 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     };
     FWidth = Edges(FPictureWidth, FColumns);
     FHeight = Edges(FPictureHeight, FRows);
+    FRunEnd.assign(std::size_t(FWidth) + 1, FWidth);
+    int Widest = 0, Tallest = 0;
+    for (int X = FWidth - 1; X >= 0; --X) {
+        const int W = FColumns[std::size_t(X) + 1] - FColumns[std::size_t(X)];
+        FRunEnd[std::size_t(X)] = W == 1 ? FRunEnd[std::size_t(X) + 1] : X;
+        Widest = std::max(Widest, W);
+    }
+    for (int Y = 0; Y < FHeight; ++Y)
+        Tallest = std::max(Tallest, FRows[std::size_t(Y) + 1] - FRows[std::size_t(Y)]);
+    const std::size_t Largest = std::size_t(Widest) * std::size_t(Tallest);
+    FReciprocals.assign(std::min(Largest, MaxTabledCount) + 1, 0);
+    for (std::size_t Count = 1; Count < FReciprocals.size(); ++Count)
+        FReciprocals[Count] = ((std::uint64_t(1) << 40) + Count - 1) / Count;
     FPixels.assign(std::size_t(FWidth) * std::size_t(FHeight), 0xFFFFFFFFu);
     FStale.clear();
     if (FWidth > 0 && FHeight > 0)
@@ -211,7 +223,8 @@ void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoB
     const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
     if (Wanted.IsEmpty() || FStale.empty())
         return;
-    std::vector<TRect> StillStale;
+    std::vector<TRect>& StillStale = FStillStale;
+    StillStale.clear();
     for (const TRect& Part : FStale) {
         const TRect Now = IntersectRect(Part, Wanted);
         if (Now.IsEmpty()) {
@@ -221,49 +234,106 @@ void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoB
         Render(Now, Color, Mask);
         SubtractRect(Part, Wanted, StillStale);
     }
-    FStale = std::move(StillStale);
+    FStale.swap(StillStale);
 }
 
-// A row of view pixels at a time: the picture rows behind it are added up column by column
-// and their mask bits ANDed, so a box with no outline is the sum of a few column totals;
-// only boxes that touch outline are gone through pixel by pixel.
+void TReducedView::ReleaseSpare() {
+    FColumns.shrink_to_fit();
+    FRows.shrink_to_fit();
+    FPixels.shrink_to_fit();
+    FRunEnd.shrink_to_fit();
+    FReciprocals.shrink_to_fit();
+    std::vector<std::uint32_t>().swap(FColumnTotals);
+    std::vector<std::uint8_t>().swap(FPaper);
+}
+
+// Rounded averages of totals, by multiplying with the reciprocal of the count.
+std::uint32_t TReducedView::Average(std::uint32_t Total, std::uint32_t Count) const {
+    Count = std::max(Count, 1u);
+    const std::uint32_t Rounded = Total + Count / 2;
+    if (Count >= FReciprocals.size())
+        return Rounded / Count;
+    return std::uint32_t((std::uint64_t(Rounded) * FReciprocals[Count]) >> 40);
+}
+
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
-    const int From = ColumnStart(Area.Left), To = ColumnStart(Area.Right);
-    const int FirstByte = From >> 3;
-    std::vector<std::uint32_t> Columns(3 * std::size_t(To - From)); // blue, green, red
-    TAverager Average;
-    std::vector<std::uint8_t> Paper(std::size_t(((To - 1) >> 3) - FirstByte + 1));
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
-        const int Top = RowStart(Y), Bottom = RowStart(Y + 1);
-        std::fill(Columns.begin(), Columns.end(), 0u);
-        std::fill(Paper.begin(), Paper.end(), std::uint8_t(0xFF));
-        for (int Sy = Top; Sy < Bottom; ++Sy) {
-            AddBytes(Columns.data(), Color.Row(Sy) + 3 * From, Columns.size());
-            const std::uint8_t* Bits = Mask.Row(Sy) + FirstByte;
-            for (std::size_t I = 0; I < Paper.size(); ++I)
-                Paper[I] &= Bits[I];
+        if (RowStart(Y + 1) - RowStart(Y) == 1)
+            RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
+        else
+            RenderRows(Y, Area.Left, Area.Right, Color, Mask);
+    }
+}
+
+// A view row behind one picture row, which is what most rows are just below natural size:
+// runs of one-pixel boxes are the picture's pixels themselves, outline or not; only the
+// wider boxes between them are added up.
+void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color,
+                                const TMonoBitmap& Mask) {
+    const int Sy = RowStart(Y);
+    const std::uint8_t* Pixels = Color.Row(Sy);
+    const std::uint8_t* Bits = Mask.Row(Sy);
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right;) {
+        const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
+        if (RunEnd > X) {
+            CopyPixels(Out + X, Pixels + 3 * ColumnStart(X), RunEnd - X);
+            X = RunEnd;
+            continue;
         }
-        std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth + Area.Left;
-        for (int X = Area.Left; X < Area.Right; ++X) {
-            const int Left = ColumnStart(X), Right = ColumnStart(X + 1);
+        const int From = ColumnStart(X), To = ColumnStart(X + 1);
+        if (AllSet(Bits, From, To)) {
             TBoxSum Sum;
-            if (AllSet(Paper.data(), Left - 8 * FirstByte, Right - 8 * FirstByte)) {
-                const std::uint32_t* C = Columns.data() + 3 * std::size_t(Left - From);
-                for (int Sx = Left; Sx < Right; ++Sx, C += 3) {
-                    Sum.B += C[0];
-                    Sum.G += C[1];
-                    Sum.R += C[2];
-                }
-                Sum.Count = std::uint32_t((Right - Left) * (Bottom - Top));
-            } else {
-                Sum = SumBox(Color, Mask, Left, Top, Right, Bottom);
-                if (Sum.DarkestLevel != UINT32_MAX) {
-                    *Out++ = Sum.Darkest;
-                    continue;
-                }
+            for (const std::uint8_t* P = Pixels + 3 * From; P < Pixels + 3 * To; P += 3) {
+                Sum.B += P[0];
+                Sum.G += P[1];
+                Sum.R += P[2];
             }
-            *Out++ = Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
-                            Average(Sum.R, Sum.Count));
+            const auto Count = std::uint32_t(To - From);
+            Out[X] = Opaque(Average(Sum.B, Count), Average(Sum.G, Count), Average(Sum.R, Count));
+        } else {
+            Out[X] = SumBox(Color, Mask, From, Sy, To, Sy + 1).Darkest;
         }
+        ++X;
+    }
+}
+
+// A view row behind several picture rows: they are added up column by column and their mask
+// bits ANDed, so a box with no outline is the sum of a few column totals; only boxes that
+// touch outline are gone through pixel by pixel.
+void TReducedView::RenderRows(int Y, int Left, int Right, const TBitmap& Color,
+                              const TMonoBitmap& Mask) {
+    const int From = ColumnStart(Left), To = ColumnStart(Right);
+    const int FirstByte = From >> 3;
+    FColumnTotals.assign(3 * std::size_t(To - From), 0u); // blue, green, red
+    FPaper.assign(std::size_t(((To - 1) >> 3) - FirstByte + 1), std::uint8_t(0xFF));
+    const int Top = RowStart(Y), Bottom = RowStart(Y + 1);
+    for (int Sy = Top; Sy < Bottom; ++Sy) {
+        AddBytes(FColumnTotals.data(), Color.Row(Sy) + 3 * From, FColumnTotals.size());
+        const std::uint8_t* Bits = Mask.Row(Sy) + FirstByte;
+        for (std::size_t I = 0; I < FPaper.size(); ++I)
+            FPaper[I] &= Bits[I];
+    }
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth + Left;
+    for (int X = Left; X < Right; ++X) {
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        TBoxSum Sum;
+        if (AllSet(FPaper.data(), BoxLeft - 8 * FirstByte, BoxRight - 8 * FirstByte)) {
+            const std::uint32_t* C = FColumnTotals.data() + 3 * std::size_t(BoxLeft - From);
+            for (int Sx = BoxLeft; Sx < BoxRight; ++Sx, C += 3) {
+                Sum.B += C[0];
+                Sum.G += C[1];
+                Sum.R += C[2];
+            }
+            Sum.Count = std::uint32_t((BoxRight - BoxLeft) * (Bottom - Top));
+        } else {
+            Sum = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Bottom);
+            if (Sum.DarkestLevel != UINT32_MAX) {
+                *Out++ = Sum.Darkest;
+                continue;
+            }
+        }
+        *Out++ =
+            Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count), Average(Sum.R, Sum.Count));
     }
 }

@@ -3,7 +3,10 @@
 // pixel in it, so one-pixel lines stay whole and black instead of fading to grey.
 //
 // The reduced pixels are kept between repaints, so showing the view costs a copy; the parts
-// that the canvas reports changed are worked out again when they are next shown.
+// that the canvas reports changed are worked out again when they are next shown. Everything
+// that depends only on the scale and the picture's size (the boxes, the runs of one-pixel
+// columns, the reciprocals of the box sizes) is worked out once, when the view is reset, and
+// the working buffers are kept: a repaint divides nothing and allocates nothing.
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
@@ -52,8 +55,14 @@ public:
     void Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     const std::uint32_t* Row(int Y) const { return FPixels.data() + std::size_t(Y) * FWidth; }
 
+    // Gives back the memory kept for a larger view than this one.
+    void ReleaseSpare();
+
 private:
     void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
+    void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    std::uint32_t Average(std::uint32_t Total, std::uint32_t Count) const;
 
     int FPictureWidth = 0;
     int FPictureHeight = 0;
@@ -63,5 +72,11 @@ private:
     std::vector<int> FColumns; // FWidth + 1 box edges
     std::vector<int> FRows;    // FHeight + 1 box edges
     std::vector<std::uint32_t> FPixels;
-    std::vector<TRect> FStale; // parts still to be worked out
+    std::vector<int> FRunEnd; // per view column: the first column at or after it not one
+                              // picture column wide
+    std::vector<std::uint64_t> FReciprocals;  // of the box sizes met: 2^40 / count, rounded up
+    std::vector<std::uint32_t> FColumnTotals; // blue, green, red of the rows behind a view row
+    std::vector<std::uint8_t> FPaper;         // their mask bits ANDed
+    std::vector<TRect> FStale;                // parts still to be worked out
+    std::vector<TRect> FStillStale;
 };
