@@ -1,8 +1,9 @@
 // Reducing the picture for a view below its natural size, and keeping the result.
 #include "painting/PainterReducedU.h"
 
+#include "painting/PixelRowsU.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -106,20 +107,30 @@ TBoxSum SumBox(const TBitmap& Color, const TMonoBitmap& Mask, int Left, int Top,
     return Sum;
 }
 
-// The 32-bit view pixels of Count picture pixels side by side. A pixel is read as a word
-// whose top byte belongs to the next pixel, and set opaque; the last one is read by bytes so
-// nothing past it is touched.
-void CopyPixels(std::uint32_t* Out, const std::uint8_t* P, int Count) {
-    int I = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; I + 1 < Count; ++I, P += 3) {
-            std::uint32_t Word;
-            std::memcpy(&Word, P, sizeof Word);
-            Out[I] = Word | 0xFF000000u;
-        }
-    }
-    for (; I < Count; ++I, P += 3)
-        Out[I] = Opaque(P[0], P[1], P[2]);
+bool IsPaper(const std::uint8_t* Bits, int X) {
+    return (Bits[X >> 3] >> (7 - (X & 7))) & 1;
+}
+
+// The rounded average of two opaque pixels, channel by channel: (a + b + 1) / 2 in each byte.
+std::uint32_t AverageOfTwo(std::uint32_t A, std::uint32_t B) {
+    return (A | B) - (((A ^ B) >> 1) & 0x7F7F7F7Fu);
+}
+
+std::uint32_t Level(std::uint32_t Pixel) {
+    return 2u * ((Pixel >> 16) & 0xFF) + 5u * ((Pixel >> 8) & 0xFF) + (Pixel & 0xFF);
+}
+
+// What a box of two pixels shows, First before Second in reading order: their average on
+// paper, else the darker outline pixel, the first of equals.
+std::uint32_t ShowTwo(std::uint32_t First, bool FirstPaper, std::uint32_t Second,
+                      bool SecondPaper) {
+    if (FirstPaper && SecondPaper)
+        return AverageOfTwo(First, Second);
+    if (FirstPaper)
+        return Second;
+    if (SecondPaper || Level(First) <= Level(Second))
+        return First;
+    return Second;
 }
 
 // The reciprocals make averages exact for counts below 2^16 and totals below 2^24; boxes
@@ -245,56 +256,82 @@ void TReducedView::ReleaseSpare() {
     FReciprocals.shrink_to_fit();
     std::vector<std::uint32_t>().swap(FColumnTotals);
     std::vector<std::uint8_t>().swap(FPaper);
-}
-
-// Rounded averages of totals, by multiplying with the reciprocal of the count.
-std::uint32_t TReducedView::Average(std::uint32_t Total, std::uint32_t Count) const {
-    Count = std::max(Count, 1u);
-    const std::uint32_t Rounded = Total + Count / 2;
-    if (Count >= FReciprocals.size())
-        return Rounded / Count;
-    return std::uint32_t((std::uint64_t(Rounded) * FReciprocals[Count]) >> 40);
+    std::vector<std::uint32_t>().swap(FRowPixels);
 }
 
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
-        if (RowStart(Y + 1) - RowStart(Y) == 1)
+        const int Rows = RowStart(Y + 1) - RowStart(Y);
+        if (Rows == 1)
             RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
+        else if (Rows == 2)
+            RenderTwoRows(Y, Area.Left, Area.Right, Color, Mask);
         else
             RenderRows(Y, Area.Left, Area.Right, Color, Mask);
     }
 }
 
 // A view row behind one picture row, which is what most rows are just below natural size:
-// runs of one-pixel boxes are the picture's pixels themselves, outline or not; only the
-// wider boxes between them are added up.
+// runs of one-pixel boxes are the picture's pixels themselves, outline or not, copied from
+// the row converted in one go; only the wider boxes between them are worked out.
 void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color,
                                 const TMonoBitmap& Mask) {
     const int Sy = RowStart(Y);
-    const std::uint8_t* Pixels = Color.Row(Sy);
+    const int From = ColumnStart(Left), Count = ColumnStart(Right) - From;
+    FRowPixels.resize(std::size_t(Count));
+    const std::uint32_t* Row = FRowPixels.data() - From; // indexed by picture column
+    ConvertPixelRow(FRowPixels.data(), Color.Row(Sy) + 3 * From, Count);
     const std::uint8_t* Bits = Mask.Row(Sy);
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
     for (int X = Left; X < Right;) {
         const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
         if (RunEnd > X) {
-            CopyPixels(Out + X, Pixels + 3 * ColumnStart(X), RunEnd - X);
+            std::memcpy(Out + X, Row + ColumnStart(X), std::size_t(RunEnd - X) * sizeof *Out);
             X = RunEnd;
             continue;
         }
-        const int From = ColumnStart(X), To = ColumnStart(X + 1);
-        if (AllSet(Bits, From, To)) {
-            TBoxSum Sum;
-            for (const std::uint8_t* P = Pixels + 3 * From; P < Pixels + 3 * To; P += 3) {
-                Sum.B += P[0];
-                Sum.G += P[1];
-                Sum.R += P[2];
-            }
-            const auto Count = std::uint32_t(To - From);
-            Out[X] = Opaque(Average(Sum.B, Count), Average(Sum.G, Count), Average(Sum.R, Count));
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        if (BoxRight - BoxLeft == 2) {
+            Out[X] = ShowTwo(Row[BoxLeft], IsPaper(Bits, BoxLeft), Row[BoxLeft + 1],
+                             IsPaper(Bits, BoxLeft + 1));
         } else {
-            Out[X] = SumBox(Color, Mask, From, Sy, To, Sy + 1).Darkest;
+            const TBoxSum Sum = SumBox(Color, Mask, BoxLeft, Sy, BoxRight, Sy + 1);
+            Out[X] = Sum.DarkestLevel != UINT32_MAX
+                         ? Sum.Darkest
+                         : Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
+                                  Average(Sum.R, Sum.Count));
         }
         ++X;
+    }
+}
+
+// A view row behind two picture rows, which are the odd ones just below natural size: a box
+// one column wide is two pixels, one above the other; wider boxes are added up.
+void TReducedView::RenderTwoRows(int Y, int Left, int Right, const TBitmap& Color,
+                                 const TMonoBitmap& Mask) {
+    const int Top = RowStart(Y);
+    const int From = ColumnStart(Left), Count = ColumnStart(Right) - From;
+    FRowPixels.resize(2 * std::size_t(Count));
+    std::uint32_t* Upper = FRowPixels.data();
+    std::uint32_t* Lower = Upper + Count;
+    ConvertPixelRow(Upper, Color.Row(Top) + 3 * From, Count);
+    ConvertPixelRow(Lower, Color.Row(Top + 1) + 3 * From, Count);
+    const std::uint8_t* UpperBits = Mask.Row(Top);
+    const std::uint8_t* LowerBits = Mask.Row(Top + 1);
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right; ++X) {
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        if (BoxRight - BoxLeft == 1) {
+            const int I = BoxLeft - From;
+            Out[X] = ShowTwo(Upper[I], IsPaper(UpperBits, BoxLeft), Lower[I],
+                             IsPaper(LowerBits, BoxLeft));
+            continue;
+        }
+        const TBoxSum Sum = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + 2);
+        Out[X] = Sum.DarkestLevel != UINT32_MAX
+                     ? Sum.Darkest
+                     : Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
+                              Average(Sum.R, Sum.Count));
     }
 }
 

@@ -62,7 +62,15 @@ private:
     void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
-    std::uint32_t Average(std::uint32_t Total, std::uint32_t Count) const;
+    void RenderTwoRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    // The rounded average of a box's totals, by multiplying with the reciprocal of the count.
+    std::uint32_t Average(std::uint32_t Total, std::uint32_t Count) const {
+        Count = Count > 0 ? Count : 1;
+        const std::uint32_t Rounded = Total + Count / 2;
+        if (Count >= FReciprocals.size())
+            return Rounded / Count;
+        return std::uint32_t((std::uint64_t(Rounded) * FReciprocals[Count]) >> 40);
+    }
 
     int FPictureWidth = 0;
     int FPictureHeight = 0;
@@ -77,6 +85,7 @@ private:
     std::vector<std::uint64_t> FReciprocals;  // of the box sizes met: 2^40 / count, rounded up
     std::vector<std::uint32_t> FColumnTotals; // blue, green, red of the rows behind a view row
     std::vector<std::uint8_t> FPaper;         // their mask bits ANDed
+    std::vector<std::uint32_t> FRowPixels;    // two picture rows as view pixels
     std::vector<TRect> FStale;                // parts still to be worked out
     std::vector<TRect> FStillStale;
 };
