@@ -174,6 +174,7 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
         FRunEnd[std::size_t(X)] = W == 1 ? FRunEnd[std::size_t(X) + 1] : X;
         Widest = std::max(Widest, W);
     }
+    FWidest = Widest;
     for (int Y = 0; Y < FHeight; ++Y)
         Tallest = std::max(Tallest, FRows[std::size_t(Y) + 1] - FRows[std::size_t(Y)]);
     const std::size_t Largest = std::size_t(Widest) * std::size_t(Tallest);
@@ -257,6 +258,8 @@ void TReducedView::ReleaseSpare() {
     std::vector<std::uint32_t>().swap(FColumnTotals);
     std::vector<std::uint8_t>().swap(FPaper);
     std::vector<std::uint32_t>().swap(FRowPixels);
+    std::vector<std::uint64_t>().swap(FRedBlue);
+    std::vector<std::uint32_t>().swap(FGreen);
 }
 
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
@@ -264,8 +267,8 @@ void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBi
         const int Rows = RowStart(Y + 1) - RowStart(Y);
         if (Rows == 1)
             RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
-        else if (Rows == 2)
-            RenderTwoRows(Y, Area.Left, Area.Right, Color, Mask);
+        else if (Rows <= MaxFewRows && FWidest <= 8)
+            RenderFewRows(Y, Area.Left, Area.Right, Color, Mask);
         else
             RenderRows(Y, Area.Left, Area.Right, Color, Mask);
     }
@@ -305,33 +308,76 @@ void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color
     }
 }
 
-// A view row behind two picture rows, which are the odd ones just below natural size: a box
-// one column wide is two pixels, one above the other; wider boxes are added up.
-void TReducedView::RenderTwoRows(int Y, int Left, int Right, const TBitmap& Color,
+// A view row behind a few picture rows, boxes up to eight columns wide: the rows are
+// converted once, and a box on paper costs the same whatever its size.
+void TReducedView::RenderFewRows(int Y, int Left, int Right, const TBitmap& Color,
                                  const TMonoBitmap& Mask) {
-    const int Top = RowStart(Y);
+    const int Top = RowStart(Y), Rows = RowStart(Y + 1) - Top;
     const int From = ColumnStart(Left), Count = ColumnStart(Right) - From;
-    FRowPixels.resize(2 * std::size_t(Count));
-    std::uint32_t* Upper = FRowPixels.data();
-    std::uint32_t* Lower = Upper + Count;
-    ConvertPixelRow(Upper, Color.Row(Top) + 3 * From, Count);
-    ConvertPixelRow(Lower, Color.Row(Top + 1) + 3 * From, Count);
-    const std::uint8_t* UpperBits = Mask.Row(Top);
-    const std::uint8_t* LowerBits = Mask.Row(Top + 1);
+    FRowPixels.resize(std::size_t(Rows) * std::size_t(Count));
+    const std::uint32_t* Pixels[MaxFewRows];
+    const std::uint8_t* Bits[MaxFewRows];
+    for (int R = 0; R < Rows; ++R) {
+        std::uint32_t* Row = FRowPixels.data() + std::size_t(R) * std::size_t(Count);
+        ConvertPixelRow(Row, Color.Row(Top + R) + 3 * From, Count);
+        Pixels[R] = Row - From; // indexed by picture column
+        Bits[R] = Mask.Row(Top + R);
+    }
+    // Running totals over the columns of the rows' pixels, blue and red in the halves of a
+    // 64-bit word, so a box on paper is two subtractions; the rows' mask bits ANDed, with a
+    // byte to spare so a box's bits are read without a test.
+    FRedBlue.resize(std::size_t(Count) + 1);
+    FGreen.resize(std::size_t(Count) + 1);
+    FRedBlue[0] = 0;
+    FGreen[0] = 0;
+    for (int C = 0; C < Count; ++C) {
+        std::uint64_t RedBlue = 0;
+        std::uint32_t Green = 0;
+        for (int R = 0; R < Rows; ++R) {
+            const std::uint32_t P = Pixels[R][From + C];
+            RedBlue += (P & 0xFFu) | (std::uint64_t((P >> 16) & 0xFFu) << 32);
+            Green += (P >> 8) & 0xFFu;
+        }
+        FRedBlue[std::size_t(C) + 1] = FRedBlue[std::size_t(C)] + RedBlue;
+        FGreen[std::size_t(C) + 1] = FGreen[std::size_t(C)] + Green;
+    }
+    const int FirstByte = From >> 3;
+    FPaper.assign(std::size_t(((From + Count - 1) >> 3) - FirstByte + 2), std::uint8_t(0xFF));
+    for (int R = 0; R < Rows; ++R)
+        for (std::size_t I = 0; I + 1 < FPaper.size(); ++I)
+            FPaper[I] &= Bits[R][std::size_t(FirstByte) + I];
+    const std::uint64_t* RedBlue = FRedBlue.data() - From; // indexed by picture column
+    const std::uint32_t* Green = FGreen.data() - From;
+    const std::uint8_t* Paper = FPaper.data() - FirstByte;
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
     for (int X = Left; X < Right; ++X) {
         const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
-        if (BoxRight - BoxLeft == 1) {
-            const int I = BoxLeft - From;
-            Out[X] = ShowTwo(Upper[I], IsPaper(UpperBits, BoxLeft), Lower[I],
-                             IsPaper(LowerBits, BoxLeft));
+        const int Columns = BoxRight - BoxLeft;
+        if (Rows == 2 && Columns == 1) {
+            Out[X] = ShowTwo(Pixels[0][BoxLeft], IsPaper(Bits[0], BoxLeft), Pixels[1][BoxLeft],
+                             IsPaper(Bits[1], BoxLeft));
             continue;
         }
-        const TBoxSum Sum = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + 2);
-        Out[X] = Sum.DarkestLevel != UINT32_MAX
-                     ? Sum.Darkest
-                     : Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
-                              Average(Sum.R, Sum.Count));
+        const int Byte = BoxLeft >> 3, Shift = BoxLeft & 7;
+        const unsigned Word = (unsigned(Paper[Byte]) << 8) | Paper[Byte + 1];
+        if (((Word >> (16 - Shift - Columns)) & ((1u << Columns) - 1)) == (1u << Columns) - 1) {
+            const std::uint64_t SumRedBlue = RedBlue[BoxRight] - RedBlue[BoxLeft];
+            const auto N = std::uint32_t(Rows * Columns);
+            Out[X] = Opaque(Average(std::uint32_t(SumRedBlue), N),
+                            Average(Green[BoxRight] - Green[BoxLeft], N),
+                            Average(std::uint32_t(SumRedBlue >> 32), N));
+            continue;
+        }
+        std::uint32_t Darkest = 0, DarkestLevel = UINT32_MAX;
+        for (int R = 0; R < Rows; ++R)
+            for (int C = 0; C < Columns; ++C) {
+                const std::uint32_t P = Pixels[R][BoxLeft + C];
+                if (!IsPaper(Bits[R], BoxLeft + C) && Level(P) < DarkestLevel) {
+                    DarkestLevel = Level(P);
+                    Darkest = P;
+                }
+            }
+        Out[X] = Darkest;
     }
 }
 
