@@ -282,9 +282,8 @@ void BM_LargePictureMemory(benchmark::State& State) {
     constexpr int LargeW = 4096, LargeH = 3072;
     double Baseline = 0, Large = 0, Back = 0, LargeRss = 0, BackRss = 0, BaselineRss = 0;
     for (auto _ : State) {
-        TGifImage Small, Big;
+        TGifImage Small;
         Small.Pixels = CellsPicture(1600, 1200);
-        Big.Pixels = CellsPicture(LargeW, LargeH);
         TPainter P;
         P.SetAutoSize(true);
         TPageHost Host;
@@ -292,7 +291,11 @@ void BM_LargePictureMemory(benchmark::State& State) {
         TurnAndFill(P, Host, Small);
         Baseline = HeapBytes();
         BaselineRss = ResidentBytes();
-        TurnAndFill(P, Host, Big);
+        {
+            TGifImage Big; // the file's pixels, gone once shown
+            Big.Pixels = CellsPicture(LargeW, LargeH);
+            TurnAndFill(P, Host, Big);
+        }
         Large = HeapBytes();
         LargeRss = ResidentBytes();
         TurnAndFill(P, Host, Small);
