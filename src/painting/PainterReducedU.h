@@ -6,7 +6,8 @@
 // that the canvas reports changed are worked out again when they are next shown. Everything
 // that depends only on the scale and the picture's size (the boxes, the runs of one-pixel
 // columns, the reciprocals of the box sizes) is worked out once, when the view is reset, and
-// the working buffers are kept: a repaint divides nothing and allocates nothing.
+// the working buffers are kept: a repaint divides only for boxes of more than 4096 pixels and
+// allocates only for a wider area than it has met before.
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
