@@ -275,28 +275,27 @@ void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBi
 }
 
 // A view row behind one picture row, which is what most rows are just below natural size:
-// runs of one-pixel boxes are the picture's pixels themselves, outline or not, copied from
-// the row converted in one go; only the wider boxes between them are worked out.
+// runs of one-pixel boxes are the picture's pixels themselves, outline or not, converted
+// straight into the view (a run may spill onto the boxes after it, which are written next);
+// only the wider boxes between them are worked out.
 void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color,
                                 const TMonoBitmap& Mask) {
     const int Sy = RowStart(Y);
-    const int From = ColumnStart(Left), Count = ColumnStart(Right) - From;
-    FRowPixels.resize(std::size_t(Count));
-    const std::uint32_t* Row = FRowPixels.data() - From; // indexed by picture column
-    ConvertPixelRow(FRowPixels.data(), Color.Row(Sy) + 3 * From, Count);
+    const std::uint8_t* Pixels = Color.Row(Sy);
     const std::uint8_t* Bits = Mask.Row(Sy);
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
     for (int X = Left; X < Right;) {
         const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
         if (RunEnd > X) {
-            std::memcpy(Out + X, Row + ColumnStart(X), std::size_t(RunEnd - X) * sizeof *Out);
+            ConvertPixelsAhead(Out + X, Pixels + 3 * ColumnStart(X), RunEnd - X, Right - X);
             X = RunEnd;
             continue;
         }
         const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
         if (BoxRight - BoxLeft == 2) {
-            Out[X] = ShowTwo(Row[BoxLeft], IsPaper(Bits, BoxLeft), Row[BoxLeft + 1],
-                             IsPaper(Bits, BoxLeft + 1));
+            const std::uint8_t* P = Pixels + 3 * BoxLeft;
+            Out[X] = ShowTwo(Opaque(P[0], P[1], P[2]), IsPaper(Bits, BoxLeft),
+                             Opaque(P[3], P[4], P[5]), IsPaper(Bits, BoxLeft + 1));
         } else {
             const TBoxSum Sum = SumBox(Color, Mask, BoxLeft, Sy, BoxRight, Sy + 1);
             Out[X] = Sum.DarkestLevel != UINT32_MAX

@@ -61,6 +61,24 @@ __attribute__((target("avx2"))) void ConvertRowAvx2(std::uint32_t* Out, const st
     ConvertRowPortable(Out, In, Count - X);
 }
 
+// At least Count pixels, eight at a time while Room allows, the rest by the portable form.
+__attribute__((target("avx2"))) void ConvertAheadAvx2(std::uint32_t* Out, const std::uint8_t* In,
+                                                      int Count, int Room) {
+    const __m256i Spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                            1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i Alpha = _mm256_set1_epi32(int(0xFF000000u));
+    int X = 0;
+    for (; X < Count && X + 10 <= Room; X += 8, In += 24, Out += 8) {
+        const __m256i Bgr = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(In))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + 12)), 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Out),
+                            _mm256_or_si256(_mm256_shuffle_epi8(Bgr, Spread), Alpha));
+    }
+    if (X < Count)
+        ConvertRowPortable(Out, In, Count - X);
+}
+
 const bool HasSsse3 = __builtin_cpu_supports("ssse3");
 const bool HasAvx2 = __builtin_cpu_supports("avx2");
 #endif
@@ -79,4 +97,14 @@ void ConvertPixelRow(std::uint32_t* Out, const std::uint8_t* In, int Count) {
     }
 #endif
     ConvertRowPortable(Out, In, Count);
+}
+
+void ConvertPixelsAhead(std::uint32_t* Out, const std::uint8_t* In, int Count, int Room) {
+#if defined(__x86_64__)
+    if (HasAvx2) {
+        ConvertAheadAvx2(Out, In, Count, Room);
+        return;
+    }
+#endif
+    ConvertPixelRow(Out, In, Count);
 }
