@@ -263,11 +263,14 @@ void TReducedView::ReleaseSpare() {
 }
 
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
+    // Above half size most boxes are one column wide, which the few rows' way shows two
+    // pixels at a time; below it the column totals of RenderRows cost less.
+    const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         const int Rows = RowStart(Y + 1) - RowStart(Y);
         if (Rows == 1)
             RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
-        else if (Rows <= MaxFewRows && FWidest <= 8)
+        else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
             RenderFewRows(Y, Area.Left, Area.Right, Color, Mask);
         else
             RenderRows(Y, Area.Left, Area.Right, Color, Mask);
