@@ -112,26 +112,33 @@ void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
     FSteps.push_back(std::move(Step));
 }
 
-void TLayerHistory::SaveTile(TStep& Step, int Index, const TBitmap& Color,
-                             const TMonoBitmap& Mask) {
-    Step.Saved[std::size_t(Index)] = 1;
-    Step.Tiles.push_back(Index);
-    const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
-    const std::size_t At = Step.Used;
-    Step.Used += Area.Bytes();
-    if (Step.Used > Step.Pixels.size()) // grown by halves, and zeroed only then
-        Step.Pixels.resize(std::max(Step.Used, Step.Pixels.size() + Step.Pixels.size() / 2));
-    PackTile(Area, Color, Mask, Step.Pixels.data() + At);
-    FBytes += Area.Bytes();
+// The tiles listed in the step from First on are copied in, the step's buffer grown once for
+// all of them (by half again at least, and never cleared: every byte is written).
+void TLayerHistory::PackNewTiles(TStep& Step, std::size_t First, const TBitmap& Color,
+                                 const TMonoBitmap& Mask) {
+    std::size_t Bytes = 0;
+    for (std::size_t I = First; I < Step.Tiles.size(); ++I)
+        Bytes += TTileArea(Step.Tiles[I], Step.TilesAcross, Color.Width(), Color.Height()).Bytes();
+    if (Step.Used + Bytes > Step.Pixels.size())
+        Step.Pixels.resize(
+            std::max(Step.Used + Bytes, Step.Pixels.size() + Step.Pixels.size() / 2));
+    for (std::size_t I = First; I < Step.Tiles.size(); ++I) {
+        const TTileArea Area(Step.Tiles[I], Step.TilesAcross, Color.Width(), Color.Height());
+        PackTile(Area, Color, Mask, Step.Pixels.data() + Step.Used);
+        Step.Used += Area.Bytes();
+    }
+    FBytes += Bytes;
 }
 
-void TLayerHistory::SaveTileRange(int Row, int FirstColumn, int LastColumn, const TBitmap& Color,
-                                  const TMonoBitmap& Mask) {
-    TStep& Step = FSteps.back();
+void TLayerHistory::ListTileRange(TStep& Step, int Row, int FirstColumn, int LastColumn) {
     const int RowStart = Row * Step.TilesAcross;
-    for (int Column = FirstColumn; Column <= LastColumn; ++Column)
-        if (!Step.Saved[std::size_t(RowStart + Column)])
-            SaveTile(Step, RowStart + Column, Color, Mask);
+    for (int Column = FirstColumn; Column <= LastColumn; ++Column) {
+        std::uint8_t& Saved = Step.Saved[std::size_t(RowStart + Column)];
+        if (!Saved) {
+            Saved = 1;
+            Step.Tiles.push_back(RowStart + Column);
+        }
+    }
 }
 
 void TLayerHistory::SaveRect(const TRect& R, const TBitmap& Color, const TMonoBitmap& Mask) {
@@ -139,8 +146,11 @@ void TLayerHistory::SaveRect(const TRect& R, const TBitmap& Color, const TMonoBi
     const TRect Area = IntersectRect(R, TRect{0, 0, Color.Width(), Color.Height()});
     if (FSteps.empty() || FSteps.back().Whole || Area.IsEmpty())
         return;
+    TStep& Step = FSteps.back();
+    const std::size_t First = Step.Tiles.size();
     for (int Row = Area.Top / Tile; Row <= (Area.Bottom - 1) / Tile; ++Row)
-        SaveTileRange(Row, Area.Left / Tile, (Area.Right - 1) / Tile, Color, Mask);
+        ListTileRange(Step, Row, Area.Left / Tile, (Area.Right - 1) / Tile);
+    PackNewTiles(Step, First, Color, Mask);
     KeepWithinLimit();
 }
 
@@ -148,9 +158,12 @@ void TLayerHistory::SaveSpans(const TSpans& Spans, const TBitmap& Color, const T
     DropRedo();
     if (FSteps.empty() || FSteps.back().Whole)
         return;
+    TStep& Step = FSteps.back();
+    const std::size_t First = Step.Tiles.size();
     for (const TSpan& S : Spans)
         if (S.Left < S.Right)
-            SaveTileRange(S.Y / Tile, S.Left / Tile, (S.Right - 1) / Tile, Color, Mask);
+            ListTileRange(Step, S.Y / Tile, S.Left / Tile, (S.Right - 1) / Tile);
+    PackNewTiles(Step, First, Color, Mask);
     KeepWithinLimit();
 }
 
@@ -173,7 +186,7 @@ void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
         In += Area.Bytes();
     }
     Step.Whole = true;
-    std::vector<std::uint8_t>().swap(Step.Pixels);
+    decltype(Step.Pixels)().swap(Step.Pixels);
     std::vector<std::uint8_t>().swap(Step.Saved);
     std::vector<std::int32_t>().swap(Step.Tiles);
     Step.Used = 0;

@@ -69,7 +69,8 @@ private:
         int TilesAcross = 0;
         std::vector<std::uint8_t> Saved;
         std::vector<std::int32_t> Tiles;
-        std::vector<std::uint8_t> Pixels; // the first Used bytes hold them
+        std::vector<std::uint8_t, TUnsetAllocator<std::uint8_t>> Pixels; // the first Used
+                                                                         // bytes hold them
         std::size_t Used = 0;
 
         std::size_t Bytes() const;
@@ -77,9 +78,9 @@ private:
 
     void Exchange(TStep& Step, TBitmap& Color, TMonoBitmap& Mask, TRect& Changed);
     void DropRedo();
-    void SaveTile(TStep& Step, int Tile, const TBitmap& Color, const TMonoBitmap& Mask);
-    void SaveTileRange(int Row, int FirstColumn, int LastColumn, const TBitmap& Color,
-                       const TMonoBitmap& Mask);
+    void ListTileRange(TStep& Step, int Row, int FirstColumn, int LastColumn);
+    void PackNewTiles(TStep& Step, std::size_t First, const TBitmap& Color,
+                      const TMonoBitmap& Mask);
     void KeepWithinLimit();
     void Retire(TStep&& Step);
     void ReleaseSpares();

@@ -1,8 +1,9 @@
 // Reducing the picture for a view below its natural size, and keeping the result.
 #include "painting/PainterReducedU.h"
 
+#include "painting/PixelRowsU.h"
+
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -106,26 +107,35 @@ TBoxSum SumBox(const TBitmap& Color, const TMonoBitmap& Mask, int Left, int Top,
     return Sum;
 }
 
-// Rounded averages of totals, by multiplying with a reciprocal of the count instead of
-// dividing, which would cost more than adding the box up: exact for counts below 2^16 and
-// totals below 2^24. The reciprocals of the counts a render meets are kept.
-class TAverager {
-public:
-    std::uint32_t operator()(std::uint32_t Total, std::uint32_t Count) {
-        Count = std::max(Count, 1u);
-        const std::uint32_t Rounded = Total + Count / 2;
-        if (Count >= kTabled || Rounded >= (1u << 24))
-            return Rounded / Count;
-        std::uint64_t& Reciprocal = FReciprocals[Count];
-        if (Reciprocal == 0)
-            Reciprocal = ((std::uint64_t(1) << 40) + Count - 1) / Count;
-        return std::uint32_t((std::uint64_t(Rounded) * Reciprocal) >> 40);
-    }
+bool IsPaper(const std::uint8_t* Bits, int X) {
+    return (Bits[X >> 3] >> (7 - (X & 7))) & 1;
+}
 
-private:
-    static constexpr std::uint32_t kTabled = 1024; // boxes of up to 32 x 32 pixels
-    std::array<std::uint64_t, kTabled> FReciprocals{};
-};
+// The rounded average of two opaque pixels, channel by channel: (a + b + 1) / 2 in each byte.
+std::uint32_t AverageOfTwo(std::uint32_t A, std::uint32_t B) {
+    return (A | B) - (((A ^ B) >> 1) & 0x7F7F7F7Fu);
+}
+
+std::uint32_t Level(std::uint32_t Pixel) {
+    return 2u * ((Pixel >> 16) & 0xFF) + 5u * ((Pixel >> 8) & 0xFF) + (Pixel & 0xFF);
+}
+
+// What a box of two pixels shows, First before Second in reading order: their average on
+// paper, else the darker outline pixel, the first of equals.
+std::uint32_t ShowTwo(std::uint32_t First, bool FirstPaper, std::uint32_t Second,
+                      bool SecondPaper) {
+    if (FirstPaper && SecondPaper)
+        return AverageOfTwo(First, Second);
+    if (FirstPaper)
+        return Second;
+    if (SecondPaper || Level(First) <= Level(Second))
+        return First;
+    return Second;
+}
+
+// The reciprocals make averages exact for counts below 2^16 and totals below 2^24; boxes
+// larger than this table (views below 1/64) divide, which costs little beside adding them up.
+constexpr std::size_t MaxTabledCount = 4096;
 
 } // namespace
 
@@ -157,6 +167,20 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     };
     FWidth = Edges(FPictureWidth, FColumns);
     FHeight = Edges(FPictureHeight, FRows);
+    FRunEnd.assign(std::size_t(FWidth) + 1, FWidth);
+    int Widest = 0, Tallest = 0;
+    for (int X = FWidth - 1; X >= 0; --X) {
+        const int W = FColumns[std::size_t(X) + 1] - FColumns[std::size_t(X)];
+        FRunEnd[std::size_t(X)] = W == 1 ? FRunEnd[std::size_t(X) + 1] : X;
+        Widest = std::max(Widest, W);
+    }
+    FWidest = Widest;
+    for (int Y = 0; Y < FHeight; ++Y)
+        Tallest = std::max(Tallest, FRows[std::size_t(Y) + 1] - FRows[std::size_t(Y)]);
+    const std::size_t Largest = std::size_t(Widest) * std::size_t(Tallest);
+    FReciprocals.assign(std::min(Largest, MaxTabledCount) + 1, 0);
+    for (std::size_t Count = 1; Count < FReciprocals.size(); ++Count)
+        FReciprocals[Count] = ((std::uint64_t(1) << 40) + Count - 1) / Count;
     FPixels.assign(std::size_t(FWidth) * std::size_t(FHeight), 0xFFFFFFFFu);
     FStale.clear();
     if (FWidth > 0 && FHeight > 0)
@@ -211,7 +235,8 @@ void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoB
     const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
     if (Wanted.IsEmpty() || FStale.empty())
         return;
-    std::vector<TRect> StillStale;
+    std::vector<TRect>& StillStale = FStillStale;
+    StillStale.clear();
     for (const TRect& Part : FStale) {
         const TRect Now = IntersectRect(Part, Wanted);
         if (Now.IsEmpty()) {
@@ -221,49 +246,179 @@ void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoB
         Render(Now, Color, Mask);
         SubtractRect(Part, Wanted, StillStale);
     }
-    FStale = std::move(StillStale);
+    FStale.swap(StillStale);
 }
 
-// A row of view pixels at a time: the picture rows behind it are added up column by column
-// and their mask bits ANDed, so a box with no outline is the sum of a few column totals;
-// only boxes that touch outline are gone through pixel by pixel.
+void TReducedView::ReleaseSpare() {
+    FColumns.shrink_to_fit();
+    FRows.shrink_to_fit();
+    FPixels.shrink_to_fit();
+    FRunEnd.shrink_to_fit();
+    FReciprocals.shrink_to_fit();
+    std::vector<std::uint32_t>().swap(FColumnTotals);
+    std::vector<std::uint8_t>().swap(FPaper);
+    std::vector<std::uint32_t>().swap(FRowPixels);
+    std::vector<std::uint64_t>().swap(FRedBlue);
+    std::vector<std::uint32_t>().swap(FGreen);
+}
+
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
-    const int From = ColumnStart(Area.Left), To = ColumnStart(Area.Right);
-    const int FirstByte = From >> 3;
-    std::vector<std::uint32_t> Columns(3 * std::size_t(To - From)); // blue, green, red
-    TAverager Average;
-    std::vector<std::uint8_t> Paper(std::size_t(((To - 1) >> 3) - FirstByte + 1));
+    // Above half size most boxes are one column wide, which the few rows' way shows two
+    // pixels at a time; below it the column totals of RenderRows cost less.
+    const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
-        const int Top = RowStart(Y), Bottom = RowStart(Y + 1);
-        std::fill(Columns.begin(), Columns.end(), 0u);
-        std::fill(Paper.begin(), Paper.end(), std::uint8_t(0xFF));
-        for (int Sy = Top; Sy < Bottom; ++Sy) {
-            AddBytes(Columns.data(), Color.Row(Sy) + 3 * From, Columns.size());
-            const std::uint8_t* Bits = Mask.Row(Sy) + FirstByte;
-            for (std::size_t I = 0; I < Paper.size(); ++I)
-                Paper[I] &= Bits[I];
+        const int Rows = RowStart(Y + 1) - RowStart(Y);
+        if (Rows == 1)
+            RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
+        else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
+            RenderFewRows(Y, Area.Left, Area.Right, Color, Mask);
+        else
+            RenderRows(Y, Area.Left, Area.Right, Color, Mask);
+    }
+}
+
+// A view row behind one picture row, which is what most rows are just below natural size:
+// runs of one-pixel boxes are the picture's pixels themselves, outline or not, converted
+// straight into the view (a run may spill onto the boxes after it, which are written next);
+// only the wider boxes between them are worked out.
+void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color,
+                                const TMonoBitmap& Mask) {
+    const int Sy = RowStart(Y);
+    const std::uint8_t* Pixels = Color.Row(Sy);
+    const std::uint8_t* Bits = Mask.Row(Sy);
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right;) {
+        const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
+        if (RunEnd > X) {
+            ConvertPixelsAhead(Out + X, Pixels + 3 * ColumnStart(X), RunEnd - X, Right - X);
+            X = RunEnd;
+            continue;
         }
-        std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth + Area.Left;
-        for (int X = Area.Left; X < Area.Right; ++X) {
-            const int Left = ColumnStart(X), Right = ColumnStart(X + 1);
-            TBoxSum Sum;
-            if (AllSet(Paper.data(), Left - 8 * FirstByte, Right - 8 * FirstByte)) {
-                const std::uint32_t* C = Columns.data() + 3 * std::size_t(Left - From);
-                for (int Sx = Left; Sx < Right; ++Sx, C += 3) {
-                    Sum.B += C[0];
-                    Sum.G += C[1];
-                    Sum.R += C[2];
-                }
-                Sum.Count = std::uint32_t((Right - Left) * (Bottom - Top));
-            } else {
-                Sum = SumBox(Color, Mask, Left, Top, Right, Bottom);
-                if (Sum.DarkestLevel != UINT32_MAX) {
-                    *Out++ = Sum.Darkest;
-                    continue;
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        if (BoxRight - BoxLeft == 2) {
+            const std::uint8_t* P = Pixels + 3 * BoxLeft;
+            Out[X] = ShowTwo(Opaque(P[0], P[1], P[2]), IsPaper(Bits, BoxLeft),
+                             Opaque(P[3], P[4], P[5]), IsPaper(Bits, BoxLeft + 1));
+        } else {
+            const TBoxSum Sum = SumBox(Color, Mask, BoxLeft, Sy, BoxRight, Sy + 1);
+            Out[X] = Sum.DarkestLevel != UINT32_MAX
+                         ? Sum.Darkest
+                         : Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
+                                  Average(Sum.R, Sum.Count));
+        }
+        ++X;
+    }
+}
+
+// A view row behind a few picture rows, boxes up to eight columns wide: the rows are
+// converted once, and a box on paper costs the same whatever its size.
+void TReducedView::RenderFewRows(int Y, int Left, int Right, const TBitmap& Color,
+                                 const TMonoBitmap& Mask) {
+    const int Top = RowStart(Y), Rows = RowStart(Y + 1) - Top;
+    const int From = ColumnStart(Left), Count = ColumnStart(Right) - From;
+    FRowPixels.resize(std::size_t(Rows) * std::size_t(Count));
+    const std::uint32_t* Pixels[MaxFewRows];
+    const std::uint8_t* Bits[MaxFewRows];
+    for (int R = 0; R < Rows; ++R) {
+        std::uint32_t* Row = FRowPixels.data() + std::size_t(R) * std::size_t(Count);
+        ConvertPixelRow(Row, Color.Row(Top + R) + 3 * From, Count);
+        Pixels[R] = Row - From; // indexed by picture column
+        Bits[R] = Mask.Row(Top + R);
+    }
+    // Running totals over the columns of the rows' pixels, blue and red in the halves of a
+    // 64-bit word, so a box on paper is two subtractions; the rows' mask bits ANDed, with a
+    // byte to spare so a box's bits are read without a test.
+    FRedBlue.resize(std::size_t(Count) + 1);
+    FGreen.resize(std::size_t(Count) + 1);
+    FRedBlue[0] = 0;
+    FGreen[0] = 0;
+    for (int C = 0; C < Count; ++C) {
+        std::uint64_t RedBlue = 0;
+        std::uint32_t Green = 0;
+        for (int R = 0; R < Rows; ++R) {
+            const std::uint32_t P = Pixels[R][From + C];
+            RedBlue += (P & 0xFFu) | (std::uint64_t((P >> 16) & 0xFFu) << 32);
+            Green += (P >> 8) & 0xFFu;
+        }
+        FRedBlue[std::size_t(C) + 1] = FRedBlue[std::size_t(C)] + RedBlue;
+        FGreen[std::size_t(C) + 1] = FGreen[std::size_t(C)] + Green;
+    }
+    const int FirstByte = From >> 3;
+    FPaper.assign(std::size_t(((From + Count - 1) >> 3) - FirstByte + 2), std::uint8_t(0xFF));
+    for (int R = 0; R < Rows; ++R)
+        for (std::size_t I = 0; I + 1 < FPaper.size(); ++I)
+            FPaper[I] &= Bits[R][std::size_t(FirstByte) + I];
+    const std::uint64_t* RedBlue = FRedBlue.data() - From; // indexed by picture column
+    const std::uint32_t* Green = FGreen.data() - From;
+    const std::uint8_t* Paper = FPaper.data() - FirstByte;
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right; ++X) {
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        const int Columns = BoxRight - BoxLeft;
+        if (Rows == 2 && Columns == 1) {
+            Out[X] = ShowTwo(Pixels[0][BoxLeft], IsPaper(Bits[0], BoxLeft), Pixels[1][BoxLeft],
+                             IsPaper(Bits[1], BoxLeft));
+            continue;
+        }
+        const int Byte = BoxLeft >> 3, Shift = BoxLeft & 7;
+        const unsigned Word = (unsigned(Paper[Byte]) << 8) | Paper[Byte + 1];
+        if (((Word >> (16 - Shift - Columns)) & ((1u << Columns) - 1)) == (1u << Columns) - 1) {
+            const std::uint64_t SumRedBlue = RedBlue[BoxRight] - RedBlue[BoxLeft];
+            const auto N = std::uint32_t(Rows * Columns);
+            Out[X] = Opaque(Average(std::uint32_t(SumRedBlue), N),
+                            Average(Green[BoxRight] - Green[BoxLeft], N),
+                            Average(std::uint32_t(SumRedBlue >> 32), N));
+            continue;
+        }
+        std::uint32_t Darkest = 0, DarkestLevel = UINT32_MAX;
+        for (int R = 0; R < Rows; ++R)
+            for (int C = 0; C < Columns; ++C) {
+                const std::uint32_t P = Pixels[R][BoxLeft + C];
+                if (!IsPaper(Bits[R], BoxLeft + C) && Level(P) < DarkestLevel) {
+                    DarkestLevel = Level(P);
+                    Darkest = P;
                 }
             }
-            *Out++ = Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
-                            Average(Sum.R, Sum.Count));
+        Out[X] = Darkest;
+    }
+}
+
+// A view row behind several picture rows: they are added up column by column and their mask
+// bits ANDed, so a box with no outline is the sum of a few column totals; only boxes that
+// touch outline are gone through pixel by pixel.
+void TReducedView::RenderRows(int Y, int Left, int Right, const TBitmap& Color,
+                              const TMonoBitmap& Mask) {
+    const int From = ColumnStart(Left), To = ColumnStart(Right);
+    const int FirstByte = From >> 3;
+    FColumnTotals.assign(3 * std::size_t(To - From), 0u); // blue, green, red
+    FPaper.assign(std::size_t(((To - 1) >> 3) - FirstByte + 1), std::uint8_t(0xFF));
+    const int Top = RowStart(Y), Bottom = RowStart(Y + 1);
+    for (int Sy = Top; Sy < Bottom; ++Sy) {
+        AddBytes(FColumnTotals.data(), Color.Row(Sy) + 3 * From, FColumnTotals.size());
+        const std::uint8_t* Bits = Mask.Row(Sy) + FirstByte;
+        for (std::size_t I = 0; I < FPaper.size(); ++I)
+            FPaper[I] &= Bits[I];
+    }
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth + Left;
+    for (int X = Left; X < Right; ++X) {
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        TBoxSum Sum;
+        if (AllSet(FPaper.data(), BoxLeft - 8 * FirstByte, BoxRight - 8 * FirstByte)) {
+            const std::uint32_t* C = FColumnTotals.data() + 3 * std::size_t(BoxLeft - From);
+            for (int Sx = BoxLeft; Sx < BoxRight; ++Sx, C += 3) {
+                Sum.B += C[0];
+                Sum.G += C[1];
+                Sum.R += C[2];
+            }
+            Sum.Count = std::uint32_t((BoxRight - BoxLeft) * (Bottom - Top));
+        } else {
+            Sum = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Bottom);
+            if (Sum.DarkestLevel != UINT32_MAX) {
+                *Out++ = Sum.Darkest;
+                continue;
+            }
         }
+        *Out++ =
+            Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count), Average(Sum.R, Sum.Count));
     }
 }

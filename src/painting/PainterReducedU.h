@@ -3,7 +3,11 @@
 // pixel in it, so one-pixel lines stay whole and black instead of fading to grey.
 //
 // The reduced pixels are kept between repaints, so showing the view costs a copy; the parts
-// that the canvas reports changed are worked out again when they are next shown.
+// that the canvas reports changed are worked out again when they are next shown. Everything
+// that depends only on the scale and the picture's size (the boxes, the runs of one-pixel
+// columns, the reciprocals of the box sizes) is worked out once, when the view is reset, and
+// the working buffers are kept: a repaint divides only for boxes of more than 4096 pixels and
+// allocates only for a wider area than it has met before.
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
@@ -52,8 +56,23 @@ public:
     void Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     const std::uint32_t* Row(int Y) const { return FPixels.data() + std::size_t(Y) * FWidth; }
 
+    // Gives back the memory kept for a larger view than this one.
+    void ReleaseSpare();
+
 private:
     void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
+    void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    static constexpr int MaxFewRows = 4;
+    void RenderFewRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    // The rounded average of a box's totals, by multiplying with the reciprocal of the count.
+    std::uint32_t Average(std::uint32_t Total, std::uint32_t Count) const {
+        Count = Count > 0 ? Count : 1;
+        const std::uint32_t Rounded = Total + Count / 2;
+        if (Count >= FReciprocals.size())
+            return Rounded / Count;
+        return std::uint32_t((std::uint64_t(Rounded) * FReciprocals[Count]) >> 40);
+    }
 
     int FPictureWidth = 0;
     int FPictureHeight = 0;
@@ -63,5 +82,15 @@ private:
     std::vector<int> FColumns; // FWidth + 1 box edges
     std::vector<int> FRows;    // FHeight + 1 box edges
     std::vector<std::uint32_t> FPixels;
-    std::vector<TRect> FStale; // parts still to be worked out
+    int FWidest = 0;          // picture columns behind the widest view column
+    std::vector<int> FRunEnd; // per view column: the first column at or after it not one
+                              // picture column wide
+    std::vector<std::uint64_t> FReciprocals;  // of the box sizes met: 2^40 / count, rounded up
+    std::vector<std::uint32_t> FColumnTotals; // blue, green, red of the rows behind a view row
+    std::vector<std::uint8_t> FPaper;         // their mask bits ANDed
+    std::vector<std::uint64_t> FRedBlue;      // running totals over those rows' columns
+    std::vector<std::uint32_t> FGreen;
+    std::vector<std::uint32_t> FRowPixels; // the few picture rows behind a view row
+    std::vector<TRect> FStale;             // parts still to be worked out
+    std::vector<TRect> FStillStale;
 };

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Zoom beyond this would overflow the control's size; the paint screen stays within 1..8.
@@ -97,12 +101,28 @@ void PaintTransparentWhite(TBitmap& Image, const TMonoBitmap& Transparent) {
     }
 }
 
+// Copies a picture into To, in To's own memory when it is the same size; a smaller picture
+// gets memory of its own size, so a large one's is given back.
+void CopyPicture(TBitmap& To, const TBitmap& From) {
+    if (&To != &From && To.Size() > From.Size())
+        To = TBitmap();
+    To = From;
+}
+
+// The heap keeps freed memory below its top for the process; after a large picture that is
+// hundreds of megabytes, so it is handed back when the child turns to a smaller one.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 void TPainter::LoadImage(const TGifImage& AImage, bool AAsPicture) {
     TBitmap& Kept = AAsPicture ? FBasePicture : FColorImage;
-    Kept = AImage.Pixels;       // into the memory of the one before, when it is large enough
-    if (AImage.HasTransparency) // see-through parts of line art are blank paper
+    CopyPicture(Kept, AImage.Pixels); // into the memory of the one before, when the same size
+    if (AImage.HasTransparency)       // see-through parts of line art are blank paper
         PaintTransparentWhite(Kept, AImage.Transparency);
     LoadBitmap(Kept, AAsPicture);
 }
@@ -139,7 +159,9 @@ void TPainter::LoadBitmap(TBitmap&& ABitmap, bool AAsPicture) {
 // Makes Picture the picture, in the layers' own memory where it is large enough; the tools
 // and the mix mode stay.
 void TPainter::InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Picture) {
-    Layers.Color = Picture;
+    const bool Smaller = std::size_t(Picture.Width()) * std::size_t(Picture.Height()) <
+                         std::size_t(FPictureWidth) * std::size_t(FPictureHeight);
+    CopyPicture(Layers.Color, Picture);
     ColorToMono(Layers.Color, Layers.Mask);
     if (FPictureWidth == Picture.Width() && FPictureHeight == Picture.Height()) {
         FRegionMask.Fill(true);
@@ -149,6 +171,11 @@ void TPainter::InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Pict
         FRegionMask = TMonoBitmap(FPictureWidth, FPictureHeight, true);
         UpdateScaledSize();
         FitBrushToPicture();
+    }
+    if (Smaller) {
+        FReducedView.ReleaseSpare();
+        FDeviceView.ReleaseSpare();
+        GiveBackFreedMemory();
     }
     InvalidateAll();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 namespace {
 
@@ -121,12 +122,14 @@ TEST(PainterReduced, BoxesCoverThePictureOnceAndTheMappingsAgreeWithThem) {
     }
 }
 
-// Boxes from a few pixels to wider than a byte of the mask and larger than the averaging's
-// table, over a coloured-in page, each against the pixel-by-pixel reduction.
+// Boxes from one pixel (runs of them just below natural size, with the odd two-pixel box
+// between) to wider than a byte of the mask and larger than the averaging's table, over a
+// coloured-in page, each against the pixel-by-pixel reduction.
 TEST(PainterReduced, BoxesOfEverySizeShowTheDarkestOutlineOrTheAverage) {
     std::mt19937 Rng(5);
     for (const TReduction R :
-         {TReduction{2, 5}, TReduction{1, 9}, TReduction{3, 37}, TReduction{1, 40}}) {
+         {TReduction{24, 25}, TReduction{7, 10}, TReduction{1, 2}, TReduction{2, 5},
+          TReduction{1, 9}, TReduction{3, 37}, TReduction{1, 40}, TReduction{1, 70}}) {
         TShownCanvas C;
         C.Painter.LoadBitmap(RandomLineArt(Rng, 203, 117), true);
         TBitmap Colouring(203, 117);
@@ -182,36 +185,39 @@ TEST(PainterReduced, PressesActInTheMiddleOfTheBoxShown) {
 // Strokes, fills, marker, eraser, undo and a colouring laid over the picture, each shown by
 // repainting only what the canvas asked for: the view must always equal a fresh reduction.
 TEST(PainterReduced, TheKeptViewFollowsEveryChangeOfTheLayers) {
-    std::mt19937 Rng(11);
-    TShownCanvas C;
-    C.Painter.LoadBitmap(RandomLineArt(Rng, 97, 61), true);
-    C.Painter.SetReduction(TReduction{2, 5});
-    C.Repaint(C.Painter.ClientRect());
-    C.ExpectTrueToTheLayers("install");
-    const TPaintMode Modes[] = {pmFill, pmBrush, pmMBrush, pmMarker, pmEraser};
-    for (int Round = 0; Round < 40; ++Round) {
-        C.Painter.SetPaintMode(Modes[Rng() % 5]);
-        C.Painter.SetPaintColor(RGB(Rng() % 256, Rng() % 256, Rng() % 256));
-        C.Painter.SetBrushSize(1 + int(Rng() % 9));
-        const int X = int(Rng() % unsigned(C.Painter.Width()));
-        const int Y = int(Rng() % unsigned(C.Painter.Height()));
-        C.Painter.MouseDown(TMouseButton::Left, {}, X, Y);
-        for (int Move = 0; Move < 3; ++Move)
-            C.Painter.MouseMove({}, int(Rng() % 50) - 5, int(Rng() % 30) - 5);
-        C.Painter.MouseUp(TMouseButton::Left, {}, 0, 0);
-        ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("a tool"));
-        if (Round % 7 == 3) {
-            C.Painter.Undo();
-            ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("undo"));
+    for (const TReduction R : {TReduction{2, 5}, TReduction{24, 25}}) {
+        SCOPED_TRACE(std::to_string(R.Num) + "/" + std::to_string(R.Den));
+        std::mt19937 Rng(11);
+        TShownCanvas C;
+        C.Painter.LoadBitmap(RandomLineArt(Rng, 97, 61), true);
+        C.Painter.SetReduction(R);
+        C.Repaint(C.Painter.ClientRect());
+        C.ExpectTrueToTheLayers("install");
+        const TPaintMode Modes[] = {pmFill, pmBrush, pmMBrush, pmMarker, pmEraser};
+        for (int Round = 0; Round < 40; ++Round) {
+            C.Painter.SetPaintMode(Modes[Rng() % 5]);
+            C.Painter.SetPaintColor(RGB(Rng() % 256, Rng() % 256, Rng() % 256));
+            C.Painter.SetBrushSize(1 + int(Rng() % 9));
+            const int X = int(Rng() % unsigned(C.Painter.Width()));
+            const int Y = int(Rng() % unsigned(C.Painter.Height()));
+            C.Painter.MouseDown(TMouseButton::Left, {}, X, Y);
+            for (int Move = 0; Move < 3; ++Move)
+                C.Painter.MouseMove({}, int(Rng() % 50) - 5, int(Rng() % 30) - 5);
+            C.Painter.MouseUp(TMouseButton::Left, {}, 0, 0);
+            ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("a tool"));
+            if (Round % 7 == 3) {
+                C.Painter.Undo();
+                ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("undo"));
+            }
         }
+        // A kept colouring is copied over the colour layer without a repaint of its own; the
+        // owner's next repaint shows it.
+        TBitmap Colouring(97, 61);
+        Colouring.Fill(RGB(0, 200, 0));
+        C.Painter.LoadBitmap(Colouring, false);
+        C.Repaint(C.Painter.ClientRect());
+        C.ExpectTrueToTheLayers("a kept colouring");
     }
-    // A kept colouring is copied over the colour layer without a repaint of its own; the
-    // owner's next repaint shows it.
-    TBitmap Colouring(97, 61);
-    Colouring.Fill(RGB(0, 200, 0));
-    C.Painter.LoadBitmap(Colouring, false);
-    C.Repaint(C.Painter.ClientRect());
-    C.ExpectTrueToTheLayers("a kept colouring");
 }
 
 // On a screen of two device pixels per control pixel a reduced picture is reduced again for
