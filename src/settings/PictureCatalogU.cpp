@@ -60,7 +60,13 @@ std::optional<TCatalogText> ReadKnownSize(const std::string& Path) {
         return std::nullopt;
     }
     NoteFileRead(Path);
-    TCatalogText Text(std::size_t(Info.st_size));
+    TCatalogText Text;
+    try {
+        Text = TCatalogText(std::size_t(Info.st_size));
+    } catch (...) {
+        ::close(Fd);
+        throw;
+    }
     std::size_t Read = 0;
     for (;;) {
         char Probe;
