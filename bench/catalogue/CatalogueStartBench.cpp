@@ -1,11 +1,14 @@
 // The start over a user's catalogue of 100,000 pictures laid over the shipped one, against
 // the shipped 61 alone, in the same run: the paint screen's model read and its first picture
-// shown, and the parent's window (offscreen) up to its first page of small pictures. Each
+// shown, the paint screen itself (offscreen, default theme) until its first picture is
+// painted, and the parent's window (offscreen) up to its first page of small pictures. Each
 // start runs in a child process of its own, so no file read before is reused and its peak
 // memory is its own. Most entries of the big book name files that are not there, as a
 // parent's book may after pictures were deleted; its first pictures are the shipped ones.
 #include "BenchTimingU.h"
+#include "PaintScreenProbe.h"
 
+#include "app/PaintFRM.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/UserDataFolderU.h"
@@ -14,6 +17,8 @@
 #include "parent/ParentWindowU.h"
 #include "parent/PictureListModelU.h"
 #include "parent/PicturesPageU.h"
+#include "platform/ControlHostU.h"
+#include "platform/PlatformU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
@@ -80,6 +85,7 @@ struct TProgramFolder {
             fs::copy_file(Data + Name, Folder + Name);
         fs::create_directory_symlink(Data + "palettes", Folder + "palettes");
         fs::create_directory_symlink(Data + "pictures", Folder + "pictures");
+        fs::create_directory_symlink(Data + "themes", Folder + "themes");
         WriteText(Folder + "tintwick.ini", "[System]\nApp=settings.ini\nLang=English\n");
         WriteText(Folder + "config/settings.ini", "[Path]\nCatalog=[ProgramFolder]\\pictures\\\n"
                                                   "Save=[ProgramFolder]\\saved\\\n");
@@ -224,6 +230,73 @@ TStartFigures PaintScreenStart(const TProgramFolder& Place, const std::string& H
     return Figures;
 }
 
+// The desktop's services as the program has them, but a warning or a question, which would
+// wait for a click offscreen, is kept and fails the start.
+class TUnattendedPlatform : public TQtPlatform {
+public:
+    std::string Said;
+    void ShowWarning(const std::string& Text) override { Said = Text; }
+    bool ConfirmYesNo(const std::string& Question) override {
+        Said = Question;
+        return false;
+    }
+};
+
+// Counts the canvas's paints once it has a picture.
+class TPicturePaints : public QObject {
+public:
+    explicit TPicturePaints(const TPaintModel& Model) : FModel(Model) {}
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint && FModel.HasPicture())
+            ++Count;
+        return false;
+    }
+
+private:
+    const TPaintModel& FModel;
+};
+
+// The paint screen as the start screen opens it, on the default theme, until the first picture
+// is painted on its canvas. The application object and the settings are made before the clock.
+TStartFigures PaintScreenShown(const TProgramFolder& Place, const std::string& Home) {
+    OpenProgramFolder(Place, Home);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int Argc = 1;
+    char Name[] = "catalogue_bench";
+    char* Argv[] = {Name, nullptr};
+    QApplication Application(Argc, Argv);
+    auto* Platform = new TUnattendedPlatform;
+    InstallPlatform(std::unique_ptr<TPlatformServices>(Platform));
+    ThemeSettings->ReloadTheme();
+    TStartFigures Figures;
+    const double Base = ResetPeakMb();
+    QElapsedTimer Wall;
+    Wall.start();
+    const double Cpu = ProcessSeconds();
+    std::unique_ptr<TfrmBaseGfx> Made = MakePaintScreen(nullptr);
+    auto& Screen = dynamic_cast<TfrmPaint&>(*Made);
+    TPicturePaints Paints(Probe(Screen).Model());
+    Probe(Screen).PainterHost()->installEventFilter(&Paints);
+    Screen.show();
+    QElapsedTimer Deadline;
+    Deadline.start();
+    do
+        QCoreApplication::processEvents();
+    while (Paints.Count == 0 && Platform->Said.empty() && Deadline.elapsed() < 60000);
+    Figures.CpuSeconds = ProcessSeconds() - Cpu;
+    Figures.WallSeconds = double(Wall.nsecsElapsed()) * 1e-9;
+    Figures.PeakMb = StatusMb("VmHWM:");
+    Figures.GrownMb = Figures.PeakMb - Base;
+    Figures.Rows = Probe(Screen).Model().CatalogSize();
+    std::snprintf(Figures.Error, sizeof Figures.Error, "%s", Platform->Said.c_str());
+    Figures.Ok =
+        Paints.Count > 0 && Platform->Said.empty() && std::size_t(Figures.Rows) == Place.Entries;
+    return Figures;
+}
+
 // The rows the list shows within its viewport, from the top.
 int VisibleRows(const QListView& List) {
     const QRect View = List.viewport()->rect();
@@ -323,6 +396,11 @@ void BM_PaintScreenStartWith100000Pictures(benchmark::State& State) {
     CompareStarts(State, PaintScreenStart);
 }
 BENCHMARK(BM_PaintScreenStartWith100000Pictures)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+void BM_PaintScreenShownWith100000Pictures(benchmark::State& State) {
+    CompareStarts(State, PaintScreenShown);
+}
+BENCHMARK(BM_PaintScreenShownWith100000Pictures)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_ParentWindowFirstPageWith100000Pictures(benchmark::State& State) {
     CompareStarts(State, ParentWindowFirstPage);

@@ -195,6 +195,11 @@ void SetFileReadObserver(TFileReadObserver Observer) {
     ReadObserver() = std::move(Observer);
 }
 
+void NoteFileRead(const std::string& Path) {
+    if (ReadObserver())
+        ReadObserver()(Path);
+}
+
 std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName, std::size_t MaxBytes) {
     const std::string Resolved = ResolvePath(FileName);
     if (ReadObserver())

@@ -30,6 +30,8 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName,
 // Told the resolved path of every file ReadWholeFile opens (for counting reads); empty to stop.
 using TFileReadObserver = std::function<void(const std::string& Path)>;
 void SetFileReadObserver(TFileReadObserver Observer);
+// Tells the observer of a file read by other means than ReadWholeFile.
+void NoteFileRead(const std::string& Path);
 // Who may read a file written: as before (an existing file keeps its permissions, a new one
 // gets the umask's), or its owner only (0600, or the old owner bits).
 enum class TFileAccess { Kept, Private };

@@ -5,11 +5,17 @@
 #include "files/FileIoU.h"
 #include "files/IniFileU.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bitset>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_set>
@@ -41,14 +47,61 @@ std::string_view CleanValue(std::string_view V) {
     return V;
 }
 
+// The bytes of a file whose size fstat tells, read into memory taken whole; null when the size
+// is not known or the file grew while it was read, and then ReadWholeFile reads it.
+std::optional<TCatalogText> ReadKnownSize(const std::string& Path) {
+    const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return std::nullopt; // ReadWholeFile says why
+    struct stat Info {};
+    if (::fstat(Fd, &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_size <= 0 ||
+        std::uint64_t(Info.st_size) > IniMaxFileBytes) {
+        ::close(Fd);
+        return std::nullopt;
+    }
+    NoteFileRead(Path);
+    TCatalogText Text;
+    try {
+        Text = TCatalogText(std::size_t(Info.st_size));
+    } catch (...) {
+        ::close(Fd);
+        throw;
+    }
+    std::size_t Read = 0;
+    for (;;) {
+        char Probe;
+        const bool Full = Read == Text.capacity();
+        const ssize_t N =
+            ::read(Fd, Full ? &Probe : Text.data() + Read, Full ? 1 : Text.capacity() - Read);
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N < 0 || (N > 0 && Full)) { // ReadWholeFile says why, or takes the grown file
+            ::close(Fd);
+            return std::nullopt;
+        }
+        if (N == 0)
+            break;
+        Read += std::size_t(N);
+    }
+    ::close(Fd);
+    Text.SetSize(Read);
+    return Text;
+}
+
 // A catalogue file's bytes; empty when it is missing, unreadable or too large to be a
 // settings file.
-std::vector<std::uint8_t> CatalogBytes(const std::string& FileName) {
+TCatalogText CatalogBytes(const std::string& FileName) {
     const std::string Path = ResolvePath(FileName);
     if (!FileExists(Path))
         return {};
     try {
-        return ReadWholeFile(Path, IniMaxFileBytes);
+        if (std::optional<TCatalogText> Known = ReadKnownSize(Path))
+            return std::move(*Known);
+        const std::vector<std::uint8_t> Bytes = ReadWholeFile(Path, IniMaxFileBytes);
+        TCatalogText Text(Bytes.size());
+        std::memcpy(Text.data(), Bytes.data(), Bytes.size());
+        Text.SetSize(Bytes.size());
+        return Text;
     } catch (const std::exception&) {
         return {};
     }
@@ -113,13 +166,12 @@ template <class F> void ForEachKeyLine(std::string_view Text, bool HasReturns, F
 
 // A file's text and where its names lie in it.
 struct TCatalogFile {
-    std::vector<std::uint8_t> Text;
-    std::vector<TCatalogSpan> Entries; // section "Catalog", in file order
-    std::vector<TCatalogSpan> Removed; // section "Removed"
+    TCatalogText Text;
+    std::vector<std::uint32_t> Entries; // section "Catalog", in file order, as TCatalogNames
+    std::vector<std::uint32_t> Removed; // section "Removed"
 
-    std::string_view Name(const TCatalogSpan& Span) const {
-        return std::string_view(reinterpret_cast<const char*>(Text.data()) + Span.Offset,
-                                Span.Size());
+    std::string_view Name(std::uint32_t Entry) const {
+        return Text.NameAt(Entry & TCatalogNames::OffsetBits);
     }
 };
 
@@ -130,19 +182,20 @@ struct TTextKind {
 };
 
 // Eight bytes at a time and in one pass: a long catalogue is read at every start.
-TTextKind KindOf(const std::vector<std::uint8_t>& Bytes) {
+TTextKind KindOf(const TCatalogText& Text) {
+    const auto* Bytes = reinterpret_cast<const unsigned char*>(Text.data());
     constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
     constexpr std::uint64_t Returns = Ones * '\r';
     std::uint64_t High = 0, Return = 0;
     std::size_t I = 0;
-    for (; I + 8 <= Bytes.size(); I += 8) {
+    for (; I + 8 <= Text.size(); I += 8) {
         std::uint64_t Word;
-        std::memcpy(&Word, Bytes.data() + I, 8);
+        std::memcpy(&Word, Bytes + I, 8);
         High |= Word;
         const std::uint64_t Xor = Word ^ Returns; // a zero byte where there is a '\r'
         Return |= (Xor - Ones) & ~Xor & Highs;
     }
-    for (; I < Bytes.size(); ++I) {
+    for (; I < Text.size(); ++I) {
         High |= Bytes[I];
         Return |= Bytes[I] == '\r';
     }
@@ -156,15 +209,17 @@ template <class F> TCatalogFile ReadCatalogFile(const std::string& FileName, F&&
     File.Text = CatalogBytes(FileName);
     TTextKind Kind = KindOf(File.Text);
     if (!Kind.Ascii) {
-        const std::string Decoded = DecodeText(std::string(File.Text.begin(), File.Text.end()));
-        File.Text.assign(Decoded.begin(), Decoded.end());
+        const std::string Decoded = DecodeText(std::string(File.Text.data(), File.Text.size()));
+        File.Text = TCatalogText(Decoded.size());
+        std::memcpy(File.Text.data(), Decoded.data(), Decoded.size());
+        File.Text.SetSize(Decoded.size());
         Kind.HasReturns = Decoded.find('\r') != std::string::npos;
     }
-    const std::string_view Text(reinterpret_cast<const char*>(File.Text.data()), File.Text.size());
+    const std::string_view Text(File.Text.data(), File.Text.size());
     // Generous: pages never written to take no memory.
     File.Entries.reserve(File.Text.size() / 4);
     std::string_view Section;
-    std::vector<TCatalogSpan>* Into = nullptr; // the list of the section, null for others
+    std::vector<std::uint32_t>* Into = nullptr; // the list of the section, null for others
     ForEachKeyLine(
         Text, Kind.HasReturns,
         [&](std::string_view InSection, std::string_view Key, const std::string_view* Value) {
@@ -177,9 +232,13 @@ template <class F> TCatalogFile ReadCatalogFile(const std::string& FileName, F&&
             if (!Into)
                 return;
             Note(Key);
-            Into->emplace_back(std::uint32_t(Key.data() - Text.data()), Key.size(),
-                               Value && !Value->empty() &&
-                                   SameTextAscii(CleanValue(*Value), CatalogHiddenMark));
+            const bool Hidden =
+                Value && !Value->empty() && SameTextAscii(CleanValue(*Value), CatalogHiddenMark);
+            // The byte before a key ends the line before it (a key follows its section's
+            // line), and the pass is past it.
+            const auto At = std::uint32_t(Key.data() - Text.data());
+            File.Text.SetLength(At, Key.size());
+            Into->push_back(At | (Hidden ? TCatalogNames::Hidden : 0));
         });
     return File;
 }
@@ -240,14 +299,14 @@ TCatalogNames TPictureCatalog::ReadBook() const {
     TCatalogNames Book;
     if (FUserFolder.empty() || !FileExists(WrittenFile())) {
         Book.FText = std::move(Shipped.Text);
-        Book.FSpans = std::move(Shipped.Entries);
+        Book.FNames = std::move(Shipped.Entries);
         return Book;
     }
     TFoldedSet Offered;
     std::bitset<1 << 16> MayBeOffered; // most of a long book is told apart without a look-up
-    for (const TCatalogSpan& Span : Shipped.Entries) {
-        Offered.insert(Shipped.Name(Span));
-        MayBeOffered.set(Sketch(Shipped.Name(Span)));
+    for (const std::uint32_t Entry : Shipped.Entries) {
+        Offered.insert(Shipped.Name(Entry));
+        MayBeOffered.set(Sketch(Shipped.Name(Entry)));
     }
     TFoldedSet Named; // the shipped names the user's book names, kept or removed
     TCatalogFile User = ReadCatalogFile(WrittenFile(), [&](std::string_view Entry) {
@@ -256,13 +315,12 @@ TCatalogNames TPictureCatalog::ReadBook() const {
         if (const auto Found = Offered.find(Entry); Found != Offered.end())
             Named.insert(*Found);
     });
-    for (const TCatalogSpan& Span : Shipped.Entries)
-        if (Named.insert(Shipped.Name(Span)).second)
-            User.Entries.push_back(
-                {Span.Offset | TCatalogNames::InShippedText, Span.Size(), Span.Hidden()});
+    for (const std::uint32_t Entry : Shipped.Entries)
+        if (Named.insert(Shipped.Name(Entry)).second)
+            User.Entries.push_back(Entry | TCatalogNames::InShippedText);
     Book.FText = std::move(User.Text);
     Book.FShippedText = std::move(Shipped.Text);
-    Book.FSpans = std::move(User.Entries);
+    Book.FNames = std::move(User.Entries);
     return Book;
 }
 
@@ -270,14 +328,15 @@ std::vector<TCatalogEntry> TPictureCatalog::Read() const {
     const TCatalogNames Book = ReadBook();
     std::vector<TCatalogEntry> Entries;
     Entries.reserve(Book.size());
-    for (std::size_t I = 0; I < Book.FSpans.size(); ++I)
-        Entries.push_back({std::string(Book[I]), Book.FSpans[I].Hidden()});
+    for (std::size_t I = 0; I < Book.size(); ++I)
+        Entries.push_back({std::string(Book[I]), (Book.FNames[I] & TCatalogNames::Hidden) != 0});
     return Entries;
 }
 
 TCatalogNames TPictureCatalog::ShownNameList() const {
     TCatalogNames Book = ReadBook();
-    std::erase_if(Book.FSpans, [](const TCatalogSpan& Span) { return Span.Hidden(); });
+    std::erase_if(Book.FNames,
+                  [](std::uint32_t Entry) { return (Entry & TCatalogNames::Hidden) != 0; });
     return Book;
 }
 
@@ -288,10 +347,19 @@ std::vector<std::string> TPictureCatalog::ShownNames() const {
 // --- TCatalogNames ---
 
 TCatalogNames::TCatalogNames(const std::vector<std::string>& Names) {
+    std::size_t Size = 0;
+    for (const std::string& Name : Names)
+        Size += 1 + Name.size();
+    FText = TCatalogText(Size);
+    std::size_t At = 0;
     for (const std::string& Name : Names) {
-        FSpans.emplace_back(std::uint32_t(FText.size()), Name.size(), false);
-        FText.insert(FText.end(), Name.begin(), Name.end());
+        ++At; // the length's byte
+        std::memcpy(FText.data() + At, Name.data(), Name.size());
+        FText.SetLength(std::uint32_t(At), Name.size());
+        FNames.push_back(std::uint32_t(At));
+        At += Name.size();
     }
+    FText.SetSize(Size);
 }
 
 std::vector<std::string> TCatalogNames::ToVector() const {
@@ -303,7 +371,7 @@ std::vector<std::string> TCatalogNames::ToVector() const {
 }
 
 void TCatalogNames::Erase(std::size_t Index) {
-    FSpans.erase(FSpans.begin() + std::ptrdiff_t(Index));
+    FNames.erase(FNames.begin() + std::ptrdiff_t(Index));
 }
 
 bool TPictureCatalog::IsShipped(const std::string& Name) const {
@@ -353,4 +421,75 @@ void TPictureCatalog::Write(const std::vector<TCatalogEntry>& Entries) const {
     }
     const std::string Bytes = Text.ToString();
     WriteFileAtomic(FileName, Bytes.data(), Bytes.size());
+}
+
+// --- TCatalogText ---
+
+namespace {
+
+// From this size the text is mapped with its pages made at once.
+constexpr std::size_t MappedFrom = 64 << 10;
+
+} // namespace
+
+TCatalogText::TCatalogText(std::size_t Capacity) : FCapacity(Capacity) {
+    if (Capacity == 0)
+        return;
+    if (Capacity >= MappedFrom) {
+        void* Pages = ::mmap(nullptr, Capacity, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (Pages != MAP_FAILED) {
+            FData = static_cast<char*>(Pages);
+            FMapped = true;
+            return;
+        }
+    }
+    FData = new char[Capacity];
+}
+
+TCatalogText::TCatalogText(TCatalogText&& Other) noexcept
+    : FData(std::exchange(Other.FData, nullptr)), FSize(std::exchange(Other.FSize, 0)),
+      FCapacity(std::exchange(Other.FCapacity, 0)), FMapped(std::exchange(Other.FMapped, false)),
+      FLongNames(std::move(Other.FLongNames)) {}
+
+TCatalogText& TCatalogText::operator=(TCatalogText&& Other) noexcept {
+    if (this != &Other) {
+        Release();
+        FData = std::exchange(Other.FData, nullptr);
+        FSize = std::exchange(Other.FSize, 0);
+        FCapacity = std::exchange(Other.FCapacity, 0);
+        FMapped = std::exchange(Other.FMapped, false);
+        FLongNames = std::move(Other.FLongNames);
+    }
+    return *this;
+}
+
+TCatalogText::~TCatalogText() {
+    Release();
+}
+
+void TCatalogText::Release() {
+    if (FMapped)
+        ::munmap(FData, FCapacity);
+    else
+        delete[] FData;
+    FData = nullptr;
+}
+
+void TCatalogText::SetLength(std::uint32_t Offset, std::size_t Length) {
+    if (Length < LongName) {
+        FData[Offset - 1] = char(Length);
+        return;
+    }
+    FData[Offset - 1] = char(LongName);
+    FLongNames.emplace_back(Offset, std::uint32_t(Length)); // names come in text order
+}
+
+std::string_view TCatalogText::NameAt(std::uint32_t Offset) const {
+    std::size_t Length = static_cast<unsigned char>(FData[Offset - 1]);
+    if (Length == LongName)
+        Length = std::lower_bound(FLongNames.begin(), FLongNames.end(),
+                                  std::pair<std::uint32_t, std::uint32_t>(Offset, 0))
+                     ->second;
+    return std::string_view(FData + Offset, Length);
 }

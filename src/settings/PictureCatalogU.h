@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct TCatalogEntry {
@@ -15,52 +16,71 @@ struct TCatalogEntry {
     bool Hidden = false; // listed for the parent, not shown to the child
 };
 
-// Where a name lies in a catalogue's text, in eight bytes: a long book keeps one per entry.
-// No bit fields: they are filled in by reading the word first, which faults a fresh page in
-// twice.
-class TCatalogSpan {
+// A catalogue's text in memory of its own, taken whole when the file is read: the pages of a
+// long book arrive in one go rather than one fault each. Names are kept in it with their
+// length in the byte before each (the end of the line before, which no name needs).
+class TCatalogText {
 public:
-    TCatalogSpan() = default;
-    TCatalogSpan(std::uint32_t At, std::size_t Size, bool Hidden)
-        : Offset(At), FSizeAndHidden(std::uint32_t(Size) | (Hidden ? HiddenBit : 0)) {}
+    TCatalogText() = default;
+    explicit TCatalogText(std::size_t Capacity);
+    TCatalogText(TCatalogText&& Other) noexcept;
+    TCatalogText& operator=(TCatalogText&& Other) noexcept;
+    TCatalogText(const TCatalogText&) = delete;
+    TCatalogText& operator=(const TCatalogText&) = delete;
+    ~TCatalogText();
 
-    std::uint32_t Offset = 0;
-    std::size_t Size() const { return FSizeAndHidden & ~HiddenBit; }
-    bool Hidden() const { return (FSizeAndHidden & HiddenBit) != 0; }
+    char* data() { return FData; }
+    const char* data() const { return FData; }
+    std::size_t size() const { return FSize; }
+    std::size_t capacity() const { return FCapacity; }
+    void SetSize(std::size_t Size) { FSize = Size; } // within the capacity
+
+    // Names from this long up are looked up in LongNames.
+    static constexpr unsigned char LongName = 0xFF;
+
+    // The name at Offset, whose length is in the byte before it.
+    std::string_view NameAt(std::uint32_t Offset) const;
+    void SetLength(std::uint32_t Offset, std::size_t Length);
 
 private:
-    static constexpr std::uint32_t HiddenBit = 0x80000000u; // sizes stay within 16 MB
-    std::uint32_t FSizeAndHidden = 0;
-};
-static_assert(sizeof(TCatalogSpan) == 8);
+    void Release();
 
-// Catalogue names in book order, kept in the catalogues' texts rather than one string each: a
-// book of a hundred thousand pictures is read at every start.
+    char* FData = nullptr;
+    std::size_t FSize = 0;
+    std::size_t FCapacity = 0;
+    bool FMapped = false;
+    // (offset, length) of the names of LongName bytes or more, in offset order.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> FLongNames;
+};
+
+// Catalogue names in book order, kept in the catalogues' texts rather than one string each, at
+// four bytes a name: a book of a hundred thousand pictures is read at every start.
 class TCatalogNames {
 public:
     TCatalogNames() = default;
     explicit TCatalogNames(const std::vector<std::string>& Names);
 
-    std::size_t size() const { return FSpans.size(); }
-    bool empty() const { return FSpans.empty(); }
+    std::size_t size() const { return FNames.size(); }
+    bool empty() const { return FNames.empty(); }
     std::string_view operator[](std::size_t Index) const {
-        const TCatalogSpan& Span = FSpans[Index];
-        const std::vector<std::uint8_t>& Text = Span.Offset & InShippedText ? FShippedText : FText;
-        return std::string_view(reinterpret_cast<const char*>(Text.data()) +
-                                    (Span.Offset & ~InShippedText),
-                                Span.Size());
+        const std::uint32_t Name = FNames[Index];
+        return (Name & InShippedText ? FShippedText : FText).NameAt(Name & OffsetBits);
     }
     std::vector<std::string> ToVector() const;
     void Erase(std::size_t Index);
 
+    // An entry is the offset of its name in the user's text or, with InShippedText, in the
+    // shipped catalogue's, and Hidden. Files above 16 MB are not read, and decoding at most
+    // triples a text, so offsets never reach these bits.
+    static constexpr std::uint32_t InShippedText = 0x80000000u;
+    static constexpr std::uint32_t Hidden = 0x40000000u;
+    static constexpr std::uint32_t OffsetBits = 0x3FFFFFFFu;
+
 private:
     friend class TPictureCatalog;
-    // Marks an offset into the shipped catalogue's text, which follows the user's (files
-    // above 16 MB are not read, so offsets never reach this bit).
-    static constexpr std::uint32_t InShippedText = 0x80000000u;
-    std::vector<std::uint8_t> FText;
-    std::vector<std::uint8_t> FShippedText;
-    std::vector<TCatalogSpan> FSpans;
+    TCatalogText FText;
+    TCatalogText FShippedText;
+    std::vector<std::uint32_t> FNames;
 };
 
 class TPictureCatalog {

@@ -156,9 +156,9 @@ TEST_F(VxCommonTest, ALargeCatalogueIsWrittenBackWhole) {
 
 // The catalogue has a reader of its own, for speed; it must read what the settings reader
 // reads: line breaks of every kind, a byte-order mark, comments, blanks, quotes, keys without
-// '=', keys outside the section, repeated sections and Windows-1252 text.
+// '=', keys outside the section, repeated sections, Windows-1252 text and long names.
 TEST_F(VxCommonTest, TheCatalogueIsReadAsTheSettingsReaderReadsIt) {
-    const char* const Texts[] = {
+    const std::string Texts[] = {
         "[Catalog]\r\na.twk=\r\nb.twk=Hidden\r\n",
         "[Catalog]\ra.twk=\rb.twk=hidden\r",
         "\xEF\xBB\xBF[Catalog]\na.twk=\n",
@@ -167,8 +167,10 @@ TEST_F(VxCommonTest, TheCatalogueIsReadAsTheSettingsReaderReadsIt) {
         "[Catalog]\n\xE9t\xE9.twk=\nna\xEFve.twk=Hidden\n",
         "[Catalog\na.twk=\n",
         "",
+        "[Catalog]\n" + std::string(254, 'a') + "=\n" + std::string(255, 'b') + "=Hidden\n" +
+            std::string(300, 'c') + "\nd.twk=\n" + std::string(70000, 'e'),
     };
-    for (const char* Text : Texts) {
+    for (const std::string& Text : Texts) {
         Prog.Write("catalog.ini", Text);
         const TIniText Reference = TIniFile(Prog.Path() + "catalog.ini").Load();
         std::vector<TCatalogEntry> Expected;
