@@ -99,7 +99,8 @@ TCatalogText CatalogBytes(const std::string& FileName) {
             return std::move(*Known);
         const std::vector<std::uint8_t> Bytes = ReadWholeFile(Path, IniMaxFileBytes);
         TCatalogText Text(Bytes.size());
-        std::memcpy(Text.data(), Bytes.data(), Bytes.size());
+        if (!Bytes.empty()) // an empty file has no buffer to copy from
+            std::memcpy(Text.data(), Bytes.data(), Bytes.size());
         Text.SetSize(Bytes.size());
         return Text;
     } catch (const std::exception&) {
