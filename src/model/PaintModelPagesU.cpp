@@ -248,6 +248,7 @@ void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) 
     FColoringChanged = false;
     FLinesChanged = false;
     FView.PictureShown(&FPicture);
+    FView.Say(ExtractFileName(NativePath(Entry))); // its title's key: the catalogue entry
 }
 
 void TPaintModel::HandleMissingPicture() {

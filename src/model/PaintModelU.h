@@ -46,6 +46,8 @@ public:
     virtual std::optional<std::string> AskPassword() = 0;
     virtual void ShowMessage(const std::string& Title, const std::string& Text,
                              const std::string& Subtitle) = 0;
+    // Speaks the language file's text under VoiceKey; a view without voices stays silent.
+    virtual void Say(const std::string& VoiceKey) { static_cast<void>(VoiceKey); }
 };
 
 // Both files of a picture's kept colouring.
