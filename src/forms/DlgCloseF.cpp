@@ -13,5 +13,6 @@ TdlgClose::TdlgClose(QWidget* Owner) : TfrmGraphicDlg("dlgClose", Owner) {
 
 bool ConfirmClose() {
     TdlgClose Dialog(PaintScreen);
+    Dialog.Speak(Dialog.FormName() + "Prompt");
     return Dialog.ShowModal() == mrYes;
 }

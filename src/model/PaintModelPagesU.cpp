@@ -248,7 +248,13 @@ void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) 
     FColoringChanged = false;
     FLinesChanged = false;
     FView.PictureShown(&FPicture);
-    FView.Say(ExtractFileName(NativePath(Entry))); // its title's key: the catalogue entry
+    FView.Say(PictureVoiceKey(Entry));
+}
+
+// A picture's title is spoken by the file name of its catalogue entry, its key under
+// [PictureTitle].
+std::string TPaintModel::PictureVoiceKey(const std::string& Entry) {
+    return ExtractFileName(NativePath(Entry));
 }
 
 void TPaintModel::HandleMissingPicture() {
@@ -447,6 +453,7 @@ void TPaintModel::ReportColoringsNotKept() {
     if (Held.size() > Named)
         Names += " " + LanguageMessage("msgMoreColorings", "and %s more",
                                        {std::to_string(Held.size() - Named)});
+    FView.Say("msgColoringsNotKept");
     FView.ShowMessage(LanguageMessage("capColoringsNotKept", "Not kept", {}),
                       LanguageMessage("msgColoringsNotKept",
                                       "These colourings could not be kept: the folder for them "
@@ -565,6 +572,7 @@ void TPaintModel::SavePicture() {
     const std::string Path = SavePainterNumbered(Painter, FSettings.SaveFolder() + Stem, Ext);
     if (!FSettings.ShowSaveDlg())
         return;
+    FView.Say("msgSave");
     FView.ShowMessage(ThemeSettings->MessageText("capSave"),
                       ThemeSettings->MessageFmt("msgSave", {FPictureTitle, Path}), "");
 }
@@ -582,11 +590,13 @@ void TPaintModel::ShowPictureInfo() {
     const bool Named = std::any_of(Author.begin(), Author.end(),
                                    [](char C) { return static_cast<unsigned char>(C) > ' '; });
     const std::string AuthorText = Named ? Author : ThemeSettings->MessageText("msgAnon");
+    FView.Say(PictureVoiceKey(CatalogEntry(FPictureIndex)));
     FView.ShowMessage(FPictureTitle, FPictureDescription, AuthorText);
 }
 
 void TPaintModel::ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
                                     const TFormatArgs& Args) {
+    FView.Say(MessageKey);
     FView.ShowMessage(ThemeSettings->MessageText(CaptionKey),
                       ThemeSettings->MessageFmt(MessageKey, Args), "");
 }

@@ -187,6 +187,7 @@ private:
     void DropMissingPicture();
     void ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
                            const TFormatArgs& Args);
+    static std::string PictureVoiceKey(const std::string& Entry);
 
     TPaintView& FView;
     TVxIni FSettings;

@@ -622,15 +622,17 @@ void TPaintScreenTests::missingSoundFileIsSilent() {
 }
 
 // The spoken words, as the recording platform hears them: a picture's title when it opens, a
-// button's hint on hovering, a colour's name and a tool's name when chosen. The theme's own
-// recordings and the program's voices both speak; with the setting off nothing is said.
+// button's hint on hovering, a colour's name and a tool's name when chosen, a message when
+// shown. The theme's own recordings and the program's voices both speak; with the setting off
+// nothing is said.
 void TPaintScreenTests::voicesAreHeardUnlessTurnedOff() {
     WritePictures({"a.twk", "b.twk"});
     F->ExtendLanguage("[Hint]\nfrmPaintSave=Save it\nfrmPaintBrush=Brush\n");
     const std::string Blue = ColorNameKey(PaletteOne[2]);
     for (const std::string Key : {"frmPaintSave", "frmPaintBrush", "a.twk"})
         F->WriteFile("themes/test/voices/English/" + Key + ".wav", TinyWave());
-    for (const std::string& Key : {Blue, std::string("b.twk"), std::string("frmPaintSave")})
+    for (const std::string& Key :
+         {Blue, std::string("b.twk"), std::string("frmPaintSave"), std::string("msgSave")})
         F->WriteFile("themes/common/voices/English/" + Key + ".wav", TinyWave());
     const auto Voices = [this] { // what was played that is no sound effect
         std::vector<std::string> Heard;
@@ -664,6 +666,8 @@ void TPaintScreenTests::voicesAreHeardUnlessTurnedOff() {
         QCOMPARE(Voices(), Said({"frmPaintBrush", "frmPaintBrush"}));
         ClickHotSpot(*Screen, paNextPic); // its hint has no voice here
         QCOMPARE(Voices(), Said({"b.twk"}));
+        ClickHotSpot(*Screen, paSave); // and the message that says where it went
+        QCOMPARE(Voices(), Said({"frmPaintSave", "msgSave"}));
     }
 }
 
