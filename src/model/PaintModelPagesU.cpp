@@ -251,8 +251,7 @@ void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) 
     FView.Say(PictureVoiceKey(Entry));
 }
 
-// A picture's title is spoken by the file name of its catalogue entry, its key under
-// [PictureTitle].
+// The file name is the entry's key under [PictureTitle].
 std::string TPaintModel::PictureVoiceKey(const std::string& Entry) {
     return ExtractFileName(NativePath(Entry));
 }

@@ -128,6 +128,8 @@ public:
     std::vector<std::string> Catalog() const { return FCatalog.ToVector(); }
     int CatalogSize() const { return int(FCatalog.size()); }
     std::string CatalogEntry(int Index) const { return std::string(FCatalog[std::size_t(Index)]); }
+    // The key a picture's title is spoken by: its catalogue entry's file name.
+    static std::string PictureVoiceKey(const std::string& Entry);
     int PictureIndex() const { return FPictureIndex; }
     const TVxGraphic& Picture() const { return FPicture; }
     // Its title and description in the screens' language.
@@ -187,7 +189,6 @@ private:
     void DropMissingPicture();
     void ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
                            const TFormatArgs& Args);
-    static std::string PictureVoiceKey(const std::string& Entry);
 
     TPaintView& FView;
     TVxIni FSettings;

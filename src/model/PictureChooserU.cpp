@@ -42,6 +42,7 @@ void TPictureChooser::StepPage(int Delta) {
     const int Cell = std::max(0, MarkedCell());
     FPage = Wrapped(FPage + Delta, PageCount());
     FMarked = std::min(FPage * PageSize() + Cell, Count() - 1);
+    SayMarked();
     FView.PlayEffect(sePageTurn);
     FView.ShowChooserPage();
 }
@@ -50,6 +51,7 @@ void TPictureChooser::MoveMark(int Delta) {
     if (Count() == 0)
         return;
     FMarked = Wrapped(FMarked + Delta, Count());
+    SayMarked();
     const int Page = FMarked / PageSize();
     if (Page == FPage) {
         FView.ShowMark();
@@ -65,7 +67,12 @@ void TPictureChooser::MarkCell(int Cell) {
     if (Index < 0 || Index == FMarked)
         return;
     FMarked = Index;
+    SayMarked();
     FView.ShowMark();
+}
+
+void TPictureChooser::SayMarked() {
+    FView.Say(TPaintModel::PictureVoiceKey(FModel.CatalogEntry(FMarked)));
 }
 
 void TPictureChooser::ChooseCell(int Cell) {

@@ -19,6 +19,8 @@ public:
     virtual void ShowMark() = 0;
     // The chooser goes away; the paint screen is in front again.
     virtual void CloseChooser() = 0;
+    // Speaks the language file's text under VoiceKey; a view without voices stays silent.
+    virtual void Say(const std::string& VoiceKey) { static_cast<void>(VoiceKey); }
 };
 
 class TPictureChooser {
@@ -66,6 +68,8 @@ public:
 
 private:
     void Choose(int Index);
+    // The marked picture's title is heard, so a child who cannot read knows it.
+    void SayMarked();
     int Count() const { return FModel.CatalogSize(); }
 
     TPaintModel& FModel;
