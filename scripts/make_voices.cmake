@@ -41,12 +41,12 @@ foreach(Line IN LISTS Lines)
             string(REGEX REPLACE "^.*[/\\\\]" "" Key "${Key}") # the entry's file name
         endif()
         # What a child hears: no key names in brackets, no blanks the program fills in, no
-        # accelerator marks; a bar is a pause.
+        # accelerator marks; a bar (a new line on the screen) is a space.
         string(REGEX REPLACE " *\\([^()]*\\) *$" "" Text "${Text}")
         string(REGEX REPLACE "%[sd]" "" Text "${Text}")
         string(REPLACE "\"\"" "" Text "${Text}")
         string(REPLACE "&" "" Text "${Text}")
-        string(REPLACE "|" ", " Text "${Text}")
+        string(REPLACE "|" " " Text "${Text}")
         string(STRIP "${Text}" Text)
         if(NOT Text STREQUAL "" AND NOT Key IN_LIST Keys)
             list(APPEND Keys ${Key})
