@@ -228,10 +228,10 @@ int TPaintModel::StartPictureIndex() const {
 void TPaintModel::ReportMissingCatalogFolder() {
     if (!FCatalogFolderReported) {
         FCatalogFolderReported = true;
-        ShowWarning(LanguageMessage("msgNoCatalogFolder",
-                                    "The picture folder \"%s\" cannot be found.|No picture has "
-                                    "been taken off the list.",
-                                    {FSettings.CatalogFolder()}));
+        SayAndWarn("msgNoCatalogFolder",
+                   "The picture folder \"%s\" cannot be found.|No picture has "
+                   "been taken off the list.",
+                   {FSettings.CatalogFolder()});
     }
     throw ESilentAbort();
 }
@@ -339,10 +339,10 @@ void TPaintModel::LoadKeptColoring() {
     LoadLayer(Files->ColorFile, false);
 
     if (Damaged)
-        ShowWarning(LanguageMessage("msgDamagedColoring",
-                                    "The colouring kept for \"%s\" was damaged and has been put "
-                                    "aside.|The picture starts fresh.",
-                                    {Entry}));
+        SayAndWarn("msgDamagedColoring",
+                   "The colouring kept for \"%s\" was damaged and has been put "
+                   "aside.|The picture starts fresh.",
+                   {Entry});
     else if (!Failure.empty())
         ShowWarning(Failure);
 }
@@ -389,10 +389,10 @@ void TPaintModel::StoreShownColoring(const TColoringFiles& Files) {
     if (FColoringWriteFailed)
         return;
     FColoringWriteFailed = true;
-    ShowWarning(LanguageMessage("msgColoringNotKept",
-                                "Your colouring cannot be kept on this computer: the folder "
-                                "for it is full or locked.|It stays until Tintwick is closed.",
-                                {}));
+    SayAndWarn("msgColoringNotKept",
+               "Your colouring cannot be kept on this computer: the folder "
+               "for it is full or locked.|It stays until Tintwick is closed.",
+               {});
 }
 
 void TPaintModel::HoldColoring(bool LinesChanged) {
@@ -415,10 +415,10 @@ void TPaintModel::HoldColoring(bool LinesChanged) {
         const std::string Title = Oldest->second.Title;
         FColoringsInMemory.erase(Oldest);
         FColoringDropped = true;
-        ShowWarning(LanguageMessage("msgColoringDropped",
-                                    "The colouring of \"%s\" could not be kept: there is no "
-                                    "room left to hold it.",
-                                    {Title}));
+        SayAndWarn("msgColoringDropped",
+                   "The colouring of \"%s\" could not be kept: there is no "
+                   "room left to hold it.",
+                   {Title});
     }
 }
 
@@ -591,6 +591,12 @@ void TPaintModel::ShowPictureInfo() {
     const std::string AuthorText = Named ? Author : ThemeSettings->MessageText("msgAnon");
     FView.Say(PictureVoiceKey(CatalogEntry(FPictureIndex)));
     FView.ShowMessage(FPictureTitle, FPictureDescription, AuthorText);
+}
+
+void TPaintModel::SayAndWarn(const std::string& Key, const std::string& Default,
+                             const TFormatArgs& Args) {
+    FView.Say(Key);
+    ShowWarning(LanguageMessage(Key, Default, Args));
 }
 
 void TPaintModel::ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,

@@ -189,6 +189,8 @@ private:
     void DropMissingPicture();
     void ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
                            const TFormatArgs& Args);
+    // A warning in the language's words, heard as well as shown.
+    void SayAndWarn(const std::string& Key, const std::string& Default, const TFormatArgs& Args);
 
     TPaintView& FView;
     TVxIni FSettings;
