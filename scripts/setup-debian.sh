@@ -14,6 +14,7 @@ run_packages=(
     libgif-dev libjpeg62-turbo-dev libpng-dev libcrypt-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-dejavu-core
+    espeak-ng # speaks the voices at build time
 )
 test_packages=(
     ccache git

@@ -39,6 +39,7 @@ public:
 
     // ---- What the chooser asks of the screen ----
     void PlayEffect(TSoundEffect Effect) override;
+    void Say(const std::string& VoiceKey) override { Speak(VoiceKey); }
     void ShowChooserPage() override;
     void ShowMark() override;
     void CloseChooser() override;

@@ -394,11 +394,13 @@ void TfrmPaint::ShowExitDialog() {
     const std::string Title = Lang.ReadString("ExitDlg", "Title", DefaultExitTitle);
     // The usual goodbye promises the pictures will be waiting; when one could not be kept,
     // it says so instead.
-    const std::string Description = BarsToLineBreaks(
-        Model.ColoringLost() ? Lang.ReadString("ExitDlg", "DescriptionNotKept", DefaultExitNotKept)
-                             : Lang.ReadString("ExitDlg", "Description", DefaultExitDescription));
+    const bool Lost = Model.ColoringLost();
+    const char* DescriptionKey = Lost ? "DescriptionNotKept" : "Description";
+    const std::string Description = BarsToLineBreaks(Lang.ReadString(
+        "ExitDlg", DescriptionKey, Lost ? DefaultExitNotKept : DefaultExitDescription));
     // No web site of our own is named by default; an empty subtitle is no link.
     const std::string Site = Lang.ReadString("ExitDlg", "Site", "");
+    Speak(DescriptionKey);
     ShowInfo(Title, Description, Site);
 }
 

@@ -135,6 +135,7 @@ private:
     void ShowCurrentColor(int Position) override;
     void ShowSelection(TPaintMode Tool, int SizeIndex) override;
     void PictureShown(const TVxGraphic* Picture) override;
+    void Say(const std::string& VoiceKey) override { Speak(VoiceKey); }
     std::optional<std::string> AskPassword() override;
     void ShowMessage(const std::string& Title, const std::string& Text,
                      const std::string& Subtitle) override;

@@ -7,6 +7,8 @@
 #include "forms/ScreenBackdropU.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
+#include "settings/SettingsTableU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -272,6 +274,8 @@ void TfrmBaseGfx::TrackHotSpot(THotSpot* HotSpot) {
     if (HotSpot != HoverHotSpot) {
         HotSpot->SetState(hsOver);
         ShowHintAt(HotSpot->Hint, HotSpot->BoundsRect());
+        if (!HotSpot->Hint.empty())
+            Speak(HotSpot->Name); // the hint's key
     }
     SetAppCursor(crHandPoint);
 }
@@ -287,9 +291,16 @@ void TfrmBaseGfx::TrackTextArea(TTextArea* Area) {
         if (Area->Clickable())
             Area->SetHighlighted(true);
         ShowHintAt(Area->Hint, Area->Rect);
+        if (!Area->Hint.empty())
+            Speak(Area->Name);
     }
     if (Area->Clickable())
         SetAppCursor(crHandPoint);
+}
+
+void TfrmBaseGfx::Speak(const std::string& Key) {
+    if (VxIni().Bool(Settings::Voices))
+        FVoices.Speak(ThemeSettings->VoiceFile(Key));
 }
 
 void TfrmBaseGfx::SetFormCursor(int Id) {

@@ -6,6 +6,7 @@
 #include "forms/FormAccessibleU.h"
 #include "forms/HotspotsU.h"
 #include "forms/TextAreasU.h"
+#include "forms/VoicePlayerU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QDialog>
@@ -57,6 +58,9 @@ public:
     void ShowHintAt(const std::string& Text, const TRect& R);
     void TrackHotSpot(THotSpot* HotSpot);
     void TrackTextArea(TTextArea* Area);
+    // Speaks the language file's text under Key in the theme's voice, unless the parent
+    // turned the voices off.
+    void Speak(const std::string& Key);
 
     // The pointer id shown over the form when no hotspot or link is under the pointer.
     void SetFormCursor(int Id);
@@ -113,6 +117,7 @@ private:
     std::string FFormName;
     QImage FScaledBackground;
     THintWindow* FHintWindow = nullptr;
+    TVoicePlayer FVoices;
     TScreenBackdrop* FBackdrop = nullptr; // owns the form while it covers the screen
     int FFormCursor = 0;
     int FAppCursor = 0;

@@ -14,5 +14,6 @@ TdlgClose::TdlgClose(QWidget* Owner) : TfrmGraphicDlg("dlgClose", Owner) {
 
 bool ConfirmClose() {
     TdlgClose Dialog(PaintScreen);
+    Dialog.Speak(Dialog.FormName() + "Prompt");
     return Dialog.ShowModal() == mrYes;
 }

@@ -228,10 +228,10 @@ int TPaintModel::StartPictureIndex() const {
 void TPaintModel::ReportMissingCatalogFolder() {
     if (!FCatalogFolderReported) {
         FCatalogFolderReported = true;
-        ShowWarning(LanguageMessage("msgNoCatalogFolder",
-                                    "The picture folder \"%s\" cannot be found.|No picture has "
-                                    "been taken off the list.",
-                                    {FSettings.CatalogFolder()}));
+        SayAndWarn("msgNoCatalogFolder",
+                   "The picture folder \"%s\" cannot be found.|No picture has "
+                   "been taken off the list.",
+                   {FSettings.CatalogFolder()});
     }
     throw ESilentAbort();
 }
@@ -248,6 +248,12 @@ void TPaintModel::InstallPicture(TVxGraphic&& Loaded, const std::string& Entry) 
     FColoringChanged = false;
     FLinesChanged = false;
     FView.PictureShown(&FPicture);
+    FView.Say(PictureVoiceKey(Entry));
+}
+
+// The file name is the entry's key under [PictureTitle].
+std::string TPaintModel::PictureVoiceKey(const std::string& Entry) {
+    return ExtractFileName(NativePath(Entry));
 }
 
 void TPaintModel::HandleMissingPicture() {
@@ -333,10 +339,10 @@ void TPaintModel::LoadKeptColoring() {
     LoadLayer(Files->ColorFile, false);
 
     if (Damaged)
-        ShowWarning(LanguageMessage("msgDamagedColoring",
-                                    "The colouring kept for \"%s\" was damaged and has been put "
-                                    "aside.|The picture starts fresh.",
-                                    {Entry}));
+        SayAndWarn("msgDamagedColoring",
+                   "The colouring kept for \"%s\" was damaged and has been put "
+                   "aside.|The picture starts fresh.",
+                   {Entry});
     else if (!Failure.empty())
         ShowWarning(Failure);
 }
@@ -383,10 +389,10 @@ void TPaintModel::StoreShownColoring(const TColoringFiles& Files) {
     if (FColoringWriteFailed)
         return;
     FColoringWriteFailed = true;
-    ShowWarning(LanguageMessage("msgColoringNotKept",
-                                "Your colouring cannot be kept on this computer: the folder "
-                                "for it is full or locked.|It stays until Tintwick is closed.",
-                                {}));
+    SayAndWarn("msgColoringNotKept",
+               "Your colouring cannot be kept on this computer: the folder "
+               "for it is full or locked.|It stays until Tintwick is closed.",
+               {});
 }
 
 void TPaintModel::HoldColoring(bool LinesChanged) {
@@ -409,10 +415,10 @@ void TPaintModel::HoldColoring(bool LinesChanged) {
         const std::string Title = Oldest->second.Title;
         FColoringsInMemory.erase(Oldest);
         FColoringDropped = true;
-        ShowWarning(LanguageMessage("msgColoringDropped",
-                                    "The colouring of \"%s\" could not be kept: there is no "
-                                    "room left to hold it.",
-                                    {Title}));
+        SayAndWarn("msgColoringDropped",
+                   "The colouring of \"%s\" could not be kept: there is no "
+                   "room left to hold it.",
+                   {Title});
     }
 }
 
@@ -446,6 +452,7 @@ void TPaintModel::ReportColoringsNotKept() {
     if (Held.size() > Named)
         Names += " " + LanguageMessage("msgMoreColorings", "and %s more",
                                        {std::to_string(Held.size() - Named)});
+    FView.Say("msgColoringsNotKept");
     FView.ShowMessage(LanguageMessage("capColoringsNotKept", "Not kept", {}),
                       LanguageMessage("msgColoringsNotKept",
                                       "These colourings could not be kept: the folder for them "
@@ -550,6 +557,7 @@ void TPaintModel::SavePicture() {
     const std::string Path = SavePainterNumbered(Painter, FSettings.SaveFolder() + Stem, Ext);
     if (!FSettings.ShowSaveDlg())
         return;
+    FView.Say("msgSave");
     FView.ShowMessage(ThemeSettings->MessageText("capSave"),
                       ThemeSettings->MessageFmt("msgSave", {FPictureTitle, Path}), "");
 }
@@ -567,11 +575,19 @@ void TPaintModel::ShowPictureInfo() {
     const bool Named = std::any_of(Author.begin(), Author.end(),
                                    [](char C) { return static_cast<unsigned char>(C) > ' '; });
     const std::string AuthorText = Named ? Author : ThemeSettings->MessageText("msgAnon");
+    FView.Say(PictureVoiceKey(CatalogEntry(FPictureIndex)));
     FView.ShowMessage(FPictureTitle, FPictureDescription, AuthorText);
+}
+
+void TPaintModel::SayAndWarn(const std::string& Key, const std::string& Default,
+                             const TFormatArgs& Args) {
+    FView.Say(Key);
+    ShowWarning(LanguageMessage(Key, Default, Args));
 }
 
 void TPaintModel::ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
                                     const TFormatArgs& Args) {
+    FView.Say(MessageKey);
     FView.ShowMessage(ThemeSettings->MessageText(CaptionKey),
                       ThemeSettings->MessageFmt(MessageKey, Args), "");
 }

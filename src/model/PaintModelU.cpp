@@ -4,6 +4,7 @@
 
 #include "files/ImageFilesU.h"
 #include "painting/ColorU.h"
+#include "palettes/ColorNamesU.h"
 #include "settings/VxCommonU.h"
 
 #include <algorithm>
@@ -93,6 +94,8 @@ void TPaintModel::PainterSetPaintMode(TPaintMode Mode) {
     if (FSettings.UseImgCursors())
         ShowPointer();
     FView.PlayEffect(seToolChange);
+    if (FStarted)
+        FView.Say(std::string("frmPaint") + ToolTraits(Mode).Name); // the tool's hint
     const TSizeSlot Slot = ToolTraits(Mode).SizeSlot;
     SelectSize(Slot == TSizeSlot::None ? -1 : FSizes[std::size_t(Slot)]);
 }
@@ -220,8 +223,10 @@ void TPaintModel::SelectPalette(int Index) {
 }
 
 void TPaintModel::PainterSetPaintColor(TColor Color) {
-    if (FStarted)
+    if (FStarted) {
         FView.PlayEffect(seGetPaint);
+        FView.Say(ColorNameKey(Color));
+    }
     if (!FSettings.UseImgCursors())
         return;
     for (const TToolTraits& Tool : ToolTable)

@@ -46,6 +46,8 @@ public:
     virtual std::optional<std::string> AskPassword() = 0;
     virtual void ShowMessage(const std::string& Title, const std::string& Text,
                              const std::string& Subtitle) = 0;
+    // Speaks the language file's text under VoiceKey; a view without voices stays silent.
+    virtual void Say(const std::string& VoiceKey) { static_cast<void>(VoiceKey); }
 };
 
 // Both files of a picture's kept colouring.
@@ -130,6 +132,8 @@ public:
     std::vector<std::string> Catalog() const { return FCatalog.ToVector(); }
     int CatalogSize() const { return int(FCatalog.size()); }
     std::string CatalogEntry(int Index) const { return std::string(FCatalog[std::size_t(Index)]); }
+    // The key a picture's title is spoken by: its catalogue entry's file name.
+    static std::string PictureVoiceKey(const std::string& Entry);
     int PictureIndex() const { return FPictureIndex; }
     const TVxGraphic& Picture() const { return FPicture; }
     // Its title and description in the screens' language.
@@ -189,6 +193,8 @@ private:
     void DropMissingPicture();
     void ShowThemedMessage(const std::string& CaptionKey, const std::string& MessageKey,
                            const TFormatArgs& Args);
+    // A warning in the language's words, heard as well as shown.
+    void SayAndWarn(const std::string& Key, const std::string& Default, const TFormatArgs& Args);
 
     TPaintView& FView;
     TVxIni FSettings;

@@ -48,6 +48,7 @@ void TPictureChooser::StepPage(int Delta) {
     const int Cell = std::max(0, MarkedCell());
     FPage = Wrapped(FPage + Delta, PageCount());
     FMarked = std::min(FPage * PageSize() + Cell, Count() - 1);
+    SayMarked();
     FView.PlayEffect(sePageTurn);
     FView.ShowChooserPage();
 }
@@ -61,6 +62,7 @@ void TPictureChooser::MoveMark(int Delta) {
     if (Count() == 0)
         return;
     FMarked = Wrapped(FMarked + Delta, Count());
+    SayMarked();
     const int Page = FMarked / PageSize();
     if (Page == FPage) {
         FView.ShowMark();
@@ -78,7 +80,14 @@ void TPictureChooser::MarkCell(int Cell) {
     if (Index < 0 || Index == FMarked)
         return;
     FMarked = Index;
+    SayMarked();
     FView.ShowMark();
+}
+
+// On My pictures the mark is on a saved file: its picture's title is heard.
+void TPictureChooser::SayMarked() {
+    const int Picture = FMine ? FSaved[std::size_t(FMarked)].Picture : FMarked;
+    FView.Say(TPaintModel::PictureVoiceKey(FModel.CatalogEntry(Picture)));
 }
 
 void TPictureChooser::ChooseCell(int Cell) {

@@ -21,6 +21,8 @@ public:
     virtual void ShowMark() = 0;
     // The chooser goes away; the paint screen is in front again.
     virtual void CloseChooser() = 0;
+    // Speaks the language file's text under VoiceKey; a view without voices stays silent.
+    virtual void Say(const std::string& VoiceKey) { static_cast<void>(VoiceKey); }
 };
 
 class TPictureChooser {
@@ -85,6 +87,8 @@ private:
     void Choose(int Index);
     void StepSlide(int Delta);
     void ColourSaved(int Saved);
+    // The marked picture's title is heard, so a child who cannot read knows it.
+    void SayMarked();
     int Count() const { return FMine ? int(FSaved.size()) : FModel.CatalogSize(); }
 
     TPaintModel& FModel;

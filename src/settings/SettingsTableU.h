@@ -146,6 +146,10 @@ inline constexpr TSetting FitPicture{
     .Key = "FitPicture", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "FitPicture"};
 inline constexpr TSetting Sounds{
     .Key = "Sounds", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "Sounds"};
+// The spoken words: hints on hovering, tools and colours when chosen, titles when a picture
+// opens.
+inline constexpr TSetting Voices{
+    .Key = "Voices", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "Voices"};
 inline constexpr TSetting MixToBrush{
     .Key = "MixToBrush", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "MixToBrush"};
 inline constexpr TSetting UseImgCursors{.Key = "UseImgCursors",
@@ -195,6 +199,7 @@ inline constexpr std::array SettingsTable{
     &Settings::MaxHistory,
     &Settings::FitPicture,
     &Settings::Sounds,
+    &Settings::Voices,
     &Settings::MixToBrush,
     &Settings::UseImgCursors,
     &Settings::PalSize,

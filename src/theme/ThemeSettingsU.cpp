@@ -363,6 +363,18 @@ std::string TIniSet::ThemeFile(const std::string& Section, const std::string& Fi
     return ResolvePath(Folder + NativePath(FileName));
 }
 
+std::string TIniSet::VoiceFile(const std::string& Key) const {
+    if (Key.empty() || Lang.empty())
+        return {};
+    const std::string Name = Lang + "/" + Key + ".wav";
+    std::string File = ResolvePath(ThemeFolder + "voices/" + Name);
+    if (FileExists(File))
+        return File;
+    const std::string Path = ThemeIni->ReadString("Voices", "Path", "themes/common/voices");
+    File = ResolvePath(FolderPath(FProgramDir + Path) + NativePath(Name));
+    return FileExists(File) ? File : std::string();
+}
+
 // --- readers ---
 
 TPoint ReadPoint(const TIniFile& Ini, TClientSize Form, const std::string& Section) {

@@ -67,6 +67,10 @@ public:
     std::string MessageOr(const std::string& Name, const std::string& Default,
                           const TFormatArgs& Args) const;
     std::string ThemeFile(const std::string& Section, const std::string& FileName) const;
+    // The voice speaking the language file's text under Key, voices/<Lang>/<Key>.wav: the
+    // theme's own recording, else the one in its [Voices] Path folder (the program's spoken
+    // voices, themes/common/voices, when it names none); empty when neither exists.
+    std::string VoiceFile(const std::string& Key) const;
     // A picture's title and description in the language of the screens: the language file's
     // entry for the catalogue entry ("animals_cat.twk"), else the picture's own text.
     std::string PictureTitle(const std::string& Entry, const std::string& Own) const;

@@ -13,6 +13,7 @@
 #include "files/ImageFilesU.h"
 #include "files/VxGraphicU.h"
 #include "files/WaveFileU.h"
+#include "palettes/ColorNamesU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 
@@ -70,6 +71,7 @@ private slots:
     void soundRequests();
     void missingSoundFileIsSilent();
     void brokenSoundsAreNamedInOneWarning();
+    void voicesAreHeardUnlessTurnedOff();
     void impossibleThemeAreasAreNamedAndThePageStillWorks();
     void chooserHandsKeysAndClicksToTheModel();
 
@@ -617,6 +619,56 @@ void TPaintScreenTests::missingSoundFileIsSilent() {
     ClickPainter(*Screen, LeftArea);
     QCOMPARE(F->Sounds, std::vector<std::string>{"stop StrokeUp"});
     QCOMPARE(ColorOf(*Screen, LeftArea), PaletteOne[0]);
+}
+
+// The spoken words, as the recording platform hears them: a picture's title when it opens, a
+// button's hint on hovering, a colour's name and a tool's name when chosen, a message when
+// shown. The theme's own recordings and the program's voices both speak; with the setting off
+// nothing is said.
+void TPaintScreenTests::voicesAreHeardUnlessTurnedOff() {
+    WritePictures({"a.twk", "b.twk"});
+    F->ExtendLanguage("[Hint]\nfrmPaintSave=Save it\nfrmPaintBrush=Brush\n");
+    const std::string Blue = ColorNameKey(PaletteOne[2]);
+    for (const std::string Key : {"frmPaintSave", "frmPaintBrush", "a.twk"})
+        F->WriteFile("themes/test/voices/English/" + Key + ".wav", TinyWave());
+    for (const std::string& Key :
+         {Blue, std::string("b.twk"), std::string("frmPaintSave"), std::string("msgSave")})
+        F->WriteFile("themes/common/voices/English/" + Key + ".wav", TinyWave());
+    const auto Voices = [this] { // what was played that is no sound effect
+        std::vector<std::string> Heard;
+        for (const std::string& Line : F->Sounds)
+            if (Line.starts_with("play ") &&
+                std::find(SoundNames.begin(), SoundNames.end(), Line.substr(5)) == SoundNames.end())
+                Heard.push_back(Line.substr(5));
+        F->Sounds.clear();
+        return Heard;
+    };
+    using TWords = std::vector<std::string>;
+    for (const bool On : {true, false}) {
+        F->SetColoring(On ? "" : SettingLine(Settings::Voices, "0"));
+        F->Open();
+        auto Screen = F->MakeScreen();
+        const auto Said = [On](TWords Words) { return On ? Words : TWords{}; };
+        QCOMPARE(Voices(), Said({"a.twk"}));
+        // The theme's recording wins over the program's voice.
+        QCOMPARE(ThemeSettings->VoiceFile("frmPaintSave"),
+                 F->Folder() + "themes/test/voices/English/frmPaintSave.wav");
+
+        const TRect Save = Probe(*Screen).ActionSpot(paSave)->BoundsRect();
+        MoveTo(Screen.get(), QPoint(Save.Left + 2, Save.Top + 2));
+        QCOMPARE(Voices(), Said({"frmPaintSave"}));
+        MoveTo(Screen.get(), QPoint(Save.Left + 3, Save.Top + 3)); // still the same button
+        QCOMPARE(Voices(), TWords{});
+
+        ClickBlob(*Screen, Probe(*Screen).Palette(), 2);
+        QCOMPARE(Voices(), Said({Blue}));
+        ClickHotSpot(*Screen, ToolAction(pmBrush)); // its hint on hovering, then its name
+        QCOMPARE(Voices(), Said({"frmPaintBrush", "frmPaintBrush"}));
+        ClickHotSpot(*Screen, paNextPic); // its hint has no voice here
+        QCOMPARE(Voices(), Said({"b.twk"}));
+        ClickHotSpot(*Screen, paSave); // and the message that says where it went
+        QCOMPARE(Voices(), Said({"frmPaintSave", "msgSave"}));
+    }
 }
 
 // A truncated, a zeroed and an oversized effect: one warning names each, and the rest play.

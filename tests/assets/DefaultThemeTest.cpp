@@ -5,9 +5,11 @@
 #include "files/ImageFilesU.h"
 #include "files/IniFileU.h"
 #include "files/VxGraphicU.h"
+#include "files/WaveFileU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
 #include "painting/ToolTableU.h"
+#include "palettes/ColorNamesU.h"
 #include "settings/VxCommonU.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -398,6 +401,50 @@ TEST_F(DefaultTheme, SoundsAreWavesOfAtMostTwoSeconds) {
             EXPECT_LE(Seconds, 2.0);
         }
     }
+}
+
+// Every text a child can hear has its voice in every language, where the program looks for
+// it: the hints (so every tool's name), the messages and dialog texts, the pictures' titles
+// and the colour names, which cover every colour of the shipped palettes.
+TEST_F(DefaultTheme, EveryHeardTextHasAVoiceInEveryLanguage) {
+#ifdef TINTWICK_ONLY_COMMITTED_COPIES
+    GTEST_SKIP() << "the voices are spoken by the program's build";
+#endif
+    std::set<std::string> Keys;
+    const TIni English(ProgramFolder / "tintwick_English.ini");
+    for (const char* Section : {"Hint", "Message", "Text", "ExitDlg", "PictureTitle"})
+        for (const auto& [Key, Value] : English.Lines(Section))
+            if (!Value.empty())
+                Keys.insert(Key);
+    for (const TToolTraits& Tool : ToolTable)
+        Keys.insert(std::string("frmPaint") + Tool.Name);
+    for (const TNamedColor& Named : NamedColors)
+        Keys.insert(Named.Key);
+    for (const auto& Entry : fs::directory_iterator(ProgramFolder / "palettes")) {
+        const TIni Palette(Entry.path());
+        for (const auto& [Index, Value] : Palette.Lines("Pal"))
+            Keys.insert(ColorNameKey(TColor(Palette.Int("Pal", Index, 0))));
+    }
+    for (const auto& [Entry, Value] : TIni(ProgramFolder / "catalog.ini").Lines("Catalog"))
+        Keys.insert(Entry);
+    EXPECT_TRUE(Keys.count("colRed") && Keys.count("frmPaintFill") && Keys.count("msgSave") &&
+                Keys.count("animals_cat.twk"));
+
+    int Languages = 0;
+    for (const auto& Entry : fs::directory_iterator(ProgramFolder)) {
+        const std::string Name = Entry.path().filename().string();
+        if (!Name.starts_with("tintwick_") || Entry.path().extension() != ".ini")
+            continue;
+        ++Languages;
+        const std::string Lang = Entry.path().stem().string().substr(9);
+        for (const std::string& Key : Keys) {
+            SCOPED_TRACE(Lang + " " + Key);
+            const fs::path Voice = ProgramFolder / "themes/common/voices" / Lang / (Key + ".wav");
+            EXPECT_TRUE(IsPlayableWaveFile(Voice.string()));
+            EXPECT_GE(WavSeconds(Bytes(Voice)), 0.2);
+        }
+    }
+    EXPECT_GT(Languages, 0);
 }
 
 TEST_F(DefaultTheme, EveryListedPaletteHasAllItsColours) {

@@ -39,10 +39,15 @@ for path in ./usr/lib/tintwick/tintwick ./usr/lib/tintwick/tintwick-parent ./usr
     ./usr/share/doc/tintwick/copyright ./usr/share/doc/tintwick/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
-# Every language file and help page of the source tree.
+# Every language file and help page of the source tree, and each language's voices.
 source_data=$(cd "$(dirname "$0")/../../data" && pwd)
 for source in "$source_data"/tintwick_*.ini "$source_data"/help/*.html; do
     path=./usr/share/tintwick/${source#"$source_data"/}
+    grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+done
+for source in "$source_data"/tintwick_*.ini; do
+    lang=${source##*/tintwick_}
+    path=./usr/share/tintwick/themes/common/voices/${lang%.ini}/frmPaintFill.wav
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 grep -q ' \./usr/bin/tintwick -> \.\./lib/tintwick/tintwick$' <<<"$contents" ||

@@ -28,6 +28,8 @@ public:
     void ShowChooserPage() override { Log.push_back("chooser page"); }
     void ShowMark() override { Log.push_back("chooser mark"); }
     void CloseChooser() override { Log.push_back("chooser closed"); }
+    void Say(const std::string& VoiceKey) override { Said.push_back(VoiceKey); }
+    std::vector<std::string> Said;
 };
 
 class ModelChooser : public ModelTest {
@@ -111,10 +113,14 @@ TEST_F(ModelChooser, MarkAndPagesMoveTogether) {
         C.StepPage(Case.From / 6 - C.Page());
         C.MarkCell(Case.From % 6);
         View.Log.clear();
+        ChooserView.Said.clear();
         Case.Act(C);
         EXPECT_EQ(C.Page(), Case.Page);
         EXPECT_EQ(C.Marked(), Case.Marked);
         EXPECT_EQ(View.Log, Case.Log);
+        // The newly marked picture's title is heard.
+        EXPECT_EQ(ChooserView.Said,
+                  Case.Log.empty() ? TLog{} : TLog{"p" + std::to_string(Case.Marked) + ".twk"});
     }
 }
 

@@ -49,6 +49,9 @@ public:
     std::optional<std::string> AskPassword() override;
     void ShowMessage(const std::string& Title, const std::string& Text,
                      const std::string& Subtitle) override;
+    // What was spoken, apart from the log.
+    std::vector<std::string> Said;
+    void Say(const std::string& VoiceKey) override { Said.push_back(VoiceKey); }
 };
 
 class ModelTest : public testing::Test {

@@ -283,6 +283,8 @@ TEST_F(ModelPages, UnwritableKeptColouringsAreSaidOnceAndKeptInMemory) {
     ASSERT_EQ(Warnings.size(), 1u);
     EXPECT_NE(Warnings[0].find("cannot be kept"), std::string::npos);
     EXPECT_EQ(Warnings[0].find(Prog.Path()), std::string::npos); // no technical path
+    // Heard too, between the two pictures' titles.
+    EXPECT_EQ(View.Said, (std::vector<std::string>{"a.twk", "msgColoringNotKept", "b.twk"}));
     EXPECT_EQ(M.PictureIndex(), 1);
     Click(RightArea);
     M.StepPicture(-1);

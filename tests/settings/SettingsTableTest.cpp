@@ -193,9 +193,9 @@ TEST(SettingsTable, HelpPagesDescribeEverySetting) {
 
 // A key is written in quotes only in the table; the code takes it from the row. Some keys
 // are also other things' names: "Save" a button, a hotspot and its picture, "Sounds" the
-// theme's sound folder, "Catalog" the section of catalog.ini.
+// theme's sound folder, "Voices" the theme's voice folder, "Catalog" the section of catalog.ini.
 TEST(SettingsTable, OnlyTheTableNamesAKey) {
-    const std::set<std::string> OtherNames = {"Save", "Sounds", "Catalog"};
+    const std::set<std::string> OtherNames = {"Save", "Sounds", "Voices", "Catalog"};
     const fs::path Table = fs::path(Source) / "src/settings/SettingsTableU.h";
     for (const char* Folder : {"src", "tools"})
         for (const auto& Entry : fs::recursive_directory_iterator(Source + Folder)) {
