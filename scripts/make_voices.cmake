@@ -1,15 +1,16 @@
 # Speaks one language file's texts into WAV files with espeak-ng: every hint, message, dialog
 # text, picture title and colour name, one file per key, in OUT/<key>.wav.
-#   cmake -DESPEAK=/usr/bin/espeak-ng -DLANG_FILE=data/tintwick_German.ini -DOUT=dir
-#         -DSTAMP=file -P make_voices.cmake
+#   cmake -DESPEAK=/usr/bin/espeak-ng -DFIT=voicefit -DLANG_FILE=data/tintwick_German.ini
+#         -DOUT=dir -DSTAMP=file -P make_voices.cmake
+# voicefit then trims each to its sound and halves its rate (tools/voicefit).
 # Picture titles are keyed by their catalogue entry's file name ("animals_cat.twk.wav").
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(Var IN ITEMS ESPEAK LANG_FILE OUT STAMP)
+foreach(Var IN ITEMS ESPEAK FIT LANG_FILE OUT STAMP)
     if(NOT DEFINED ${Var})
-        message(FATAL_ERROR "usage: cmake -DESPEAK=program -DLANG_FILE=file -DOUT=folder "
-                            "-DSTAMP=file -P make_voices.cmake")
+        message(FATAL_ERROR "usage: cmake -DESPEAK=program -DFIT=program -DLANG_FILE=file "
+                            "-DOUT=folder -DSTAMP=file -P make_voices.cmake")
     endif()
 endforeach()
 
@@ -70,4 +71,8 @@ foreach(Key IN LISTS Keys)
         message(FATAL_ERROR "espeak-ng could not speak ${Key} of ${LANG_FILE}: ${Error}")
     endif()
 endforeach()
+execute_process(COMMAND ${FIT} ${OUT} RESULT_VARIABLE Result ERROR_VARIABLE Error)
+if(NOT Result EQUAL 0)
+    message(FATAL_ERROR "voicefit could not fit the voices of ${LANG_FILE}: ${Error}")
+endif()
 file(TOUCH ${STAMP})
