@@ -2,6 +2,7 @@
 // each is read in a child process whose memory may grow by no more than 64 MB, under a
 // watchdog, and must be refused with its message or read within those bounds.
 #include "FilesTestSupport.h"
+#include "JpegWriter.h"
 #include "LittleEndian.h"
 #include "Warnings.h"
 #include "files/AppUtilsU.h"
@@ -18,7 +19,6 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
-#include <jpeglib.h>
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -190,26 +190,9 @@ std::vector<std::uint8_t> GifClaiming(int Width, int Height, int BlockWidth, int
 
 // A baseline JPEG of 8 x 8 grey pixels whose frame header then claims Width x Height.
 std::vector<std::uint8_t> JpegClaiming(int Width, int Height) {
-    jpeg_compress_struct Info{};
-    jpeg_error_mgr Errors{};
-    Info.err = jpeg_std_error(&Errors);
-    jpeg_create_compress(&Info);
-    unsigned char* Buffer = nullptr;
-    unsigned long Size = 0;
-    jpeg_mem_dest(&Info, &Buffer, &Size);
-    Info.image_width = 8, Info.image_height = 8, Info.input_components = 1;
-    Info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&Info);
-    jpeg_start_compress(&Info, TRUE);
-    std::vector<JSAMPLE> Row(8, 128);
-    for (int Y = 0; Y < 8; ++Y) {
-        JSAMPROW Rows[1] = {Row.data()};
-        jpeg_write_scanlines(&Info, Rows, 1);
-    }
-    jpeg_finish_compress(&Info);
-    std::vector<std::uint8_t> Bytes(Buffer, Buffer + Size);
-    jpeg_destroy_compress(&Info);
-    std::free(Buffer);
+    TBitmap Grey(8, 8);
+    Grey.Fill(RGB(128, 128, 128));
+    std::vector<std::uint8_t> Bytes = EncodeJpeg(Grey, true, 75);
     for (std::size_t I = 0; I + 8 < Bytes.size(); ++I)
         if (Bytes[I] == 0xFF && Bytes[I + 1] == 0xC0) { // the frame header
             Bytes[I + 5] = std::uint8_t(Height >> 8), Bytes[I + 6] = std::uint8_t(Height);

@@ -1,13 +1,13 @@
 // The image codecs: exact round trips, the GIF features pictures use, BMP layouts, JPEG, and
 // damaged input that must end in EImageError rather than a crash.
 #include "FilesTestSupport.h"
+#include "JpegWriter.h"
 #include "files/ImageFilesU.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <jpeglib.h>
 #include <png.h>
 #include <random>
 #include <set>
@@ -506,44 +506,6 @@ TEST(Bmp, RefusesCompressionAndHugeSizes) {
 
 namespace {
 
-std::vector<std::uint8_t> MakeJpeg(const TBitmap& Image, bool Grey) {
-    jpeg_compress_struct Info{};
-    jpeg_error_mgr Errors{};
-    Info.err = jpeg_std_error(&Errors);
-    jpeg_create_compress(&Info);
-    unsigned char* Buffer = nullptr;
-    unsigned long Size = 0;
-    jpeg_mem_dest(&Info, &Buffer, &Size);
-    Info.image_width = JDIMENSION(Image.Width());
-    Info.image_height = JDIMENSION(Image.Height());
-    Info.input_components = Grey ? 1 : 3;
-    Info.in_color_space = Grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&Info);
-    jpeg_set_quality(&Info, 100, TRUE);
-    jpeg_start_compress(&Info, TRUE);
-    std::vector<JSAMPLE> Row(std::size_t(Image.Width()) * 3);
-    while (Info.next_scanline < Info.image_height) {
-        const int Y = int(Info.next_scanline);
-        for (int X = 0; X < Image.Width(); ++X) {
-            const TColor C = Image.Pixel(X, Y);
-            if (Grey) {
-                Row[std::size_t(X)] = GetRValue(C);
-            } else {
-                Row[3 * std::size_t(X)] = GetRValue(C);
-                Row[3 * std::size_t(X) + 1] = GetGValue(C);
-                Row[3 * std::size_t(X) + 2] = GetBValue(C);
-            }
-        }
-        JSAMPROW Rows[1] = {Row.data()};
-        jpeg_write_scanlines(&Info, Rows, 1);
-    }
-    jpeg_finish_compress(&Info);
-    jpeg_destroy_compress(&Info);
-    std::vector<std::uint8_t> Bytes(Buffer, Buffer + Size);
-    std::free(Buffer);
-    return Bytes;
-}
-
 TBitmap Quadrants(TColor A, TColor B, TColor C, TColor D) {
     TBitmap Image(32, 16);
     for (int Y = 0; Y < 16; ++Y)
@@ -566,7 +528,7 @@ TEST(Jpeg, ColourAndGreyPicturesDecodeToTheirColours) {
                                   ? Quadrants(clBlack, clWhite, RGB(90, 90, 90), RGB(180, 180, 180))
                                   : Quadrants(RGB(220, 30, 30), RGB(30, 200, 40), RGB(20, 40, 210),
                                               RGB(240, 240, 20));
-        const std::vector<std::uint8_t> Bytes = MakeJpeg(Image, Grey);
+        const std::vector<std::uint8_t> Bytes = EncodeJpeg(Image, Grey, 100);
         TMemorySource Source(Bytes);
         const TBitmap Read = DecodeJpeg(Source);
         ASSERT_EQ(Read.Width(), 32);
@@ -773,7 +735,7 @@ std::vector<std::uint8_t> SampleFile(TFormat Format) {
         return Sink.Bytes;
     }
     case TFormat::Jpeg:
-        return MakeJpeg(Quadrants(clBlack, clWhite, clNavy, RGB(1, 2, 3)), false);
+        return EncodeJpeg(Quadrants(clBlack, clWhite, clNavy, RGB(1, 2, 3)), false, 100);
     case TFormat::Png:
         return KindPng({"Interlaced", PNG_COLOR_TYPE_RGB, 8, true});
     }

@@ -3,6 +3,7 @@
 // falling to 35% across the sheet, a little blur, grain and JPEG. The cleaned art must keep
 // the picture's areas fillable, each on its own, and its lines where they were; one global
 // cut (Otsu's) measured on the same photos shows what the light does to a plain threshold.
+#include "JpegWriter.h"
 #include "RegionCheckU.h"
 #include "files/ByteSourceU.h"
 #include "files/ImageFilesU.h"
@@ -12,9 +13,6 @@
 #include "painting/RasterOpsU.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio> // jpeglib.h needs FILE
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <array>
@@ -64,40 +62,6 @@ TBitmap Blur(const TBitmap& In, double Sigma) {
     return Pass(Pass(In, true), false);
 }
 
-std::vector<std::uint8_t> EncodeJpeg(const TBitmap& Image, int Quality) {
-    jpeg_compress_struct Info{};
-    jpeg_error_mgr Errors{};
-    Info.err = jpeg_std_error(&Errors);
-    jpeg_create_compress(&Info);
-    unsigned char* Buffer = nullptr;
-    unsigned long Size = 0;
-    jpeg_mem_dest(&Info, &Buffer, &Size);
-    Info.image_width = JDIMENSION(Image.Width());
-    Info.image_height = JDIMENSION(Image.Height());
-    Info.input_components = 3;
-    Info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&Info);
-    jpeg_set_quality(&Info, Quality, TRUE);
-    jpeg_start_compress(&Info, TRUE);
-    std::vector<JSAMPLE> Row(std::size_t(Image.Width()) * 3);
-    while (Info.next_scanline < Info.image_height) {
-        const int Y = int(Info.next_scanline);
-        for (int X = 0; X < Image.Width(); ++X) {
-            const TColor C = Image.Pixel(X, Y);
-            Row[std::size_t(X) * 3] = JSAMPLE(GetRValue(C));
-            Row[std::size_t(X) * 3 + 1] = JSAMPLE(GetGValue(C));
-            Row[std::size_t(X) * 3 + 2] = JSAMPLE(GetBValue(C));
-        }
-        JSAMPROW Rows[1] = {Row.data()};
-        jpeg_write_scanlines(&Info, Rows, 1);
-    }
-    jpeg_finish_compress(&Info);
-    std::vector<std::uint8_t> Bytes(Buffer, Buffer + Size);
-    jpeg_destroy_compress(&Info);
-    std::free(Buffer);
-    return Bytes;
-}
-
 // The drawing as a phone sees it on a table by a window.
 TBitmap PhotoOf(const TBitmap& Drawing, unsigned Seed) {
     const int W = Drawing.Width(), H = Drawing.Height();
@@ -122,7 +86,7 @@ TBitmap PhotoOf(const TBitmap& Drawing, unsigned Seed) {
                            RGB(Clamp8(GetRValue(C) + Grain(Rng)), Clamp8(GetGValue(C) + Grain(Rng)),
                                Clamp8(GetBValue(C) + Grain(Rng))));
         }
-    const std::vector<std::uint8_t> Jpeg = EncodeJpeg(Photo, 80);
+    const std::vector<std::uint8_t> Jpeg = EncodeJpeg(Photo, false, 80);
     TMemorySource Source(Jpeg);
     return DecodeJpeg(Source);
 }
