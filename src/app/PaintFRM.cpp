@@ -98,8 +98,8 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
         BadAreas.push_back(FormName() + "Page");
     PageRect = Page ? *Page : MiddleOfForm(ClientSize());
     if (!BadAreas.empty())
-        ShowWarning(FormatText(LookupMessage("msgBadThemeArea"),
-                               {ThemeIni().FileName(), JoinSections(BadAreas)}));
+        WarnAloud("msgBadThemeArea", FormatText(LookupMessage("msgBadThemeArea"),
+                                                {ThemeIni().FileName(), JoinSections(BadAreas)}));
     PageWidth = PageRect.Width();
     PageHeight = PageRect.Height();
 

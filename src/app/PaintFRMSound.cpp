@@ -14,12 +14,15 @@ void TfrmPaint::LoadSounds() {
     if (!VxIni().Sounds())
         return;         // every effect stays silent
     std::string Faults; // one warning for all the theme's broken sounds
+    std::string FaultKey;
     for (std::size_t I = 0; I < Sounds.size(); ++I) {
         try {
             const std::string File =
                 ThemeSettings->ThemeFile("Sounds", std::string(SoundNames[I]) + ".wav");
             if (const char* Key = WaveFaultMessageKey(CheckEffectFile(File))) {
                 Faults += (Faults.empty() ? "" : "\n") + FormatText(LookupMessage(Key), {File});
+                if (FaultKey.empty())
+                    FaultKey = Key;
                 continue;
             }
             Sounds[I] = OpenEffectPlayer(File);
@@ -28,7 +31,7 @@ void TfrmPaint::LoadSounds() {
         }
     }
     if (!Faults.empty())
-        ShowWarning(Faults);
+        WarnAloud(FaultKey, Faults);
 }
 
 void TfrmPaint::FreeSounds() {

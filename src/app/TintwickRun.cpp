@@ -97,9 +97,9 @@ int RunTintwick(const std::string& ExePath) {
     // Said before anything is built: without it a broken theme file shows an empty window
     // or buttons heaped in a corner, and nobody knows why.
     if (!ThemeSettings->BrokenThemeFile.empty())
-        ShowWarning(ThemeSettings->MessageOr("msgBadTheme",
-                                             "The theme file \"%s\" is missing or damaged.",
-                                             {ThemeSettings->BrokenThemeFile}));
+        WarnAloud("msgBadTheme", ThemeSettings->MessageOr(
+                                     "msgBadTheme", "The theme file \"%s\" is missing or damaged.",
+                                     {ThemeSettings->BrokenThemeFile}));
     try {
         TfrmVxSplash StartScreen;
         if (StartScreen.ClosePending())

@@ -74,6 +74,7 @@ void TfrmVxSplash::PlayClick(THotSpot&) {
 void TfrmVxSplash::HelpClick(THotSpot&) {
     std::string Address = ThemeSettings->LangIni->ReadString("URL", "Help", "");
     std::string Question = ThemeSettings->MessageFmt("msgGotoWebHelp", {Address});
+    Speak("msgGotoWebHelp");
     if (!ConfirmYesNo(Question))
         return;
     // The help page is the only list of keys: when the desktop cannot show it, we do.
@@ -85,12 +86,15 @@ void TfrmVxSplash::HelpClick(THotSpot&) {
 void TfrmVxSplash::ParentClick(THotSpot&) {
     const std::string Title = ThemeSettings->MessageText("capParentTools");
     if (!FileExists(ParentPath)) {
+        Speak("msgNoParentTools");
         ShowInfo(Title, ThemeSettings->MessageFmt("msgNoParentTools", {ParentPath}), "");
         return;
     }
-    if (const TProgramStart Start = RunProgram(ParentPath); !Start.Started)
+    if (const TProgramStart Start = RunProgram(ParentPath); !Start.Started) {
+        Speak("msgParentToolsFailed");
         ShowInfo(Title,
                  ThemeSettings->MessageFmt("msgParentToolsFailed", {ParentPath, Start.Error}), "");
+    }
 }
 
 void TfrmVxSplash::QuitClick(THotSpot&) {

@@ -233,6 +233,11 @@ void ShowWarning(const std::string& Text) {
     Platform().ShowWarning(Text);
 }
 
+void WarnAloud(const std::string& VoiceKey, const std::string& Text) {
+    Platform().SayAloud(VoiceKey);
+    Platform().ShowWarning(Text);
+}
+
 bool ConfirmYesNo(const std::string& Question) {
     return Platform().ConfirmYesNo(Question);
 }
@@ -293,11 +298,12 @@ void AbortWithFormat(const std::string& Format, const TFormatArgs& Args) {
 }
 
 void AbortWithMessage(const std::string& Key) {
-    AbortWithText(LookupMessage(Key));
+    AbortWithMessageFmt(Key, {});
 }
 
 void AbortWithMessageFmt(const std::string& Key, const TFormatArgs& Args) {
-    AbortWithText(FormatText(LookupMessage(Key), Args));
+    WarnAloud(Key, FormatText(LookupMessage(Key), Args));
+    throw ESilentAbort();
 }
 
 // ---------------------------------------------------------------------------------------------

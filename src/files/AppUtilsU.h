@@ -60,6 +60,10 @@ public:
 // A warning with one OK button, a yes/no question and the language's text for a message key,
 // by the installed platform.
 void ShowWarning(const std::string& Text);
+// A warning a child hears too: VoiceKey's voice, then the box. Text without a key of its own
+// (the system's words for a failed file) is heard as GrownUpVoiceKey.
+void WarnAloud(const std::string& VoiceKey, const std::string& Text);
+inline constexpr const char* GrownUpVoiceKey = "msgAskGrownUp";
 bool ConfirmYesNo(const std::string& Question);
 std::string LookupMessage(const std::string& Key);
 

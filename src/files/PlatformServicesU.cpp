@@ -23,6 +23,8 @@ void TPlatformServices::ShowWarning(const std::string& Text) {
     std::cerr << Text << std::endl;
 }
 
+void TPlatformServices::SayAloud(const std::string&) {}
+
 bool TPlatformServices::ConfirmYesNo(const std::string&) {
     return false;
 }

@@ -61,6 +61,9 @@ public:
 
     // A warning with one OK button. Default: a line on stderr.
     virtual void ShowWarning(const std::string& Text);
+    // Speaks the theme's voice for a message key, for a child who cannot read the box that
+    // follows. Default: silence.
+    virtual void SayAloud(const std::string& VoiceKey);
     // A yes/no question. Default: no (without a screen there is nobody to ask).
     virtual bool ConfirmYesNo(const std::string& Question);
     // The language's text for a message key. Default: the key itself.

@@ -6,7 +6,7 @@
 #include "forms/FormAccessibleU.h"
 #include "forms/HotspotsU.h"
 #include "forms/TextAreasU.h"
-#include "forms/VoicePlayerU.h"
+#include "platform/VoicePlayerU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QDialog>

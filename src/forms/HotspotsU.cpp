@@ -26,8 +26,9 @@ void THotSpot::SetImageFile(int Index, const std::string& Path) {
 void ReportThemeImageError(const std::string& FileName, const std::exception& Error) {
     const char* const Default = "The theme picture \"%s\" cannot be shown:|%s";
     const TFormatArgs Args = {FileName, std::string(Error.what())};
-    ShowWarning(ThemeSettings ? ThemeSettings->MessageOr("errThemeImage", Default, Args)
-                              : FormatText(BarsToLineBreaks(Default), Args));
+    WarnAloud("errThemeImage", ThemeSettings
+                                   ? ThemeSettings->MessageOr("errThemeImage", Default, Args)
+                                   : FormatText(BarsToLineBreaks(Default), Args));
 }
 
 QImage LoadThemeImage(const std::string& FileName) {

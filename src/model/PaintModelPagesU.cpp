@@ -175,6 +175,7 @@ void TPaintModel::ShowPicture(int Index) {
     const std::string Entry = CatalogEntry(FPictureIndex);
     if (!IsEntryInsideFolder(Entry)) {
         PassOver();
+        FView.Say("msgOutsideCatalog");
         AbortWithText(LanguageMessage(
             "msgOutsideCatalog", "The picture \"%s\" is not inside the picture folder.", {Entry}));
     }
@@ -275,7 +276,7 @@ void TPaintModel::DropMissingPicture() {
     try {
         FSettings.WriteCatalog(FCatalog.ToVector());
     } catch (const std::exception& Error) {
-        ShowWarning(Error.what());
+        WarnAloud(GrownUpVoiceKey, Error.what());
     }
     if (FPictureIndex >= int(FCatalog.size()))
         --FPictureIndex;
@@ -344,7 +345,7 @@ void TPaintModel::LoadKeptColoring() {
                    "aside.|The picture starts fresh.",
                    {Entry});
     else if (!Failure.empty())
-        ShowWarning(Failure);
+        WarnAloud(GrownUpVoiceKey, Failure);
 }
 
 TBitmap TKeptColoring::Colors() const {
@@ -513,7 +514,7 @@ void TPaintModel::Close() {
         try {
             FSettings.WriteCurrentPicture(CatalogEntry(FPictureIndex));
         } catch (const std::exception& Error) {
-            ShowWarning(Error.what());
+            WarnAloud(GrownUpVoiceKey, Error.what());
         }
     }
 }

@@ -53,7 +53,8 @@ void LoadPalettes(TPaintPalettes& Palettes, const TIniFile& SystemIni,
             File = LoadIniFileOrThrow(FileName);
         } catch (const std::exception&) {
             // Its blobs stay black, and the parent learns which file and setting to mend.
-            ShowWarning(FormatText(LookupMessage("msgBadPalette"), {FileName, Name}));
+            WarnAloud("msgBadPalette",
+                      FormatText(LookupMessage("msgBadPalette"), {FileName, Name}));
         }
         for (int K = 1; K <= Palette.Count(); ++K)
             Palette.SetColor(

@@ -7,6 +7,8 @@
 #include "platform/PrinterU.h"
 #include "platform/ShellU.h"
 #include "platform/SoundPlayerU.h"
+#include "settings/SettingsTableU.h"
+#include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QApplication>
@@ -35,6 +37,11 @@ std::string StandardFolder(QStandardPaths::StandardLocation Location) {
 
 void TQtPlatform::ShowWarning(const std::string& Text) {
     ShowWarningBox(Text);
+}
+
+void TQtPlatform::SayAloud(const std::string& VoiceKey) {
+    if (ThemeSettings && VxIni().Bool(Settings::Voices))
+        FVoices.Speak(ThemeSettings->VoiceFile(VoiceKey));
 }
 
 bool TQtPlatform::ConfirmYesNo(const std::string& Question) {

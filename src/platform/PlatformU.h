@@ -6,12 +6,15 @@
 #pragma once
 
 #include "files/PlatformServicesU.h"
+#include "platform/VoicePlayerU.h"
 
 #include <string>
 
 class TQtPlatform : public TPlatformServices {
 public:
     void ShowWarning(const std::string& Text) override;
+    // Silent when the parent turned the voices off or the theme has no voice for the key.
+    void SayAloud(const std::string& VoiceKey) override;
     bool ConfirmYesNo(const std::string& Question) override;
     // The language file's text once the theme's settings are read, else the key.
     std::string LookupMessage(const std::string& Key) override;
@@ -33,4 +36,7 @@ public:
     std::unique_ptr<TEffectPlayer> OpenEffectPlayer(const std::string& FileName) override;
     std::optional<std::string> AskPassword(const std::string& Caption,
                                            const std::string& Prompt) override;
+
+private:
+    TVoicePlayer FVoices; // the warnings' voices; the screens have their own
 };

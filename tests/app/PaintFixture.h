@@ -79,6 +79,7 @@ public:
     // Recorders.
     TRecordingPlatform& Platform() { return FTheme.Platform(); }
     std::vector<std::string>& Warnings() { return FTheme.Warnings; }
+    std::vector<std::string>& SaidWithWarnings() { return FTheme.Platform().Said; }
     std::vector<std::string> Sounds;     // "play Splash", "stop StrokeUp"
     std::vector<std::string> PrintCalls; // "begin title", "draw l,t,r,b", "frame ...", "end"
     std::deque<std::optional<std::string>>& PasswordAnswers = FTheme.Platform().PasswordAnswers;

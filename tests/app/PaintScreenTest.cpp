@@ -682,6 +682,7 @@ void TPaintScreenTests::brokenSoundsAreNamedInOneWarning() {
     F->Open();
     auto Screen = F->MakeScreen();
     QCOMPARE(F->Warnings().size(), std::size_t(1));
+    QCOMPARE(F->SaidWithWarnings(), std::vector<std::string>{"msgSoundDamaged"}); // the first
     const std::string& Warning = F->Warnings().front();
     for (const char* Expected :
          {"Damaged sound: ", "Splash.wav", "PageTurn.wav", "Large sound: ", "ToolChange.wav"})

@@ -16,6 +16,7 @@ class TRecordingPlatform : public TPlatformServices {
 public:
     // What the program asked for.
     std::vector<std::string> Warnings;
+    std::vector<std::string> Said;      // voice keys spoken with a warning
     std::vector<std::string> Questions; // yes/no questions
     std::vector<std::string> Opened;    // documents and addresses
     std::vector<std::string> Started;   // programs
@@ -39,6 +40,7 @@ public:
     std::deque<std::optional<std::string>> PasswordAnswers; // none left: cancelled
 
     void ShowWarning(const std::string& Text) override;
+    void SayAloud(const std::string& VoiceKey) override { Said.push_back(VoiceKey); }
     bool ConfirmYesNo(const std::string& Question) override;
     std::string LookupMessage(const std::string& Key) override;
     bool Open(const std::string& PathOrAddress) override;

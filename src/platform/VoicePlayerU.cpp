@@ -1,5 +1,5 @@
 // A voice is short and spoken often (every hover), so its player is kept once opened.
-#include "forms/VoicePlayerU.h"
+#include "platform/VoicePlayerU.h"
 
 #include "files/WaveFileU.h"
 #include "platform/SoundPlayerU.h"
