@@ -17,7 +17,10 @@ if git grep -nE '#include "[^/]+"' -- src; then
 fi
 
 build_dir="${TINTWICK_BUILD_DIR:-build}"
-scripts/build.sh -DTINTWICK_WERROR=ON -DBUILD_TESTING=ON -DTINTWICK_BENCH=ON
+# Line tables are all a failing test's backtrace needs; full debug information costs a fifth
+# of the build.
+scripts/build.sh -DTINTWICK_WERROR=ON -DBUILD_TESTING=ON -DTINTWICK_BENCH=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 
 # Static checks (.clang-tidy) over every source file of src/ and tools/. Any finding fails.
@@ -28,7 +31,8 @@ run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" $(git ls-files 'src/*.cpp' '
 # tests offscreen, and the fuzz targets.
 asan_dir="${TINTWICK_ASAN_BUILD_DIR:-build-asan}"
 CC=clang CXX=clang++ cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTINTWICK_WERROR=ON -DTINTWICK_BENCH=OFF -DTINTWICK_FUZZ=ON -DTINTWICK_SANITIZE=ON
+    -DTINTWICK_WERROR=ON -DTINTWICK_BENCH=OFF -DTINTWICK_FUZZ=ON -DTINTWICK_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
 cmake --build "$asan_dir" --parallel "$(nproc)"
 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan_dir" --output-on-failure --parallel "$(nproc)"
