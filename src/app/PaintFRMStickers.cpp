@@ -3,6 +3,7 @@
 #include "app/PaintFRM.h"
 
 #include "files/AppUtilsU.h"
+#include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
 #include "files/WaveFileU.h"
 #include "forms/HotspotsU.h"
@@ -20,26 +21,29 @@
 namespace {
 
 std::string StickerFile(int Index, const char* Ext) {
-    return ThemeSettings->ThemeFile("Stickers", std::string("Sticker") + StickerName(Index) + Ext);
+    return ThemeSettings->ThemeFile("Stickers", std::string("sticker-") + StickerName(Index) + Ext);
 }
 
 } // namespace
 
 // A theme without stickers still opens: its cells stay empty and the tool lays nothing down.
+// Files that are there but cannot be read are reported.
 void TfrmPaint::LoadStickers(std::vector<std::string>& BadAreas) {
     const TIniFile& Theme = *ThemeSettings->ThemeIni;
     const std::string Card = ThemeSettings->ThemeFolder + FormName() + "Stickers.bmp";
-    try {
-        Stickers.SetCard(LoadImageFile(Card));
-    } catch (const EImageError& Error) {
-        ReportThemeImageError(Card, Error);
+    if (FileExists(Card)) {
+        try {
+            Stickers.SetCard(LoadImageFile(Card));
+        } catch (const std::exception& Error) {
+            ReportThemeImageError(Card, Error);
+        }
     }
     const TPoint At = ReadPoint(Theme, ClientSize(), FormName() + "Stickers");
     Stickers.SetPosition(At.x, At.y);
     for (int Cell = 0; Cell < StickersPerGroup; ++Cell) {
         const std::string Section = FormName() + "Stickers" + std::to_string(Cell);
         const std::optional<TRect> Area = ReadAreaOnForm(Theme, ClientSize(), Section);
-        if (!Area)
+        if (!Area && Theme.SectionExists(Section))
             BadAreas.push_back(Section);
         Stickers.SetCellRect(Cell, Area.value_or(TRect{}));
     }
@@ -47,6 +51,8 @@ void TfrmPaint::LoadStickers(std::vector<std::string>& BadAreas) {
     std::string Broken; // one report for the first broken file: the rest are likely the same
     for (int I = 0; I < StickerCount; ++I) {
         const std::string File = StickerFile(I, ".png");
+        if (!FileExists(File))
+            continue;
         try {
             Art[std::size_t(I)] = LoadStickerFile(File);
         } catch (const std::exception& Error) {

@@ -1,6 +1,6 @@
 // The sticker sheet: its groups, which follow the book's subjects, and the stickers of each,
 // in the order the sheet shows them. A sticker's name is the stem of its theme files
-// ("Sticker" + Name + ".png" for the art, + ".wav" for its sound); the theme generator draws
+// ("sticker-" + Name + ".png" for the art, + ".wav" for its sound); the theme generator draws
 // them all and the paint screen loads them by these names.
 #pragma once
 

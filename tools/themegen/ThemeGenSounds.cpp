@@ -306,7 +306,7 @@ void WriteSounds(const QString& Folder) {
         WriteWav(Finish(E.Wave, E.Peak), Rate, Folder + "/" + E.Name + ".wav");
     for (int I = 0; I < StickerCount; ++I)
         WriteWav(Finish(StickerSound(I / StickersPerGroup, I % StickersPerGroup), 0.45), Rate,
-                 Folder + "/Sticker" + StickerName(I) + ".wav");
+                 Folder + "/sticker-" + StickerName(I) + ".wav");
 }
 
 } // namespace themegen

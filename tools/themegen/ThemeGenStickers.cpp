@@ -1050,7 +1050,7 @@ void WriteStickers(const QString& Folder) {
     QDir().mkpath(Folder);
     constexpr int Side = 320; // the largest sticker size: the art only ever shrinks
     for (int I = 0; I < StickerCount; ++I) {
-        const QString File = Folder + "/Sticker" + StickerName(I) + ".png";
+        const QString File = Folder + "/sticker-" + StickerName(I) + ".png";
         if (!StickerImage(I, Side).save(File, "PNG", 9))
             throw std::runtime_error("cannot write " + File.toStdString());
     }

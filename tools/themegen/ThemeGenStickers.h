@@ -15,7 +15,7 @@ namespace themegen {
 QImage StickerImage(int Index, int Side);
 // Draws the sticker's art alone (no border) into the 100x100 design box.
 void DrawStickerArt(QPainter& P, int Index);
-// One "Sticker" + name + ".png" per sticker.
+// One "sticker-" + name + ".png" per sticker.
 void WriteStickers(const QString& Folder);
 // The sheet's card: the background under the sheet with a white card and a slot per sticker.
 QImage StickerCard(const QImage& Background, const TThemeLayout& L);
