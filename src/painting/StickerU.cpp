@@ -73,6 +73,16 @@ TRect StickerRect(const TStickerArt& Fitted, TPoint At) {
     return TRect{Left, Top, Left + Fitted.Width(), Top + Fitted.Height()};
 }
 
+namespace {
+
+// V / 255 rounded, for V up to 255 * 255, without a division.
+inline unsigned Div255(unsigned V) {
+    V += 128;
+    return (V + (V >> 8)) >> 8;
+}
+
+} // namespace
+
 void StampSticker(TBitmap& Color, const TMonoBitmap& Mask, const TStickerArt& Fitted, TPoint At) {
     const TRect Place = StickerRect(Fitted, At);
     const TRect Area = IntersectRect(Place, TRect{0, 0, Color.Width(), Color.Height()});
@@ -85,9 +95,16 @@ void StampSticker(TBitmap& Color, const TMonoBitmap& Mask, const TStickerArt& Fi
             const unsigned Alpha = In[3];
             if (Alpha == 0 || !(MaskRow[X >> 3] & (0x80 >> (X & 7))))
                 continue; // clear art, or outline
-            const unsigned Rest = 255 - Alpha;
-            for (int C = 0; C < 3; ++C)
-                Out[C] = std::uint8_t(In[C] + (Out[C] * Rest + 127) / 255);
+            if (Alpha == 255) {
+                Out[0] = In[0];
+                Out[1] = In[1];
+                Out[2] = In[2];
+            } else {
+                const unsigned Rest = 255 - Alpha;
+                Out[0] = std::uint8_t(In[0] + Div255(Out[0] * Rest));
+                Out[1] = std::uint8_t(In[1] + Div255(Out[1] * Rest));
+                Out[2] = std::uint8_t(In[2] + Div255(Out[2] * Rest));
+            }
             if ((Out[0] | Out[1] | Out[2]) == 0)
                 Out[2] = 1; // pure black is outline, where fills stop
         }
