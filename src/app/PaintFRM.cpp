@@ -206,6 +206,7 @@ std::vector<TAccessibleItem> TfrmPaint::AccessibleItems() {
                              }});
         }
     }
+    AddStickerItems(Items);
     return Items;
 }
 

@@ -162,6 +162,7 @@ private:
     void LoadStickers(std::vector<std::string>& BadAreas);
     void ShowStickerSheet(bool Shown) override;
     void PlayStickerSound(int Sticker) override;
+    void AddStickerItems(std::vector<TAccessibleItem>& Items);
 
     // ---- Print (PaintFRMSavePrint.cpp) ----
     void PrintPicture();

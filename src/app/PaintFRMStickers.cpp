@@ -13,6 +13,7 @@
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -91,5 +92,23 @@ void TfrmPaint::PlayStickerSound(int Sticker) {
         }
     } catch (const std::exception&) {
         Player.Player.reset(); // that sticker stays silent
+    }
+}
+
+// While the sheet shows, each of its stickers is a button of the screen.
+void TfrmPaint::AddStickerItems(std::vector<TAccessibleItem>& Items) {
+    if (!StickerHost->isVisible())
+        return;
+    const std::string Format =
+        ThemeSettings->LangIni->ReadString("Hint", "frmPaintStickerCell", "Sticker %s");
+    for (int Cell = 0; Cell < StickersPerGroup; ++Cell) {
+        const TRect R = Stickers.CellRect(Cell);
+        if (R.IsEmpty())
+            continue;
+        const int Index = Stickers.Group() * StickersPerGroup + Cell;
+        Items.push_back({TAccessibleItem::akButton, FormatText(Format, {std::int64_t(Cell + 1)}),
+                         TRect{Stickers.Left() + R.Left, Stickers.Top() + R.Top,
+                               Stickers.Left() + R.Right, Stickers.Top() + R.Bottom},
+                         [this, Index] { Model.SelectSticker(Index); }});
     }
 }

@@ -1,6 +1,7 @@
-// A sticker on the sky-and-grass page, over its horizon: chosen with the keys, stuck on with a
-// click, it is in the saved file with the picture's black lines still on top; undone, the next
-// save is byte for byte the save from before it.
+// A sticker on the sky-and-grass page, over its horizon, with the keyboard alone: the arrows
+// take the program's pointer onto the sheet and Space chooses a sticker, then onto the picture
+// and Space sticks it on. It is in the saved file with the picture's black lines still on
+// top; undone, the next save is byte for byte the save from before it.
 #include "E2eFixture.h"
 #include "E2eTests.h"
 #include "PictureChecks.h"
@@ -13,6 +14,23 @@
 #include <QFileInfo>
 
 namespace {
+
+constexpr int FastStep = 8; // the program's pointer's step with Shift
+
+// The arrows for one axis: Shift for whole fast steps, then single ones.
+QStringList Arrows(int Distance, const QString& Minus, const QString& Plus) {
+    const QString Key = Distance < 0 ? Minus : Plus;
+    const int Length = qAbs(Distance);
+    QStringList Keys;
+    for (int I = 0; I < Length / FastStep; ++I)
+        Keys << "shift+" + Key;
+    for (int I = 0; I < Length % FastStep; ++I)
+        Keys << Key;
+    return Keys;
+}
+
+// The sheet's ring round the chosen sticker.
+constexpr unsigned RingColour = 0xFF8C00;
 
 const QString Paint = QStringLiteral("frmPaint");
 const QString Splash = QStringLiteral("frmVxSplash");
@@ -38,8 +56,28 @@ private:
         return Sandbox.Home() + "/Pictures/Tintwick/saved/" +
                QFileInfo(FCatalog[1]).completeBaseName() + "." + Number + ".gif";
     }
+    QPoint FPointer; // where the keys have taken the program's pointer
     QByteArray SaveBytes(const QString& Number);
+    void ArrowsTo(QPoint Target);
+    QRect StickerCell(int Cell) const {
+        return Theme->Rect(Paint + "Stickers" + QString::number(Cell))
+            .translated(FPaint.Geometry.topLeft() + Theme->Point(Paint + "Stickers"));
+    }
+    void WaitForRing(int Cell, const char* What);
 };
+
+void TStickerTest::ArrowsTo(QPoint Target) {
+    const QPoint Move = Target - FPointer;
+    Desktop.Keys(Arrows(Move.x(), "Left", "Right") + Arrows(Move.y(), "Up", "Down"));
+    FPointer = Target;
+}
+
+void TStickerTest::WaitForRing(int Cell, const char* What) {
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
+        return CountNear(Screen, StickerCell(Cell), RingColour, 0) > StickerCell(Cell).height();
+    }),
+             What);
+}
 
 void TStickerTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
@@ -89,17 +127,27 @@ void TStickerTest::stickerIsSavedUnderTheLinesAndUndoneExactly() {
     const QPoint At = FShown.Origin + QPoint(Column, Horizon);
 
     Desktop.Focus(FPaint);
+    Desktop.MoveTo(FShown.Visible.topLeft() + QPoint(5, 5)); // out of the way
     Desktop.Key(QString(QChar(ToolTraits(pmSticker).Key)).toLower());
     E2E_STEP(WaitForHotSpotImage(FPaint, Paint, ToolTraits(pmSticker).Name, 2));
-    Desktop.Keys({"period", "period"}); // the third sticker
-    Desktop.Click(At);
+    E2E_STEP(WaitForRing(0, "the sheet does not show the first sticker chosen"));
+    // "." and "," step through the stickers too.
+    Desktop.Key("period");
+    E2E_STEP(WaitForRing(1, "\".\" did not choose the next sticker"));
+    // The program's pointer starts in the middle of the page.
+    FPointer = PageOnScreen(FPaint).center();
+    E2E_STEP(ArrowsTo(StickerCell(2).center()));
+    Desktop.Key("space");
+    E2E_STEP(WaitForRing(2, "Space on the sheet did not choose the sticker"));
+    E2E_STEP(ArrowsTo(At));
+    Desktop.Key("space");
     const int Half = StickerSizes[std::size_t(ToolTraits(pmSticker).FirstSize)] / 2;
     const QRect Footprint(At - QPoint(Half, Half), QSize(2 * Half, 2 * Half));
     QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
         return CountNear(Screen, Footprint, 0xFFFFFF, 0) <
                Footprint.width() * Footprint.height() / 2;
     }),
-             "no sticker on the page");
+             "Space on the picture stuck no sticker on");
     Desktop.WaitForCalm(FShown.Visible);
 
     const QByteArray WithSticker = SaveBytes("002");
