@@ -41,6 +41,8 @@ void TfrmPaint::LoadStickers(std::vector<std::string>& BadAreas) {
     }
     const TPoint At = ReadPoint(Theme, ClientSize(), FormName() + "Stickers");
     Stickers.SetPosition(At.x, At.y);
+    Stickers.SetMarkColor(
+        TColor(Theme.ReadInteger(FormName() + "Stickers", "MarkColor", int(RGB(255, 143, 0)))));
     for (int Cell = 0; Cell < StickersPerGroup; ++Cell) {
         const std::string Section = FormName() + "Stickers" + std::to_string(Cell);
         const std::optional<TRect> Area = ReadAreaOnForm(Theme, ClientSize(), Section);

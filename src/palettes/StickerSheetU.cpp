@@ -56,9 +56,8 @@ void TStickerSheet::FitThumbnails() {
     InvalidateAll();
 }
 
-void TStickerSheet::SetGroup(int Group) {
-    const int Groups = int(StickerGroups.size());
-    FGroup = ((Group % Groups) + Groups) % Groups;
+void TStickerSheet::SetMarkColor(TColor Color) {
+    FMarkColor = Color & 0xFFFFFF;
     InvalidateAll();
 }
 
@@ -112,7 +111,7 @@ void TStickerSheet::PaintThumbnail(const TPixelView32& View, int Cell) const {
     }
 }
 
-// A rounded orange ring inside the chosen cell.
+// A rounded ring in the theme's mark colour inside the chosen cell.
 void TStickerSheet::PaintRing(const TPixelView32& View, int Cell) const {
     const TRect Box = FCells[std::size_t(Cell)];
     const TRect Area = IntersectRect(IntersectRect(Box, ClientRect()), View.Area);
@@ -132,7 +131,8 @@ void TStickerSheet::PaintRing(const TPixelView32& View, int Cell) const {
                 In = Corner - Root;
             }
             if (In >= 0 && In < RingWidth)
-                *View.At(X, Y) = OpaqueArgb(255, 140, 0);
+                *View.At(X, Y) =
+                    OpaqueArgb(GetRValue(FMarkColor), GetGValue(FMarkColor), GetBValue(FMarkColor));
         }
 }
 

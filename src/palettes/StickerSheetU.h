@@ -24,8 +24,9 @@ public:
     void SetArt(std::vector<TStickerArt> Art);
     const TStickerArt& Art(int Index) const;
 
+    // The ring round the chosen sticker.
+    void SetMarkColor(TColor Color);
     int Group() const { return FGroup; }
-    void SetGroup(int Group); // wraps round the groups
     int Chosen() const { return FChosen; }
     void SetChosen(int Index); // also shows its group; -1 for none
 
@@ -45,6 +46,7 @@ private:
     std::array<TRect, StickersPerGroup> FCells{};
     std::vector<TStickerArt> FArt;
     std::vector<TStickerArt> FThumbnails; // the art fitted to its cell
+    TColor FMarkColor = RGB(255, 143, 0);
     int FGroup = 0;
     int FChosen = -1;
 };

@@ -29,9 +29,6 @@ QStringList Arrows(int Distance, const QString& Minus, const QString& Plus) {
     return Keys;
 }
 
-// The sheet's ring round the chosen sticker.
-constexpr unsigned RingColour = 0xFF8C00;
-
 const QString Paint = QStringLiteral("frmPaint");
 const QString Splash = QStringLiteral("frmVxSplash");
 
@@ -63,6 +60,11 @@ private:
         return Theme->Rect(Paint + "Stickers" + QString::number(Cell))
             .translated(FPaint.Geometry.topLeft() + Theme->Point(Paint + "Stickers"));
     }
+    // The sheet's ring round the chosen sticker, as the screen shows it.
+    unsigned RingColour() const {
+        const TColor Mark = TColor(Theme->Integer(Paint + "Stickers", "MarkColor"));
+        return unsigned(GetRValue(Mark)) << 16 | unsigned(GetGValue(Mark)) << 8 | GetBValue(Mark);
+    }
     void WaitForRing(int Cell, const char* What);
 };
 
@@ -74,7 +76,7 @@ void TStickerTest::ArrowsTo(QPoint Target) {
 
 void TStickerTest::WaitForRing(int Cell, const char* What) {
     QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
-        return CountNear(Screen, StickerCell(Cell), RingColour, 0) > StickerCell(Cell).height();
+        return CountNear(Screen, StickerCell(Cell), RingColour(), 0) > StickerCell(Cell).height();
     }),
              What);
 }

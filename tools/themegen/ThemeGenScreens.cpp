@@ -356,6 +356,7 @@ std::string ThemeIni(const TThemeLayout& L, const std::vector<TCursorSpec>& Curs
     Ini.Section("frmPaintStickers");
     Ini.Key("x", L.Stickers.x());
     Ini.Key("y", L.Stickers.y());
+    Ini.Key("MarkColor", HexColor(L.Grid.Mark));
     for (std::size_t i = 0; i < L.StickerCells.size(); ++i) {
         Ini.Section("frmPaintStickers" + std::to_string(i));
         RectKeys(Ini, L.StickerCells[i]);
