@@ -304,10 +304,11 @@ void Crab(QPainter& P) {
         for (int I = 0; I < 3; ++I)
             Line(P, Seg({50 + S * 22, 64.0 + I * 6}, {50 + S * 40, 72.0 + I * 9}), 4);
         Line(P, Seg({50 + S * 24, 52}, {50 + S * 32, 34}), 4);
-        QPainterPath Claw;
-        Claw.moveTo(50 + S * 32, 34);
-        Claw.arcTo(QRectF(50 + S * 32 - 12, 10, 24, 24), S > 0 ? 250 : 290, S > 0 ? 300 : -300);
-        Claw.closeSubpath();
+        // A round pincer with a notch cut from its top.
+        const double CX = 50 + S * 32;
+        const QPainterPath Claw =
+            E(CX, 24, 12, 12)
+                .subtracted(Poly({{CX, 26}, {CX - S * 2 - 9, 6}, {CX - S * 2 + 7, 6}}));
         Fill(P, Claw, Red);
     }
     Fill(P, E(50, 62, 30, 20), Red);
@@ -1025,22 +1026,33 @@ QImage StickerImage(int Index, int Side) {
         return S;
     };
     const QImage WhiteShape = Silhouette(Qt::white);
-    const QImage ShadowShape = Silhouette(QColor(0x20, 0x30, 0x50, 60));
+    // The cut-out: the silhouette grown by rings of several radii, so that a small gap inside
+    // the art is filled white too.
+    QImage Cut(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    Cut.fill(Qt::transparent);
+    {
+        QPainter P(&Cut);
+        P.setRenderHint(QPainter::SmoothPixmapTransform);
+        constexpr int Steps = 24;
+        for (const double R : {Border, Border * 2 / 3, Border / 3})
+            for (int I = 0; I < Steps; ++I) {
+                const double A = I * 2 * M_PI / Steps;
+                P.drawImage(QPointF(R * std::cos(A), R * std::sin(A)), WhiteShape);
+            }
+        P.drawImage(0, 0, WhiteShape);
+    }
+    // A faint shadow of the cut-out, once, a little below it.
+    QImage Shadow = Cut;
+    {
+        QPainter P(&Shadow);
+        P.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        P.fillRect(Shadow.rect(), QColor(0x20, 0x30, 0x50, 70));
+    }
     QImage Out(Side, Side, QImage::Format_ARGB32_Premultiplied);
     Out.fill(Qt::transparent);
     QPainter P(&Out);
-    P.setRenderHint(QPainter::SmoothPixmapTransform);
-    constexpr int Steps = 24;
-    for (int I = 0; I < Steps; ++I) {
-        const double A = I * 2 * M_PI / Steps;
-        P.drawImage(QPointF(Border * std::cos(A), Border * std::sin(A) + Side * 0.015),
-                    ShadowShape);
-    }
-    for (int I = 0; I < Steps; ++I) {
-        const double A = I * 2 * M_PI / Steps;
-        P.drawImage(QPointF(Border * std::cos(A), Border * std::sin(A)), WhiteShape);
-    }
-    P.drawImage(0, 0, WhiteShape); // fills the inside of the border
+    P.drawImage(QPointF(0, Side * 0.015), Shadow);
+    P.drawImage(0, 0, Cut);
     P.drawImage(0, 0, Art);
     P.end();
     return Out.convertToFormat(QImage::Format_ARGB32);
