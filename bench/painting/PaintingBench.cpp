@@ -294,6 +294,52 @@ void BM_HistoryMemory(benchmark::State& State) {
 }
 BENCHMARK(BM_HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// ---- Stickers --------------------------------------------------------------------------
+
+// Art like the theme's: a round sticker with a soft edge, larger than any size it is laid at.
+TStickerArt RoundSticker(int Side) {
+    TStickerArt Art(Side, Side);
+    const double R = Side / 2.0;
+    for (int Y = 0; Y < Side; ++Y)
+        for (int X = 0; X < Side; ++X) {
+            const double D = std::hypot(X + 0.5 - R, Y + 0.5 - R);
+            const int Alpha = std::clamp(int((R - D) * 255), 0, 255);
+            Art.SetPixel(X, Y, RGB(40 + X % 200, 120, 240 - Y % 200), Alpha);
+        }
+    return Art;
+}
+
+// Laying a sticker against one click of the brush of the same width (the same square of
+// undo), both on a page with a full history: the sticker's per-pixel blend and line check
+// must stay near the brush's span fill.
+void BM_StickerAgainstBrushClick(benchmark::State& State) {
+    constexpr int Size = 136;
+    TPainter P;
+    P.LoadBitmap(GridPage(), true);
+    FillTheHistory(P);
+    P.SetSticker(RoundSticker(320));
+    P.SetStickerSize(Size);
+    P.SetBrushSize(Size);
+    P.SetPaintColor(RGB(20, 160, 90));
+    P.StampAt({600, 600}); // the art is fitted to the size at the first stamp
+    TComparison C;
+    int Round = 0;
+    for (auto _ : State) {
+        const TPoint At{300 + (Round % 10) * 300, 400 + (Round / 10 % 8) * 300};
+        ++Round;
+        P.SetPaintMode(pmBrush);
+        C.Ref.push_back(SecondsOf([&] {
+            P.BeginStroke(At);
+            P.EndStroke();
+        }));
+        P.SetPaintMode(pmSticker);
+        C.Op.push_back(SecondsOf([&] { P.StampAt(At); }));
+        State.SetIterationTime(C.Op.back());
+    }
+    C.Report(State, 1.5, "of a brush click of the same width");
+}
+BENCHMARK(BM_StickerAgainstBrushClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int Argc, char** Argv) {

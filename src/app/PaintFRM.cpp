@@ -92,6 +92,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     std::vector<std::string> BadAreas;
     PlaceBlobs(Palette, *PaletteHost, "Pal", "Pal", BadAreas);
     PlaceBlobs(Mixer, *MixerHost, "Mix", "Mix", BadAreas);
+    LoadStickers(BadAreas);
 
     const std::optional<TRect> Page = ReadAreaOnForm(ThemeIni(), ClientSize(), FormName() + "Page");
     if (!Page)
@@ -148,6 +149,8 @@ void TfrmPaint::CreateControls() {
     MixerHost = std::make_unique<TControlHost>(Mixer, this);
     PaletteHost->setFocusPolicy(Qt::NoFocus);
     MixerHost->setFocusPolicy(Qt::NoFocus);
+    StickerHost = std::make_unique<TControlHost>(Stickers, this);
+    StickerHost->setFocusPolicy(Qt::NoFocus);
 }
 
 void TfrmPaint::CreateHotSpots() {
@@ -203,6 +206,7 @@ std::vector<TAccessibleItem> TfrmPaint::AccessibleItems() {
                              }});
         }
     }
+    AddStickerItems(Items);
     return Items;
 }
 
@@ -232,10 +236,10 @@ void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
         StepPicture(+1);
         break;
     case paPrevPal:
-        Model.StepPalette(-1);
+        Model.StepPaletteOrStickers(-1);
         break;
     case paNextPal:
-        Model.StepPalette(+1);
+        Model.StepPaletteOrStickers(+1);
         break;
     case paSave:
         SavePicture();

@@ -73,6 +73,7 @@ private:
     TPainter& Painter = Model.Painter;
     TPaintBlobs& Palette = Model.Palette;
     TPaintBlobs& Mixer = Model.Mixer;
+    TStickerSheet& Stickers = Model.Stickers;
 
     // ---- Hosts ----
     // The hosts are declared after the model so they always go first.
@@ -80,6 +81,7 @@ private:
     TControlHost* PainterHost = nullptr; // inside sbPainter
     std::unique_ptr<TControlHost> PaletteHost;
     std::unique_ptr<TControlHost> MixerHost;
+    std::unique_ptr<TControlHost> StickerHost; // over the palette's place
 
     // ---- What the screen shows ----
     TRect PageRect;
@@ -91,6 +93,11 @@ private:
     std::array<std::unique_ptr<TColorCursor>, ToolPointerCount> Cursors;
     std::array<TPoint, ToolPointerCount> ColorPoints{};
     std::array<std::unique_ptr<TEffectPlayer>, seCount> Sounds;
+    struct TStickerSound {
+        bool Tried = false; // opened, or found missing, once
+        std::unique_ptr<TEffectPlayer> Player;
+    };
+    std::vector<TStickerSound> StickerSounds;
     TTextArea* TitleArea = nullptr;
     TTextArea* AuthorArea = nullptr;
     std::array<THotSpot*, paCount> ActionSpots{};
@@ -149,6 +156,13 @@ private:
     void FormKeyUp(int& Key, TShiftState Shift);
     void MovePointer(int X, int Y, bool Fast);
     void ClickMouseButton(bool Down);
+
+    // ---- Stickers (PaintFRMStickers.cpp) ----
+    // Theme sections whose rectangles cannot be on the screen go into BadAreas.
+    void LoadStickers(std::vector<std::string>& BadAreas);
+    void ShowStickerSheet(bool Shown) override;
+    void PlayStickerSound(int Sticker) override;
+    void AddStickerItems(std::vector<TAccessibleItem>& Items);
 
     // ---- Print (PaintFRMSavePrint.cpp) ----
     void PrintPicture();

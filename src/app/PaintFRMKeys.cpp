@@ -96,19 +96,19 @@ void TfrmPaint::FormKeyDown(int& Key, TShiftState Shift) {
         ShowPictureInfo();
         break;
     case vkOemComma:
-        Model.StepColor(-1);
+        Model.StepColorOrSticker(-1);
         break;
     case vkOemPeriod:
-        Model.StepColor(+1);
+        Model.StepColorOrSticker(+1);
         break;
     case vkOem2:
         NextMixMode();
         break;
     case vkOem4:
-        Model.StepPalette(-1);
+        Model.StepPaletteOrStickers(-1);
         break;
     case vkOem6:
-        Model.StepPalette(+1);
+        Model.StepPaletteOrStickers(+1);
         break;
     default:
         break;

@@ -53,7 +53,7 @@ void TfrmPaint::TintPointer(int Pointer, TColor Color) {
 }
 
 void TfrmPaint::RefreshControlCursors() {
-    for (TControlHost* Host : {PainterHost, PaletteHost.get(), MixerHost.get()})
+    for (TControlHost* Host : {PainterHost, PaletteHost.get(), MixerHost.get(), StickerHost.get()})
         if (Host)
             Host->RefreshCursor();
 }

@@ -31,3 +31,8 @@ TBitmap LoadImageFile(const std::string& FileName) {
         return DecodePng(Source);
     return DecodeJpeg(Source);
 }
+
+TStickerArt LoadStickerFile(const std::string& FileName) {
+    TFileSource Source(ResolvePath(FileName));
+    return DecodePngSticker(Source);
+}

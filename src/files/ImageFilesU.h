@@ -4,6 +4,7 @@
 
 #include "files/ByteSourceU.h"
 #include "painting/GraphicsUtilU.h"
+#include "painting/StickerU.h"
 
 #include <stdexcept>
 #include <string>
@@ -44,7 +45,11 @@ TMonoBitmap DecodeBmpMono(TByteSource& Source);
 TBitmap DecodeJpeg(TByteSource& Source);
 // Every PNG kind (palette, grey, 16-bit, interlaced); transparent parts laid over white.
 TBitmap DecodePng(TByteSource& Source);
+// The same picture with its transparency kept, as sticker art.
+TStickerArt DecodePngSticker(TByteSource& Source);
 
 // By the file's extension, ignoring case: .bmp, .gif, .jpg/.jpeg, .png. Another extension throws
 // EImageError("Unknown picture file extension (.ext)").
 TBitmap LoadImageFile(const std::string& FileName);
+// A PNG file as sticker art.
+TStickerArt LoadStickerFile(const std::string& FileName);

@@ -103,9 +103,15 @@ std::uint8_t OverWhite(std::uint8_t Value, std::uint8_t Alpha) {
     return std::uint8_t((Value * Alpha + 255 * (255 - Alpha) + 127) / 255);
 }
 
-} // namespace
+// The picture as 8-bit RGBA rows, whatever its kind.
+struct TRgbaPixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<png_byte> Pixels; // four bytes a pixel, rows top to bottom
+    const png_byte* Row(int Y) const { return Pixels.data() + std::size_t(Y) * Width * 4; }
+};
 
-TBitmap DecodePng(TByteSource& Source) {
+TRgbaPixels DecodeRgba(TByteSource& Source) {
     TPngReader Reader(Source);
     TPngHeader Header;
     if (!ReadHeader(Reader.Png, Reader.Info, &Header))
@@ -119,16 +125,26 @@ TBitmap DecodePng(TByteSource& Source) {
                           std::to_string(Header.Width) + " x " + std::to_string(Header.Height) +
                           " pixels");
     // The whole picture at once, since an interlaced one arrives in passes over all rows.
+    TRgbaPixels Image;
+    Image.Width = int(Header.Width);
+    Image.Height = int(Header.Height);
     const std::size_t Stride = std::size_t(Header.Width) * 4;
-    std::vector<png_byte> Pixels(Stride * Header.Height);
+    Image.Pixels.resize(Stride * Header.Height);
     std::vector<png_bytep> Rows(Header.Height);
     for (std::size_t Y = 0; Y < Rows.size(); ++Y)
-        Rows[Y] = Pixels.data() + Y * Stride;
+        Rows[Y] = Image.Pixels.data() + Y * Stride;
     if (!ReadRows(Reader.Png, Rows.data()))
         throw EImageError(std::string("PNG file is damaged: ") + Reader.Input.Message);
-    TBitmap Image(int(Header.Width), int(Header.Height));
+    return Image;
+}
+
+} // namespace
+
+TBitmap DecodePng(TByteSource& Source) {
+    const TRgbaPixels Rgba = DecodeRgba(Source);
+    TBitmap Image(Rgba.Width, Rgba.Height);
     for (int Y = 0; Y < Image.Height(); ++Y) {
-        const png_byte* In = Rows[std::size_t(Y)];
+        const png_byte* In = Rgba.Row(Y);
         std::uint8_t* Out = Image.Row(Y);
         for (int X = 0; X < Image.Width(); ++X, In += 4, Out += 3) {
             Out[2] = OverWhite(In[0], In[3]);
@@ -137,4 +153,15 @@ TBitmap DecodePng(TByteSource& Source) {
         }
     }
     return Image;
+}
+
+TStickerArt DecodePngSticker(TByteSource& Source) {
+    const TRgbaPixels Rgba = DecodeRgba(Source);
+    TStickerArt Art(Rgba.Width, Rgba.Height);
+    for (int Y = 0; Y < Art.Height(); ++Y) {
+        const png_byte* In = Rgba.Row(Y);
+        for (int X = 0; X < Art.Width(); ++X, In += 4)
+            Art.SetPixel(X, Y, RGB(In[0], In[1], In[2]), In[3]);
+    }
+    return Art;
 }

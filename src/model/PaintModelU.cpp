@@ -54,6 +54,7 @@ TPaintModel::TPaintModel(TPaintView& View, TVxIni Settings)
     Palette.OnClickIndex = [this](TPaintBlobs*, int Index) { PaletteClickIndex(Index); };
     Mixer.OnClickIndex = [this](TPaintBlobs*, int Index) { MixerClickIndex(Index); };
     Painter.OnClickAt = [this](TPainter*, TPoint At) { PainterClickAt(At); };
+    Stickers.OnClickIndex = [this](TStickerSheet*, int Index) { SelectSticker(Index); };
     Painter.OnSetPaintColor = [this](TPainter*, TColor Color) { PainterSetPaintColor(Color); };
     Painter.OnSetPaintMode = [this](TPainter*, TPaintMode& Mode) { PainterSetPaintMode(Mode); };
 }
@@ -62,6 +63,8 @@ void TPaintModel::Start() {
     SetDropper(0, clNone);
     SelectPalette(0);
     SelectColor(0);
+    Stickers.SetChosen(0); // quietly: the first sticker is in the hand before any is chosen
+    Painter.SetSticker(Stickers.Art(0));
     // Tools, pointers and sounds work for the run whatever became of the start picture.
     auto Finish = [this] {
         Painter.SetPaintMode(pmFill);
@@ -98,6 +101,7 @@ void TPaintModel::PainterSetPaintMode(TPaintMode Mode) {
         FView.Say(std::string("frmPaint") + ToolTraits(Mode).Name); // the tool's hint
     const TSizeSlot Slot = ToolTraits(Mode).SizeSlot;
     SelectSize(Slot == TSizeSlot::None ? -1 : FSizes[std::size_t(Slot)]);
+    FView.ShowStickerSheet(ToolTraits(Mode).Press == TToolPress::Stamp);
 }
 
 // The size row shows the remembered size of the tool in the hand, or nothing for a tool
@@ -110,7 +114,31 @@ void TPaintModel::SelectSize(int SizeIndex) {
     }
     FSizes[std::size_t(Slot)] = SizeIndex;
     FView.ShowSelection(Painter.PaintMode(), SizeIndex);
-    Painter.SetBrushSize(BrushSizes[std::size_t(SizeIndex)]);
+    if (Slot == TSizeSlot::Sticker)
+        Painter.SetStickerSize(StickerSizes[std::size_t(SizeIndex)]);
+    else
+        Painter.SetBrushSize(BrushSizes[std::size_t(SizeIndex)]);
+}
+
+void TPaintModel::SelectSticker(int Index) {
+    Index = ((Index % StickerCount) + StickerCount) % StickerCount;
+    Stickers.SetChosen(Index);
+    Painter.SetSticker(Stickers.Art(Index));
+    FView.PlayStickerSound(Index);
+}
+
+void TPaintModel::StepColorOrSticker(int Delta) {
+    if (StickerInHand())
+        StepSticker(Delta);
+    else
+        StepColor(Delta);
+}
+
+void TPaintModel::StepPaletteOrStickers(int Delta) {
+    if (StickerInHand())
+        StepStickerGroup(Delta);
+    else
+        StepPalette(Delta);
 }
 
 void TPaintModel::NextMixMode() {
@@ -249,6 +277,9 @@ void TPaintModel::PainterClickAt(TPoint At) {
     case TToolPress::Restore:
         Painter.RestorePicture();
         ForgetColoring();
+        break;
+    case TToolPress::Stamp:
+        FView.PlayStickerSound(Stickers.Chosen());
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "painting/PainterU.h"
 #include "painting/ToolTableU.h"
 #include "palettes/PaletteU.h"
+#include "palettes/StickerSheetU.h"
 #include "settings/PictureCatalogU.h"
 #include "settings/VxCommonU.h"
 
@@ -48,6 +49,10 @@ public:
                              const std::string& Subtitle) = 0;
     // Speaks the language file's text under VoiceKey; a view without voices stays silent.
     virtual void Say(const std::string& VoiceKey) { static_cast<void>(VoiceKey); }
+    // The sticker sheet shows in the palette's place while the sticker tool is in the hand.
+    virtual void ShowStickerSheet(bool Shown) { static_cast<void>(Shown); }
+    // The sticker's own sound (an index into StickerGroups' stickers).
+    virtual void PlayStickerSound(int Sticker) { static_cast<void>(Sticker); }
 };
 
 // Both files of a picture's kept colouring.
@@ -86,6 +91,7 @@ public:
     TPainter Painter;
     TPaintBlobs Palette;
     TPaintBlobs Mixer;
+    TStickerSheet Stickers;
 
     // The first palette and colour, then the picture shown last time (or the first). A
     // start picture that cannot be shown is reported; the model starts all the same.
@@ -109,6 +115,21 @@ public:
     void SelectPalette(int Index);
     void StepPalette(int Delta) { SelectPalette(FPaletteIndex + Delta); }
     void SetDropper(int Level, TColor Color);
+    // The sticker the sticker tool lays down, by index over all groups (wrapping round); its
+    // sound plays.
+    void SelectSticker(int Index);
+    void StepSticker(int Delta) { SelectSticker(Stickers.Chosen() + Delta); }
+    // The sheet shows the next or previous group, and the sticker at the same place in it is
+    // chosen.
+    void StepStickerGroup(int Delta) {
+        SelectSticker(Stickers.Chosen() + Delta * StickersPerGroup);
+    }
+    bool StickerInHand() const {
+        return ToolTraits(Painter.PaintMode()).Press == TToolPress::Stamp;
+    }
+    // Colour keys and palette buttons page the sheet while the sticker tool is in the hand.
+    void StepColorOrSticker(int Delta);
+    void StepPaletteOrStickers(int Delta);
     void FillDropper(TColor Color);
 
     int ColorIndex() const { return FColorIndex; }

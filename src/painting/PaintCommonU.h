@@ -71,7 +71,16 @@ inline bool RectsMeet(const TRect& A, const TRect& B) {
     return !IntersectRect(A, B).IsEmpty();
 }
 
-enum TPaintMode : std::uint8_t { pmFill, pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap };
+enum TPaintMode : std::uint8_t {
+    pmFill,
+    pmBrush,
+    pmMBrush,
+    pmDropper,
+    pmMarker,
+    pmEraser,
+    pmTap,
+    pmSticker
+};
 enum TPaintMixMode : std::uint8_t { mmOver, mmDarken, mmLighten };
 
 enum class TMouseButton : std::uint8_t { Left, Right, Middle };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 // ---- Setters -----------------------------------------------------------------------------
 
@@ -28,6 +29,18 @@ void TPainter::FitBrushToPicture() {
     const TRect Disc{-FBrushRadius, -FBrushRadius, FBrushRadius + 1, FBrushRadius + 1};
     FBrushDisc.clear();
     AddEllipseSpans(FBrushDisc, Disc, Disc);
+}
+
+void TPainter::SetSticker(TStickerArt Art) {
+    FStickerArt = std::move(Art);
+    FFittedSticker = {};
+}
+
+void TPainter::SetStickerSize(int Value) {
+    Value = std::max(Value, 1);
+    if (Value != FStickerSize)
+        FFittedSticker = {};
+    FStickerSize = Value;
 }
 
 void TPainter::SetPaintColor(TColor Value) {
@@ -105,6 +118,10 @@ void TPainter::ToolDown(TPoint P) {
         BeginStroke(P);
         RaiseClickAt(P);
         break;
+    case TToolPress::Stamp:
+        if (StampAt(P))
+            RaiseClickAt(P);
+        break;
     case TToolPress::Pick:
     case TToolPress::Restore:
         // The owner acts on the press; off the picture there is nothing.
@@ -123,6 +140,20 @@ bool TPainter::FillAt(TPoint P) {
     TLayerChange Change(FLayers);
     PaintSpans(Change.Spans(FFillSpans).Color, FFillSpans, FMixColor, FMixMode);
     InvalidatePicture(SpansBounds(FFillSpans));
+    return true;
+}
+
+bool TPainter::StampAt(TPoint P) {
+    if (FStickerArt.Empty() || !PictureRect().Contains(P))
+        return false;
+    if (FFittedSticker.Empty())
+        FFittedSticker = FitSticker(FStickerArt, SizeWithinPicture(FStickerSize));
+    const TRect Area = IntersectRect(StickerRect(FFittedSticker, P), PictureRect());
+    PushHistory();
+    TLayerChange Change(FLayers);
+    const TLayerChange::TWritable Layers = Change.Rect(Area);
+    StampSticker(Layers.Color, Layers.Mask, FFittedSticker, P);
+    InvalidatePicture(Area);
     return true;
 }
 

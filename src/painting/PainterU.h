@@ -9,6 +9,7 @@
 #include "painting/PainterPrintU.h"
 #include "painting/PainterReducedU.h"
 #include "painting/RasterOpsU.h"
+#include "painting/StickerU.h"
 #include "painting/WindowlessControlU.h"
 
 #include <cstddef>
@@ -48,6 +49,12 @@ public:
     // Size cut to what can matter on this picture (at least 1): brushes, and any tool sized
     // by a setting, paint no further than the picture reaches.
     int SizeWithinPicture(int Size) const;
+    // The sticker a stamp lays down, and the side of the square it is fitted into; without
+    // art a stamp does nothing.
+    const TStickerArt& Sticker() const { return FStickerArt; }
+    void SetSticker(TStickerArt Art);
+    int StickerSize() const { return FStickerSize; }
+    void SetStickerSize(int Value); // below 1 is stored as 1
     TColor PaintColor() const { return FPaintColor; }
     void SetPaintColor(TColor Value); // resolved to RGB; black is stored as 1
     TPaintMode PaintMode() const { return FPaintMode; }
@@ -120,6 +127,9 @@ public:
     // ---- Tools (picture coordinates) ----
     void ToolDown(TPoint P); // a press, by PaintMode
     bool FillAt(TPoint P);   // true when the fill went ahead
+    // Lays the sticker centred on P as one undo step; true when it went ahead (a sticker is
+    // chosen and P is on the picture).
+    bool StampAt(TPoint P);
     void BeginStroke(TPoint P);
     void StrokeTo(TPoint P);
     void EndStroke();
@@ -182,4 +192,7 @@ private:
     TSpans FStrokeSpans; // reused by every stroke segment
     TSpans FFillSpans;   // reused by every fill
     TSpans FBrushDisc;   // the brush's disc around (0, 0)
+    TStickerArt FStickerArt;
+    int FStickerSize = 64;
+    TStickerArt FFittedSticker; // the art at StickerSize, made at the first stamp after a change
 };

@@ -32,13 +32,14 @@ enum TSoundEffect : int {
     seNone = seCount // a press that makes no sound of its own
 };
 
-// What a press on the picture does. A sticker would be a press of its own.
+// What a press on the picture does.
 enum class TToolPress : std::uint8_t {
     Fill,         // paints the area under the press
     Stroke,       // paints along the drag
     MaskedStroke, // paints along the drag, only inside the area where it began
     Pick,         // the owner takes the paint under the press
     Restore,      // the owner washes the picture back to its outline
+    Stamp,        // lays the chosen sticker under the outline, centred on the press
 };
 
 // What a fill or a stroke puts down. Magic paints and a gradient would be inks of their own,
@@ -59,8 +60,8 @@ enum class TBlobClick : std::uint8_t {
 };
 
 // Tools that share a slot share the size the child last chose for them.
-enum class TSizeSlot : std::uint8_t { None, Brush, Marker, Eraser };
-inline constexpr int SizeSlotCount = 4;
+enum class TSizeSlot : std::uint8_t { None, Brush, Marker, Eraser, Sticker };
+inline constexpr int SizeSlotCount = 5;
 
 struct TToolTraits {
     TPaintMode Mode;
@@ -86,7 +87,7 @@ struct TToolTraits {
 
 // In TPaintMode order, which is also the order of the tool buttons and of the key that
 // steps through the tools. Hotspot ids 18 to 24 are those themes were written for; a new
-// tool takes the next id after the screen's last action.
+// tool takes the next id after the screen's last action (26, Choose).
 inline constexpr auto ToolTable = std::to_array<TToolTraits>({
     // clang-format off
     // mode, name, key, help key, hotspot id, press, ink, changes colouring, changes outline,
@@ -98,6 +99,8 @@ inline constexpr auto ToolTable = std::to_array<TToolTraits>({
     {pmMarker,  "Marker",  'K', "tool-marker",  22, TToolPress::Stroke,       TToolInk::Outline, true,  true,  seStrokeUp, 1, false, TSizeSlot::Marker,  0, TBlobClick::None,      TBlobClick::None},
     {pmEraser,  "Eraser",  'E', "tool-eraser",  23, TToolPress::Stroke,       TToolInk::Erase,   true,  true,  seStrokeUp, 1, false, TSizeSlot::Eraser,  2, TBlobClick::None,      TBlobClick::None},
     {pmTap,     "Tap",     'T', "tool-tap",     24, TToolPress::Restore,      TToolInk::None,    false, false, seWash,     1, false, TSizeSlot::None,   -1, TBlobClick::None,      TBlobClick::Wash},
+    // Each sticker makes a sound of its own, played by the owner.
+    {pmSticker, "Sticker", 'S', "tool-sticker", 27, TToolPress::Stamp,        TToolInk::None,    true,  false, seNone,     1, false, TSizeSlot::Sticker, 3, TBlobClick::None,      TBlobClick::None},
     // clang-format on
 });
 

@@ -48,6 +48,9 @@ static_assert([] {
 }());
 // The brush width chosen by "Size0" to "Size6".
 inline constexpr std::array<int, 7> BrushSizes = {2, 4, 6, 8, 12, 20, 30};
+// The side of the square a sticker is fitted into, chosen by the same buttons.
+inline constexpr std::array<int, 7> StickerSizes = {40, 64, 96, 136, 184, 248, 320};
+static_assert(StickerSizes.size() == BrushSizes.size());
 // Index = sound number.
 inline constexpr std::array<const char*, 11> SoundNames = {
     "DropperIn", "DropperOut", "Splash",     "StrokeUp", "StrokeDown", "GetPaint",

@@ -8,6 +8,7 @@
 #include "files/WaveFileU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
+#include "painting/StickerTableU.h"
 #include "painting/ToolTableU.h"
 #include "palettes/ColorNamesU.h"
 #include "settings/VxCommonU.h"
@@ -399,6 +400,50 @@ TEST_F(DefaultTheme, SoundsAreWavesOfAtMostTwoSeconds) {
             const double Seconds = WavSeconds(Bytes(ThemeFile(C, "Sounds", Name + ".wav")));
             EXPECT_GT(Seconds, 0) << "missing or not a wave file";
             EXPECT_LE(Seconds, 2.0);
+        }
+    }
+}
+
+// Every copy has the sticker sheet's card on the screen, clear of the buttons, with a cell for
+// each sticker of a group inside it; every sticker has its art, drawn with a see-through
+// surround, and a short sound of its own.
+TEST_F(DefaultTheme, StickerSheetArtAndSoundsAreInEveryCopy) {
+    std::set<fs::path> Checked; // copies share their stickers' folder: each file once
+    for (const TThemeCopy& C : *Copies) {
+        SCOPED_TRACE(C.Res);
+        const TSize Card = BmpSize(C.Folder / "frmPaintStickers.bmp");
+        ASSERT_GT(Card.W, 0) << "no readable frmPaintStickers.bmp";
+        const int X = C.Theme.Int("frmPaintStickers", "x", -1);
+        const int Y = C.Theme.Int("frmPaintStickers", "y", -1);
+        EXPECT_TRUE(X >= 0 && Y >= 0 && X + Card.W <= C.Theme.Int("Screen", "w", 0) &&
+                    Y + Card.H <= C.Theme.Int("Screen", "h", 0));
+        const TRect Sheet{X, Y, X + Card.W, Y + Card.H};
+        for (const auto& [Name, Rect] : ButtonRects(C, Forms.front()))
+            EXPECT_TRUE(IntersectRect(Rect, Sheet).IsEmpty()) << "the sheet hides " << Name;
+        for (int Cell = 0; Cell < StickersPerGroup; ++Cell) {
+            const std::string Section = "frmPaintStickers" + std::to_string(Cell);
+            const int CX = C.Theme.Int(Section, "x", -1), CY = C.Theme.Int(Section, "y", -1);
+            const int W = C.Theme.Int(Section, "w", 0), H = C.Theme.Int(Section, "h", 0);
+            EXPECT_TRUE(CX >= 0 && CY >= 0 && W >= 24 && H >= 24 && CX + W <= Card.W &&
+                        CY + H <= Card.H)
+                << Section << " missing, too small or outside the card";
+        }
+        for (int I = 0; I < StickerCount; ++I) {
+            const std::string Stem = std::string("sticker-") + StickerName(I);
+            SCOPED_TRACE(Stem);
+            const auto Art =
+                Read<TStickerArt>(ThemeFile(C, "Stickers", Stem + ".png"), DecodePngSticker);
+            ASSERT_TRUE(Art && Art->Width() >= StickerSizes.back() && Art->Height() == Art->Width())
+                << "missing, unreadable or smaller than the largest sticker";
+            EXPECT_EQ(Art->Row(0)[3], 0) << "the corner is not see-through";
+            int Opaque = 0;
+            for (int AY = 0; AY < Art->Height(); ++AY)
+                for (int AX = 0; AX < Art->Width(); ++AX)
+                    Opaque += Art->Row(AY)[std::size_t(AX) * 4 + 3] == 255;
+            EXPECT_GT(Opaque, Art->Width() * Art->Height() / 4) << "hardly anything drawn";
+            const double Seconds = WavSeconds(Bytes(ThemeFile(C, "Sounds", Stem + ".wav")));
+            EXPECT_GT(Seconds, 0) << "no sound";
+            EXPECT_LE(Seconds, 1.0);
         }
     }
 }

@@ -65,11 +65,12 @@ TEST_F(ModelColours, SizeRowFollowsTheTool) {
 
 TEST_F(ModelColours, NextToolGoesRoundAndMixModesCycle) {
     TPaintModel& M = Start();
-    for (TPaintMode Expected : {pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap, pmFill}) {
+    for (TPaintMode Expected :
+         {pmBrush, pmMBrush, pmDropper, pmMarker, pmEraser, pmTap, pmSticker, pmFill}) {
         M.NextTool();
         EXPECT_EQ(M.Painter.PaintMode(), Expected);
     }
-    EXPECT_EQ(View.Only("play"), TLog(7, "play ToolChange"));
+    EXPECT_EQ(View.Only("play"), TLog(8, "play ToolChange"));
     for (TPaintMixMode Expected : {mmDarken, mmLighten, mmOver}) {
         M.NextMixMode();
         EXPECT_EQ(M.Painter.MixMode(), Expected);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -222,6 +223,38 @@ TEST_F(ModelPages, KeptOutlineComesBack) {
     Click(LeftArea); // the fill stops at the new line
     EXPECT_EQ(ColorAt(LeftArea), Red);
     EXPECT_EQ(ColorAt(TPoint{5, 25}), clWhite);
+}
+
+// A sticker is colour-layer pixels, of many more colours than a GIF table holds: the kept
+// colouring gives it back pixel for pixel, while paging and after a restart.
+TEST_F(ModelPages, StickerComesBackPixelForPixel) {
+    WritePicture("a.twk", 200, 150);
+    WritePicture("b.twk");
+    WriteCatalog({"a.twk", "b.twk"});
+    SetColoring(SettingLine(Settings::StayColored, "2"));
+    TPaintModel& M = Start();
+    TStickerArt Art(160, 160);
+    for (int Y = 0; Y < 160; ++Y)
+        for (int X = 0; X < 160; ++X)
+            Art.SetPixel(X, Y, RGB(X, Y, (X * Y) % 256), X < 8 ? 128 : 255);
+    std::vector<TStickerArt> Sheet(StickerCount);
+    Sheet[0] = Art;
+    M.Stickers.SetArt(std::move(Sheet));
+    M.SelectSticker(0);
+    M.SelectTool(pmSticker);
+    M.SelectSize(6); // larger than the picture: cut to it
+    Click(TPoint{100, 75});
+    const TBitmap Stuck = M.Painter.ColorLayer();
+    std::set<TColor> Colours;
+    for (int Y = 0; Y < Stuck.Height(); ++Y)
+        for (int X = 0; X < Stuck.Width(); ++X)
+            Colours.insert(Stuck.Pixel(X, Y));
+    ASSERT_GT(Colours.size(), 256u);
+    EXPECT_EQ(Stuck.Pixel(100, 40), clBlack); // the picture's line stays on top
+    M.StepPicture(+1);
+    M.StepPicture(-1);
+    EXPECT_EQ(M.Painter.ColorLayer(), Stuck);
+    EXPECT_EQ(Restart().Painter.ColorLayer(), Stuck);
 }
 
 TEST_F(ModelPages, TapThenPageAwayLeavesNoKeptFiles) {

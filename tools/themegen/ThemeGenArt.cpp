@@ -1,6 +1,10 @@
 // Pictograms and button faces, drawn with antialiasing in a 100x100 design box per picture.
 #include "ThemeGenArt.h"
 
+#include "ThemeGenStickers.h"
+
+#include "painting/StickerTableU.h"
+
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
@@ -8,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace themegen {
 
@@ -215,6 +220,27 @@ void DrawEraser(QPainter& P) {
     P.setBrush(Qt::NoBrush);
     P.drawPath(Block);
     P.drawLine(QPointF(-2, -17), QPointF(-2, 17));
+    P.restore();
+}
+
+// A sheet with a star sticker on it and its corner peeling up.
+void DrawStickerTool(QPainter& P) {
+    QPainterPath Sheet;
+    Sheet.moveTo(14, 12);
+    Sheet.lineTo(86, 12);
+    Sheet.lineTo(86, 66);
+    Sheet.lineTo(66, 88);
+    Sheet.lineTo(14, 88);
+    Sheet.closeSubpath();
+    Shape(P, Sheet, QColor(0xFF, 0xFF, 0xFF));
+    Shape(P, Polygon({{86, 66}, {70, 70}, {66, 88}}), QColor(0xD6, 0xE4, 0xF0));
+    int Star = 0;
+    while (Star + 1 < StickerCount && std::string_view(StickerName(Star)) != "Star")
+        ++Star;
+    P.save();
+    P.translate(20, 16);
+    P.scale(0.58, 0.58);
+    DrawStickerArt(P, Star);
     P.restore();
 }
 
@@ -548,6 +574,7 @@ const std::map<TPicto, TDraw>& SquarePictograms() {
         {TPicto::Marker, DrawMarker},
         {TPicto::Eraser, DrawEraser},
         {TPicto::Tap, DrawTap},
+        {TPicto::Sticker, DrawStickerTool},
         {TPicto::Play, DrawPlay},
         {TPicto::Help, [](QPainter& P) { DrawGlyph(P, "?"); }},
         {TPicto::Parent, DrawParent},
@@ -578,6 +605,8 @@ TPicto ToolPicto(TPaintMode Mode) {
         return TPicto::Eraser;
     case pmTap:
         return TPicto::Tap;
+    case pmSticker:
+        return TPicto::Sticker;
     }
     return TPicto::No;
 }

@@ -181,6 +181,25 @@ TCursorSpec Tap() {
     return {{}, Img, QPoint(19, 29), QPoint(19, 26)};
 }
 
+// A star sticker with its corner lifting; it lands centred on the hot spot.
+TCursorSpec Sticker() {
+    QImage Img = Blank();
+    QPainter P(&Img);
+    QPolygonF Star;
+    for (int I = 0; I < 10; ++I) {
+        const double A = -M_PI / 2 + I * M_PI / 5;
+        const double R = I % 2 ? 5.5 : 13;
+        Star << QPointF(15.5 + R * std::cos(A), 16.5 + R * std::sin(A));
+    }
+    P.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    P.setBrush(Qt::white);
+    P.drawPolygon(Star);
+    InkedPolygon(P, Star, QColor(0xFF, 0xD5, 0x4F));
+    InkedPolygon(P, QPolygonF({QPointF(24, 26), QPointF(30, 26), QPointF(27, 31)}), GlassC);
+    P.end();
+    return {{}, Img, QPoint(15, 16), QPoint(15, 16)};
+}
+
 // 4-connected area of ColorPoint's exact colour: the area the program's fill will tint.
 int FloodArea(const QImage& Img, QPoint Seed) {
     const QRgb Target = Img.pixel(Seed);
@@ -302,6 +321,8 @@ TCursorSpec ToolCursor(TPaintMode Mode, int Level) {
         return Eraser();
     case pmTap:
         return Tap();
+    case pmSticker:
+        return Sticker();
     }
     throw std::logic_error("no pointer art for a tool");
 }

@@ -4,6 +4,7 @@
 
 #include "ThemeGenArt.h"
 
+#include "painting/StickerTableU.h"
 #include "painting/ToolTableU.h"
 
 #include <algorithm>
@@ -176,6 +177,12 @@ void LayoutPaint(TThemeLayout& L) {
     L.MixTray = QRect(NextPalR.right() + 1 + S(14), Y0 - TrayPad, 4 * Cell + 2 * TrayPad,
                       2 * Cell + 2 * TrayPad);
     L.Mix = TBlobGrid{QPoint(L.MixTray.left() + TrayPad, Y0), Cell, 4, 2};
+    L.Stickers = QRect(L.Pal.Pos, L.Pal.Size());
+    for (int i = 0; i < StickersPerGroup; ++i)
+        L.StickerCells.push_back(QRect(L.Stickers.width() * i / StickersPerGroup, 0,
+                                       L.Stickers.width() * (i + 1) / StickersPerGroup -
+                                           L.Stickers.width() * i / StickersPerGroup,
+                                       L.Stickers.height()));
 
     // In the order of the hotspot ids, so theme.ini reads as the screen numbers them.
     Add("Stop", StopR, TPicto::Stop, "Q");

@@ -38,6 +38,7 @@ enum class TPicto {
     Marker,
     Eraser,
     Tap,
+    Sticker,
     Play,
     Help,
     Parent,
@@ -120,6 +121,10 @@ struct TThemeLayout {
     QRect Page;
     QRect TopBar, LeftBar, RightBar, BottomBar; // the panels drawn behind the buttons
     TBlobGrid Pal, Mix;
+    // The sticker sheet lies where the palette is while the sticker tool is in the hand: its
+    // place on the form and its cells in its own coordinates.
+    QRect Stickers;
+    std::vector<QRect> StickerCells;
     QRect MixTray;
     QColor HintColor;
     TFontSpec HintFont;

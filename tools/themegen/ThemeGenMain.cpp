@@ -7,6 +7,7 @@
 #include "ThemeGenLayout.h"
 #include "ThemeGenScreens.h"
 #include "ThemeGenSounds.h"
+#include "ThemeGenStickers.h"
 
 #include <QGuiApplication>
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         const std::vector<TCursorSpec> Cursors = MakeToolCursors();
         WriteCursors(Cursors, DataDir + "/themes/common/Cursors");
         WriteSounds(DataDir + "/themes/common/Sounds");
+        WriteStickers(DataDir + "/themes/common/Stickers");
         WritePalettes(DataDir);
         for (QSize Screen : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768)}) {
             const TThemeLayout Layout = MakeLayout(Screen.width(), Screen.height());

@@ -4,6 +4,7 @@
 
 #include "ThemeGenArt.h"
 #include "ThemeGenFiles.h"
+#include "ThemeGenStickers.h"
 
 #include <QDir>
 #include <QLinearGradient>
@@ -344,12 +345,22 @@ std::string ThemeIni(const TThemeLayout& L, const std::vector<TCursorSpec>& Curs
     Ini.Key("Path", "themes\\common\\Cursors");
     Ini.Section("Sounds");
     Ini.Key("Path", "themes\\common\\Sounds");
+    Ini.Section("Stickers");
+    Ini.Key("Path", "themes\\common\\Stickers");
 
     FormKeys(Ini, L.Paint);
     Ini.Section("frmPaintPage");
     RectKeys(Ini, L.Page);
     BlobKeys(Ini, "Pal", L.Pal);
     BlobKeys(Ini, "Mix", L.Mix);
+    Ini.Section("frmPaintStickers");
+    Ini.Key("x", L.Stickers.x());
+    Ini.Key("y", L.Stickers.y());
+    Ini.Key("MarkColor", HexColor(L.Grid.Mark));
+    for (std::size_t i = 0; i < L.StickerCells.size(); ++i) {
+        Ini.Section("frmPaintStickers" + std::to_string(i));
+        RectKeys(Ini, L.StickerCells[i]);
+    }
     for (const TCursorSpec& C : Cursors) {
         Ini.Section("CursorPoint" + C.Name);
         Ini.Key("x", C.HotSpot.x());
@@ -480,6 +491,8 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     const QString Folder = DataDir + "/themes/default_" + QString::fromStdString(L.ResName);
     QDir().mkpath(Folder);
     WriteForm(L.Paint, PaintBackground(L), L.U, Folder);
+    WriteBmp24(StickerCard(LoadBack(Folder + "/frmPaintBg.jpg"), L),
+               Folder + "/frmPaintStickers.bmp");
     WriteForm(L.Splash, SplashBackground(L), SplashScale(L), Folder);
     WriteForm(L.Info, DialogBackground(L.Info, L.U, Hex(0x42A5F5), true), L.U, Folder);
     WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false), L.U, Folder);

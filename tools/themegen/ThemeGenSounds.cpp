@@ -4,6 +4,8 @@
 
 #include "ThemeGenFiles.h"
 
+#include "painting/StickerTableU.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -208,6 +210,64 @@ TWave Redo() {
     return W;
 }
 
+// ---- Stickers: each group its own kind of sound, each sticker its own notes ----
+
+// A pentatonic note above A3 by step.
+double Note(int Step) {
+    static const int Semitones[5] = {0, 2, 4, 7, 9};
+    const int Octave = Step / 5;
+    return 220.0 * std::pow(2.0, (12 * Octave + Semitones[Step % 5]) / 12.0);
+}
+
+// Animals: two bouncy hops; sea: a rising bubble with a second one; space: a shimmering
+// bell with a high sparkle; food: a little pop and a crunch; vehicles: a two-tone horn;
+// nature: a soft chime of three notes.
+TWave StickerSound(int Group, int Index) {
+    const double A = Note(5 + Index);
+    const double B = Note(7 + (Index * 3) % 6);
+    switch (Group) {
+    case 0: {
+        TWave W = Bloop(0.12, A * 0.8, A * 1.25, 0.4);
+        Mix(W, Bloop(0.14, B * 0.8, B * 1.3, 0.4), 0.13);
+        return W;
+    }
+    case 1: {
+        TWave W = Bloop(0.18, A * 0.5, A * 1.5, 0.35);
+        Mix(W, Bloop(0.12, B, B * 1.8, 0.25), 0.12);
+        return W;
+    }
+    case 2: {
+        TWave W = Bell(0.45, A * 2, 0.25);
+        Mix(W, Bell(0.3, B * 3, 0.12), 0.08);
+        Mix(W, Bell(0.25, A * 4, 0.07), 0.16);
+        return W;
+    }
+    case 3: {
+        TWave W = Bloop(0.06, A * 2, A * 0.8, 0.4);
+        TWave Crunch = BandPass(
+            Noise(0.12, unsigned(100 + Index)), [A](double) { return 1200 + A; }, 1.8);
+        Envelope(Crunch, 0.003, 0.08);
+        Mix(W, Crunch, 0.05, 0.5);
+        Mix(W, Bloop(0.1, B, B * 1.2, 0.25), 0.12);
+        return W;
+    }
+    case 4: {
+        TWave W = Glide(0.14, A, A, 0.3);
+        Envelope(W, 0.01, 0.03);
+        TWave Second = Glide(0.2, B * 0.75, B * 0.75, 0.3);
+        Envelope(Second, 0.01, 0.08);
+        Mix(W, Second, 0.16);
+        return W;
+    }
+    default: {
+        TWave W = Bell(0.4, A * 2, 0.2);
+        Mix(W, Bell(0.35, B * 2, 0.16), 0.09);
+        Mix(W, Bell(0.3, Note(10 + Index), 0.12), 0.18);
+        return W;
+    }
+    }
+}
+
 // Scales the wave to a gentle peak and fades its ends, then converts it to 16 bits.
 std::vector<std::int16_t> Finish(TWave W, double Peak) {
     W.resize(W.size() + std::size_t(0.02 * Rate), 0.0);
@@ -244,6 +304,9 @@ void WriteSounds(const QString& Folder) {
     };
     for (const auto& E : Effects)
         WriteWav(Finish(E.Wave, E.Peak), Rate, Folder + "/" + E.Name + ".wav");
+    for (int I = 0; I < StickerCount; ++I)
+        WriteWav(Finish(StickerSound(I / StickersPerGroup, I % StickersPerGroup), 0.45), Rate,
+                 Folder + "/sticker-" + StickerName(I) + ".wav");
 }
 
 } // namespace themegen
