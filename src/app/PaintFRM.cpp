@@ -3,6 +3,7 @@
 #include "app/PaintFRM.h"
 
 #include "app/ChooserF.h"
+#include "app/PainterTouchU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include "files/AppUtilsU.h"
@@ -148,6 +149,7 @@ void TfrmPaint::CreateControls() {
     MixerHost = std::make_unique<TControlHost>(Mixer, this);
     PaletteHost->setFocusPolicy(Qt::NoFocus);
     MixerHost->setFocusPolicy(Qt::NoFocus);
+    Touch = std::make_unique<TPainterTouch>(*this, VxIni().Bool(Settings::Gestures));
 }
 
 void TfrmPaint::CreateHotSpots() {
