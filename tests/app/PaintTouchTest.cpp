@@ -3,16 +3,21 @@
 // view, a second finger that turns a stroke into a gesture, the taps that undo and redo, and
 // the pen's eraser end. The gestures' rules themselves are tested in tests/model.
 #include "AppTests.h"
+#include "LittleEndian.h"
 #include "PaintFixture.h"
 #include "SettingLines.h"
 
+#include "app/ChooserF.h"
 #include "files/ImageFilesU.h"
+#include "forms/BaseFHint.h"
+#include "forms/FingerPressU.h"
 #include "platform/ControlHostU.h"
 #include "settings/SettingsTableU.h"
 
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QTabletEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -84,6 +89,22 @@ void Pen(TfrmPaint& Screen, QPointingDevice::PointerType End, const std::vector<
     Send(QEvent::TabletRelease, Path.back(), Qt::NoButton);
 }
 
+// A finger on a form, outside the picture: Qt turns it into the form's mouse.
+void FormFinger(QWidget& Form, QPoint From, QPoint To, int HoldMs) {
+    QTest::touchEvent(&Form, TouchScreen()).press(0, From);
+    if (HoldMs > 0)
+        QTest::qWait(HoldMs);
+    if (To != From) {
+        QTest::touchEvent(&Form, TouchScreen()).move(0, (From + To) / 2);
+        QTest::touchEvent(&Form, TouchScreen()).move(0, To);
+    }
+    QTest::touchEvent(&Form, TouchScreen()).release(0, To);
+}
+
+QPoint Middle(const TRect& R) {
+    return QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
+}
+
 // The colour layer, pixel by pixel.
 std::vector<TColor> ColourLayer(const TfrmPaint& Screen) {
     std::vector<TColor> Pixels;
@@ -108,6 +129,8 @@ private slots:
     void twoFingersMoveThePicture();
     void gesturesOffLeaveTouchToTheMouse();
     void penDrawsAndItsEraserEndErases();
+    void fingerTapsButtonsAndLongPressTellsWhatTheyAre();
+    void swipeTurnsTheChoosersPage();
 
 private:
     std::unique_ptr<TPaintFixture> F;
@@ -256,6 +279,65 @@ void TPaintTouchTests::penDrawsAndItsEraserEndErases() {
     QVERIFY(std::find(F->Sounds.begin(), F->Sounds.end(), "play ToolChange") == F->Sounds.end());
     Pen(*Screen, QPointingDevice::PointerType::Pen, {QPoint(25, 24), QPoint(36, 24)});
     QCOMPARE(ColorOf(*Screen, TPoint{30, 24}), Red);
+}
+
+// A tap clicks a button, a blob or the picture and says nothing; a long press on a button
+// shows its hint and speaks it, and clicks nothing.
+void TPaintTouchTests::fingerTapsButtonsAndLongPressTellsWhatTheyAre() {
+    F->ExtendLanguage("[Hint]\nfrmPaintZoomIn=Bigger\n");
+    F->WriteFile("themes/test/voices/English/frmPaintZoomIn.wav", TinyWave());
+    for (const bool On : {true, false}) {
+        auto Screen = Open(On ? "" : SettingLine(Settings::Gestures, "0"));
+        const QPoint ZoomIn = Middle(Probe(*Screen).ActionSpot(paZoomIn)->BoundsRect());
+        const auto Heard = [this](const std::string& Voice) {
+            return std::count(F->Sounds.begin(), F->Sounds.end(), "play " + Voice);
+        };
+
+        FormFinger(*Screen, ZoomIn, ZoomIn, 0);
+        QCOMPARE(Probe(*Screen).Painter().Scale(), 2);
+        // Off, a finger is the mouse, which hovers first.
+        QCOMPARE(Screen->HintWindow()->isVisible(), !On);
+        QCOMPARE(Heard("frmPaintZoomIn"), On ? 0 : 1);
+
+        F->Sounds.clear();
+        FormFinger(*Screen, ZoomIn + QPoint(1, 1), ZoomIn + QPoint(1, 1), LongPressMs + 150);
+        if (On) {
+            QCOMPARE(Probe(*Screen).Painter().Scale(), 2);
+            QVERIFY(Screen->HintWindow()->isVisible());
+            QCOMPARE(Screen->HintWindow()->text(), QStringLiteral("Bigger"));
+            QCOMPARE(Heard("frmPaintZoomIn"), 1);
+        }
+
+        const QPoint Blob = Middle(Probe(*Screen).Palette().BlobRect(2));
+        QTest::touchEvent(Screen.get(), TouchScreen()).press(0, Blob, Probe(*Screen).PaletteHost());
+        QTest::touchEvent(Screen.get(), TouchScreen())
+            .release(0, Blob, Probe(*Screen).PaletteHost());
+        QCOMPARE(Probe(*Screen).Painter().PaintColor(), PaletteOne[2]);
+    }
+}
+
+void TPaintTouchTests::swipeTurnsTheChoosersPage() {
+    std::vector<std::string> Names;
+    for (int I = 0; I < 8; ++I)
+        Names.push_back("p" + std::to_string(I) + ".twk");
+    for (const std::string& Name : Names)
+        F->WritePicture(Name);
+    F->WriteCatalog(Names);
+    F->ExtendTheme("[frmChooserGrid]\nx=10\ny=10\nw=300\nh=200\nCols=3\nRows=2\nGap=10\n");
+    QTemporaryDir Cache;
+    qputenv("XDG_CACHE_HOME", Cache.path().toLocal8Bit());
+    auto Screen = Open();
+    TfrmChooser Chooser(*Screen);
+    Chooser.show();
+    QCOMPARE(Chooser.Chooser().Page(), 0);
+    FormFinger(Chooser, QPoint(250, 100), QPoint(120, 110), 0);
+    QCOMPARE(Chooser.Chooser().Page(), 1);
+    QVERIFY(Chooser.isVisible()); // no card was chosen on the way
+    FormFinger(Chooser, QPoint(60, 60), QPoint(200, 60), 0);
+    QCOMPARE(Chooser.Chooser().Page(), 0);
+    FormFinger(Chooser, QPoint(60, 60), QPoint(60, 60), 0); // a tap still opens a card
+    QVERIFY(!Chooser.isVisible());
+    QCOMPARE(Probe(*Screen).Model().PictureIndex(), 0);
 }
 
 std::unique_ptr<QObject> MakePaintTouchTests() {
