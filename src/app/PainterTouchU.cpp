@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -223,16 +224,35 @@ void TPainterTouch::Carry(const std::vector<TGesture>& Gestures) {
     }
 }
 
+namespace {
+
+// A finger or a pen stays with the widget it landed on by itself; grabbing the mouse for its
+// stroke, as the canvas asks, would take the real mouse away instead.
+template <class F> void WithoutCapture(TPainter& Painter, F&& Work) {
+    auto Capture = std::exchange(Painter.OnCapturePointer, nullptr);
+    try {
+        Work();
+    } catch (...) {
+        Painter.OnCapturePointer = std::move(Capture);
+        throw;
+    }
+    Painter.OnCapturePointer = std::move(Capture);
+}
+
+} // namespace
+
 void TPainterTouch::Stroke(TGestureKind Kind, QPointF Global) {
     const QPointF Local = FScreen.PainterHost->mapFromGlobal(Global);
     const int X = int(std::floor(Local.x())), Y = int(std::floor(Local.y()));
     TPainter& Painter = FScreen.Painter;
-    if (Kind == TGestureKind::StrokeDown)
-        Painter.MouseDown(TMouseButton::Left, TShiftState{}, X, Y);
-    else if (Kind == TGestureKind::StrokeMove)
-        Painter.MouseMove(TShiftState{}, X, Y);
-    else
-        Painter.MouseUp(TMouseButton::Left, TShiftState{}, X, Y);
+    WithoutCapture(Painter, [&] {
+        if (Kind == TGestureKind::StrokeDown)
+            Painter.MouseDown(TMouseButton::Left, TShiftState{}, X, Y);
+        else if (Kind == TGestureKind::StrokeMove)
+            Painter.MouseMove(TShiftState{}, X, Y);
+        else
+            Painter.MouseUp(TMouseButton::Left, TShiftState{}, X, Y);
+    });
 }
 
 void TPainterTouch::ShowPointer(QPointF Global) {
@@ -325,7 +345,8 @@ bool TPainterTouch::TabletEvent(QTabletEvent* Event) {
         FPenDown = true;
         if (Event->pointerType() == QPointingDevice::PointerType::Eraser)
             FScreen.Model.BorrowTool(pmEraser);
-        Painter.MouseDown(TMouseButton::Left, TShiftState{}, X, Y);
+        WithoutCapture(Painter,
+                       [&] { Painter.MouseDown(TMouseButton::Left, TShiftState{}, X, Y); });
         break;
     case QEvent::TabletMove:
         Painter.MouseMove(TShiftState{}, X, Y);
@@ -334,7 +355,7 @@ bool TPainterTouch::TabletEvent(QTabletEvent* Event) {
         if (!FPenDown)
             break;
         FPenDown = false;
-        Painter.MouseUp(TMouseButton::Left, TShiftState{}, X, Y);
+        WithoutCapture(Painter, [&] { Painter.MouseUp(TMouseButton::Left, TShiftState{}, X, Y); });
         FScreen.Model.ReturnTool();
         break;
     default:
