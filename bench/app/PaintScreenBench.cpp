@@ -1,6 +1,7 @@
 // Paint screen benchmarks, offscreen: the page turn to a large picture with its kept colouring
 // against plain giflib reading the same two files, the pixels a stroke repaints at zoom 8
-// against the visible page, and the host's repaint against the engine's own paint.
+// against the visible page, the host's repaint against the engine's own paint, and a finger's
+// stroke against the mouse's.
 #include "BenchMainU.h"
 #include "BenchTimingU.h"
 #include "GiflibReferenceU.h"
@@ -12,8 +13,10 @@
 #include "platform/ControlHostU.h"
 
 #include <QPaintEvent>
+#include <QPointingDevice>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTouchEvent>
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -216,6 +220,62 @@ BENCHMARK(BM_HostRepaintAgainstEnginePaint)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
+
+// One finger's brush stroke through the picture's host against the same stroke of the mouse,
+// in the fit view: each move event is timed with the repaint it leaves behind (for the finger,
+// the pointer drawn under it too). The finger's stroke starts once its held moment is over.
+void BM_TouchMoveAgainstMouseMove(benchmark::State& State) {
+    TLargePictureScreen Large;
+    TfrmPaint& Screen = *Large.Screen;
+    ClickHotSpot(Screen, ToolAction(pmBrush));
+    QCoreApplication::processEvents();
+    QWidget* Host = Probe(Screen).PainterHost();
+    static QPointingDevice Finger("bench touch screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                  QPointingDevice::PointerType::Finger,
+                                  QInputDevice::Capability::Position, 10, 0);
+    const QPoint From = Host->rect().center() - QPoint(100, 0);
+    constexpr int Moves = 60;
+    const auto At = [&](int I) { return From + QPoint((I % 20) * 10, (I / 20) * 6); };
+    const auto Touch = [&](QEvent::Type Type, QEventPoint::State PointState, QPoint P) {
+        const QPointF Global = Host->mapToGlobal(QPointF(P));
+        QTouchEvent Event(Type, &Finger, Qt::NoModifier,
+                          {QEventPoint(1, PointState, QPointF(P), Global)});
+        QApplication::sendEvent(Host, &Event);
+    };
+    const auto Mouse = [&](QEvent::Type Type, QPoint P, Qt::MouseButton Button,
+                           Qt::MouseButtons Held) {
+        QMouseEvent Event(Type, QPointF(P), Host->mapToGlobal(QPointF(P)), Button, Held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Host, &Event);
+    };
+    std::vector<double> Op, Ref;
+    for (auto _ : State) {
+        Touch(QEvent::TouchBegin, QEventPoint::Pressed, At(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(160));
+        QCoreApplication::processEvents(); // the held moment is over: the stroke begins
+        for (int I = 1; I <= Moves; ++I)
+            Op.push_back(SecondsOf([&] {
+                Touch(QEvent::TouchUpdate, QEventPoint::Updated, At(I));
+                QCoreApplication::processEvents();
+            }));
+        Touch(QEvent::TouchEnd, QEventPoint::Released, At(Moves));
+        QCoreApplication::processEvents();
+
+        Mouse(QEvent::MouseButtonPress, At(0), Qt::LeftButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (int I = 1; I <= Moves; ++I)
+            Ref.push_back(SecondsOf([&] {
+                Mouse(QEvent::MouseMove, At(I), Qt::NoButton, Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }));
+        Mouse(QEvent::MouseButtonRelease, At(Moves), Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+    if (Probe(Screen).Painter().HistoryCount() < 2)
+        State.SkipWithError("the strokes left no undo steps");
+    ReportRatio(State, Op, Ref, 1.2, "of the same mouse move");
+}
+BENCHMARK(BM_TouchMoveAgainstMouseMove)->Unit(benchmark::kMicrosecond)->Iterations(10);
 
 } // namespace
 

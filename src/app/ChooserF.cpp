@@ -269,6 +269,12 @@ void TfrmChooser::PointerMove(int X, int Y) {
     SetFormCursor(OverPicture ? crHandPoint : crArrow);
 }
 
+// A finger swiped to the left brings the next page, as a page turned by hand.
+void TfrmChooser::Swiped(int Direction) {
+    FPressedCell = -1;
+    FChooser.StepPage(-Direction);
+}
+
 void TfrmChooser::PointerUp(int X, int Y) {
     TfrmGraphicDlg::PointerUp(X, Y);
     const int Cell = CellAt(X, Y);

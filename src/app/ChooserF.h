@@ -48,6 +48,7 @@ protected:
     void PointerDown(int X, int Y) override;
     void PointerMove(int X, int Y) override;
     void PointerUp(int X, int Y) override;
+    void Swiped(int Direction) override;
     void paintEvent(QPaintEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 

@@ -3,6 +3,7 @@
 #include "app/PaintFRM.h"
 
 #include "app/ChooserF.h"
+#include "app/PainterTouchU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include "files/AppUtilsU.h"
@@ -151,6 +152,7 @@ void TfrmPaint::CreateControls() {
     MixerHost->setFocusPolicy(Qt::NoFocus);
     StickerHost = std::make_unique<TControlHost>(Stickers, this);
     StickerHost->setFocusPolicy(Qt::NoFocus);
+    Touch = std::make_unique<TPainterTouch>(*this, VxIni().Bool(Settings::Gestures));
 }
 
 void TfrmPaint::CreateHotSpots() {

@@ -21,6 +21,7 @@ class QScrollArea;
 class TControlHost;
 class TEffectPlayer;
 class TKeyboardPointer;
+class TPainterTouch;
 
 // The screen's own action hotspots by id; the theme names each "frmPaint" +
 // PaintHotspotNames[id]. The tools' buttons have the ids of their rows (ToolAction).
@@ -67,6 +68,7 @@ private:
     friend class TfrmChooser; // opens on the model's pictures
     // Tests read the state through their probe (tests/support/PaintScreenProbe.h).
     friend class TPaintScreenProbe;
+    friend class TPainterTouch; // fingers and pens on the picture (app/PainterTouchU)
 
     // The state and decisions; its canvas, palette and mixer are hosted here.
     TPaintModel Model;
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<TControlHost> PaletteHost;
     std::unique_ptr<TControlHost> MixerHost;
     std::unique_ptr<TControlHost> StickerHost; // over the palette's place
+    std::unique_ptr<TPainterTouch> Touch; // after the hosts: it watches the picture's host
 
     // ---- What the screen shows ----
     TRect PageRect;

@@ -4,6 +4,7 @@
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "forms/BaseFHint.h"
+#include "forms/FingerPressU.h"
 #include "forms/ScreenBackdropU.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
@@ -78,6 +79,7 @@ TfrmBaseGfx::TfrmBaseGfx(const std::string& FormName, QWidget* Owner, QSize Desi
     FHintWindow = new THintWindow(this);
     FHintWindow->SetHintColor(
         TColor(ThemeIni().ReadInteger("HintWindow", "Color", int(DefaultHintColor))));
+    FFingerPress = new TFingerPress(*this);
     LoadBackground();
     LoadHotSpots();
     LoadTextAreas();
@@ -273,9 +275,11 @@ void TfrmBaseGfx::TrackHotSpot(THotSpot* HotSpot) {
         return;
     if (HotSpot != HoverHotSpot) {
         HotSpot->SetState(hsOver);
-        ShowHintAt(HotSpot->Hint, HotSpot->BoundsRect());
-        if (!HotSpot->Hint.empty())
-            Speak(HotSpot->Name); // the hint's key
+        if (!FFingerPointing) {
+            ShowHintAt(HotSpot->Hint, HotSpot->BoundsRect());
+            if (!HotSpot->Hint.empty())
+                Speak(HotSpot->Name); // the hint's key
+        }
     }
     SetAppCursor(crHandPoint);
 }
@@ -290,12 +294,28 @@ void TfrmBaseGfx::TrackTextArea(TTextArea* Area) {
     if (Area != HoverTextArea) {
         if (Area->Clickable())
             Area->SetHighlighted(true);
-        ShowHintAt(Area->Hint, Area->Rect);
-        if (!Area->Hint.empty())
-            Speak(Area->Name);
+        if (!FFingerPointing) {
+            ShowHintAt(Area->Hint, Area->Rect);
+            if (!Area->Hint.empty())
+                Speak(Area->Name);
+        }
     }
     if (Area->Clickable())
         SetAppCursor(crHandPoint);
+}
+
+bool TfrmBaseGfx::ShowHoverHint() {
+    if (HoverHotSpot && !HoverHotSpot->Hint.empty()) {
+        ShowHintAt(HoverHotSpot->Hint, HoverHotSpot->BoundsRect());
+        Speak(HoverHotSpot->Name);
+        return true;
+    }
+    if (HoverTextArea && !HoverTextArea->Hint.empty()) {
+        ShowHintAt(HoverTextArea->Hint, HoverTextArea->Rect);
+        Speak(HoverTextArea->Name);
+        return true;
+    }
+    return false;
 }
 
 void TfrmBaseGfx::Speak(const std::string& Key) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class TFingerPress;
 class THintWindow;
 class TScreenBackdrop;
 
@@ -58,6 +59,13 @@ public:
     void ShowHintAt(const std::string& Text, const TRect& R);
     void TrackHotSpot(THotSpot* HotSpot);
     void TrackTextArea(TTextArea* Area);
+    // The pointer is a finger: hovering shows no hint and says nothing (a long press does).
+    void SetFingerPointing(bool Finger) { FFingerPointing = Finger; }
+    // Shows and speaks the hint of the button or text area under the pointer; false when it
+    // has none.
+    bool ShowHoverHint();
+    // A finger swiped across the form: -1 to the left, +1 to the right.
+    virtual void Swiped(int Direction) { (void)Direction; }
     // Speaks the language file's text under Key in the theme's voice, unless the parent
     // turned the voices off.
     void Speak(const std::string& Key);
@@ -124,5 +132,7 @@ private:
     int FModalResult = mrNone;
     bool FInModalLoop = false;
     bool FDragging = false;
+    bool FFingerPointing = false;
+    TFingerPress* FFingerPress = nullptr; // a child of the form
     QPoint FDragOffset;
 };

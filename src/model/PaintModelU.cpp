@@ -96,12 +96,31 @@ void TPaintModel::Start() {
 void TPaintModel::PainterSetPaintMode(TPaintMode Mode) {
     if (FSettings.UseImgCursors())
         ShowPointer();
-    FView.PlayEffect(seToolChange);
-    if (FStarted)
+    if (!FQuietToolChange)
+        FView.PlayEffect(seToolChange);
+    if (FStarted && !FQuietToolChange)
         FView.Say(std::string("frmPaint") + ToolTraits(Mode).Name); // the tool's hint
     const TSizeSlot Slot = ToolTraits(Mode).SizeSlot;
     SelectSize(Slot == TSizeSlot::None ? -1 : FSizes[std::size_t(Slot)]);
     FView.ShowStickerSheet(ToolTraits(Mode).Press == TToolPress::Stamp);
+}
+
+void TPaintModel::BorrowTool(TPaintMode Mode) {
+    if (!FLentTool)
+        FLentTool = Painter.PaintMode();
+    FQuietToolChange = true;
+    Painter.SetPaintMode(Mode);
+    FQuietToolChange = false;
+}
+
+void TPaintModel::ReturnTool() {
+    if (!FLentTool)
+        return;
+    const TPaintMode Mode = *FLentTool;
+    FLentTool.reset();
+    FQuietToolChange = true;
+    Painter.SetPaintMode(Mode);
+    FQuietToolChange = false;
 }
 
 // The size row shows the remembered size of the tool in the hand, or nothing for a tool

@@ -103,6 +103,10 @@ public:
     // ---- Tools and colours ----
     void SelectTool(TPaintMode Mode) { Painter.SetPaintMode(Mode); }
     void NextTool() { SelectTool(NextToolAfter(Painter.PaintMode())); }
+    // A tool held for a moment, such as the eraser for a pen's eraser end: chosen without
+    // the sound and the name of a chosen tool, and the tool in the hand comes back quietly.
+    void BorrowTool(TPaintMode Mode);
+    void ReturnTool();
     // Size index into the size row; remembered for the tool in the hand, if it has a size.
     void SelectSize(int SizeIndex);
     void NextMixMode();
@@ -237,6 +241,8 @@ private:
     TColor FDropperColor = clNone;
     std::array<int, SizeSlotCount> FSizes{};
     bool FStarted = false;
+    bool FQuietToolChange = false;
+    std::optional<TPaintMode> FLentTool; // the tool in the hand while another is borrowed
     bool FCatalogFolderReported = false;
     bool FColoringChanged = false;
     bool FLinesChanged = false;

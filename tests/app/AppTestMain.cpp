@@ -9,8 +9,8 @@ int main(int Argc, char** Argv) {
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
     int Failures = 0;
-    for (auto Make : {MakePaintScreenTests, MakePaintToolTests, MakeShippedThemeTests,
-                      MakeStartScreenTests, MakeDesktopLanguageTests}) {
+    for (auto Make : {MakePaintScreenTests, MakePaintToolTests, MakePaintTouchTests,
+                      MakeShippedThemeTests, MakeStartScreenTests, MakeDesktopLanguageTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }
