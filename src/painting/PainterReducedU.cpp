@@ -40,6 +40,31 @@ void SubtractRect(const TRect& A, const TRect& B, std::vector<TRect>& Out) {
         Out.push_back(TRect{Cut.Right, Cut.Top, A.Right, Cut.Bottom});
 }
 
+// The byte totals of Rows rows, Count bytes each, as 16-bit words: Rows * 255 must fit.
+void AddRowsAsWords(std::uint16_t* Totals, const std::uint8_t* const* Rows, int RowCount,
+                    std::size_t Count) {
+    std::size_t I = 0;
+#if defined(__x86_64__)
+    const __m128i Zero = _mm_setzero_si128();
+    for (; I + 16 <= Count; I += 16) {
+        __m128i Low = Zero, High = Zero;
+        for (int R = 0; R < RowCount; ++R) {
+            const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Rows[R] + I));
+            Low = _mm_add_epi16(Low, _mm_unpacklo_epi8(B, Zero));
+            High = _mm_add_epi16(High, _mm_unpackhi_epi8(B, Zero));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + I), Low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + I + 8), High);
+    }
+#endif
+    for (; I < Count; ++I) {
+        unsigned Total = 0;
+        for (int R = 0; R < RowCount; ++R)
+            Total += Rows[R][I];
+        Totals[I] = std::uint16_t(Total);
+    }
+}
+
 // Running totals of one view pixel's box.
 struct TBoxSum {
     std::uint32_t Count = 0; // paintable pixels
@@ -177,6 +202,7 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     FWidest = Widest;
     for (int Y = 0; Y < FHeight; ++Y)
         Tallest = std::max(Tallest, FRows[std::size_t(Y) + 1] - FRows[std::size_t(Y)]);
+    FTallest = Tallest;
     const std::size_t Largest = std::size_t(Widest) * std::size_t(Tallest);
     FReciprocals.assign(std::min(Largest, MaxTabledCount) + 1, 0);
     for (std::size_t Count = 1; Count < FReciprocals.size(); ++Count)
@@ -260,18 +286,23 @@ void TReducedView::ReleaseSpare() {
     std::vector<std::uint32_t>().swap(FRowPixels);
     std::vector<std::uint64_t>().swap(FRedBlue);
     std::vector<std::uint32_t>().swap(FGreen);
+    std::vector<std::uint16_t>().swap(FSmallTotals);
 }
 
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
     // Above half size most boxes are one column wide, which the few rows' way shows two
     // pixels at a time; below it the column totals of RenderRows cost less.
+    // From half size down to a quarter every box is small enough for 16-bit totals.
     const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
+    const bool SmallBoxes = FWidest <= MaxSmallBox && FTallest <= MaxSmallBox;
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         const int Rows = RowStart(Y + 1) - RowStart(Y);
         if (Rows == 1)
             RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
         else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
             RenderFewRows(Y, Area.Left, Area.Right, Color, Mask);
+        else if (SmallBoxes)
+            RenderSmallBoxes(Y, Area.Left, Area.Right, Color, Mask);
         else
             RenderRows(Y, Area.Left, Area.Right, Color, Mask);
     }
@@ -420,5 +451,49 @@ void TReducedView::RenderRows(int Y, int Left, int Right, const TBitmap& Color,
         }
         *Out++ =
             Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count), Average(Sum.R, Sum.Count));
+    }
+}
+
+// A view row behind a few picture rows whose boxes are at most four pixels each way, which is
+// every row from half size down to a quarter: the rows are added up column by column in
+// 16-bit words, sixteen bytes at a time, and a box on paper is the sum of its few columns.
+void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& Color,
+                                    const TMonoBitmap& Mask) {
+    const int Top = RowStart(Y), Rows = RowStart(Y + 1) - Top;
+    const int From = ColumnStart(Left), To = ColumnStart(Right);
+    const std::uint8_t* Pixels[MaxSmallBox];
+    for (int R = 0; R < Rows; ++R)
+        Pixels[R] = Color.Row(Top + R) + 3 * From;
+    FSmallTotals.resize(3 * std::size_t(To - From));
+    AddRowsAsWords(FSmallTotals.data(), Pixels, Rows, FSmallTotals.size());
+    // The rows' mask bits ANDed, with a byte to spare so a box's bits are read without a test.
+    const int FirstByte = From >> 3;
+    FPaper.assign(std::size_t(((To - 1) >> 3) - FirstByte + 2), std::uint8_t(0xFF));
+    for (int R = 0; R < Rows; ++R) {
+        const std::uint8_t* Bits = Mask.Row(Top + R) + FirstByte;
+        for (std::size_t I = 0; I + 1 < FPaper.size(); ++I)
+            FPaper[I] &= Bits[I];
+    }
+    const std::uint16_t* Totals = FSmallTotals.data() - 3 * std::ptrdiff_t(From);
+    const std::uint8_t* Paper = FPaper.data() - FirstByte; // indexed by picture byte
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right; ++X) {
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        const int Columns = BoxRight - BoxLeft;
+        const int Byte = BoxLeft >> 3, Shift = BoxLeft & 7;
+        const unsigned Word = (unsigned(Paper[Byte]) << 8) | Paper[Byte + 1];
+        const unsigned Wanted = (1u << Columns) - 1;
+        if (((Word >> (16 - Shift - Columns)) & Wanted) != Wanted) {
+            Out[X] = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + Rows).Darkest;
+            continue;
+        }
+        std::uint32_t B = 0, G = 0, R = 0;
+        for (const std::uint16_t* C = Totals + 3 * BoxLeft; C < Totals + 3 * BoxRight; C += 3) {
+            B += C[0];
+            G += C[1];
+            R += C[2];
+        }
+        const auto N = std::uint32_t(Rows * Columns);
+        Out[X] = Opaque(Average(B, N), Average(G, N), Average(R, N));
     }
 }

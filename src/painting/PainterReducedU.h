@@ -65,6 +65,9 @@ private:
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     static constexpr int MaxFewRows = 4;
     void RenderFewRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    static constexpr int MaxSmallBox = 4; // columns and rows: a box's totals fit 16 bits
+    void RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& Color,
+                          const TMonoBitmap& Mask);
     // The rounded average of a box's totals, by multiplying with the reciprocal of the count.
     std::uint32_t Average(std::uint32_t Total, std::uint32_t Count) const {
         Count = Count > 0 ? Count : 1;
@@ -83,6 +86,7 @@ private:
     std::vector<int> FRows;    // FHeight + 1 box edges
     std::vector<std::uint32_t> FPixels;
     int FWidest = 0;          // picture columns behind the widest view column
+    int FTallest = 0;         // picture rows behind the tallest view row
     std::vector<int> FRunEnd; // per view column: the first column at or after it not one
                               // picture column wide
     std::vector<std::uint64_t> FReciprocals;  // of the box sizes met: 2^40 / count, rounded up
@@ -90,7 +94,8 @@ private:
     std::vector<std::uint8_t> FPaper;         // their mask bits ANDed
     std::vector<std::uint64_t> FRedBlue;      // running totals over those rows' columns
     std::vector<std::uint32_t> FGreen;
-    std::vector<std::uint32_t> FRowPixels; // the few picture rows behind a view row
-    std::vector<TRect> FStale;             // parts still to be worked out
+    std::vector<std::uint16_t> FSmallTotals; // blue, green, red of a small box's columns
+    std::vector<std::uint32_t> FRowPixels;   // the few picture rows behind a view row
+    std::vector<TRect> FStale;               // parts still to be worked out
     std::vector<TRect> FStillStale;
 };
