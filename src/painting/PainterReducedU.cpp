@@ -261,18 +261,44 @@ void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoB
     const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
     if (Wanted.IsEmpty() || FStale.empty())
         return;
-    std::vector<TRect>& StillStale = FStillStale;
-    StillStale.clear();
     for (const TRect& Part : FStale) {
         const TRect Now = IntersectRect(Part, Wanted);
-        if (Now.IsEmpty()) {
-            StillStale.push_back(Part);
-            continue;
-        }
-        Render(Now, Color, Mask);
-        SubtractRect(Part, Wanted, StillStale);
+        if (!Now.IsEmpty())
+            Render(Now, Color, Mask);
     }
-    FStale.swap(StillStale);
+    ForgetShown(Wanted);
+}
+
+void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask,
+                        const TPixelView32& To) {
+    const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
+    if (Wanted.IsEmpty())
+        return;
+    constexpr int BandRows = 8;
+    for (int Top = Wanted.Top; Top < Wanted.Bottom; Top += BandRows) {
+        const TRect Band{Wanted.Left, Top, Wanted.Right, std::min(Top + BandRows, Wanted.Bottom)};
+        for (const TRect& Part : FStale) {
+            const TRect Now = IntersectRect(Part, Band);
+            if (!Now.IsEmpty())
+                Render(Now, Color, Mask);
+        }
+        CopyRows(Band, To);
+    }
+    ForgetShown(Wanted);
+}
+
+void TReducedView::CopyRows(const TRect& Area, const TPixelView32& To) const {
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+        std::memcpy(To.At(Area.Left, Y), Row(Y) + Area.Left,
+                    std::size_t(Area.Width()) * sizeof(std::uint32_t));
+}
+
+// What is left stale once Shown has been worked out.
+void TReducedView::ForgetShown(const TRect& Shown) {
+    FStillStale.clear();
+    for (const TRect& Part : FStale)
+        SubtractRect(Part, Shown, FStillStale);
+    FStale.swap(FStillStale);
 }
 
 void TReducedView::ReleaseSpare() {

@@ -55,12 +55,18 @@ public:
     // Works out the stale pixels inside Area from the layers, so Row() is current there.
     void Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     const std::uint32_t* Row(int Y) const { return FPixels.data() + std::size_t(Y) * FWidth; }
+    // Refresh, then Area copied into To; a few rows at a time, each band copied while its
+    // newly worked out pixels are still in the cache.
+    void Show(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask,
+              const TPixelView32& To);
 
     // Gives back the memory kept for a larger view than this one.
     void ReleaseSpare();
 
 private:
     void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
+    void CopyRows(const TRect& Area, const TPixelView32& To) const;
+    void ForgetShown(const TRect& Shown);
     void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     static constexpr int MaxFewRows = 4;
