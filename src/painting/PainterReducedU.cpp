@@ -40,21 +40,28 @@ void SubtractRect(const TRect& A, const TRect& B, std::vector<TRect>& Out) {
         Out.push_back(TRect{Cut.Right, Cut.Top, A.Right, Cut.Bottom});
 }
 
-// The byte totals of Rows rows, Count bytes each, as 16-bit words: Rows * 255 must fit.
+// The byte totals of RowCount rows, Count bytes each, as 16-bit words: RowCount * 255 must
+// fit. The last sixteen bytes are taken together again rather than one by one.
 void AddRowsAsWords(std::uint16_t* Totals, const std::uint8_t* const* Rows, int RowCount,
                     std::size_t Count) {
     std::size_t I = 0;
 #if defined(__x86_64__)
     const __m128i Zero = _mm_setzero_si128();
-    for (; I + 16 <= Count; I += 16) {
+    auto AddSixteen = [&](std::size_t At) {
         __m128i Low = Zero, High = Zero;
         for (int R = 0; R < RowCount; ++R) {
-            const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Rows[R] + I));
+            const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Rows[R] + At));
             Low = _mm_add_epi16(Low, _mm_unpacklo_epi8(B, Zero));
             High = _mm_add_epi16(High, _mm_unpackhi_epi8(B, Zero));
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + I), Low);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + I + 8), High);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + At), Low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + At + 8), High);
+    };
+    for (; I + 16 <= Count; I += 16)
+        AddSixteen(I);
+    if (I < Count && Count >= 16) {
+        AddSixteen(Count - 16);
+        return;
     }
 #endif
     for (; I < Count; ++I) {
@@ -63,6 +70,14 @@ void AddRowsAsWords(std::uint16_t* Totals, const std::uint8_t* const* Rows, int 
             Total += Rows[R][I];
         Totals[I] = std::uint16_t(Total);
     }
+}
+
+// Blue, green and red of a column's totals in the low three 16-bit lanes, the fourth lane
+// whatever follows.
+std::uint64_t ColumnWord(const std::uint16_t* Totals) {
+    std::uint64_t Word;
+    std::memcpy(&Word, Totals, sizeof Word);
+    return Word;
 }
 
 // Running totals of one view pixel's box.
@@ -490,8 +505,9 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
     const std::uint8_t* Pixels[MaxSmallBox];
     for (int R = 0; R < Rows; ++R)
         Pixels[R] = Color.Row(Top + R) + 3 * From;
-    FSmallTotals.resize(3 * std::size_t(To - From));
-    AddRowsAsWords(FSmallTotals.data(), Pixels, Rows, FSmallTotals.size());
+    const std::size_t Count = 3 * std::size_t(To - From);
+    FSmallTotals.resize(Count + 1); // a lane to spare for the last column's word
+    AddRowsAsWords(FSmallTotals.data(), Pixels, Rows, Count);
     // The rows' mask bits ANDed, with a byte to spare so a box's bits are read without a test.
     const int FirstByte = From >> 3;
     FPaper.assign(std::size_t(((To - 1) >> 3) - FirstByte + 2), std::uint8_t(0xFF));
@@ -500,6 +516,15 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
         for (std::size_t I = 0; I + 1 < FPaper.size(); ++I)
             FPaper[I] &= Bits[I];
     }
+    // A box's average as a multiplication: exact for totals below 2^14 and boxes up to 16.
+    std::uint32_t Reciprocal[MaxSmallBox + 1] = {};
+    for (int Columns = 1; Columns <= MaxSmallBox; ++Columns) {
+        const auto N = std::uint32_t(Rows * Columns);
+        Reciprocal[Columns] = ((1u << 18) + N - 1) / N;
+    }
+    auto Average = [&](std::uint32_t Total, int Columns) {
+        return ((Total + std::uint32_t(Rows * Columns) / 2) * Reciprocal[Columns]) >> 18;
+    };
     const std::uint16_t* Totals = FSmallTotals.data() - 3 * std::ptrdiff_t(From);
     const std::uint8_t* Paper = FPaper.data() - FirstByte; // indexed by picture byte
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
@@ -513,13 +538,13 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
             Out[X] = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + Rows).Darkest;
             continue;
         }
-        std::uint32_t B = 0, G = 0, R = 0;
-        for (const std::uint16_t* C = Totals + 3 * BoxLeft; C < Totals + 3 * BoxRight; C += 3) {
-            B += C[0];
-            G += C[1];
-            R += C[2];
-        }
-        const auto N = std::uint32_t(Rows * Columns);
-        Out[X] = Opaque(Average(B, N), Average(G, N), Average(R, N));
+        // The lanes hold at most 16 x 255, so adding whole words carries nothing across.
+        const std::uint16_t* C = Totals + 3 * BoxLeft;
+        std::uint64_t Sum = ColumnWord(C);
+        for (int I = 1; I < Columns; ++I)
+            Sum += ColumnWord(C + 3 * I);
+        Out[X] = Opaque(Average(std::uint32_t(Sum & 0xFFFF), Columns),
+                        Average(std::uint32_t((Sum >> 16) & 0xFFFF), Columns),
+                        Average(std::uint32_t((Sum >> 32) & 0xFFFF), Columns));
     }
 }

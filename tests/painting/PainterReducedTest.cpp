@@ -185,7 +185,7 @@ TEST(PainterReduced, PressesActInTheMiddleOfTheBoxShown) {
 // Strokes, fills, marker, eraser, undo and a colouring laid over the picture, each shown by
 // repainting only what the canvas asked for: the view must always equal a fresh reduction.
 TEST(PainterReduced, TheKeptViewFollowsEveryChangeOfTheLayers) {
-    for (const TReduction R : {TReduction{2, 5}, TReduction{24, 25}}) {
+    for (const TReduction R : {TReduction{1, 2}, TReduction{2, 5}, TReduction{24, 25}}) {
         SCOPED_TRACE(std::to_string(R.Num) + "/" + std::to_string(R.Den));
         std::mt19937 Rng(11);
         TShownCanvas C;
