@@ -340,6 +340,8 @@ void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBi
         const int Rows = RowStart(Y + 1) - RowStart(Y);
         if (Rows == 1)
             RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
+        else if (Rows == 2 && MostlyOneColumn)
+            RenderTwoRows(Y, Area.Left, Area.Right, Color, Mask);
         else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
             RenderFewRows(Y, Area.Left, Area.Right, Color, Mask);
         else if (SmallBoxes)
@@ -379,6 +381,58 @@ void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color
                                   Average(Sum.R, Sum.Count));
         }
         ++X;
+    }
+}
+
+// A view row behind two picture rows, the odd row just below natural size: a run of
+// one-column boxes is the two rows' average, four pixels at a time where all eight are paper;
+// the wider boxes between runs are added up one by one.
+void TReducedView::RenderTwoRows(int Y, int Left, int Right, const TBitmap& Color,
+                                 const TMonoBitmap& Mask) {
+    const int Top = RowStart(Y);
+    const int From = ColumnStart(Left), Count = ColumnStart(Right) - From;
+    FRowPixels.resize(2 * std::size_t(Count));
+    ConvertPixelRow(FRowPixels.data(), Color.Row(Top) + 3 * From, Count);
+    ConvertPixelRow(FRowPixels.data() + Count, Color.Row(Top + 1) + 3 * From, Count);
+    const std::uint32_t* First = FRowPixels.data() - From; // indexed by picture column
+    const std::uint32_t* Second = First + Count;
+    const std::uint8_t* FirstBits = Mask.Row(Top);
+    const std::uint8_t* SecondBits = Mask.Row(Top + 1);
+    // Four mask bits from column C on; the second byte only when they reach into it.
+    auto FourBits = [](const std::uint8_t* Bits, int C) {
+        const int Shift = C & 7;
+        unsigned Word = unsigned(Bits[C >> 3]) << 8;
+        if (Shift > 4)
+            Word |= Bits[(C >> 3) + 1];
+        return (Word >> (12 - Shift)) & 0xFu;
+    };
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right;) {
+        const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
+        if (RunEnd == X) { // a wider box
+            const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+            const TBoxSum Sum = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + 2);
+            Out[X] = Sum.DarkestLevel != UINT32_MAX
+                         ? Sum.Darkest
+                         : Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
+                                  Average(Sum.R, Sum.Count));
+            ++X;
+            continue;
+        }
+        int C = ColumnStart(X);
+#if defined(__x86_64__)
+        for (; X + 4 <= RunEnd; X += 4, C += 4) {
+            if ((FourBits(FirstBits, C) & FourBits(SecondBits, C)) != 0xFu)
+                break;
+            const __m128i A = _mm_loadu_si128(reinterpret_cast<const __m128i*>(First + C));
+            const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Second + C));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + X), _mm_avg_epu8(A, B));
+        }
+#endif
+        // Outline among the four, or the run's last few.
+        const int Stop = std::min(RunEnd, X + 4);
+        for (; X < Stop; ++X, ++C)
+            Out[X] = ShowTwo(First[C], IsPaper(FirstBits, C), Second[C], IsPaper(SecondBits, C));
     }
 }
 

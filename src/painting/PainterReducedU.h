@@ -71,6 +71,7 @@ private:
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     static constexpr int MaxFewRows = 4;
     void RenderFewRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    void RenderTwoRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     static constexpr int MaxSmallBox = 4; // columns and rows: a box's totals fit 16 bits
     void RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& Color,
                           const TMonoBitmap& Mask);
