@@ -218,6 +218,12 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     for (int Y = 0; Y < FHeight; ++Y)
         Tallest = std::max(Tallest, FRows[std::size_t(Y) + 1] - FRows[std::size_t(Y)]);
     FTallest = Tallest;
+    for (int Rows = 1; Rows <= MaxSmallBox; ++Rows)
+        for (int Columns = 1; Columns <= MaxSmallBox; ++Columns) {
+            const auto N = std::uint32_t(Rows * Columns);
+            FSmallHalf[Rows][Columns] = N / 2;
+            FSmallReciprocal[Rows][Columns] = ((1u << 18) + N - 1) / N;
+        }
     const std::size_t Largest = std::size_t(Widest) * std::size_t(Tallest);
     FReciprocals.assign(std::min(Largest, MaxTabledCount) + 1, 0);
     for (std::size_t Count = 1; Count < FReciprocals.size(); ++Count)
@@ -571,13 +577,10 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
             FPaper[I] &= Bits[I];
     }
     // A box's average as a multiplication: exact for totals below 2^14 and boxes up to 16.
-    std::uint32_t Reciprocal[MaxSmallBox + 1] = {};
-    for (int Columns = 1; Columns <= MaxSmallBox; ++Columns) {
-        const auto N = std::uint32_t(Rows * Columns);
-        Reciprocal[Columns] = ((1u << 18) + N - 1) / N;
-    }
+    const std::uint32_t* Half = FSmallHalf[Rows];
+    const std::uint32_t* Reciprocal = FSmallReciprocal[Rows];
     auto Average = [&](std::uint32_t Total, int Columns) {
-        return ((Total + std::uint32_t(Rows * Columns) / 2) * Reciprocal[Columns]) >> 18;
+        return ((Total + Half[Columns]) * Reciprocal[Columns]) >> 18;
     };
     const std::uint16_t* Totals = FSmallTotals.data() - 3 * std::ptrdiff_t(From);
     const std::uint8_t* Paper = FPaper.data() - FirstByte; // indexed by picture byte
