@@ -80,6 +80,18 @@ std::uint64_t ColumnWord(const std::uint16_t* Totals) {
     return Word;
 }
 
+// 2^18 / (rows * columns), rounded up, for boxes up to four pixels each way.
+struct TSmallBoxReciprocals {
+    std::uint32_t Of[5][5] = {};
+    constexpr TSmallBoxReciprocals() {
+        for (unsigned Rows = 1; Rows <= 4; ++Rows)
+            for (unsigned Columns = 1; Columns <= 4; ++Columns)
+                Of[Rows][Columns] = ((1u << 18) + Rows * Columns - 1) / (Rows * Columns);
+    }
+};
+constexpr TSmallBoxReciprocals SmallBoxTable;
+constexpr const std::uint32_t (&SmallBoxReciprocals)[5][5] = SmallBoxTable.Of;
+
 // Running totals of one view pixel's box.
 struct TBoxSum {
     std::uint32_t Count = 0; // paintable pixels
@@ -218,12 +230,6 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     for (int Y = 0; Y < FHeight; ++Y)
         Tallest = std::max(Tallest, FRows[std::size_t(Y) + 1] - FRows[std::size_t(Y)]);
     FTallest = Tallest;
-    for (int Rows = 1; Rows <= MaxSmallBox; ++Rows)
-        for (int Columns = 1; Columns <= MaxSmallBox; ++Columns) {
-            const auto N = std::uint32_t(Rows * Columns);
-            FSmallHalf[Rows][Columns] = N / 2;
-            FSmallReciprocal[Rows][Columns] = ((1u << 18) + N - 1) / N;
-        }
     const std::size_t Largest = std::size_t(Widest) * std::size_t(Tallest);
     FReciprocals.assign(std::min(Largest, MaxTabledCount) + 1, 0);
     for (std::size_t Count = 1; Count < FReciprocals.size(); ++Count)
@@ -577,10 +583,9 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
             FPaper[I] &= Bits[I];
     }
     // A box's average as a multiplication: exact for totals below 2^14 and boxes up to 16.
-    const std::uint32_t* Half = FSmallHalf[Rows];
-    const std::uint32_t* Reciprocal = FSmallReciprocal[Rows];
+    const std::uint32_t* Reciprocal = SmallBoxReciprocals[Rows];
     auto Average = [&](std::uint32_t Total, int Columns) {
-        return ((Total + Half[Columns]) * Reciprocal[Columns]) >> 18;
+        return ((Total + std::uint32_t(Rows * Columns) / 2) * Reciprocal[Columns]) >> 18;
     };
     const std::uint16_t* Totals = FSmallTotals.data() - 3 * std::ptrdiff_t(From);
     const std::uint8_t* Paper = FPaper.data() - FirstByte; // indexed by picture byte

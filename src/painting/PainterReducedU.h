@@ -102,10 +102,7 @@ private:
     std::vector<std::uint64_t> FRedBlue;      // running totals over those rows' columns
     std::vector<std::uint32_t> FGreen;
     std::vector<std::uint16_t> FSmallTotals; // blue, green, red of a small box's columns
-    // Per box of R rows and C columns: (R * C) / 2 and 2^18 / (R * C), rounded up.
-    std::uint32_t FSmallHalf[MaxSmallBox + 1][MaxSmallBox + 1] = {};
-    std::uint32_t FSmallReciprocal[MaxSmallBox + 1][MaxSmallBox + 1] = {};
-    std::vector<std::uint32_t> FRowPixels; // the few picture rows behind a view row
-    std::vector<TRect> FStale;             // parts still to be worked out
+    std::vector<std::uint32_t> FRowPixels;   // the few picture rows behind a view row
+    std::vector<TRect> FStale;               // parts still to be worked out
     std::vector<TRect> FStillStale;
 };
