@@ -115,7 +115,7 @@ void BM_ShowLargePictureWithKeptColouring(benchmark::State& State) {
     }
     if (Probe(Screen).Painter().ColorAt(TPoint{10, 10}) == clWhite)
         State.SkipWithError("the kept colouring was not shown");
-    ReportRatio(State, Op, Ref, 1.2, "of giflib reading the picture and its colouring");
+    ReportRatio(State, Op, Ref, 1.0, "of giflib reading the picture and its colouring");
 }
 BENCHMARK(BM_ShowLargePictureWithKeptColouring)->Unit(benchmark::kMillisecond)->Iterations(15);
 

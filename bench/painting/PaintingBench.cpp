@@ -180,6 +180,10 @@ BENCHMARK(BM_RenderViewportZoom8)->UseManualTime()->Unit(benchmark::kMicrosecond
 
 // The zoom-1 view against OpenCV's conversion of the same rectangle to 32 bits.
 void BM_RenderViewportZoom1(benchmark::State& State) {
+    // Left to itself OpenCV shares the conversion among its threads, and only this thread's
+    // time is counted: the reference would be a quarter of its real cost.
+    const int OpenCvThreads = cv::getNumThreads();
+    cv::setNumThreads(1);
     TPainter P;
     P.SetAutoSize(true);
     P.LoadBitmap(NearlyEmptyPage(), true);
@@ -199,7 +203,8 @@ void BM_RenderViewportZoom1(benchmark::State& State) {
         benchmark::DoNotOptimize(Pixels.data());
         State.SetIterationTime(C.Op.back());
     }
-    C.Report(State, 1.2, "of cv::cvtColor of the same 1024 x 768 rectangle");
+    cv::setNumThreads(OpenCvThreads);
+    C.Report(State, 1.2, "of cv::cvtColor of the same 1024 x 768 rectangle, on one thread");
 }
 BENCHMARK(BM_RenderViewportZoom1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

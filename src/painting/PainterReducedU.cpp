@@ -40,6 +40,58 @@ void SubtractRect(const TRect& A, const TRect& B, std::vector<TRect>& Out) {
         Out.push_back(TRect{Cut.Right, Cut.Top, A.Right, Cut.Bottom});
 }
 
+// The byte totals of RowCount rows, Count bytes each, as 16-bit words: RowCount * 255 must
+// fit. The last sixteen bytes are taken together again rather than one by one.
+void AddRowsAsWords(std::uint16_t* Totals, const std::uint8_t* const* Rows, int RowCount,
+                    std::size_t Count) {
+    std::size_t I = 0;
+#if defined(__x86_64__)
+    const __m128i Zero = _mm_setzero_si128();
+    auto AddSixteen = [&](std::size_t At) {
+        __m128i Low = Zero, High = Zero;
+        for (int R = 0; R < RowCount; ++R) {
+            const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Rows[R] + At));
+            Low = _mm_add_epi16(Low, _mm_unpacklo_epi8(B, Zero));
+            High = _mm_add_epi16(High, _mm_unpackhi_epi8(B, Zero));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + At), Low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Totals + At + 8), High);
+    };
+    for (; I + 16 <= Count; I += 16)
+        AddSixteen(I);
+    if (I < Count && Count >= 16) {
+        AddSixteen(Count - 16);
+        return;
+    }
+#endif
+    for (; I < Count; ++I) {
+        unsigned Total = 0;
+        for (int R = 0; R < RowCount; ++R)
+            Total += Rows[R][I];
+        Totals[I] = std::uint16_t(Total);
+    }
+}
+
+// Blue, green and red of a column's totals in the low three 16-bit lanes, the fourth lane
+// whatever follows.
+std::uint64_t ColumnWord(const std::uint16_t* Totals) {
+    std::uint64_t Word;
+    std::memcpy(&Word, Totals, sizeof Word);
+    return Word;
+}
+
+// 2^18 / (rows * columns), rounded up, for boxes up to four pixels each way.
+struct TSmallBoxReciprocals {
+    std::uint32_t Of[5][5] = {};
+    constexpr TSmallBoxReciprocals() {
+        for (unsigned Rows = 1; Rows <= 4; ++Rows)
+            for (unsigned Columns = 1; Columns <= 4; ++Columns)
+                Of[Rows][Columns] = ((1u << 18) + Rows * Columns - 1) / (Rows * Columns);
+    }
+};
+constexpr TSmallBoxReciprocals SmallBoxTable;
+constexpr const std::uint32_t (&SmallBoxReciprocals)[5][5] = SmallBoxTable.Of;
+
 // Running totals of one view pixel's box.
 struct TBoxSum {
     std::uint32_t Count = 0; // paintable pixels
@@ -177,6 +229,7 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     FWidest = Widest;
     for (int Y = 0; Y < FHeight; ++Y)
         Tallest = std::max(Tallest, FRows[std::size_t(Y) + 1] - FRows[std::size_t(Y)]);
+    FTallest = Tallest;
     const std::size_t Largest = std::size_t(Widest) * std::size_t(Tallest);
     FReciprocals.assign(std::min(Largest, MaxTabledCount) + 1, 0);
     for (std::size_t Count = 1; Count < FReciprocals.size(); ++Count)
@@ -235,18 +288,44 @@ void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoB
     const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
     if (Wanted.IsEmpty() || FStale.empty())
         return;
-    std::vector<TRect>& StillStale = FStillStale;
-    StillStale.clear();
     for (const TRect& Part : FStale) {
         const TRect Now = IntersectRect(Part, Wanted);
-        if (Now.IsEmpty()) {
-            StillStale.push_back(Part);
-            continue;
-        }
-        Render(Now, Color, Mask);
-        SubtractRect(Part, Wanted, StillStale);
+        if (!Now.IsEmpty())
+            Render(Now, Color, Mask);
     }
-    FStale.swap(StillStale);
+    ForgetShown(Wanted);
+}
+
+void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask,
+                        const TPixelView32& To) {
+    const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
+    if (Wanted.IsEmpty())
+        return;
+    constexpr int BandRows = 8;
+    for (int Top = Wanted.Top; Top < Wanted.Bottom; Top += BandRows) {
+        const TRect Band{Wanted.Left, Top, Wanted.Right, std::min(Top + BandRows, Wanted.Bottom)};
+        for (const TRect& Part : FStale) {
+            const TRect Now = IntersectRect(Part, Band);
+            if (!Now.IsEmpty())
+                Render(Now, Color, Mask);
+        }
+        CopyRows(Band, To);
+    }
+    ForgetShown(Wanted);
+}
+
+void TReducedView::CopyRows(const TRect& Area, const TPixelView32& To) const {
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+        std::memcpy(To.At(Area.Left, Y), Row(Y) + Area.Left,
+                    std::size_t(Area.Width()) * sizeof(std::uint32_t));
+}
+
+// What is left stale once Shown has been worked out.
+void TReducedView::ForgetShown(const TRect& Shown) {
+    FStillStale.clear();
+    for (const TRect& Part : FStale)
+        SubtractRect(Part, Shown, FStillStale);
+    FStale.swap(FStillStale);
 }
 
 void TReducedView::ReleaseSpare() {
@@ -260,18 +339,25 @@ void TReducedView::ReleaseSpare() {
     std::vector<std::uint32_t>().swap(FRowPixels);
     std::vector<std::uint64_t>().swap(FRedBlue);
     std::vector<std::uint32_t>().swap(FGreen);
+    std::vector<std::uint16_t>().swap(FSmallTotals);
 }
 
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
     // Above half size most boxes are one column wide, which the few rows' way shows two
     // pixels at a time; below it the column totals of RenderRows cost less.
+    // From half size down to a quarter every box is small enough for 16-bit totals.
     const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
+    const bool SmallBoxes = FWidest <= MaxSmallBox && FTallest <= MaxSmallBox;
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         const int Rows = RowStart(Y + 1) - RowStart(Y);
         if (Rows == 1)
             RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
+        else if (Rows == 2 && MostlyOneColumn)
+            RenderTwoRows(Y, Area.Left, Area.Right, Color, Mask);
         else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
             RenderFewRows(Y, Area.Left, Area.Right, Color, Mask);
+        else if (SmallBoxes)
+            RenderSmallBoxes(Y, Area.Left, Area.Right, Color, Mask);
         else
             RenderRows(Y, Area.Left, Area.Right, Color, Mask);
     }
@@ -307,6 +393,58 @@ void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color
                                   Average(Sum.R, Sum.Count));
         }
         ++X;
+    }
+}
+
+// A view row behind two picture rows, the odd row just below natural size: a run of
+// one-column boxes is the two rows' average, four pixels at a time where all eight are paper;
+// the wider boxes between runs are added up one by one.
+void TReducedView::RenderTwoRows(int Y, int Left, int Right, const TBitmap& Color,
+                                 const TMonoBitmap& Mask) {
+    const int Top = RowStart(Y);
+    const int From = ColumnStart(Left), Count = ColumnStart(Right) - From;
+    FRowPixels.resize(2 * std::size_t(Count));
+    ConvertPixelRow(FRowPixels.data(), Color.Row(Top) + 3 * From, Count);
+    ConvertPixelRow(FRowPixels.data() + Count, Color.Row(Top + 1) + 3 * From, Count);
+    const std::uint32_t* First = FRowPixels.data() - From; // indexed by picture column
+    const std::uint32_t* Second = First + Count;
+    const std::uint8_t* FirstBits = Mask.Row(Top);
+    const std::uint8_t* SecondBits = Mask.Row(Top + 1);
+    // Four mask bits from column C on; the second byte only when they reach into it.
+    auto FourBits = [](const std::uint8_t* Bits, int C) {
+        const int Shift = C & 7;
+        unsigned Word = unsigned(Bits[C >> 3]) << 8;
+        if (Shift > 4)
+            Word |= Bits[(C >> 3) + 1];
+        return (Word >> (12 - Shift)) & 0xFu;
+    };
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right;) {
+        const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
+        if (RunEnd == X) { // a wider box
+            const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+            const TBoxSum Sum = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + 2);
+            Out[X] = Sum.DarkestLevel != UINT32_MAX
+                         ? Sum.Darkest
+                         : Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count),
+                                  Average(Sum.R, Sum.Count));
+            ++X;
+            continue;
+        }
+        int C = ColumnStart(X);
+#if defined(__x86_64__)
+        for (; X + 4 <= RunEnd; X += 4, C += 4) {
+            if ((FourBits(FirstBits, C) & FourBits(SecondBits, C)) != 0xFu)
+                break;
+            const __m128i A = _mm_loadu_si128(reinterpret_cast<const __m128i*>(First + C));
+            const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Second + C));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + X), _mm_avg_epu8(A, B));
+        }
+#endif
+        // Outline among the four, or the run's last few.
+        const int Stop = std::min(RunEnd, X + 4);
+        for (; X < Stop; ++X, ++C)
+            Out[X] = ShowTwo(First[C], IsPaper(FirstBits, C), Second[C], IsPaper(SecondBits, C));
     }
 }
 
@@ -420,5 +558,55 @@ void TReducedView::RenderRows(int Y, int Left, int Right, const TBitmap& Color,
         }
         *Out++ =
             Opaque(Average(Sum.B, Sum.Count), Average(Sum.G, Sum.Count), Average(Sum.R, Sum.Count));
+    }
+}
+
+// A view row behind a few picture rows whose boxes are at most four pixels each way, which is
+// every row from half size down to a quarter: the rows are added up column by column in
+// 16-bit words, sixteen bytes at a time, and a box on paper is the sum of its few columns.
+void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& Color,
+                                    const TMonoBitmap& Mask) {
+    const int Top = RowStart(Y), Rows = RowStart(Y + 1) - Top;
+    const int From = ColumnStart(Left), To = ColumnStart(Right);
+    const std::uint8_t* Pixels[MaxSmallBox];
+    for (int R = 0; R < Rows; ++R)
+        Pixels[R] = Color.Row(Top + R) + 3 * From;
+    const std::size_t Count = 3 * std::size_t(To - From);
+    FSmallTotals.resize(Count + 1); // a lane to spare for the last column's word
+    AddRowsAsWords(FSmallTotals.data(), Pixels, Rows, Count);
+    // The rows' mask bits ANDed, with a byte to spare so a box's bits are read without a test.
+    const int FirstByte = From >> 3;
+    FPaper.assign(std::size_t(((To - 1) >> 3) - FirstByte + 2), std::uint8_t(0xFF));
+    for (int R = 0; R < Rows; ++R) {
+        const std::uint8_t* Bits = Mask.Row(Top + R) + FirstByte;
+        for (std::size_t I = 0; I + 1 < FPaper.size(); ++I)
+            FPaper[I] &= Bits[I];
+    }
+    // A box's average as a multiplication: exact for totals below 2^14 and boxes up to 16.
+    const std::uint32_t* Reciprocal = SmallBoxReciprocals[Rows];
+    auto Average = [&](std::uint32_t Total, int Columns) {
+        return ((Total + std::uint32_t(Rows * Columns) / 2) * Reciprocal[Columns]) >> 18;
+    };
+    const std::uint16_t* Totals = FSmallTotals.data() - 3 * std::ptrdiff_t(From);
+    const std::uint8_t* Paper = FPaper.data() - FirstByte; // indexed by picture byte
+    std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+    for (int X = Left; X < Right; ++X) {
+        const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
+        const int Columns = BoxRight - BoxLeft;
+        const int Byte = BoxLeft >> 3, Shift = BoxLeft & 7;
+        const unsigned Word = (unsigned(Paper[Byte]) << 8) | Paper[Byte + 1];
+        const unsigned Wanted = (1u << Columns) - 1;
+        if (((Word >> (16 - Shift - Columns)) & Wanted) != Wanted) {
+            Out[X] = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + Rows).Darkest;
+            continue;
+        }
+        // The lanes hold at most 16 x 255, so adding whole words carries nothing across.
+        const std::uint16_t* C = Totals + 3 * BoxLeft;
+        std::uint64_t Sum = ColumnWord(C);
+        for (int I = 1; I < Columns; ++I)
+            Sum += ColumnWord(C + 3 * I);
+        Out[X] = Opaque(Average(std::uint32_t(Sum & 0xFFFF), Columns),
+                        Average(std::uint32_t((Sum >> 16) & 0xFFFF), Columns),
+                        Average(std::uint32_t((Sum >> 32) & 0xFFFF), Columns));
     }
 }

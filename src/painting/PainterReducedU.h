@@ -55,16 +55,26 @@ public:
     // Works out the stale pixels inside Area from the layers, so Row() is current there.
     void Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     const std::uint32_t* Row(int Y) const { return FPixels.data() + std::size_t(Y) * FWidth; }
+    // Refresh, then Area copied into To; a few rows at a time, each band copied while its
+    // newly worked out pixels are still in the cache.
+    void Show(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask,
+              const TPixelView32& To);
 
     // Gives back the memory kept for a larger view than this one.
     void ReleaseSpare();
 
 private:
     void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
+    void CopyRows(const TRect& Area, const TPixelView32& To) const;
+    void ForgetShown(const TRect& Shown);
     void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     static constexpr int MaxFewRows = 4;
     void RenderFewRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    void RenderTwoRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    static constexpr int MaxSmallBox = 4; // columns and rows: a box's totals fit 16 bits
+    void RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& Color,
+                          const TMonoBitmap& Mask);
     // The rounded average of a box's totals, by multiplying with the reciprocal of the count.
     std::uint32_t Average(std::uint32_t Total, std::uint32_t Count) const {
         Count = Count > 0 ? Count : 1;
@@ -83,6 +93,7 @@ private:
     std::vector<int> FRows;    // FHeight + 1 box edges
     std::vector<std::uint32_t> FPixels;
     int FWidest = 0;          // picture columns behind the widest view column
+    int FTallest = 0;         // picture rows behind the tallest view row
     std::vector<int> FRunEnd; // per view column: the first column at or after it not one
                               // picture column wide
     std::vector<std::uint64_t> FReciprocals;  // of the box sizes met: 2^40 / count, rounded up
@@ -90,7 +101,8 @@ private:
     std::vector<std::uint8_t> FPaper;         // their mask bits ANDed
     std::vector<std::uint64_t> FRedBlue;      // running totals over those rows' columns
     std::vector<std::uint32_t> FGreen;
-    std::vector<std::uint32_t> FRowPixels; // the few picture rows behind a view row
-    std::vector<TRect> FStale;             // parts still to be worked out
+    std::vector<std::uint16_t> FSmallTotals; // blue, green, red of a small box's columns
+    std::vector<std::uint32_t> FRowPixels;   // the few picture rows behind a view row
+    std::vector<TRect> FStale;               // parts still to be worked out
     std::vector<TRect> FStillStale;
 };

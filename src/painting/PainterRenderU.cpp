@@ -106,7 +106,7 @@ void TPainter::Paint(const TPixelView32& View) {
 void TPainter::PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
                          const TBitmap& Color, const TMonoBitmap& Mask) {
     const TRect Shown = IntersectRect(Area, TRect{0, 0, Kept.Width(), Kept.Height()});
-    Kept.Refresh(Shown, Color, Mask);
+    Kept.Show(Shown, Color, Mask, View);
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         std::uint32_t* Out = View.At(Area.Left, Y);
         if (Shown.IsEmpty() || Y < Shown.Top || Y >= Shown.Bottom) {
@@ -114,8 +114,6 @@ void TPainter::PaintKept(TReducedView& Kept, const TPixelView32& View, const TRe
             continue;
         }
         std::fill(Out, Out + (Shown.Left - Area.Left), OpaqueWhite);
-        std::memcpy(View.At(Shown.Left, Y), Kept.Row(Y) + Shown.Left,
-                    std::size_t(Shown.Width()) * sizeof(std::uint32_t));
         std::fill(View.At(Shown.Right, Y), Out + Area.Width(), OpaqueWhite);
     }
 }

@@ -123,13 +123,13 @@ TEST(PainterReduced, BoxesCoverThePictureOnceAndTheMappingsAgreeWithThem) {
 }
 
 // Boxes from one pixel (runs of them just below natural size, with the odd two-pixel box
-// between) to wider than a byte of the mask and larger than the averaging's table, over a
-// coloured-in page, each against the pixel-by-pixel reduction.
+// between, boxes of four pixels each way) to wider than a byte of the mask and larger than the
+// averaging's table, over a coloured-in page, each against the pixel-by-pixel reduction.
 TEST(PainterReduced, BoxesOfEverySizeShowTheDarkestOutlineOrTheAverage) {
     std::mt19937 Rng(5);
-    for (const TReduction R :
-         {TReduction{24, 25}, TReduction{7, 10}, TReduction{1, 2}, TReduction{2, 5},
-          TReduction{1, 9}, TReduction{3, 37}, TReduction{1, 40}, TReduction{1, 70}}) {
+    for (const TReduction R : {TReduction{24, 25}, TReduction{7, 10}, TReduction{1, 2},
+                               TReduction{2, 5}, TReduction{2, 7}, TReduction{1, 9},
+                               TReduction{3, 37}, TReduction{1, 40}, TReduction{1, 70}}) {
         TShownCanvas C;
         C.Painter.LoadBitmap(RandomLineArt(Rng, 203, 117), true);
         TBitmap Colouring(203, 117);
@@ -185,7 +185,7 @@ TEST(PainterReduced, PressesActInTheMiddleOfTheBoxShown) {
 // Strokes, fills, marker, eraser, undo and a colouring laid over the picture, each shown by
 // repainting only what the canvas asked for: the view must always equal a fresh reduction.
 TEST(PainterReduced, TheKeptViewFollowsEveryChangeOfTheLayers) {
-    for (const TReduction R : {TReduction{2, 5}, TReduction{24, 25}}) {
+    for (const TReduction R : {TReduction{1, 2}, TReduction{2, 5}, TReduction{24, 25}}) {
         SCOPED_TRACE(std::to_string(R.Num) + "/" + std::to_string(R.Den));
         std::mt19937 Rng(11);
         TShownCanvas C;
