@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 class TSettingsPage : public QWidget {
     Q_OBJECT
@@ -35,6 +36,8 @@ private:
     QWidget* LookGroup();
     // A line to type a folder in and a button to choose it, for each folder row.
     QWidget* FoldersGroup();
+    // The settings for schools and shared computers.
+    QWidget* KioskGroup();
     void SetPasswordClick();
     void RemovePasswordClick();
     void ShowState();
@@ -49,6 +52,8 @@ private:
     // A list of the values of a choice setting, named after its key; a value outside the
     // row's range shows as the one at FallbackIndex.
     QComboBox* ChoiceBox(const TSetting& Key, int FallbackIndex);
+    // A number within the row's range, named after its key.
+    QSpinBox* SpinBox(const TSetting& Key);
     void Changed();
 
     TParentSettings& FSettings;
