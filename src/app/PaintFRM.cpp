@@ -3,6 +3,7 @@
 #include "app/PaintFRM.h"
 
 #include "app/ChooserF.h"
+#include "app/ParentGateU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include "files/AppUtilsU.h"
@@ -377,6 +378,8 @@ void TfrmPaint::closeEvent(QCloseEvent* Event) {
 bool TfrmPaint::FormCloseQuery() {
     HideHint();
     if (!ConfirmClose())
+        return false;
+    if (VxIni().GateQuit() && !PassParentGate())
         return false;
     Model.Close();
     ShowExitDialog();

@@ -2,6 +2,7 @@
 #include "app/VxSplashF.h"
 
 #include "app/HelpWindowU.h"
+#include "app/ParentGateU.h"
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
@@ -88,6 +89,9 @@ void TfrmVxSplash::ParentClick(THotSpot&) {
         ShowInfo(Title, ThemeSettings->MessageFmt("msgNoParentTools", {ParentPath}), "");
         return;
     }
+    // With a password set, the parent's window asks for it itself.
+    if (!VxIni().PasswordIsSet() && !Platform().PassGrownUpGate())
+        return;
     if (const TProgramStart Start = RunProgram(ParentPath); !Start.Started)
         ShowInfo(Title,
                  ThemeSettings->MessageFmt("msgParentToolsFailed", {ParentPath, Start.Error}), "");
@@ -95,4 +99,11 @@ void TfrmVxSplash::ParentClick(THotSpot&) {
 
 void TfrmVxSplash::QuitClick(THotSpot&) {
     close();
+}
+
+// Quit and the window's close button both end here.
+void TfrmVxSplash::reject() {
+    if (VxIni().GateQuit() && !PassParentGate())
+        return;
+    TfrmSplash::reject();
 }

@@ -65,6 +65,7 @@ private slots:
     void keptColourings_data();
     void keptColourings();
     void noOnClosingKeepsEverything();
+    void closingPassesTheGateWhenAsked();
     void failedSaveKeepsTheWork();
     void closingSaysWhatCouldNotBeKept_data();
     void closingSaysWhatCouldNotBeKept();
@@ -517,6 +518,35 @@ void TPaintScreenTests::noOnClosingKeepsEverything() {
     QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"close"});
     QVERIFY(F->Exists("saved/a.gif"));
     QVERIFY(VxIni().ReadCurrentPicture().empty());
+}
+
+// With GateQuit, the yes to the close question is followed by the grown-up gate, or by the
+// password when one is set; a shut gate keeps the screen open.
+void TPaintScreenTests::closingPassesTheGateWhenAsked() {
+    WritePictures({"a.twk"});
+    F->ExtendLanguage("[Message]\ncapWrongPassword=Wrong\nmsgWrongPassword=Try again\n");
+    F->SetColoring(SettingLine(Settings::GateQuit, "1"));
+    F->Open();
+    TRecordingPlatform& Platform = F->Platform();
+    auto Screen = F->MakeScreen();
+    QVERIFY(!Screen->close());
+    QVERIFY(Screen->isVisible());
+    QCOMPARE(Platform.GrownUpGates, 1);
+    QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"close"});
+    Platform.GrownUpPasses = true;
+    QVERIFY(Screen->close());
+    QCOMPARE(Platform.GrownUpGates, 2);
+
+    F->SetColoring(SettingLine(Settings::GateQuit, "1") +
+                   SettingLine(Settings::ParentPassword, "p"));
+    F->Dialogs.Shown.clear();
+    F->PasswordAnswers = {std::string("q"), std::string("p")};
+    auto Again = F->MakeScreen();
+    QVERIFY(Again->close());
+    QCOMPARE(F->PasswordPrompts, 2);
+    QCOMPARE(Platform.GrownUpGates, 2);
+    QCOMPARE(F->Dialogs.Shown.size(), std::size_t(3));
+    QCOMPARE(F->Dialogs.Shown[1], std::string("info: Wrong | Try again | "));
 }
 
 // A save into a place that cannot take it says so, and says nothing of success.

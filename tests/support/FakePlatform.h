@@ -21,6 +21,7 @@ public:
     std::vector<std::string> Started;   // programs
     std::vector<int> CursorIds;         // pointers installed, in order
     int PasswordPrompts = 0;
+    int GrownUpGates = 0; // times the grown-up gate was shown
 
     // How it answers.
     bool AnswerYes = false;
@@ -37,6 +38,7 @@ public:
     // None: silence.
     std::function<std::unique_ptr<TEffectPlayer>(const std::string& FileName)> Players;
     std::deque<std::optional<std::string>> PasswordAnswers; // none left: cancelled
+    bool GrownUpPasses = false;
 
     void ShowWarning(const std::string& Text) override;
     bool ConfirmYesNo(const std::string& Question) override;
@@ -54,6 +56,10 @@ public:
     std::unique_ptr<TEffectPlayer> OpenEffectPlayer(const std::string& FileName) override;
     std::optional<std::string> AskPassword(const std::string& Caption,
                                            const std::string& Prompt) override;
+    bool PassGrownUpGate() override {
+        ++GrownUpGates;
+        return GrownUpPasses;
+    }
 };
 
 // The language file's text once the theme's settings are read, else the key: the Qt

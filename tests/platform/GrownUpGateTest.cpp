@@ -1,0 +1,144 @@
+// The grown-up gate: a tap, a short press, a press let go or dragged off, and a wrong sum
+// keep it shut; a press held for three seconds (mouse or space bar) or the right sum open it.
+// The dialog runs on a clock of the test's own, so no test waits three seconds.
+#include "FixtureTheme.h"
+#include "ServicesTests.h"
+
+#include "platform/GrownUpGateU.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The hold button's timer runs several times within this.
+constexpr int TicksMs = 150;
+
+class TGateUnderTest {
+public:
+    TGateUnderTest()
+        : FGate(
+              nullptr, [this] { return FNow; }, 7) {
+        FGate.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&FGate));
+    }
+    TGrownUpGate& Gate() { return FGate; }
+    THoldButton& Hold() { return *FGate.HoldButton(); }
+    void Pass(qint64 Ms) {
+        FNow += Ms;
+        QTest::qWait(TicksMs);
+    }
+    bool Accepted() const { return FGate.result() == QDialog::Accepted; }
+
+private:
+    qint64 FNow = 1000;
+    TGrownUpGate FGate;
+};
+
+} // namespace
+
+class TGrownUpGateTests : public QObject {
+    Q_OBJECT
+private slots:
+    void heldPressesOnly_data();
+    void heldPressesOnly();
+    void heldSpaceBarPasses();
+    void rightSumPassesAndAWrongOneAsksAnother();
+    void sumIsInTheLanguagesWords();
+};
+
+void TGrownUpGateTests::heldPressesOnly_data() {
+    QTest::addColumn<int>("HeldMs");
+    QTest::addColumn<QString>("Then"); // "release", "drag off" or "hold on"
+    QTest::addColumn<bool>("Passes");
+    QTest::newRow("a single click") << 0 << "release" << false;
+    QTest::newRow("a short press") << 1000 << "release" << false;
+    QTest::newRow("let go just before") << THoldButton::HoldMs - 100 << "release" << false;
+    QTest::newRow("dragged off the button") << 2000 << "drag off" << false;
+    QTest::newRow("held three seconds") << THoldButton::HoldMs << "hold on" << true;
+}
+
+// After a press that ends early the ring is empty again, and time passing later opens nothing.
+void TGrownUpGateTests::heldPressesOnly() {
+    QFETCH(int, HeldMs);
+    QFETCH(QString, Then);
+    QFETCH(bool, Passes);
+    TGateUnderTest T;
+    THoldButton& Hold = T.Hold();
+    const QPoint Middle = Hold.rect().center();
+    QTest::mousePress(&Hold, Qt::LeftButton, {}, Middle);
+    T.Pass(HeldMs / 2);
+    if (HeldMs > 0)
+        QVERIFY(T.Hold().Progress() > 0);
+    T.Pass(HeldMs - HeldMs / 2);
+    if (Then == "release") {
+        QTest::mouseRelease(&Hold, Qt::LeftButton, {}, Middle);
+    } else if (Then == "drag off") {
+        QMouseEvent Off(QEvent::MouseMove, QPointF(-50, -50), Hold.mapToGlobal(QPointF(-50, -50)),
+                        Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&Hold, &Off);
+    }
+    if (!Passes) {
+        QCOMPARE(Hold.Progress(), 0.0);
+        T.Pass(10 * THoldButton::HoldMs);
+    }
+    QCOMPARE(T.Accepted(), Passes);
+    QCOMPARE(T.Gate().isVisible(), !Passes);
+}
+
+void TGrownUpGateTests::heldSpaceBarPasses() {
+    TGateUnderTest T;
+    QVERIFY(T.Hold().hasFocus()); // the first thing the keyboard reaches
+    QTest::keyPress(&T.Hold(), Qt::Key_Space);
+    QTest::keyRelease(&T.Hold(), Qt::Key_Space);
+    T.Pass(10 * THoldButton::HoldMs);
+    QVERIFY(!T.Accepted());
+    QTest::keyPress(&T.Hold(), Qt::Key_Space);
+    T.Pass(THoldButton::HoldMs);
+    QVERIFY(T.Accepted());
+}
+
+void TGrownUpGateTests::rightSumPassesAndAWrongOneAsksAnother() {
+    TGateUnderTest T;
+    QLineEdit& Field = *T.Gate().AnswerField();
+    const auto [A, B] = T.Gate().Sum();
+    QVERIFY(A >= 3 && A <= 9 && B >= 3 && B <= 9);
+    QTest::keyClick(&Field, Qt::Key_Return); // nothing typed: nothing happens
+    QCOMPARE(T.Gate().Sum(), std::make_pair(A, B));
+    QTest::keyClicks(&Field, QString::number(A + B + 1));
+    QTest::keyClick(&Field, Qt::Key_Return);
+    QVERIFY(!T.Accepted());
+    QVERIFY(Field.text().isEmpty());
+    QVERIFY2(T.Gate().QuestionLabel()->text().startsWith("Not quite."),
+             qPrintable(T.Gate().QuestionLabel()->text()));
+    const auto [C, D] = T.Gate().Sum();
+    QTest::keyClicks(&Field, QString::number(C + D));
+    QTest::keyClick(&Field, Qt::Key_Return);
+    QVERIFY(T.Accepted());
+}
+
+void TGrownUpGateTests::sumIsInTheLanguagesWords() {
+    TFixtureTheme Theme;
+    std::string Words = "[Text]\ndlgGateSum=Wie viel ist %s plus %s?\n";
+    const char* Numbers[] = {"eins",  "zwei",   "drei", "vier", "fünf",
+                             "sechs", "sieben", "acht", "neun"};
+    for (int N = 1; N <= 9; ++N)
+        Words += "dlgGateNumber" + std::to_string(N) + "=" + Numbers[N - 1] + "\n";
+    Theme.WriteLanguage(Words);
+    Theme.Open();
+    TGateUnderTest T;
+    const auto [A, B] = T.Gate().Sum();
+    QCOMPARE(T.Gate().QuestionLabel()->text(),
+             QString("Wie viel ist %1 plus %2?")
+                 .arg(QString::fromUtf8(Numbers[A - 1]), QString::fromUtf8(Numbers[B - 1])));
+}
+
+std::unique_ptr<QObject> MakeGrownUpGateTests() {
+    return std::make_unique<TGrownUpGateTests>();
+}
+
+#include "GrownUpGateTest.moc"
