@@ -5,7 +5,7 @@
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
-#include "parent/SingleWindowU.h"
+#include "platform/SingleWindowU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <memory>
 
 int RunParentWindow(const std::string& ExePath) {
-    TSingleWindow Single;
+    TSingleWindow Single(QStringLiteral("tintwick-parent"));
     Single.OnRaise = RaiseShownWindows;
     switch (Single.Claim(UserRuntimeFolder())) {
     case TWindowClaim::Raised:

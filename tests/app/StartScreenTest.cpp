@@ -27,6 +27,9 @@ x=100
 y=10
 )";
 
+// A run here claims no runtime folder: another run of the tests would answer in its place.
+const std::string NoCopyGuard = "[Coloring]\n" + SettingLine(Settings::OneCopy, "0");
+
 // The stand-in paint screen: counts its runs and ends its modal run at once.
 int PaintScreenRuns = 0;
 bool PaintScreenRefuses = false;
@@ -335,7 +338,7 @@ void TStartScreenTests::skippedStartScreenRunsThePaintScreenAtOnce() {
 }
 
 void TStartScreenTests::noThemeEndsStartUpQuietly() {
-    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, ""));
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "") + NoCopyGuard);
     delete ThemeSettings; // the run makes its own
     ThemeSettings = nullptr;
     QCOMPARE(RunTintwick(FTheme->Folder() + "tintwick"), 0);
@@ -348,6 +351,8 @@ void TStartScreenTests::noThemeEndsStartUpQuietly() {
 
 void TStartScreenTests::brokenThemeFileIsNamedBeforeStartUpEnds() {
     FTheme->WriteTheme("\x89PNG\r\n\x1a\nnot settings at all\n");
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
+                          NoCopyGuard);
     delete ThemeSettings; // the run makes its own
     ThemeSettings = nullptr;
     QCOMPARE(RunTintwick(FTheme->Folder() + "tintwick"), 0);
