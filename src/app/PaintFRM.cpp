@@ -13,6 +13,7 @@
 #include "forms/GraphicDlgF.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
+#include "platform/KeyboardGrabU.h"
 #include "platform/PointerU.h"
 #include "platform/SoundPlayerU.h"
 #include "settings/VxCommonU.h"
@@ -109,6 +110,8 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     // Covering the whole display keeps any taskbar out of the child's way.
     if (VxIni().HideTaskbar())
         CoverScreen();
+    if (VxIni().GrabKeyboard())
+        new TKeyboardGrab(*this); // the screen owns it
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent()));
 }
 

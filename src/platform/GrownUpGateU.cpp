@@ -40,6 +40,7 @@ THoldButton::THoldButton(const QString& Text, TGateClock Clock, QWidget* Parent)
     : QAbstractButton(Parent), FClock(std::move(Clock)), FTimer(new QTimer(this)) {
     setText(Text);
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FTimer->setInterval(TickMs);
     connect(FTimer, &QTimer::timeout, this, &THoldButton::Tick);
     // The button's own press and release: the mouse, a touch, the space bar, and a pointer
@@ -131,8 +132,10 @@ TGrownUpGate::TGrownUpGate(QWidget* Parent, TGateClock Clock, quint32 Seed)
     FQuestion->setBuddy(FAnswer);
     auto* Answer = new QPushButton(GateText("dlgGateAnswer", "Answer"));
     Answer->setObjectName(QStringLiteral("GateAnswerButton"));
-    Answer->setAutoDefault(false);
+    // Enter answers, wherever the focus is: it never cancels.
+    Answer->setDefault(true);
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    Buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
 
     auto* AnswerRow = new QHBoxLayout;
     AnswerRow->addWidget(FAnswer, 1);
@@ -145,7 +148,6 @@ TGrownUpGate::TGrownUpGate(QWidget* Parent, TGateClock Clock, quint32 Seed)
     Layout->addWidget(Buttons);
 
     connect(FHold, &THoldButton::Held, this, &QDialog::accept);
-    connect(FAnswer, &QLineEdit::returnPressed, this, &TGrownUpGate::CheckAnswer);
     connect(Answer, &QPushButton::clicked, this, &TGrownUpGate::CheckAnswer);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ApplyThemedLook(*this);

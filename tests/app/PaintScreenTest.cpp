@@ -18,6 +18,8 @@
 #include "theme/ProgramSettingsU.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -66,6 +68,7 @@ private slots:
     void keptColourings();
     void noOnClosingKeepsEverything();
     void closingPassesTheGateWhenAsked();
+    void grabbedKeyboardGoesToAModalWindowAndBack();
     void failedSaveKeepsTheWork();
     void closingSaysWhatCouldNotBeKept_data();
     void closingSaysWhatCouldNotBeKept();
@@ -547,6 +550,32 @@ void TPaintScreenTests::closingPassesTheGateWhenAsked() {
     QCOMPARE(Platform.GrownUpGates, 2);
     QCOMPARE(F->Dialogs.Shown.size(), std::size_t(3));
     QCOMPARE(F->Dialogs.Shown[1], std::string("info: Wrong | Try again | "));
+}
+
+// With GrabKeyboard the shown screen holds the keyboard; a modal window over it (the password,
+// the gate, a question) has it while it shows, and a hidden screen holds nothing.
+void TPaintScreenTests::grabbedKeyboardGoesToAModalWindowAndBack() {
+    WritePictures({"a.twk"});
+    F->SetColoring(SettingLine(Settings::GrabKeyboard, "1"));
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(QWidget::keyboardGrabber(), Screen.get());
+    {
+        QDialog Question(Screen.get());
+        Question.setModal(true);
+        Question.show();
+        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+        QLineEdit Field(&Question);
+        QTest::keyClicks(&Field, "ok");
+        QCOMPARE(Field.text(), QString("ok"));
+    }
+    QCOMPARE(QWidget::keyboardGrabber(), Screen.get());
+    Screen->hide();
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+
+    F->SetColoring("");
+    auto Free = F->MakeScreen();
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
 }
 
 // A save into a place that cannot take it says so, and says nothing of success.

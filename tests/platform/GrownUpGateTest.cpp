@@ -109,9 +109,11 @@ void TGrownUpGateTests::rightSumPassesAndAWrongOneAsksAnother() {
     QVERIFY(A >= 3 && A <= 9 && B >= 3 && B <= 9);
     QTest::keyClick(&Field, Qt::Key_Return); // nothing typed: nothing happens
     QCOMPARE(T.Gate().Sum(), std::make_pair(A, B));
+    QVERIFY(T.Gate().isVisible());
     QTest::keyClicks(&Field, QString::number(A + B + 1));
     QTest::keyClick(&Field, Qt::Key_Return);
     QVERIFY(!T.Accepted());
+    QVERIFY(T.Gate().isVisible()); // Enter answers and never cancels
     QVERIFY(Field.text().isEmpty());
     QVERIFY2(T.Gate().QuestionLabel()->text().startsWith("Not quite."),
              qPrintable(T.Gate().QuestionLabel()->text()));
