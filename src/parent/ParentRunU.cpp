@@ -5,10 +5,13 @@
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
+#include "parent/PasswordOfferU.h"
+#include "parent/SettingsPageU.h"
 #include "platform/SingleWindowU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <iostream>
 #include <memory>
@@ -36,6 +39,9 @@ int RunParentWindow(const std::string& ExePath) {
     if (UnlockParentWindow(ParentSettings)) {
         TParentWindow Window(ParentSettings);
         Window.show();
+        if (ShouldOfferPassword(ParentSettings))
+            QTimer::singleShot(0, &Window,
+                               [&Window] { OfferPassword(&Window, *Window.SettingsPage()); });
         Result = QApplication::exec();
     }
     ThemeSettings = nullptr;

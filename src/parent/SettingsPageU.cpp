@@ -430,18 +430,23 @@ QComboBox* TSettingsPage::ChoiceBox(const TSetting& Key, int FallbackIndex) {
     return Combo;
 }
 
-void TSettingsPage::SetPasswordClick() {
+bool TSettingsPage::SetPasswordClick() {
     std::optional<std::string> Password = AskNewPassword(this);
     if (!Password)
-        return;
+        return false;
     try {
         FSettings.SetPassword(std::move(*Password));
     } catch (const std::exception& Error) {
         QMessageBox::warning(this, ParentText("PasswordGroup"), Q(Error.what()));
-        return;
+        return false;
     }
     FPasswordNote = "PasswordNew";
     Changed();
+    return true;
+}
+
+bool TSettingsPage::SetPasswordAndSave() {
+    return SetPasswordClick() && Save();
 }
 
 void TSettingsPage::RemovePasswordClick() {

@@ -25,6 +25,9 @@ public:
     // Back to the values the program reads now.
     void Revert();
     bool HasChanges() const { return FSettings.HasChanges(); }
+    // Asks for a new password twice and, when one is given, saves it with the other changes
+    // at once; false when cancelled or it cannot be saved (the parent is told why).
+    bool SetPasswordAndSave();
 
 signals:
     void ChangesChanged(bool HasChanges);
@@ -38,7 +41,8 @@ private:
     QWidget* FoldersGroup();
     // The settings for schools and shared computers.
     QWidget* KioskGroup();
-    void SetPasswordClick();
+    // False when cancelled or refused.
+    bool SetPasswordClick();
     void RemovePasswordClick();
     void ShowState();
     // Disables each control of a key the computer's settings lock, with a word on why.
