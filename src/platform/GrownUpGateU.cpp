@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr int TickMs = 30;
+// How long a released space bar waits for the press of a repeat, and how far apart in the
+// window system's time the two of a repeat may be.
+constexpr int KeyUpWaitMs = 120;
+constexpr quint64 RepeatTimeMs = 2;
 constexpr int RingWidth = 12;
 
 QString GateText(const char* Key, const char* English) {
@@ -37,14 +42,21 @@ QString GateText(const char* Key, const char* English) {
 // ---- The hold button --------------------------------------------------------------------
 
 THoldButton::THoldButton(const QString& Text, TGateClock Clock, QWidget* Parent)
-    : QAbstractButton(Parent), FClock(std::move(Clock)), FTimer(new QTimer(this)) {
+    : QAbstractButton(Parent), FClock(std::move(Clock)), FTimer(new QTimer(this)),
+      FKeyUp(new QTimer(this)) {
     setText(Text);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FTimer->setInterval(TickMs);
     connect(FTimer, &QTimer::timeout, this, &THoldButton::Tick);
-    // The button's own press and release: the mouse, a touch, the space bar, and a pointer
-    // dragged off the button, which lets go of it.
+    FKeyUp->setSingleShot(true);
+    FKeyUp->setInterval(KeyUpWaitMs);
+    connect(FKeyUp, &QTimer::timeout, this, [this] {
+        setDown(false);
+        Stop();
+    });
+    // The button's own press and release: the mouse, a touch, and a pointer dragged off the
+    // button, which lets go of it. The space bar is handled below.
     connect(this, &QAbstractButton::pressed, this, &THoldButton::Start);
     connect(this, &QAbstractButton::released, this, &THoldButton::Stop);
 }
@@ -60,6 +72,36 @@ QSize THoldButton::sizeHint() const {
     return {Side, Side};
 }
 
+void THoldButton::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() != Qt::Key_Space) {
+        QAbstractButton::keyPressEvent(Event);
+        return;
+    }
+    Event->accept();
+    if (Event->isAutoRepeat())
+        return;
+    if (FKeyUp->isActive()) {
+        FKeyUp->stop();
+        if (Event->timestamp() - FKeyUpTime <= RepeatTimeMs)
+            return; // a repeat of the key held down
+        Stop();     // let go and pressed again: a new hold
+    }
+    setDown(true);
+    Start();
+}
+
+void THoldButton::keyReleaseEvent(QKeyEvent* Event) {
+    if (Event->key() != Qt::Key_Space) {
+        QAbstractButton::keyReleaseEvent(Event);
+        return;
+    }
+    Event->accept();
+    if (Event->isAutoRepeat() || FStartedAt < 0)
+        return;
+    FKeyUpTime = Event->timestamp();
+    FKeyUp->start();
+}
+
 void THoldButton::Start() {
     FStartedAt = FClock();
     FTimer->start();
@@ -69,6 +111,7 @@ void THoldButton::Start() {
 void THoldButton::Stop() {
     FStartedAt = -1;
     FTimer->stop();
+    FKeyUp->stop();
     update();
 }
 
@@ -155,7 +198,7 @@ TGrownUpGate::TGrownUpGate(QWidget* Parent, TGateClock Clock, quint32 Seed)
     FHold->setFocus();
 }
 
-// Both numbers from 3 to 9: a sum of ten and more, written in words, which a child who
+// Both numbers from 3 to 9, written in words: a sum from six to eighteen that a child who
 // cannot read yet does not guess.
 void TGrownUpGate::NewSum(bool AfterWrong) {
     QRandomGenerator Random(FSeed++);

@@ -34,6 +34,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
 
 private:
     void Start();
@@ -43,6 +45,10 @@ private:
     TGateClock FClock;
     QTimer* FTimer = nullptr;
     qint64 FStartedAt = -1; // -1 while not held
+    // The space bar's release waits a moment: X11 may hand a held key's repeats over as a
+    // release and a press with the release's time, which must not end the hold.
+    QTimer* FKeyUp = nullptr;
+    quint64 FKeyUpTime = 0;
 };
 
 class TGrownUpGate : public QDialog {

@@ -6,17 +6,21 @@
 
 #include "platform/GrownUpGateU.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
-// The hold button's timer runs several times within this.
-constexpr int TicksMs = 150;
+// The hold button's timer runs several times within this, and a released space bar stops
+// waiting for a repeat.
+constexpr int TicksMs = 200;
 
 class TGateUnderTest {
 public:
@@ -90,16 +94,49 @@ void TGrownUpGateTests::heldPressesOnly() {
     QCOMPARE(T.Gate().isVisible(), !Passes);
 }
 
+// The space bar, with the window system's times: X11 may hand the repeats of a held key over
+// as a release and a press of the same time, which go on holding; a real release ends it.
 void TGrownUpGateTests::heldSpaceBarPasses() {
-    TGateUnderTest T;
-    QVERIFY(T.Hold().hasFocus()); // the first thing the keyboard reaches
-    QTest::keyPress(&T.Hold(), Qt::Key_Space);
-    QTest::keyRelease(&T.Hold(), Qt::Key_Space);
-    T.Pass(10 * THoldButton::HoldMs);
-    QVERIFY(!T.Accepted());
-    QTest::keyPress(&T.Hold(), Qt::Key_Space);
-    T.Pass(THoldButton::HoldMs);
-    QVERIFY(T.Accepted());
+    struct TStep {
+        QEvent::Type Type; // KeyPress or KeyRelease; None: only time passes
+        quint64 Stamp;
+        qint64 Ms; // then this much of the gate's clock passes
+    };
+    const struct {
+        const char* Name;
+        std::vector<TStep> Steps;
+        bool Passes;
+    } Cases[] = {
+        {"a tap",
+         {{QEvent::KeyPress, 100, 80}, {QEvent::KeyRelease, 180, 10 * THoldButton::HoldMs}},
+         false},
+        {"held", {{QEvent::KeyPress, 100, THoldButton::HoldMs}}, true},
+        {"held, its repeats as release and press",
+         {{QEvent::KeyPress, 100, 1000},
+          {QEvent::KeyRelease, 1100, 0},
+          {QEvent::KeyPress, 1100, THoldButton::HoldMs - 1000}},
+         true},
+        {"let go and pressed again",
+         {{QEvent::KeyPress, 100, 2000},
+          {QEvent::KeyRelease, 2100, 0},
+          {QEvent::KeyPress, 2150, THoldButton::HoldMs - 2000}},
+         false},
+    };
+    for (const auto& Case : Cases) {
+        TGateUnderTest T;
+        QVERIFY2(T.Hold().hasFocus(), Case.Name); // the first thing the keyboard reaches
+        for (const TStep& Step : Case.Steps) {
+            QKeyEvent Key(Step.Type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            Key.setTimestamp(Step.Stamp);
+            QApplication::sendEvent(&T.Hold(), &Key);
+            // A release counts once the moment for a repeat has gone by.
+            if (Step.Type == QEvent::KeyRelease && Step.Ms > 0)
+                QTest::qWait(TicksMs);
+            if (Step.Ms > 0)
+                T.Pass(Step.Ms);
+        }
+        QVERIFY2(T.Accepted() == Case.Passes, Case.Name);
+    }
 }
 
 void TGrownUpGateTests::rightSumPassesAndAWrongOneAsksAnother() {
