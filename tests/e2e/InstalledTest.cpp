@@ -59,11 +59,12 @@ void TInstalledTest::parentOpensTheParentsWindow() {
     Desktop.KeyDown(QStringLiteral("space"));
     QTest::qWait(3500);
     Desktop.KeyUp(QStringLiteral("space"));
-    const std::optional<TWindow> Offer = Desktop.WaitForWindowTitled(
-        QStringLiteral("^(Set a parent password|Ein Elternpasswort setzen)"));
+    const QString OfferTitle = QStringLiteral("^(Set a parent password|Ein Elternpasswort setzen)");
+    const std::optional<TWindow> Offer = Desktop.WaitForWindowTitled(OfferTitle);
     QVERIFY2(Offer, "the parent's window offered no password");
     Desktop.Focus(*Offer);
     Desktop.Key(QStringLiteral("Escape"));
+    QVERIFY2(Desktop.WaitForWindowTitledGone(OfferTitle), "the offer stays open");
     const std::optional<TWindow> Parent = Desktop.WaitForWindowTitled(Title);
     if (!Parent) {
         Desktop.Grab().save(QStringLiteral("e2e-parent.png"));
