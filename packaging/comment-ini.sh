@@ -20,6 +20,10 @@ name=$(basename "$source")
 ; a group's header ([Group][\$i]) locks that key or the whole group, and the
 ; user's file can then neither change nor empty it.
 ;
+; For a school's or a kiosk's computer, settings.ini's [Coloring] keys
+; GateQuit, OneCopy and GrabKeyboard, locked with [\$i], keep the child in
+; Tintwick; AllowPrint, PrintPause and PaperSize set what printing may do.
+;
 HEADER
     sed -e 's/\r$//' -e 's/^[[:space:]]*\([^;#[:space:][][^=]*\)=.*$/; \1=/' "$source"
 } >"$output.tmp"

@@ -4,6 +4,7 @@
 
 #include "app/ChooserF.h"
 #include "app/PainterTouchU.h"
+#include "app/ParentGateU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include "files/AppUtilsU.h"
@@ -13,6 +14,7 @@
 #include "forms/GraphicDlgF.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
+#include "platform/KeyboardGrabU.h"
 #include "platform/PointerU.h"
 #include "platform/SoundPlayerU.h"
 #include "settings/VxCommonU.h"
@@ -110,6 +112,8 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     // Covering the whole display keeps any taskbar out of the child's way.
     if (VxIni().HideTaskbar())
         CoverScreen();
+    if (VxIni().GrabKeyboard())
+        new TKeyboardGrab(*this); // the screen owns it
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent()));
 }
 
@@ -383,6 +387,8 @@ void TfrmPaint::closeEvent(QCloseEvent* Event) {
 bool TfrmPaint::FormCloseQuery() {
     HideHint();
     if (!ConfirmClose())
+        return false;
+    if (VxIni().GateQuit() && !PassParentGate())
         return false;
     Model.Close();
     ShowExitDialog();

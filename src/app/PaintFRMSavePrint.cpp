@@ -2,12 +2,14 @@
 #include "app/PaintFRM.h"
 
 #include "forms/DlgInfoF.h"
+#include "model/PrintLimitsU.h"
 #include "platform/ParentPasswordU.h"
 #include "platform/PrinterU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 std::optional<std::string> TfrmPaint::AskPassword() {
     const TIniFile& Lang = *ThemeSettings->LangIni;
@@ -18,7 +20,16 @@ std::optional<std::string> TfrmPaint::AskPassword() {
 
 // The dialog is drawn before printing blocks the screen; afterwards it tells the child that
 // printing is done and waits for OK. An error while printing takes the dialog away with it.
+// Printing switched off or pausing is said before any password is asked.
 void TfrmPaint::PrintPicture() {
+    if (!Model.HasPicture())
+        return;
+    if (const TPrintCheck Check = CheckPrintLimits(VxIni(), QDateTime::currentSecsSinceEpoch());
+        Check.Refusal != TPrintRefusal::None) {
+        Say(Check.Refusal == TPrintRefusal::Off ? "msgPrintOff" : "msgPrintPause");
+        ShowMessage(ThemeSettings->MessageText("capPrint"), PrintRefusalText(Check), "");
+        return;
+    }
     if (!Model.MayPrint())
         return;
     // Without a printer the child hears so at once, before any "printing" message.
@@ -34,6 +45,7 @@ void TfrmPaint::PrintPicture() {
     }
     QCoreApplication::processEvents();
     Painter.Print(Model.PictureTitle(), *Printer);
+    RememberPrint(QDateTime::currentSecsSinceEpoch());
 
     if (!Dialog)
         return;

@@ -4,6 +4,9 @@
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
 #include "files/IniFileU.h"
+#include "platform/SingleWindowU.h"
+#include "settings/VxCommonU.h"
+#include "theme/ProgramSettingsU.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -12,6 +15,7 @@
 
 #include <QHash>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -91,6 +95,21 @@ InstallToolkitTranslation(const std::string& LangCode) {
 
 int RunTintwick(const std::string& ExePath) {
     TThemeSettingsScope Settings(ExePath);
+    // Two copies would share one folder of kept colourings and write over each other's.
+    TSingleWindow Single(QStringLiteral("tintwick"));
+    Single.OnRaise = RaiseShownWindows;
+    if (VxIni().OneCopy()) {
+        switch (Single.Claim(UserRuntimeFolder())) {
+        case TWindowClaim::Raised:
+            return 0;
+        case TWindowClaim::NoAnswer:
+            std::cerr << "tintwick: Tintwick is running already but does not answer\n";
+            return 1;
+        case TWindowClaim::First:
+        case TWindowClaim::Unguarded:
+            break;
+        }
+    }
     const auto Translation = InstallToolkitTranslation(ThemeSettings->LangCode);
     // Installed last, so asked first.
     const auto Buttons = InstallButtonTranslation(*ThemeSettings->LangIni);

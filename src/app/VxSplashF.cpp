@@ -2,6 +2,7 @@
 #include "app/VxSplashF.h"
 
 #include "app/HelpWindowU.h"
+#include "app/ParentGateU.h"
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
@@ -90,6 +91,9 @@ void TfrmVxSplash::ParentClick(THotSpot&) {
         ShowInfo(Title, ThemeSettings->MessageFmt("msgNoParentTools", {ParentPath}), "");
         return;
     }
+    // With a password set, the parent's window asks for it itself.
+    if (!VxIni().PasswordIsSet() && !Platform().PassGrownUpGate())
+        return;
     if (const TProgramStart Start = RunProgram(ParentPath); !Start.Started) {
         Speak("msgParentToolsFailed");
         ShowInfo(Title,
@@ -99,4 +103,11 @@ void TfrmVxSplash::ParentClick(THotSpot&) {
 
 void TfrmVxSplash::QuitClick(THotSpot&) {
     close();
+}
+
+// Quit and the window's close button both end here.
+void TfrmVxSplash::reject() {
+    if (VxIni().GateQuit() && !PassParentGate())
+        return;
+    TfrmSplash::reject();
 }

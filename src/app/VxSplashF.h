@@ -26,6 +26,7 @@ public:
 protected:
     void ShowStartScreen() override;
     void OpenPaintScreen() override;
+    void reject() override;
 
 private:
     void PlayClick(THotSpot& Sender);

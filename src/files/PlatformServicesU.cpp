@@ -63,6 +63,10 @@ std::optional<std::string> TPlatformServices::AskPassword(const std::string&, co
     return std::nullopt;
 }
 
+bool TPlatformServices::PassGrownUpGate() {
+    return false;
+}
+
 TPlatformServices& Platform() {
     return *Installed();
 }

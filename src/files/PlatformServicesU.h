@@ -102,6 +102,10 @@ public:
     // parent cancels. Default: cancelled.
     virtual std::optional<std::string> AskPassword(const std::string& Caption,
                                                    const std::string& Prompt);
+    // The grown-up gate that stands in for a password that is not set (a button held down
+    // for three seconds, or a sum in words): true once a grown-up passed it. Default: shut
+    // (without a screen there is nobody to ask).
+    virtual bool PassGrownUpGate();
 };
 
 // The installed services (the defaults until something is installed).

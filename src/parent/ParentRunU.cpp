@@ -5,16 +5,19 @@
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
-#include "parent/SingleWindowU.h"
+#include "parent/PasswordOfferU.h"
+#include "parent/SettingsPageU.h"
+#include "platform/SingleWindowU.h"
 #include "theme/ThemeSettingsU.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <iostream>
 #include <memory>
 
 int RunParentWindow(const std::string& ExePath) {
-    TSingleWindow Single;
+    TSingleWindow Single(QStringLiteral("tintwick-parent"));
     Single.OnRaise = RaiseShownWindows;
     switch (Single.Claim(UserRuntimeFolder())) {
     case TWindowClaim::Raised:
@@ -36,6 +39,9 @@ int RunParentWindow(const std::string& ExePath) {
     if (UnlockParentWindow(ParentSettings)) {
         TParentWindow Window(ParentSettings);
         Window.show();
+        if (ShouldOfferPassword(ParentSettings))
+            QTimer::singleShot(0, &Window,
+                               [&Window] { OfferPassword(&Window, *Window.SettingsPage()); });
         Result = QApplication::exec();
     }
     ThemeSettings = nullptr;

@@ -21,9 +21,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -87,19 +90,35 @@ std::optional<std::string> AskNewPassword(QWidget* Parent) {
     return Answer;
 }
 
+// Asks for room for all it holds, so the window opens as large as its boxes where the
+// screen allows; only a smaller screen makes it scroll.
+class TWholeScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QWidget* Inner = widget();
+        if (!Inner)
+            return QScrollArea::sizeHint();
+        QSize Size = Inner->sizeHint();
+        if (Inner->hasHeightForWidth())
+            Size.setHeight(std::max(Size.height(), Inner->heightForWidth(Size.width())));
+        return Size + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
+
 } // namespace
 
 TSettingsPage::TSettingsPage(TParentSettings& Settings, QWidget* Parent)
     : QWidget(Parent), FSettings(Settings) {
     auto* Grid = new QGridLayout;
     Grid->addWidget(PasswordGroup(), 0, 0);
-    Grid->addWidget(SavePrintGroup(), 1, 0);
+    Grid->addWidget(SavePrintGroup(), 1, 0, 2, 1);
     Grid->addWidget(ColouringGroup(), 0, 1);
     Grid->addWidget(LookGroup(), 1, 1);
-    Grid->addWidget(FoldersGroup(), 2, 0, 1, 2);
+    Grid->addWidget(KioskGroup(), 2, 1);
+    Grid->addWidget(FoldersGroup(), 3, 0, 1, 2);
     Grid->setColumnStretch(0, 1);
     Grid->setColumnStretch(1, 1);
-    Grid->setRowStretch(3, 1);
+    Grid->setRowStretch(4, 1);
 
     FSavedNote = new QLabel;
     FSavedNote->setWordWrap(true);
@@ -116,8 +135,16 @@ TSettingsPage::TSettingsPage(TParentSettings& Settings, QWidget* Parent)
     Bottom->addWidget(FSave);
 
     FLockedNote = HelpLabel(ParentText("LockedNote"));
+    // On a small screen the boxes scroll; the buttons stay in view.
+    auto* Boxes = new QWidget;
+    Boxes->setLayout(Grid);
+    auto* Scroll = new TWholeScrollArea;
+    Scroll->setWidget(Boxes);
+    Scroll->setWidgetResizable(true);
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->viewport()->setBackgroundRole(QPalette::Window);
     auto* Layout = new QVBoxLayout(this);
-    Layout->addLayout(Grid, 1);
+    Layout->addWidget(Scroll, 1);
     Layout->addWidget(FLockedNote);
     Layout->addLayout(Bottom);
     ShowLocks();
@@ -224,9 +251,22 @@ QWidget* TSettingsPage::SavePrintGroup() {
         StorePrintFile();
     });
     Form->addRow(HelpLabel(ParentText(Settings::PrintFile.Help)));
+    // A value outside the choices prints on the locale's paper.
+    Form->addRow(ParentText(Settings::PaperSize.Label), ChoiceBox(Settings::PaperSize, 0));
+    Form->addRow(ParentText(Settings::PrintPause.Label), SpinBox(Settings::PrintPause));
+    Form->addRow(HelpLabel(ParentText(Settings::PrintPause.Help)));
 
     for (QCheckBox* Check : OnOffBoxes(TParentGroup::SavePrint))
         Form->addRow(Check);
+    return Box;
+}
+
+QWidget* TSettingsPage::KioskGroup() {
+    auto* Box = new QGroupBox(ParentText("KioskGroup"));
+    auto* Layout = new QVBoxLayout(Box);
+    for (QCheckBox* Check : OnOffBoxes(TParentGroup::Kiosk))
+        Layout->addWidget(Check);
+    Layout->addWidget(HelpLabel(ParentText(Settings::GrabKeyboard.Help)));
     return Box;
 }
 
@@ -240,17 +280,8 @@ QWidget* TSettingsPage::ColouringGroup() {
     Form->addRow(HelpLabel(ParentText(Keep.Help)));
 
     const TSetting& Steps = Settings::MaxHistory;
-    auto* History = new QSpinBox;
-    History->setObjectName(QLatin1String(Steps.Key));
-    History->setRange(Steps.Min, Steps.Max);
-    History->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Form->addRow(ParentText(Steps.Label), History);
+    Form->addRow(ParentText(Steps.Label), SpinBox(Steps));
     Form->addRow(HelpLabel(ParentText(Steps.Help)));
-    // Settings::MaxHistory is a constant: the lambdas name it instead of capturing Steps.
-    FLoaders.push_back(
-        [this, History] { History->setValue(FSettings.IntValue(Settings::MaxHistory)); });
-    connect(History, &QSpinBox::valueChanged, this,
-            [this](int Value) { Store(Settings::MaxHistory, std::to_string(Value)); });
 
     for (QCheckBox* Check : OnOffBoxes(TParentGroup::Colouring))
         Form->addRow(Check);
@@ -373,6 +404,17 @@ std::vector<QCheckBox*> TSettingsPage::OnOffBoxes(TParentGroup Group) {
     return Boxes;
 }
 
+QSpinBox* TSettingsPage::SpinBox(const TSetting& Key) {
+    auto* Spin = new QSpinBox;
+    Spin->setObjectName(QLatin1String(Key.Key));
+    Spin->setRange(Key.Min, Key.Max);
+    Spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    FLoaders.push_back([this, Spin, &Key] { Spin->setValue(FSettings.IntValue(Key)); });
+    connect(Spin, &QSpinBox::valueChanged, this,
+            [this, &Key](int Value) { Store(Key, std::to_string(Value)); });
+    return Spin;
+}
+
 QComboBox* TSettingsPage::ChoiceBox(const TSetting& Key, int FallbackIndex) {
     auto* Combo = new QComboBox;
     Combo->setObjectName(QLatin1String(Key.Key));
@@ -388,18 +430,23 @@ QComboBox* TSettingsPage::ChoiceBox(const TSetting& Key, int FallbackIndex) {
     return Combo;
 }
 
-void TSettingsPage::SetPasswordClick() {
+bool TSettingsPage::SetPasswordClick() {
     std::optional<std::string> Password = AskNewPassword(this);
     if (!Password)
-        return;
+        return false;
     try {
         FSettings.SetPassword(std::move(*Password));
     } catch (const std::exception& Error) {
         QMessageBox::warning(this, ParentText("PasswordGroup"), Q(Error.what()));
-        return;
+        return false;
     }
     FPasswordNote = "PasswordNew";
     Changed();
+    return true;
+}
+
+bool TSettingsPage::SetPasswordAndSave() {
+    return SetPasswordClick() && Save();
 }
 
 void TSettingsPage::RemovePasswordClick() {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 class TSettingsPage : public QWidget {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     // Back to the values the program reads now.
     void Revert();
     bool HasChanges() const { return FSettings.HasChanges(); }
+    // Asks for a new password twice and, when one is given, saves it with the other changes
+    // at once; false when cancelled or it cannot be saved (the parent is told why).
+    bool SetPasswordAndSave();
 
 signals:
     void ChangesChanged(bool HasChanges);
@@ -35,7 +39,10 @@ private:
     QWidget* LookGroup();
     // A line to type a folder in and a button to choose it, for each folder row.
     QWidget* FoldersGroup();
-    void SetPasswordClick();
+    // The settings for schools and shared computers.
+    QWidget* KioskGroup();
+    // False when cancelled or refused.
+    bool SetPasswordClick();
     void RemovePasswordClick();
     void ShowState();
     // Disables each control of a key the computer's settings lock, with a word on why.
@@ -49,6 +56,8 @@ private:
     // A list of the values of a choice setting, named after its key; a value outside the
     // row's range shows as the one at FallbackIndex.
     QComboBox* ChoiceBox(const TSetting& Key, int FallbackIndex);
+    // A number within the row's range, named after its key.
+    QSpinBox* SpinBox(const TSetting& Key);
     void Changed();
 
     TParentSettings& FSettings;

@@ -2,6 +2,7 @@
 #include "platform/PlatformU.h"
 
 #include "platform/CursorTableU.h"
+#include "platform/GrownUpGateU.h"
 #include "platform/MessageBoxesU.h"
 #include "platform/ParentPasswordU.h"
 #include "platform/PrinterU.h"
@@ -106,4 +107,8 @@ std::unique_ptr<TEffectPlayer> TQtPlatform::OpenEffectPlayer(const std::string& 
 std::optional<std::string> TQtPlatform::AskPassword(const std::string& Caption,
                                                     const std::string& Prompt) {
     return AskPasswordInDialog(Caption, Prompt);
+}
+
+bool TQtPlatform::PassGrownUpGate() {
+    return AskGrownUpInDialog();
 }

@@ -36,6 +36,7 @@ public:
     std::unique_ptr<TEffectPlayer> OpenEffectPlayer(const std::string& FileName) override;
     std::optional<std::string> AskPassword(const std::string& Caption,
                                            const std::string& Prompt) override;
+    bool PassGrownUpGate() override;
 
 private:
     TVoicePlayer FVoices; // the warnings' voices; the screens have their own

@@ -14,7 +14,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cstdint>
 #include <cstdio>
+#include <langinfo.h>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +30,14 @@ std::string LanguageText(const std::string& Key, const std::string& English,
     return ThemeSettings ? ThemeSettings->MessageOr(Key, English, Args) : FormatText(English, Args);
 }
 
+// The paper the user's locale names (LC_PAPER), by its size in millimetres.
+QPageSize::PageSizeId LocalePaper() {
+    // glibc answers these two items with the number itself in place of a text.
+    const auto Width = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    const auto Height = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    return PaperOfSize(Width, Height);
+}
+
 class TQtPrinter final : public TPainterPrinter {
 public:
     // The printer Info, or a PDF file when PdfFile is not empty.
@@ -37,6 +47,7 @@ public:
             FPrinter.setOutputFormat(QPrinter::PdfFormat);
             FPrinter.setResolution(PdfResolution);
         }
+        FPrinter.setPageSize(QPageSize(ConfiguredPaper(VxIni().PaperSize())));
         FPrinter.setCreator(QStringLiteral("Tintwick"));
         FPrinter.setFullPage(true);
         FPrinter.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -131,6 +142,23 @@ std::string ConfiguredPrintFile() {
 }
 
 } // namespace
+
+QPageSize::PageSizeId PaperOfSize(int WidthMm, int HeightMm) {
+    // Letter is 215.9 x 279.4 mm, which locales round either way.
+    const bool Letter = (WidthMm == 215 || WidthMm == 216) && (HeightMm == 279 || HeightMm == 280);
+    return Letter ? QPageSize::Letter : QPageSize::A4;
+}
+
+QPageSize::PageSizeId ConfiguredPaper(int Setting) {
+    switch (Setting) {
+    case 1:
+        return QPageSize::A4;
+    case 2:
+        return QPageSize::Letter;
+    default:
+        return LocalePaper();
+    }
+}
 
 std::unique_ptr<TPainterPrinter> OpenSystemPrinter() {
     if (std::string PdfFile = ConfiguredPrintFile(); !PdfFile.empty())

@@ -4,6 +4,8 @@
 
 #include "painting/PainterPrintU.h"
 
+#include <QPageSize>
+
 #include <memory>
 #include <string>
 
@@ -18,3 +20,8 @@ std::unique_ptr<TPainterPrinter> OpenSystemPrinter();
 
 // The printer's name, or the PDF file's name; empty when there is no printer.
 std::string SystemPrinterName();
+
+// The paper of the [Coloring] setting PaperSize: 1 A4, 2 Letter, anything else the locale's.
+QPageSize::PageSizeId ConfiguredPaper(int Setting);
+// Letter for a locale's paper of Letter's size in millimetres; A4 for every other.
+QPageSize::PageSizeId PaperOfSize(int WidthMm, int HeightMm);

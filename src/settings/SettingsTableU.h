@@ -18,7 +18,7 @@ enum class TSettingKind {
 };
 
 // The box of the parent's settings page a setting shows in.
-enum class TParentGroup { None, Password, SavePrint, Colouring, Look, Folders };
+enum class TParentGroup { None, Password, SavePrint, Colouring, Look, Folders, Kiosk };
 
 // Rows the computer's settings lock together: locking one of a set locks all of it, so a
 // password fixed for the computer cannot lose its switches, nor a switch its password.
@@ -122,6 +122,28 @@ inline constexpr TSetting ShowPrintDlg{.Key = "ShowPrintDlg",
                                        .Kind = Bool,
                                        .Group = SavePrint,
                                        .Label = "ShowPrintDlg"};
+// 0 refuses every print with a message the child understands.
+inline constexpr TSetting AllowPrint{
+    .Key = "AllowPrint", .Default = "1", .Kind = Bool, .Group = SavePrint, .Label = "AllowPrint"};
+// Minutes that must pass after a print before the next one; 0 for no wait.
+inline constexpr TSetting PrintPause{.Key = "PrintPause",
+                                     .Default = "0",
+                                     .Kind = Clamped,
+                                     .Min = 0,
+                                     .Max = 240,
+                                     .Group = SavePrint,
+                                     .Label = "PrintPause",
+                                     .Help = "PrintPauseHelp"};
+// 0 the paper of the user's locale (LC_PAPER), 1 A4, 2 Letter.
+inline constexpr TSetting PaperSize{
+    .Key = "PaperSize",
+    .Default = "0",
+    .Kind = LowByte,
+    .Min = 0,
+    .Max = 2,
+    .Group = SavePrint,
+    .Label = "PaperSize",
+    .Choices = {"PaperSizeLocale", "PaperSizeA4", "PaperSizeLetter"}};
 
 // 0 forgets a colouring at every page turn, 1 keeps it while running, 2 from run to run.
 inline constexpr TSetting StayColored{.Key = "StayColored",
@@ -181,6 +203,21 @@ inline constexpr TSetting SaveFolder{.Section = "Path",
                                      .Group = Folders,
                                      .Label = "SaveFolder",
                                      .Help = "SaveFolderHelp"};
+
+// Kiosk settings. Quitting asks for the password, or without one for the grown-up action.
+inline constexpr TSetting GateQuit{
+    .Key = "GateQuit", .Default = "0", .Kind = Bool, .Group = Kiosk, .Label = "GateQuit"};
+// A second start brings the running copy to the front and ends: two copies would share one
+// folder of kept colourings and write over each other's.
+inline constexpr TSetting OneCopy{
+    .Key = "OneCopy", .Default = "1", .Kind = Bool, .Group = Kiosk, .Label = "OneCopy"};
+// The paint screen takes every key while it shows, the desktop's shortcuts too (X11 only).
+inline constexpr TSetting GrabKeyboard{.Key = "GrabKeyboard",
+                                       .Default = "0",
+                                       .Kind = Bool,
+                                       .Group = Kiosk,
+                                       .Label = "GrabKeyboard",
+                                       .Help = "GrabKeyboardHelp"};
 } // namespace Settings
 
 // Every row, in the order the parent's window shows them.
@@ -199,6 +236,9 @@ inline constexpr std::array SettingsTable{
     &Settings::PrintFile,
     &Settings::ShowSaveDlg,
     &Settings::ShowPrintDlg,
+    &Settings::AllowPrint,
+    &Settings::PrintPause,
+    &Settings::PaperSize,
     &Settings::StayColored,
     &Settings::MaxHistory,
     &Settings::FitPicture,
@@ -211,4 +251,7 @@ inline constexpr std::array SettingsTable{
     &Settings::MixSize,
     &Settings::CatalogFolder,
     &Settings::SaveFolder,
+    &Settings::GateQuit,
+    &Settings::OneCopy,
+    &Settings::GrabKeyboard,
 };

@@ -132,6 +132,12 @@ public:
     int SaveMode() const { return Integer(Settings::SaveMode); }
     std::string PrintFile() const { return Path(Settings::PrintFile); }
     bool ShowPrintDlg() const { return Bool(Settings::ShowPrintDlg); }
+    bool AllowPrint() const { return Bool(Settings::AllowPrint); }
+    int PrintPause() const { return Integer(Settings::PrintPause); }
+    int PaperSize() const { return Integer(Settings::PaperSize); }
+    bool GateQuit() const { return Bool(Settings::GateQuit); }
+    bool OneCopy() const { return Bool(Settings::OneCopy); }
+    bool GrabKeyboard() const { return Bool(Settings::GrabKeyboard); }
     bool ShowSaveDlg() const { return Bool(Settings::ShowSaveDlg); }
     int StayColored() const { return Integer(Settings::StayColored); }
     bool UseImgCursors() const { return Bool(Settings::UseImgCursors); }

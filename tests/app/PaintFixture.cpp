@@ -40,6 +40,9 @@ capPrint=Printing
 msgPrint=%s on %s
 msgPrintWait=Wait
 msgPrintDone=Done
+msgPrintOff=Printing is off.
+msgPrintPause=Again in %s minutes.
+msgPrintPause1=Again in one minute.
 [Text]
 dlgPasswordCaption=Grown-ups
 dlgPasswordPrompt=Password?

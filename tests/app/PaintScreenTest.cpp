@@ -18,6 +18,8 @@
 #include "theme/ProgramSettingsU.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -65,6 +67,8 @@ private slots:
     void keptColourings_data();
     void keptColourings();
     void noOnClosingKeepsEverything();
+    void closingPassesTheGateWhenAsked();
+    void grabbedKeyboardGoesToAModalWindowAndBack();
     void failedSaveKeepsTheWork();
     void closingSaysWhatCouldNotBeKept_data();
     void closingSaysWhatCouldNotBeKept();
@@ -517,6 +521,61 @@ void TPaintScreenTests::noOnClosingKeepsEverything() {
     QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"close"});
     QVERIFY(F->Exists("saved/a.gif"));
     QVERIFY(VxIni().ReadCurrentPicture().empty());
+}
+
+// With GateQuit, the yes to the close question is followed by the grown-up gate, or by the
+// password when one is set; a shut gate keeps the screen open.
+void TPaintScreenTests::closingPassesTheGateWhenAsked() {
+    WritePictures({"a.twk"});
+    F->ExtendLanguage("[Message]\ncapWrongPassword=Wrong\nmsgWrongPassword=Try again\n");
+    F->SetColoring(SettingLine(Settings::GateQuit, "1"));
+    F->Open();
+    TRecordingPlatform& Platform = F->Platform();
+    auto Screen = F->MakeScreen();
+    QVERIFY(!Screen->close());
+    QVERIFY(Screen->isVisible());
+    QCOMPARE(Platform.GrownUpGates, 1);
+    QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"close"});
+    Platform.GrownUpPasses = true;
+    QVERIFY(Screen->close());
+    QCOMPARE(Platform.GrownUpGates, 2);
+
+    F->SetColoring(SettingLine(Settings::GateQuit, "1") +
+                   SettingLine(Settings::ParentPassword, "p"));
+    F->Dialogs.Shown.clear();
+    F->PasswordAnswers = {std::string("q"), std::string("p")};
+    auto Again = F->MakeScreen();
+    QVERIFY(Again->close());
+    QCOMPARE(F->PasswordPrompts, 2);
+    QCOMPARE(Platform.GrownUpGates, 2);
+    QCOMPARE(F->Dialogs.Shown.size(), std::size_t(3));
+    QCOMPARE(F->Dialogs.Shown[1], std::string("info: Wrong | Try again | "));
+}
+
+// With GrabKeyboard the shown screen holds the keyboard; a modal window over it (the password,
+// the gate, a question) has it while it shows, and a hidden screen holds nothing.
+void TPaintScreenTests::grabbedKeyboardGoesToAModalWindowAndBack() {
+    WritePictures({"a.twk"});
+    F->SetColoring(SettingLine(Settings::GrabKeyboard, "1"));
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCOMPARE(QWidget::keyboardGrabber(), Screen.get());
+    {
+        QDialog Question(Screen.get());
+        Question.setModal(true);
+        Question.show();
+        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+        QLineEdit Field(&Question);
+        QTest::keyClicks(&Field, "ok");
+        QCOMPARE(Field.text(), QString("ok"));
+    }
+    QCOMPARE(QWidget::keyboardGrabber(), Screen.get());
+    Screen->hide();
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+
+    F->SetColoring("");
+    auto Free = F->MakeScreen();
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
 }
 
 // A save into a place that cannot take it says so, and says nothing of success.

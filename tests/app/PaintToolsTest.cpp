@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -100,6 +101,7 @@ private slots:
     void assistiveTechnologiesFindEveryControl();
     void printFitsThePictureAndConfirms();
     void printWithoutPrinterCarriesOn();
+    void printLimitsRefuseWithAMessage();
 
 private:
     std::unique_ptr<TPaintFixture> F;
@@ -480,6 +482,46 @@ void TPaintToolTests::printWithoutPrinterCarriesOn() {
         QVERIFY(!qobject_cast<TdlgInfo*>(Window));
     ClickPainter(*Screen, LeftArea);
     QCOMPARE(ColorOf(*Screen, LeftArea), Red);
+}
+
+// Printing switched off refuses before the password is asked; a pause counts from the last
+// print, kept in the user's store, and is said in whole minutes rounded up.
+void TPaintToolTests::printLimitsRefuseWithAMessage() {
+    auto Screen =
+        Open(SettingLine(Settings::AllowPrint, "0") + SettingLine(Settings::PasswordPrint, "1") +
+             SettingLine(Settings::ParentPassword, "secret"));
+    ClickHotSpot(*Screen, paPrint);
+    QCOMPARE(F->PasswordPrompts, 0);
+    QVERIFY(F->PrintCalls.empty());
+    QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Printing | Printing is off. | "});
+
+    F->SetColoring(SettingLine(Settings::PrintPause, "5") +
+                   SettingLine(Settings::ShowPrintDlg, "0"));
+    const std::int64_t Now = QDateTime::currentSecsSinceEpoch();
+    const struct {
+        const char* Name;
+        std::int64_t LastPrint; // 0: none yet
+        const char* Said;       // nullptr: printed
+    } Cases[] = {
+        {"first print", 0, nullptr},
+        {"just printed", Now, "info: Printing | Again in 5 minutes. | "},
+        {"a clock put back", Now + 3600, "info: Printing | Again in 5 minutes. | "},
+        {"four minutes ago", Now - 4 * 60, "info: Printing | Again in one minute. | "},
+        {"the pause is over", Now - 5 * 60 - 1, nullptr},
+    };
+    for (const auto& Case : Cases) {
+        UserStore().WriteValue("Print", "LastPrint", std::to_string(Case.LastPrint));
+        F->PrintCalls.clear();
+        F->Dialogs.Shown.clear();
+        ClickHotSpot(*Screen, paPrint);
+        QVERIFY2(F->PrintCalls.empty() == (Case.Said != nullptr), Case.Name);
+        QCOMPARE(F->Dialogs.Shown,
+                 Case.Said ? std::vector<std::string>{Case.Said} : std::vector<std::string>{});
+    }
+    // The print just made starts the pause.
+    F->Dialogs.Shown.clear();
+    ClickHotSpot(*Screen, paPrint);
+    QCOMPARE(F->Dialogs.Shown, std::vector<std::string>{"info: Printing | Again in 5 minutes. | "});
 }
 
 std::unique_ptr<QObject> MakePaintToolTests() {

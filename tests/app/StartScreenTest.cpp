@@ -27,6 +27,9 @@ x=100
 y=10
 )";
 
+// A run here claims no runtime folder: another run of the tests would answer in its place.
+const std::string NoCopyGuard = "[Coloring]\n" + SettingLine(Settings::OneCopy, "0");
+
 // The stand-in paint screen: counts its runs and ends its modal run at once.
 int PaintScreenRuns = 0;
 bool PaintScreenRefuses = false;
@@ -61,6 +64,8 @@ private slots:
     void enterPlaysAndClosesTheStartScreen();
     void refusedPaintScreenLeavesTheStartScreen();
     void quitCloses();
+    void quitPassesTheGateWhenAsked_data();
+    void quitPassesTheGateWhenAsked();
     void skippedStartScreenRunsThePaintScreenAtOnce();
     void noThemeEndsStartUpQuietly();
     void brokenThemeFileIsNamedBeforeStartUpEnds();
@@ -111,32 +116,51 @@ void TStartScreenTests::optionalButtons() {
 void TStartScreenTests::parentTools_data() {
     QTest::addColumn<bool>("Installed");
     QTest::addColumn<bool>("Starts");
+    QTest::addColumn<QString>("Password"); // empty: none set, the grown-up gate stands instead
+    QTest::addColumn<bool>("GatePasses");
+    QTest::addColumn<int>("Gates");
+    QTest::addColumn<bool>("Started");
     QTest::addColumn<QString>("Message");
-    QTest::newRow("starts") << true << true << "";
-    QTest::newRow("missing") << false << true << "info: Parent tools | Not found: <path> | ";
+    QTest::newRow("starts past the gate") << true << true << "" << true << 1 << true << "";
+    QTest::newRow("a shut gate starts nothing") << true << true << "" << false << 1 << false << "";
+    QTest::newRow("with a password the window asks for it")
+        << true << true << "p" << false << 0 << true << "";
+    QTest::newRow("missing") << false << true << "" << true << 0 << false
+                             << "info: Parent tools | Not found: <path> | ";
     QTest::newRow("fails to start")
-        << true << false << "info: Parent tools | Not started: <path> (Permission denied) | ";
+        << true << false << "" << true << 1 << true
+        << "info: Parent tools | Not started: <path> (Permission denied) | ";
 }
 
-// The parent's window beside the program is started; when it is missing or will not start,
-// a themed message says so and names it.
+// The parent's window beside the program is started once a grown-up passed the gate (or,
+// with a password, for the window to ask it); when it is missing or will not start, a themed
+// message says so and names it.
 void TStartScreenTests::parentTools() {
     QFETCH(bool, Installed);
     QFETCH(bool, Starts);
+    QFETCH(QString, Password);
+    QFETCH(bool, GatePasses);
+    QFETCH(int, Gates);
+    QFETCH(bool, Started);
     QFETCH(QString, Message);
     FTheme->WriteLanguage("[Message]\ncapParentTools=Parent tools\nmsgNoParentTools=Not found: %s\n"
                           "msgParentToolsFailed=Not started: %s (%s)\n");
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
+                          "[Coloring]\n" +
+                          SettingLine(Settings::ParentPassword, Password.toStdString()));
     const std::string Path = FTheme->Folder() + "tintwick-parent";
     if (Installed)
         FTheme->WriteFile("tintwick-parent", "");
     FTheme->Platform().RunResult = TProgramStart{Starts, Starts ? "" : "Permission denied"};
+    FTheme->Platform().GrownUpPasses = GatePasses;
     TfrmVxSplash Start;
     QCOMPARE(Start.ParentPath, ParentWindowPath());
     Start.ParentPath = Path;
     TDialogRobot Robot;
     Start.HotSpots.FindById(2)->Click();
+    QCOMPARE(FTheme->Platform().GrownUpGates, Gates);
     QCOMPARE(FTheme->Started,
-             Installed ? std::vector<std::string>{Path} : std::vector<std::string>{});
+             Started ? std::vector<std::string>{Path} : std::vector<std::string>{});
     std::vector<std::string> Expected;
     if (!Message.isEmpty())
         Expected.push_back(Message.replace("<path>", QString::fromStdString(Path)).toStdString());
@@ -255,6 +279,55 @@ void TStartScreenTests::quitCloses() {
     QCOMPARE(PaintScreenRuns, 0);
 }
 
+void TStartScreenTests::quitPassesTheGateWhenAsked_data() {
+    QTest::addColumn<bool>("GateQuit");
+    QTest::addColumn<QString>("Password");
+    QTest::addColumn<QString>("Answer"); // the password typed; "pass" also passes the gate
+    QTest::addColumn<int>("Gates");
+    QTest::addColumn<int>("Prompts");
+    QTest::addColumn<bool>("Closes");
+    QTest::newRow("no gate asked for") << false << ""
+                                       << "" << 0 << 0 << true;
+    QTest::newRow("the gate stays shut") << true << ""
+                                         << "" << 1 << 0 << false;
+    QTest::newRow("a grown-up passes") << true << ""
+                                       << "pass" << 1 << 0 << true;
+    QTest::newRow("the password is asked instead") << true << "p"
+                                                   << "p" << 0 << 1 << true;
+    QTest::newRow("cancelled password") << true << "p"
+                                        << "" << 0 << 1 << false;
+}
+
+// Quit and the window's close button: with GateQuit each needs the password, or
+// without one the grown-up gate.
+void TStartScreenTests::quitPassesTheGateWhenAsked() {
+    QFETCH(bool, GateQuit);
+    QFETCH(QString, Password);
+    QFETCH(QString, Answer);
+    QFETCH(int, Gates);
+    QFETCH(int, Prompts);
+    QFETCH(bool, Closes);
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
+                          "[Coloring]\n" + SettingLine(Settings::GateQuit, GateQuit ? "1" : "0") +
+                          SettingLine(Settings::ParentPassword, Password.toStdString()));
+    for (const char* Way : {"Quit", "close button"}) {
+        FTheme->Platform().GrownUpGates = 0;
+        FTheme->Platform().PasswordPrompts = 0;
+        FTheme->Platform().GrownUpPasses = Answer == "pass";
+        if (!Answer.isEmpty())
+            FTheme->Platform().PasswordAnswers = {Answer.toStdString()};
+        TfrmVxSplash Start;
+        Start.show();
+        if (std::string(Way) == "Quit")
+            Start.HotSpots.FindById(4)->Click();
+        else
+            Start.close();
+        QVERIFY2(Start.isVisible() != Closes, Way);
+        QVERIFY2(FTheme->Platform().GrownUpGates == Gates, Way);
+        QVERIFY2(FTheme->Platform().PasswordPrompts == Prompts, Way);
+    }
+}
+
 void TStartScreenTests::skippedStartScreenRunsThePaintScreenAtOnce() {
     FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
                           SettingLine(Settings::ShowSplash, "0"));
@@ -265,7 +338,7 @@ void TStartScreenTests::skippedStartScreenRunsThePaintScreenAtOnce() {
 }
 
 void TStartScreenTests::noThemeEndsStartUpQuietly() {
-    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, ""));
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "") + NoCopyGuard);
     delete ThemeSettings; // the run makes its own
     ThemeSettings = nullptr;
     QCOMPARE(RunTintwick(FTheme->Folder() + "tintwick"), 0);
@@ -278,6 +351,8 @@ void TStartScreenTests::noThemeEndsStartUpQuietly() {
 
 void TStartScreenTests::brokenThemeFileIsNamedBeforeStartUpEnds() {
     FTheme->WriteTheme("\x89PNG\r\n\x1a\nnot settings at all\n");
+    FTheme->WriteSettings("[System]\n" + SettingLine(Settings::Theme, "themes\\test") +
+                          NoCopyGuard);
     delete ThemeSettings; // the run makes its own
     ThemeSettings = nullptr;
     QCOMPARE(RunTintwick(FTheme->Folder() + "tintwick"), 0);

@@ -6,6 +6,7 @@
 #include "painting/PainterU.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -45,10 +46,25 @@ void TInstalledTest::startsThroughCommand() {
     E2E_STEP(WaitForHotSpotImage(FStart, "frmVxSplash", "Play", 0));
 }
 
-// The parent's window is installed beside the program, where the start screen finds it.
+// The parent's window is installed beside the program, where the start screen finds it. With
+// no password set, a grown-up holds the gate's button down (the space bar, three seconds) first,
+// and the window's first opening offers to set a password, which is declined.
 void TInstalledTest::parentOpensTheParentsWindow() {
     const QString Title = QStringLiteral("^Tintwick (for parents|für Eltern)");
     ClickHotSpot(FStart, "frmVxSplash", "Parent");
+    const std::optional<TWindow> Gate =
+        Desktop.WaitForWindowTitled(QStringLiteral("^(For grown-ups|Für Erwachsene)$"));
+    QVERIFY2(Gate, "the Parent button showed no grown-up gate");
+    Desktop.Focus(*Gate);
+    Desktop.KeyDown(QStringLiteral("space"));
+    QTest::qWait(3500);
+    Desktop.KeyUp(QStringLiteral("space"));
+    const QString OfferTitle = QStringLiteral("^(Set a parent password|Ein Elternpasswort setzen)");
+    const std::optional<TWindow> Offer = Desktop.WaitForWindowTitled(OfferTitle);
+    QVERIFY2(Offer, "the parent's window offered no password");
+    Desktop.Focus(*Offer);
+    Desktop.Key(QStringLiteral("Escape"));
+    QVERIFY2(Desktop.WaitForWindowTitledGone(OfferTitle), "the offer stays open");
     const std::optional<TWindow> Parent = Desktop.WaitForWindowTitled(Title);
     if (!Parent) {
         Desktop.Grab().save(QStringLiteral("e2e-parent.png"));

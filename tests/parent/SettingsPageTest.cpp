@@ -11,6 +11,7 @@
 #include "parent/ParentSettingsU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/ParentWindowU.h"
+#include "parent/PasswordOfferU.h"
 #include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "platform/ParentPasswordU.h"
@@ -79,6 +80,7 @@ private slots:
     void foldersAndPalettesAreWrittenAndReadBack();
     void escAndCtrlQCloseTheWindowAskingForUnsaved();
     void helpTextsShowWholeAtTheDefaultSize();
+    void firstOpeningOffersAPasswordOnce();
 
 private:
     std::string Data() const { return FDir.path().toStdString() + "/data/"; }
@@ -156,6 +158,12 @@ void TSettingsPageTests::changesReachTheProgramThroughTheUserFile() {
     Control<QCheckBox>(Settings::PasswordPrint.Key)->setChecked(true);
     Control<QCheckBox>(Settings::ShowSplash.Key)->setChecked(false);
     Control<QRadioButton>("PrintPdf")->setChecked(true);
+    Control<QComboBox>(Settings::PaperSize.Key)->setCurrentIndex(2);
+    Control<QSpinBox>(Settings::PrintPause.Key)->setValue(10);
+    Control<QCheckBox>(Settings::AllowPrint.Key)->setChecked(false);
+    Control<QCheckBox>(Settings::GateQuit.Key)->setChecked(true);
+    Control<QCheckBox>(Settings::OneCopy.Key)->setChecked(false);
+    Control<QCheckBox>(Settings::GrabKeyboard.Key)->setChecked(true);
     auto* Lang = Control<QComboBox>(Settings::Lang.Key);
     Lang->setCurrentIndex(Lang->findData(QStringLiteral("German")));
     auto* Theme = Control<QComboBox>(Settings::Theme.Key);
@@ -177,6 +185,12 @@ void TSettingsPageTests::changesReachTheProgramThroughTheUserFile() {
     QCOMPARE(Ini.PasswordPrint(), true);
     QCOMPARE(Ini.PasswordSave(), false);
     QVERIFY2(Ini.PrintFile().ends_with("/docs/tintwick.pdf"), Ini.PrintFile().c_str());
+    QCOMPARE(Ini.PaperSize(), 2);
+    QCOMPARE(Ini.PrintPause(), 10);
+    QCOMPARE(Ini.AllowPrint(), false);
+    QCOMPARE(Ini.GateQuit(), true);
+    QCOMPARE(Ini.OneCopy(), false);
+    QCOMPARE(Ini.GrabKeyboard(), true);
     QCOMPARE(Program.WantsSplash(), false);
     QCOMPARE(Program.Lang, std::string("German"));
     QCOMPARE(Program.SystemIni->ReadString("System", "Theme", ""), std::string("themes\\mine"));
@@ -478,6 +492,50 @@ void TSettingsPageTests::helpTextsShowWholeAtTheDefaultSize() {
                 Label->height() >= Label->heightForWidth(Label->width()),
                 qPrintable(QString::fromLatin1(Language) + QStringLiteral(": ") + Label->text()));
         }
+    }
+}
+
+// Without a password the first opening offers one, once per user whatever the answer; a yes
+// asks for it twice and saves it at once. A password set or fixed by the computer is not
+// offered.
+void TSettingsPageTests::firstOpeningOffersAPasswordOnce() {
+    SetUserStore(std::make_shared<TFileUserStore>(FDir.path().toStdString() + "/user.conf"));
+    struct TStoreBack {
+        ~TStoreBack() { SetUserStore(nullptr); }
+    } Back;
+    for (const bool Yes : {false, true}) {
+        std::filesystem::remove(FDir.path().toStdString() + "/user.conf");
+        Open();
+        QVERIFY(ShouldOfferPassword(*FSettings));
+        bool Asked = false;
+        QTimer Poll;
+        QObject::connect(&Poll, &QTimer::timeout, [&] {
+            QWidget* Modal = QApplication::activeModalWidget();
+            if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
+                Asked = true;
+                Box->button(Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (Modal) {
+                for (QLineEdit* Edit : Modal->findChildren<QLineEdit*>())
+                    Edit->setText(QStringLiteral("tulip 7"));
+                Modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        Poll.start(10);
+        OfferPassword(nullptr, *FPage);
+        Poll.stop();
+        QVERIFY(Asked);
+        QCOMPARE(FSettings->PasswordIsSet(), Yes);
+        QCOMPARE(FSettings->HasChanges(), false); // saved at once
+        Open();
+        QCOMPARE(ReadParentPassword().Matches("tulip 7"), Yes);
+        QVERIFY(!ShouldOfferPassword(*FSettings));
+        if (Yes)
+            continue;
+        std::filesystem::remove(FDir.path().toStdString() + "/user.conf");
+        WriteTextFile(Etc() + "settings.ini", "[Coloring]\nParentPasswordHash[$i]=\n");
+        Open();
+        QVERIFY(!ShouldOfferPassword(*FSettings)); // the computer fixes it: nothing to set
+        std::filesystem::remove(Etc() + "settings.ini");
     }
 }
 

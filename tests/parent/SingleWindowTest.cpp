@@ -1,9 +1,9 @@
-// One parent's window at a time: which runtime folders are trusted, a socket left by a killed
-// window, and two real starts of tintwick-parent, of which the second raises the first and
-// ends with 0.
+// One running copy at a time: which runtime folders are trusted, a socket left by a killed
+// copy, and real starts of tintwick-parent and of tintwick, of which a later one raises the
+// first and ends with 0.
 #include "ParentTests.h"
 
-#include "parent/SingleWindowU.h"
+#include "platform/SingleWindowU.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -16,6 +16,8 @@
 
 namespace {
 
+const QString ParentName = QStringLiteral("tintwick-parent");
+
 QString MakeFolder(const QTemporaryDir& Root, const QString& Name, mode_t Mode) {
     const QString Folder = Root.filePath(Name);
     QDir().mkpath(Folder);
@@ -24,9 +26,9 @@ QString MakeFolder(const QTemporaryDir& Root, const QString& Name, mode_t Mode) 
 }
 
 // The real program over a home of its own; its runtime folder is Runtime.
-class TParentProgram {
+class TProgramRun {
 public:
-    TParentProgram(const QTemporaryDir& Home, const QString& Runtime) {
+    TProgramRun(const QString& Program, const QTemporaryDir& Home, const QString& Runtime) {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("HOME", Home.path());
         Env.insert("XDG_CONFIG_HOME", Home.filePath("config"));
@@ -36,9 +38,9 @@ public:
         Env.insert("QT_QPA_PLATFORM", "offscreen");
         FProcess.setProcessEnvironment(Env);
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(TINTWICK_PARENT_PATH, {});
+        FProcess.start(Program, {});
     }
-    ~TParentProgram() {
+    ~TProgramRun() {
         if (FProcess.state() != QProcess::NotRunning) {
             FProcess.kill();
             FProcess.waitForFinished(5000);
@@ -51,11 +53,11 @@ private:
 };
 
 // Once a window listens, it holds the lock; a socket file left behind accepts nobody.
-bool Listening(const QString& Runtime) {
+bool Listening(const QString& Runtime, const QString& Name) {
     return QTest::qWaitFor(
         [&] {
             QLocalSocket Probe;
-            Probe.connectToServer(Runtime + "/tintwick-parent.socket");
+            Probe.connectToServer(Runtime + "/" + Name + ".socket");
             return Probe.waitForConnected(100);
         },
         30000);
@@ -63,8 +65,9 @@ bool Listening(const QString& Runtime) {
 
 // A further start ends with 0 (the open window said it came to the front), and the open
 // window stays.
-bool EndsRaising(const QTemporaryDir& Home, const QString& Runtime, TParentProgram& Open) {
-    TParentProgram Later(Home, Runtime);
+bool EndsRaising(const QString& Program, const QTemporaryDir& Home, const QString& Runtime,
+                 TProgramRun& Open) {
+    TProgramRun Later(Program, Home, Runtime);
     return Later.Process().waitForFinished(20000) &&
            Later.Process().exitStatus() == QProcess::NormalExit &&
            Later.Process().exitCode() == 0 && Open.Process().state() == QProcess::Running;
@@ -78,6 +81,7 @@ private slots:
     void trustedFolders_data();
     void trustedFolders();
     void aSecondClaimRaisesTheFirst();
+    void aSecondStartRaisesTheFirstAndEnds_data();
     void aSecondStartRaisesTheFirstAndEnds();
 };
 
@@ -104,7 +108,7 @@ void TSingleWindowTests::trustedFolders() {
         QFile Left(Runtime + "/tintwick-parent.socket");
         QVERIFY(Left.open(QIODevice::WriteOnly));
     }
-    TSingleWindow Single;
+    TSingleWindow Single(ParentName);
     QCOMPARE(int(Single.Claim(Runtime)), Claim);
 }
 
@@ -112,12 +116,12 @@ void TSingleWindowTests::trustedFolders() {
 void TSingleWindowTests::aSecondClaimRaisesTheFirst() {
     QTemporaryDir Root;
     const QString Runtime = MakeFolder(Root, "run", 0700);
-    TSingleWindow First;
+    TSingleWindow First(ParentName);
     int Raised = 0;
     First.OnRaise = [&Raised] { ++Raised; };
     QCOMPARE(First.Claim(Runtime), TWindowClaim::First);
     auto Second = std::async(std::launch::async, [&Runtime] {
-        TSingleWindow Later;
+        TSingleWindow Later(ParentName);
         return Later.Claim(Runtime);
     });
     QVERIFY(QTest::qWaitFor(
@@ -127,21 +131,30 @@ void TSingleWindowTests::aSecondClaimRaisesTheFirst() {
     QCOMPARE(Raised, 1);
 }
 
+void TSingleWindowTests::aSecondStartRaisesTheFirstAndEnds_data() {
+    QTest::addColumn<QString>("Program");
+    QTest::addColumn<QString>("Name");
+    QTest::newRow("the parent's window") << TINTWICK_PARENT_PATH << ParentName;
+    QTest::newRow("the program") << TINTWICK_PATH << "tintwick";
+}
+
 void TSingleWindowTests::aSecondStartRaisesTheFirstAndEnds() {
+    QFETCH(QString, Program);
+    QFETCH(QString, Name);
     QTemporaryDir Home;
     const QString Runtime = MakeFolder(Home, "run", 0700);
-    TParentProgram First(Home, Runtime);
+    TProgramRun First(Program, Home, Runtime);
     QVERIFY(First.Process().waitForStarted(10000));
-    QVERIFY(Listening(Runtime));
+    QVERIFY(Listening(Runtime, Name));
     for (int Start = 0; Start < 2; ++Start)
-        QVERIFY(EndsRaising(Home, Runtime, First));
+        QVERIFY(EndsRaising(Program, Home, Runtime, First));
     // Killed, it leaves its socket behind; the next start is the first all the same.
     First.Process().kill();
     QVERIFY(First.Process().waitForFinished(5000));
-    TParentProgram Next(Home, Runtime);
+    TProgramRun Next(Program, Home, Runtime);
     QVERIFY(Next.Process().waitForStarted(10000));
-    QVERIFY(Listening(Runtime));
-    QVERIFY(EndsRaising(Home, Runtime, Next));
+    QVERIFY(Listening(Runtime, Name));
+    QVERIFY(EndsRaising(Program, Home, Runtime, Next));
 }
 
 std::unique_ptr<QObject> MakeSingleWindowTests() {

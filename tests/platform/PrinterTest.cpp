@@ -62,6 +62,9 @@ private slots:
     void printsThePictureAndItsFrameWhereTheFitPutsThem_data();
     void printsThePictureAndItsFrameWhereTheFitPutsThem();
     void printFileNamesThePrinter();
+    void paperSizeReachesThePage_data();
+    void paperSizeReachesThePage();
+    void localePaperIsLetterOnlyAtLettersSize();
     void failedJobKeepsThePreviousPrintout();
     void noPrinterGivesAClearError();
     void anInstalledPlatformReplacesThePrinter();
@@ -175,6 +178,47 @@ void TPrinterTests::printsThePictureAndItsFrameWhereTheFitPutsThem() {
 
 void TPrinterTests::printFileNamesThePrinter() {
     QCOMPARE(CurrentPrinterName(), FProg->Path("out/print.pdf"));
+}
+
+void TPrinterTests::paperSizeReachesThePage_data() {
+    QTest::addColumn<QString>("Setting");
+    QTest::addColumn<QString>("Points"); // as pdfinfo gives the page: portrait, in points
+    QTest::newRow("A4") << "1"
+                        << "595 x 842";
+    QTest::newRow("Letter") << "2"
+                            << "612 x 792";
+}
+
+void TPrinterTests::paperSizeReachesThePage() {
+    QFETCH(QString, Setting);
+    QFETCH(QString, Points);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    WriteSettings(SettingLine(Settings::PrintFile, "[ProgramFolder]\\out\\print.pdf") +
+                  SettingLine(Settings::PaperSize, Setting.toStdString()));
+    TBitmap Picture(20, 30); // taller than wide: the page stays portrait
+    TPainter Painter;
+    Painter.LoadBitmap(Picture, true);
+    Painter.Print("Cat", *OpenPrinter());
+    QProcess Info;
+    Info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(FProg->Path("out/print.pdf"))});
+    QVERIFY(Info.waitForFinished());
+    const QString Text = QString::fromUtf8(Info.readAllStandardOutput());
+    QVERIFY2(Text.contains(QRegularExpression("Page size:\\s+" +
+                                              QRegularExpression::escape(Points) + " pts")),
+             qPrintable(Text));
+}
+
+// Locales write Letter's 215.9 x 279.4 mm rounded either way; any other paper prints on A4.
+void TPrinterTests::localePaperIsLetterOnlyAtLettersSize() {
+    QCOMPARE(PaperOfSize(210, 297), QPageSize::A4);
+    QCOMPARE(PaperOfSize(216, 279), QPageSize::Letter);
+    QCOMPARE(PaperOfSize(215, 280), QPageSize::Letter);
+    QCOMPARE(PaperOfSize(216, 356), QPageSize::A4); // Legal
+    QCOMPARE(PaperOfSize(0, 0), QPageSize::A4);     // no answer from the C library
+    // The test runs in the C locale, whose paper is A4.
+    QCOMPARE(ConfiguredPaper(0), QPageSize::A4);
+    QCOMPARE(ConfiguredPaper(7), QPageSize::A4);
 }
 
 void TPrinterTests::failedJobKeepsThePreviousPrintout() {

@@ -12,8 +12,9 @@ int main(int Argc, char** Argv) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
     InstallPlatform(std::make_unique<TQtPlatform>());
     int Failures = 0;
-    for (auto Make : {MakePlatformTests, MakePrinterTests, MakeSoundPlayerTests, MakeKeyCodesTests,
-                      MakePointerTests, MakeCursorsTests, MakePasswordPromptTests}) {
+    for (auto Make :
+         {MakePlatformTests, MakePrinterTests, MakeSoundPlayerTests, MakeKeyCodesTests,
+          MakePointerTests, MakeCursorsTests, MakePasswordPromptTests, MakeGrownUpGateTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }

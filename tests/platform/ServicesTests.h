@@ -12,3 +12,4 @@ std::unique_ptr<QObject> MakeKeyCodesTests();
 std::unique_ptr<QObject> MakePointerTests();
 std::unique_ptr<QObject> MakeCursorsTests();
 std::unique_ptr<QObject> MakePasswordPromptTests();
+std::unique_ptr<QObject> MakeGrownUpGateTests();

@@ -22,6 +22,7 @@ public:
     std::vector<std::string> Started;   // programs
     std::vector<int> CursorIds;         // pointers installed, in order
     int PasswordPrompts = 0;
+    int GrownUpGates = 0; // times the grown-up gate was shown
 
     // How it answers.
     bool AnswerYes = false;
@@ -38,6 +39,7 @@ public:
     // None: silence.
     std::function<std::unique_ptr<TEffectPlayer>(const std::string& FileName)> Players;
     std::deque<std::optional<std::string>> PasswordAnswers; // none left: cancelled
+    bool GrownUpPasses = false;
 
     void ShowWarning(const std::string& Text) override;
     void SayAloud(const std::string& VoiceKey) override { Said.push_back(VoiceKey); }
@@ -56,6 +58,10 @@ public:
     std::unique_ptr<TEffectPlayer> OpenEffectPlayer(const std::string& FileName) override;
     std::optional<std::string> AskPassword(const std::string& Caption,
                                            const std::string& Prompt) override;
+    bool PassGrownUpGate() override {
+        ++GrownUpGates;
+        return GrownUpPasses;
+    }
 };
 
 // The language file's text once the theme's settings are read, else the key: the Qt

@@ -1,5 +1,5 @@
 // The lock, the socket and the raise request between two starts of the parent's window.
-#include "parent/SingleWindowU.h"
+#include "platform/SingleWindowU.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +18,6 @@
 
 namespace {
 
-const char* const LockName = "tintwick-parent.lock";
-const char* const SocketName = "tintwick-parent.socket";
 const QByteArray Request = "raise\n";
 const QByteArray Reply = "raised\n";
 // The first start may still be between its lock and its socket, or busy for a moment.
@@ -67,11 +65,11 @@ TWindowClaim TSingleWindow::Claim(const QString& Folder) {
     if (!IsPrivateFolder(Folder))
         return TWindowClaim::Unguarded;
     const QDir Dir(Folder);
-    const QByteArray LockPath = QFile::encodeName(Dir.filePath(LockName));
+    const QByteArray LockPath = QFile::encodeName(Dir.filePath(FName + QStringLiteral(".lock")));
     const int Lock = ::open(LockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (Lock < 0)
         return TWindowClaim::Unguarded;
-    const QString SocketPath = Dir.filePath(SocketName);
+    const QString SocketPath = Dir.filePath(FName + QStringLiteral(".socket"));
     int Locked;
     while ((Locked = ::flock(Lock, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }

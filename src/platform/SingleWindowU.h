@@ -1,4 +1,4 @@
-// One parent's window per user at a time. The first start holds a lock in the user's runtime
+// One running copy of a program per user. The first start holds a lock in the user's runtime
 // folder and listens on a socket beside it; a later start asks it to come to the front, waits
 // for its answer and ends. The runtime folder is the user's own (mode 0700), so no other user
 // can take the lock or stand in for the socket.
@@ -9,9 +9,10 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 enum class TWindowClaim {
-    First,     // this start shows the window
+    First,     // this start runs
     Raised,    // the open window came to the front; this start ends
     NoAnswer,  // a window holds the lock but did not answer
     Unguarded, // no private runtime folder: the window shows unguarded
@@ -19,7 +20,8 @@ enum class TWindowClaim {
 
 class TSingleWindow : public QObject {
 public:
-    TSingleWindow() = default;
+    // Name: the program's, which names the lock and the socket.
+    explicit TSingleWindow(QString Name) : FName(std::move(Name)) {}
     ~TSingleWindow() override;
     TSingleWindow(const TSingleWindow&) = delete;
     TSingleWindow& operator=(const TSingleWindow&) = delete;
@@ -32,6 +34,7 @@ public:
 private:
     void Answer();
 
+    QString FName;
     int FLock = -1;
     QLocalServer FServer;
 };
