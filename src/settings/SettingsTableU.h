@@ -173,9 +173,9 @@ inline constexpr TSetting Sounds{
 inline constexpr TSetting Voices{
     .Key = "Voices", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "Voices"};
 // The touch screen's gestures: pinching, two fingers moving the picture, the taps that undo and
-// redo, long presses for hints and swipes in the chooser. Off, a finger is a mouse. Not on the
-// parent's settings page: at 800 x 600 its columns have no line left for it.
-inline constexpr TSetting Gestures{.Key = "Gestures", .Default = "1", .Kind = Bool};
+// redo, long presses for hints and swipes in the chooser. Off, a finger is a mouse.
+inline constexpr TSetting Gestures{
+    .Key = "Gestures", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "Gestures"};
 inline constexpr TSetting MixToBrush{
     .Key = "MixToBrush", .Default = "1", .Kind = Bool, .Group = Colouring, .Label = "MixToBrush"};
 inline constexpr TSetting UseImgCursors{.Key = "UseImgCursors",
