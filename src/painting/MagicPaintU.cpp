@@ -215,14 +215,6 @@ bool StencilSet(const std::uint8_t* Bits, int X) {
     return Bits && (Bits[X >> 3] & (0x80 >> (X & 7)));
 }
 
-void Store(std::uint8_t* P, TColor C, TPaintMixMode Mode) {
-    const TColor Old = RGB(P[2], P[1], P[0]);
-    const TColor New = MixPixel(Old, C, Mode);
-    P[0] = GetBValue(New);
-    P[1] = GetGValue(New);
-    P[2] = GetRValue(New);
-}
-
 } // namespace
 
 TMagicInk TMagicInk::ForFill(TMagicPaint Paint, TColor Color, TColor EndColor, TPaintMixMode Mode,
@@ -234,6 +226,7 @@ TMagicInk TMagicInk::ForFill(TMagicPaint Paint, TColor Color, TColor EndColor, T
         // gradient from the paint colour at the top to the far colour at the bottom.
         Ink.FShape = TShape::AcrossArea;
         Ink.FDiagonal = Paint == TMagicPaint::Rainbow;
+        Ink.SetAcross();
         for (int I = 0; I < 256; ++I)
             Ink.FColors[std::size_t(I)] =
                 ForMode(Paint == TMagicPaint::Rainbow ? Hue(0.8 * I / 255.0)
@@ -276,29 +269,42 @@ TMagicInk TMagicInk::ForStroke(TMagicPaint Paint, TColor Color, TColor EndColor,
     return Ink;
 }
 
+// Fixed point with this many fraction bits, so that the spans and the per-pixel colour give
+// the same stop whatever the compiler makes of floating point.
+constexpr int StopBits = 24;
+
 void TMagicInk::BeginSegment(TPoint A, TPoint B) {
     FFrom = A;
-    const double DX = double(B.x) - A.x, DY = double(B.y) - A.y;
-    const double Length2 = DX * DX + DY * DY;
-    FStepX = Length2 > 0 ? DX / Length2 : 0;
-    FStepY = Length2 > 0 ? DY / Length2 : 0;
-    FSegment = std::sqrt(Length2);
-    FBefore = FLength;
-    FLength += FSegment;
+    FDX = (long long)B.x - A.x;
+    FDY = (long long)B.y - A.y;
+    FLength2 = FDX * FDX + FDY * FDY;
+    const double Segment = std::sqrt(double(FLength2));
+    constexpr double StopsPerPixel = 256.0 / RainbowStrokePeriod;
+    FBeforeStops = std::llround(FLength * StopsPerPixel * (1 << StopBits));
+    FStopsPerStep = FLength2 > 0
+                        ? std::llround(Segment / double(FLength2) * StopsPerPixel * (1 << StopBits))
+                        : 0;
+    FLength += Segment;
 }
 
+void TMagicInk::SetAcross() {
+    const long long Span =
+        FDiagonal ? (long long)FArea.Width() + FArea.Height() - 2 : (long long)FArea.Height() - 1;
+    FStopsPerStep =
+        Span > 0 ? ((255LL << StopBits) + Span - 1) / Span : 0; // the far end reaches 255
+}
+
+// The stop of a running paint at the pixel: across the area from its corner or its top, or
+// along the stroke, the pixel's place projected onto the segment and clamped to its ends.
 int TMagicInk::StopAt(int X, int Y) const {
     if (FShape == TShape::AcrossArea) {
-        const long long Span = FDiagonal ? (long long)FArea.Width() + FArea.Height() - 2
-                                         : (long long)FArea.Height() - 1;
         const long long From =
             FDiagonal ? (long long)X - FArea.Left + Y - FArea.Top : (long long)Y - FArea.Top;
-        return Span > 0 ? int(std::clamp<long long>(From * 255 / Span, 0, 255)) : 0;
+        return int(std::clamp<long long>((From * FStopsPerStep) >> StopBits, 0, 255));
     }
-    // The pixel's place projected onto the segment, clamped to its ends.
-    const double T = ((X - FFrom.x) * FStepX + (Y - FFrom.y) * FStepY);
-    const double Along = FBefore + std::clamp(T, 0.0, 1.0) * FSegment;
-    return int(Along * (256.0 / RainbowStrokePeriod)) & 255;
+    const long long Projected =
+        std::clamp<long long>((X - FFrom.x) * FDX + (Y - FFrom.y) * FDY, 0, FLength2);
+    return int(((FBeforeStops + Projected * FStopsPerStep) >> StopBits) & 255);
 }
 
 TColor TMagicInk::ColorAt(int X, int Y) const {
@@ -312,21 +318,121 @@ TColor TMagicInk::ColorAt(int X, int Y) const {
     return FColors[std::size_t(StopAt(X, Y))];
 }
 
+namespace {
+
+template <TPaintMixMode Mode> void Put(std::uint8_t* P, TColor C) {
+    const auto B = std::uint8_t(C >> 16), G = std::uint8_t(C >> 8), R = std::uint8_t(C);
+    if constexpr (Mode == mmOver) {
+        P[0] = B, P[1] = G, P[2] = R;
+    } else if constexpr (Mode == mmDarken) {
+        P[0] &= B, P[1] &= G, P[2] &= R;
+    } else {
+        P[0] |= B, P[1] |= G, P[2] |= R;
+    }
+}
+
+// Every pixel of the row whose stencil bit is 0 (all without a stencil) takes the colour
+// Pick gives, or keeps its own where Pick gives none.
+template <TPaintMixMode Mode, bool Stenciled, class FPick>
+void PaintRun(std::uint8_t* P, int Left, int Right, const std::uint8_t* Bits, FPick Pick) {
+    for (int X = Left; X < Right; ++X, P += 3) {
+        if constexpr (Stenciled)
+            if (StencilSet(Bits, X))
+                continue;
+        TColor C;
+        if (Pick(X, C))
+            Put<Mode>(P, C);
+    }
+}
+
+template <class FPick>
+void PaintRunIn(TPaintMixMode Mode, std::uint8_t* P, int Left, int Right, const std::uint8_t* Bits,
+                FPick Pick) {
+    switch (Mode) {
+    case mmDarken:
+        return Bits ? PaintRun<mmDarken, true>(P, Left, Right, Bits, Pick)
+                    : PaintRun<mmDarken, false>(P, Left, Right, Bits, Pick);
+    case mmLighten:
+        return Bits ? PaintRun<mmLighten, true>(P, Left, Right, Bits, Pick)
+                    : PaintRun<mmLighten, false>(P, Left, Right, Bits, Pick);
+    default:
+        return Bits ? PaintRun<mmOver, true>(P, Left, Right, Bits, Pick)
+                    : PaintRun<mmOver, false>(P, Left, Right, Bits, Pick);
+    }
+}
+
+// A tile paint's row without a branch on the shade (the crayon's grain is too irregular for
+// one): a pixel the tile keeps combines with a colour that leaves it as it is.
+template <TPaintMixMode Mode, bool Stenciled>
+void PaintTileRun(std::uint8_t* P, int Left, int Right, const std::uint8_t* Bits,
+                  const std::uint8_t* Shades, int TileX, const std::array<TColor, 256>& Colors) {
+    // Per shade, in the bytes' order (blue, green, red): the paint, and what of the old pixel
+    // stays.
+    std::uint32_t Paint[5], Keep[5];
+    for (int S = 0; S < 5; ++S) {
+        const TColor C = Colors[std::size_t(S)];
+        Keep[S] = S == shKeep ? 0xFFFFFFu : 0u;
+        Paint[S] = S == shKeep ? 0u : (C >> 16 & 0xFF) | (C & 0xFF00) | (C & 0xFF) << 16;
+    }
+    for (int X = Left; X < Right; ++X, P += 3) {
+        if constexpr (Stenciled)
+            if (StencilSet(Bits, X))
+                continue;
+        const std::uint8_t S = Shades[(X + TileX) & TileMask] & 7;
+        const std::uint32_t Old =
+            std::uint32_t(P[0]) | std::uint32_t(P[1]) << 8 | std::uint32_t(P[2]) << 16;
+        std::uint32_t New;
+        if constexpr (Mode == mmOver)
+            New = (Old & Keep[S]) | Paint[S];
+        else if constexpr (Mode == mmDarken)
+            New = Old & (Paint[S] | Keep[S]);
+        else
+            New = Old | Paint[S];
+        P[0] = std::uint8_t(New), P[1] = std::uint8_t(New >> 8), P[2] = std::uint8_t(New >> 16);
+    }
+}
+
+template <TPaintMixMode Mode>
+void PaintTileRunIn(std::uint8_t* P, int Left, int Right, const std::uint8_t* Bits,
+                    const std::uint8_t* Shades, int TileX, const std::array<TColor, 256>& Colors) {
+    if (Bits)
+        PaintTileRun<Mode, true>(P, Left, Right, Bits, Shades, TileX, Colors);
+    else
+        PaintTileRun<Mode, false>(P, Left, Right, Bits, Shades, TileX, Colors);
+}
+
+} // namespace
+
 void TMagicInk::PaintRow(std::uint8_t* Row, int Y, int Left, int Right,
                          const std::uint8_t* Bits) const {
     std::uint8_t* P = Row + 3 * Left;
+    const auto& Colors = FColors;
     if (FShape == TShape::Tile) {
         const std::uint8_t* Shades = FTile + std::size_t((Y + FTileY) & TileMask) * TileSize;
-        for (int X = Left; X < Right; ++X, P += 3) {
-            const std::uint8_t Shade = Shades[(X + FTileX) & TileMask];
-            if (Shade != shKeep && !StencilSet(Bits, X))
-                Store(P, FColors[Shade], FMode);
+        switch (FMode) {
+        case mmDarken:
+            return PaintTileRunIn<mmDarken>(P, Left, Right, Bits, Shades, FTileX, Colors);
+        case mmLighten:
+            return PaintTileRunIn<mmLighten>(P, Left, Right, Bits, Shades, FTileX, Colors);
+        default:
+            return PaintTileRunIn<mmOver>(P, Left, Right, Bits, Shades, FTileX, Colors);
         }
+    }
+    if (FShape == TShape::AcrossArea) {
+        PaintRunIn(FMode, P, Left, Right, Bits, [this, Y, &Colors](int X, TColor& C) {
+            C = Colors[std::size_t(StopAt(X, Y))];
+            return true;
+        });
         return;
     }
-    for (int X = Left; X < Right; ++X, P += 3)
-        if (!StencilSet(Bits, X))
-            Store(P, FColors[std::size_t(StopAt(X, Y))], FMode);
+    // Along the stroke the projection grows by the segment's X step from pixel to pixel.
+    const long long RowStart = (Left - FFrom.x) * FDX + (Y - FFrom.y) * FDY;
+    const long long DX = FDX, Length2 = FLength2, Before = FBeforeStops, PerStep = FStopsPerStep;
+    PaintRunIn(FMode, P, Left, Right, Bits, [=, &Colors](int X, TColor& C) {
+        const long long Projected = std::clamp<long long>(RowStart + (X - Left) * DX, 0, Length2);
+        C = Colors[std::size_t(((Before + Projected * PerStep) >> StopBits) & 255)];
+        return true;
+    });
 }
 
 void TMagicInk::PaintSpans(TBitmap& Image, const TSpans& Spans, const TMonoBitmap* Stencil) const {

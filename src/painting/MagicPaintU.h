@@ -99,13 +99,18 @@ private:
     std::array<TColor, 256> FColors{};
     TRect FArea;            // a fill's region
     bool FDiagonal = false; // across the area corner to corner, else top to bottom
-    TPoint FFrom;           // the stroke's current segment starts here
-    double FStepX = 0;      // its direction over its length squared
-    double FStepY = 0;
-    double FSegment = 0; // its length
-    double FBefore = 0;  // the stroke length before it
-    double FLength = 0;  // after it
+    // Running paints: where the stroke's current segment starts and where it goes, and the
+    // stops (in fixed point) before it and per step of the projection onto it; or, across a
+    // fill's area, per pixel from its corner or its top.
+    TPoint FFrom;
+    long long FDX = 0;
+    long long FDY = 0;
+    long long FLength2 = 0;
+    long long FBeforeStops = 0;
+    long long FStopsPerStep = 0;
+    double FLength = 0; // the stroke drawn so far, in pixels
 
+    void SetAcross();
     int StopAt(int X, int Y) const;
     void PaintRow(std::uint8_t* Row, int Y, int Left, int Right, const std::uint8_t* Bits) const;
 };

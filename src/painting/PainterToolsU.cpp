@@ -155,12 +155,15 @@ void TPainter::StrokeTo(TPoint P) {
     FStrokeSpans.clear();
     if (P != FLastPoint)
         AddLineSpans(FStrokeSpans, FLastPoint, P, SizeWithinPicture(FBrushSize), PictureRect());
+    const std::size_t LineSpans = FStrokeSpans.size();
     AddBrushDisc(FStrokeSpans, P);
 
     const TToolTraits& Tool = ToolTraits(FPaintMode);
     switch (Tool.Ink) {
     case TToolInk::Paint:
         if (FStrokeInk.Paint() != TMagicPaint::None) {
+            // The disc lies mostly inside the line: a magic paint works each pixel out once.
+            JoinSpansInto(FStrokeSpans, LineSpans);
             FStrokeInk.BeginSegment(FLastPoint, P);
             FStrokeInk.PaintSpans(Layers.Color, FStrokeSpans,
                                   Tool.Press == TToolPress::MaskedStroke ? &FRegionMask : nullptr);

@@ -171,3 +171,14 @@ TEST(MagicPaint, TheMaskedBrushKeepsItInsideItsArea) {
     EXPECT_NE(C.Painter.ColorAt({2, 2}), clWhite);
     EXPECT_EQ(C.Painter.ColorAt({5, 2}), clBlack);
 }
+
+// A magic stroke covers exactly the pixels the plain brush covers along the same path.
+TEST(MagicPaint, AStrokeHasThePlainBrushsFootprint) {
+    const auto Path = {TPoint{10, 30}, TPoint{14, 31},  TPoint{60, 8},
+                       TPoint{61, 50}, TPoint{140, 52}, TPoint{190, 2}};
+    const TBitmap Plain = StrokeOn(TMagicPaint::None, pmBrush, Path);
+    const TBitmap Magic = StrokeOn(TMagicPaint::Rainbow, pmBrush, Path); // never white
+    for (int Y = 0; Y < Plain.Height(); ++Y)
+        for (int X = 0; X < Plain.Width(); ++X)
+            ASSERT_EQ(Plain.Pixel(X, Y) == clWhite, Magic.Pixel(X, Y) == clWhite) << X << "," << Y;
+}
