@@ -92,6 +92,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     std::vector<std::string> BadAreas;
     PlaceBlobs(Palette, *PaletteHost, "Pal", "Pal", BadAreas);
     PlaceBlobs(Mixer, *MixerHost, "Mix", "Mix", BadAreas);
+    CreateMagicPage(BadAreas);
 
     const std::optional<TRect> Page = ReadAreaOnForm(ThemeIni(), ClientSize(), FormName() + "Page");
     if (!Page)
@@ -203,6 +204,7 @@ std::vector<TAccessibleItem> TfrmPaint::AccessibleItems() {
                              }});
         }
     }
+    AddMagicAccessibleItems(Items);
     return Items;
 }
 

@@ -73,6 +73,7 @@ private:
     TPainter& Painter = Model.Painter;
     TPaintBlobs& Palette = Model.Palette;
     TPaintBlobs& Mixer = Model.Mixer;
+    TPaintBlobs& MagicPage = Model.MagicPage;
 
     // ---- Hosts ----
     // The hosts are declared after the model so they always go first.
@@ -80,6 +81,7 @@ private:
     TControlHost* PainterHost = nullptr; // inside sbPainter
     std::unique_ptr<TControlHost> PaletteHost;
     std::unique_ptr<TControlHost> MixerHost;
+    std::unique_ptr<TControlHost> MagicHost; // in the palette's place while its page is up
 
     // ---- What the screen shows ----
     TRect PageRect;
@@ -136,6 +138,7 @@ private:
     void ShowSelection(TPaintMode Tool, int SizeIndex) override;
     void PictureShown(const TVxGraphic* Picture) override;
     void Say(const std::string& VoiceKey) override { Speak(VoiceKey); }
+    void ShowMagicPage(bool Shown) override;
     std::optional<std::string> AskPassword() override;
     void ShowMessage(const std::string& Title, const std::string& Text,
                      const std::string& Subtitle) override;
@@ -172,6 +175,10 @@ private:
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,
                     const std::string& Stem, std::vector<std::string>& BadAreas);
     void SetZoomKeepingCentre(int Scale, TReduction Reduction);
+    // ---- The magic page (PaintFRMMagic.cpp) ----
+    // Placed from the theme; a theme without its swatches offers no magic page.
+    void CreateMagicPage(std::vector<std::string>& BadAreas);
+    void AddMagicAccessibleItems(std::vector<TAccessibleItem>& Items) const;
     void RefreshControlCursors();
 };
 

@@ -231,7 +231,8 @@ void TPaintModel::SelectPalette(int Index) {
     // The magic page comes after the last palette. Its swatches are fewer than a palette's
     // blobs: the mixer's positions move with the page's size.
     const int OldSize = PageSize();
-    FPaletteIndex = Index < 0 ? Count : Index > Count ? 0 : Index;
+    const int Last = FMagicOffered ? Count : Count - 1;
+    FPaletteIndex = Index < 0 ? Last : Index > Last ? 0 : Index;
     for (int* Position : {&FColorIndex, &FMarkedColor})
         if (*Position >= OldSize)
             *Position += PageSize() - OldSize;

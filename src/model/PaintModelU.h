@@ -116,8 +116,9 @@ public:
     // The magic paint of the swatch Index (an index into MagicPaintTable) goes on the fill and
     // the brushes, on the paint colour; choosing a colour goes back to plain paint.
     void SelectMagicPaint(int Index);
-    // The page of magic paints is the one after the last palette.
-    bool OnMagicPage() const { return FPaletteIndex == MagicPageIndex(); }
+    // The page of magic paints is the one after the last palette, when the theme has it.
+    bool OnMagicPage() const { return FMagicOffered && FPaletteIndex == MagicPageIndex(); }
+    void OfferMagicPage(bool Offered) { FMagicOffered = Offered; }
     TMagicPaint MagicPaint() const { return Painter.MagicPaint(); }
     void SetDropper(int Level, TColor Color);
     void FillDropper(TColor Color);
@@ -222,6 +223,7 @@ private:
     std::string FPictureTitle;
     std::string FPictureDescription;
     int FPalSize = 0;
+    bool FMagicOffered = true;
     int FMixSize = 0;
     int FPaletteIndex = 0;
     int FPictureIndex = -1;
