@@ -1,5 +1,5 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
-//   tintwick_e2e colouring|keyboard|chooser|keeping|blank PROGRAM_FOLDER [-- QTEST_OPTIONS]
+//   tintwick_e2e colouring|keyboard|chooser|keeping|blank|magic PROGRAM_FOLDER [-- QTEST_OPTIONS]
 //   tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [-- QTEST_OPTIONS]
 //   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
@@ -16,7 +16,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: tintwick_e2e colouring|keyboard|chooser|keeping|blank "
+    std::fprintf(stderr, "usage: tintwick_e2e colouring|keyboard|chooser|keeping|blank|magic "
                          "PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
                          "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] "
                          "[-- QTEST_OPTIONS]\n"
@@ -67,8 +67,8 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
 
 int main(int Argc, char** Argv) {
     const std::optional<TArguments> Args = ParseArguments(Argc, Argv);
-    if (!Args || !QStringList{"colouring", "keyboard", "chooser", "keeping", "blank", "screens",
-                              "installed", "read-only"}
+    if (!Args || !QStringList{"colouring", "keyboard", "chooser", "keeping", "blank", "magic",
+                              "screens", "installed", "read-only"}
                       .contains(Args->Scenario))
         return Usage();
     try {
@@ -89,6 +89,8 @@ int main(int Argc, char** Argv) {
             Test = MakeChooserTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "blank")
             Test = MakeBlankPageTest(Server.Display(), Args->Target);
+        else if (Args->Scenario == "magic")
+            Test = MakeMagicPaintTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "keeping")
             Test = MakeKeepingTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "screens")
