@@ -463,3 +463,15 @@ TEST_F(ModelColours, TheGradientRunsToTheMixersFirstBlob) {
     EXPECT_EQ(ColorAt({5, 0}), M.Painter.PaintColor());
     EXPECT_EQ(ColorAt({5, PictureHeight - 1}), Blue);
 }
+
+// A theme without the magic page's swatches: the pages are the palettes alone.
+TEST_F(ModelColours, WithoutTheMagicPageThePalettesWrap) {
+    TPaintModel& M = Start();
+    M.OfferMagicPage(false);
+    M.StepPalette(-1);
+    EXPECT_EQ(M.PaletteIndex(), 1);
+    M.StepPalette(+1);
+    M.StepPalette(+1);
+    EXPECT_EQ(M.PaletteIndex(), 1);
+    EXPECT_FALSE(M.OnMagicPage());
+}

@@ -47,19 +47,22 @@ QPainterPath ChipPath(const QRect& Swatch, double Cell) {
     return Path;
 }
 
-// At most Count colours: the most used ones after a light rounding, every pixel drawn in the
+// At most Count colours: the most used ones after a light rounding (each bin drawn in the
+// first exact colour met in it, so that a flat colour stays exact), every pixel drawn in the
 // nearest of them (a GIF holds no more).
 QImage ReduceColours(const QImage& Argb, std::size_t Count) {
     QImage Image = Argb.convertToFormat(QImage::Format_ARGB32);
     auto Round = [](QRgb C) { return qRgb(qRed(C) & 0xF8, qGreen(C) & 0xF8, qBlue(C) & 0xF8); };
-    std::map<QRgb, int> Uses;
+    std::map<QRgb, std::pair<int, QRgb>> Uses; // by bin: how often, and its colour
     for (int Y = 0; Y < Image.height(); ++Y)
         for (int X = 0; X < Image.width(); ++X)
-            if (qAlpha(Image.pixel(X, Y)) >= 128)
-                ++Uses[Round(Image.pixel(X, Y))];
+            if (const QRgb C = Image.pixel(X, Y); qAlpha(C) >= 128) {
+                auto& Bin = Uses.try_emplace(Round(C), 0, C | 0xFF000000u).first->second;
+                ++Bin.first;
+            }
     std::vector<std::pair<int, QRgb>> ByUse;
-    for (const auto& [Colour, Used] : Uses)
-        ByUse.push_back({Used, Colour});
+    for (const auto& [Rounded, Bin] : Uses)
+        ByUse.push_back(Bin);
     std::sort(ByUse.begin(), ByUse.end(), [](auto A, auto B) { return A.first > B.first; });
     ByUse.resize(std::min(ByUse.size(), Count));
     for (int Y = 0; Y < Image.height(); ++Y)
