@@ -39,10 +39,16 @@ TColor SwatchColour(TMagicPaint Paint) {
     }
 }
 
-QPainterPath ChipPath(const QRect& Swatch, double Cell) {
+// A chip two blobs wide in the middle of its swatch, which may be wider.
+QRect ChipRect(const QRect& Swatch, int Cell) {
+    const int W = std::min(Swatch.width(), 2 * Cell);
+    return QRect(Swatch.left() + (Swatch.width() - W) / 2, Swatch.top(), W, Swatch.height());
+}
+
+QPainterPath ChipPath(const QRect& Swatch, int Cell) {
     const double Inset = Cell * 0.09;
     QPainterPath Path;
-    const QRectF Chip = QRectF(Swatch).adjusted(Inset, Inset, -Inset, -Inset);
+    const QRectF Chip = QRectF(ChipRect(Swatch, Cell)).adjusted(Inset, Inset, -Inset, -Inset);
     Path.addRoundedRect(Chip, Cell * 0.22, Cell * 0.22);
     return Path;
 }
@@ -113,14 +119,19 @@ QImage SwatchImage(const TBlobGrid& Pal) {
     Img.fill(Qt::transparent);
     QPainter P(&Img);
     P.setRenderHint(QPainter::Antialiasing);
+    // A tray under the chips, over the palette's empty wells.
+    P.setPen(QPen(QColor(0xC9, 0xD6, 0xE6), std::max(1.0, Pal.Cell / 28.0)));
+    P.setBrush(QColor(0xF7, 0xF9, 0xFC));
+    P.drawRoundedRect(QRectF(Img.rect()).adjusted(1, 1, -1, -1), Pal.Cell * 0.3, Pal.Cell * 0.3);
     const std::vector<QRect> Rects = MagicSwatchRects(Pal);
     for (std::size_t I = 0; I < Rects.size(); ++I) {
         const QPainterPath Chip = ChipPath(Rects[I], Pal.Cell);
+        const QRect Painted = ChipRect(Rects[I], Pal.Cell);
         P.save();
         P.setClipPath(Chip);
-        P.drawImage(Rects[I].topLeft(), PaintedChip(MagicPaintTable[I].Paint, Rects[I]));
+        P.drawImage(Painted.topLeft(), PaintedChip(MagicPaintTable[I].Paint, Painted));
         // A gloss along the top, as the colour drops have.
-        QLinearGradient Gloss(Rects[I].topLeft(), Rects[I].bottomLeft());
+        QLinearGradient Gloss(Painted.topLeft(), Painted.bottomLeft());
         Gloss.setColorAt(0, QColor(255, 255, 255, 90));
         Gloss.setColorAt(0.35, QColor(255, 255, 255, 0));
         P.fillPath(Chip, Gloss);
@@ -157,13 +168,15 @@ QImage MarkImage(const TBlobGrid& Pal, QColor Colour) {
 std::vector<QRect> MagicSwatchRects(const TBlobGrid& Pal) {
     const int PerRow = Pal.Cols / 2;
     const int Rows = (MagicPaintCount + PerRow - 1) / PerRow;
+    const int Width = Pal.Cols * Pal.Cell;
     std::vector<QRect> Rects;
     for (int I = 0; I < MagicPaintCount; ++I) {
-        const int Row = I / PerRow;
-        const int InRow = Row + 1 < Rows ? PerRow : MagicPaintCount - Row * PerRow;
-        const int Left = (Pal.Cols - 2 * InRow) * Pal.Cell / 2;
-        Rects.emplace_back(Left + (I % PerRow) * 2 * Pal.Cell, Row * Pal.Cell * Pal.Rows / Rows,
-                           2 * Pal.Cell, Pal.Cell * Pal.Rows / Rows);
+        const int Row = I / PerRow, InRow = std::min(PerRow, MagicPaintCount - Row * PerRow);
+        const int K = I % PerRow;
+        const int Top = Row * Pal.Cell * Pal.Rows / Rows;
+        const int Bottom = (Row + 1) * Pal.Cell * Pal.Rows / Rows;
+        Rects.emplace_back(QPoint(Width * K / InRow, Top),
+                           QPoint(Width * (K + 1) / InRow - 1, Bottom - 1));
     }
     return Rects;
 }

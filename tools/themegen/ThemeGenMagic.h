@@ -14,8 +14,9 @@
 
 namespace themegen {
 
-// The swatches' rectangles inside the page's image, which lies where the palette does: wide
-// chips of two blobs by one, five in the first row and the rest centred under them.
+// The swatches' rectangles inside the page's image, which lies where the palette does: five
+// in the first row and the rest sharing the second, each with a chip two blobs by one in
+// its middle, on a tray over the palette's wells.
 std::vector<QRect> MagicSwatchRects(const TBlobGrid& Pal);
 // frmPaintMagic.gif and frmPaintMagicMark.gif into the theme copy's folder.
 void WriteMagicPage(const TThemeLayout& L, const QString& Folder);
