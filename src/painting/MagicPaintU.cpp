@@ -273,7 +273,13 @@ TMagicInk TMagicInk::ForStroke(TMagicPaint Paint, TColor Color, TColor EndColor,
 // the same stop whatever the compiler makes of floating point.
 constexpr int StopBits = 24;
 
+// Points far off any picture (a pointer dragged away) are brought within this distance, so
+// the fixed-point products stay far inside 64 bits; beyond it nothing is painted anyway.
+constexpr int FarOff = 1 << 20;
+
 void TMagicInk::BeginSegment(TPoint A, TPoint B) {
+    for (TPoint* P : {&A, &B})
+        *P = TPoint{std::clamp(P->x, -FarOff, FarOff), std::clamp(P->y, -FarOff, FarOff)};
     FFrom = A;
     FDX = (long long)B.x - A.x;
     FDY = (long long)B.y - A.y;

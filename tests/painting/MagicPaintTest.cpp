@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <set>
 #include <string>
@@ -181,4 +182,15 @@ TEST(MagicPaint, AStrokeHasThePlainBrushsFootprint) {
     for (int Y = 0; Y < Plain.Height(); ++Y)
         for (int X = 0; X < Plain.Width(); ++X)
             ASSERT_EQ(Plain.Pixel(X, Y) == clWhite, Magic.Pixel(X, Y) == clWhite) << X << "," << Y;
+}
+
+// A stroke dragged far off the picture and back paints what lies on the picture, in order.
+TEST(MagicPaint, AStrokeFarOffThePictureStaysWellDefined) {
+    TCanvas C(FramedPage(200, 60));
+    C.Painter.SetPaintMode(pmBrush);
+    C.Painter.SetBrushSize(9);
+    C.Painter.SetMagicPaint(TMagicPaint::Rainbow);
+    C.Stroke({{10, 30}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, {150, 30}});
+    EXPECT_NE(C.Painter.ColorAt({10, 30}), clWhite);
+    EXPECT_NE(C.Painter.ColorAt({150, 30}), clWhite);
 }
