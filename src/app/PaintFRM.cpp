@@ -96,6 +96,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     PlaceBlobs(Palette, *PaletteHost, "Pal", "Pal", BadAreas);
     PlaceBlobs(Mixer, *MixerHost, "Mix", "Mix", BadAreas);
     LoadStickers(BadAreas);
+    CreateMagicPage(BadAreas);
 
     const std::optional<TRect> Page = ReadAreaOnForm(ThemeIni(), ClientSize(), FormName() + "Page");
     if (!Page)
@@ -213,6 +214,7 @@ std::vector<TAccessibleItem> TfrmPaint::AccessibleItems() {
         }
     }
     AddStickerItems(Items);
+    AddMagicAccessibleItems(Items);
     return Items;
 }
 

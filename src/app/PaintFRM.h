@@ -76,6 +76,7 @@ private:
     TPaintBlobs& Palette = Model.Palette;
     TPaintBlobs& Mixer = Model.Mixer;
     TStickerSheet& Stickers = Model.Stickers;
+    TPaintBlobs& MagicPage = Model.MagicPage;
 
     // ---- Hosts ----
     // The hosts are declared after the model so they always go first.
@@ -85,6 +86,9 @@ private:
     std::unique_ptr<TControlHost> MixerHost;
     std::unique_ptr<TControlHost> StickerHost; // over the palette's place
     std::unique_ptr<TPainterTouch> Touch; // after the hosts: it watches the picture's host
+    std::unique_ptr<TControlHost> MagicHost; // in the palette's place while its page is up
+    bool StickerSheetUp = false;
+    bool MagicPageUp = false;
 
     // ---- What the screen shows ----
     TRect PageRect;
@@ -146,11 +150,13 @@ private:
     void ShowSelection(TPaintMode Tool, int SizeIndex) override;
     void PictureShown(const TVxGraphic* Picture) override;
     void Say(const std::string& VoiceKey) override { Speak(VoiceKey); }
+    void ShowMagicPage(bool Shown) override;
     std::optional<std::string> AskPassword() override;
     void ShowMessage(const std::string& Title, const std::string& Text,
                      const std::string& Subtitle) override;
 
-    // ---- Pointers (PaintFRMTools.cpp) ----
+    // ---- Pointers and the palette's place (PaintFRMTools.cpp) ----
+    void ShowPalettePlace();
     void LoadCursors();
     void FreeCursors();
 
@@ -189,6 +195,10 @@ private:
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,
                     const std::string& Stem, std::vector<std::string>& BadAreas);
     void SetZoomKeepingCentre(int Scale, TReduction Reduction);
+    // ---- The magic page (PaintFRMMagic.cpp) ----
+    // Placed from the theme; a theme without its swatches offers no magic page.
+    void CreateMagicPage(std::vector<std::string>& BadAreas);
+    void AddMagicAccessibleItems(std::vector<TAccessibleItem>& Items) const;
     void RefreshControlCursors();
 };
 

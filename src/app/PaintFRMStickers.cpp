@@ -72,8 +72,8 @@ void TfrmPaint::LoadStickers(std::vector<std::string>& BadAreas) {
 }
 
 void TfrmPaint::ShowStickerSheet(bool Shown) {
-    StickerHost->setVisible(Shown);
-    PaletteHost->setVisible(!Shown);
+    StickerSheetUp = Shown;
+    ShowPalettePlace();
 }
 
 // Each sound is opened the first time it is wanted, so 48 players are not made at start.

@@ -25,8 +25,10 @@ void TfrmPaint::ShowSelection(TPaintMode Tool, int SizeIndex) {
 }
 
 void TfrmPaint::ShowCurrentColor(int Position) {
-    const int PaletteBlobs = Palette.PaletteSize();
-    Palette.SetMarked(Position < PaletteBlobs ? Position : -1);
+    const bool Magic = Model.OnMagicPage();
+    const int PaletteBlobs = Magic ? MagicPage.PaletteSize() : Palette.PaletteSize();
+    Palette.SetMarked(!Magic && Position < PaletteBlobs ? Position : -1);
+    MagicPage.SetMarked(Magic && Position < PaletteBlobs ? Position : -1);
     Mixer.SetMarked(Position >= PaletteBlobs ? Position - PaletteBlobs : -1);
 }
 
@@ -41,6 +43,9 @@ void TfrmPaint::ShowToolPointer(int Pointer, bool OverPalette, bool OverMixer) {
     Painter.CursorId = Id;
     Mixer.CursorId = OverMixer ? Id : crNo;
     Palette.CursorId = OverPalette ? Id : crNo;
+    // A swatch gives a tool only the paint it takes; the dropper carries colours alone.
+    const bool TakesMagic = ToolTraits(Painter.PaintMode()).PaletteClick == TBlobClick::TakePaint;
+    MagicPage.CursorId = TakesMagic ? Id : crNo;
     RefreshControlCursors();
 }
 
@@ -52,8 +57,20 @@ void TfrmPaint::TintPointer(int Pointer, TColor Color) {
     KeyPointer->Refresh();
 }
 
+// The palette's place shows one of three: the sticker sheet while the sticker tool is in the
+// hand, else the magic page when it is turned to, else the palette.
+void TfrmPaint::ShowPalettePlace() {
+    if (StickerHost)
+        StickerHost->setVisible(StickerSheetUp);
+    if (MagicHost)
+        MagicHost->setVisible(!StickerSheetUp && MagicPageUp);
+    if (PaletteHost)
+        PaletteHost->setVisible(!StickerSheetUp && !(MagicPageUp && MagicHost));
+}
+
 void TfrmPaint::RefreshControlCursors() {
-    for (TControlHost* Host : {PainterHost, PaletteHost.get(), MixerHost.get(), StickerHost.get()})
+    for (TControlHost* Host : {PainterHost, PaletteHost.get(), MixerHost.get(), StickerHost.get(),
+                               MagicHost.get()})
         if (Host)
             Host->RefreshCursor();
 }

@@ -45,6 +45,7 @@ TPaintModel::TPaintModel(TPaintView& View, TVxIni Settings)
     Mixer.SetPaletteSize(FMixSize);
     FPalettes = std::make_unique<TPaintPalettes>(FPalSize);
     FSettings.LoadPalettes(*FPalettes, true);
+    SetUpMagicPage();
 
     FCatalog = FSettings.ReadCatalogNames();
     RemoveLeftoverTemporaries();
@@ -53,6 +54,7 @@ TPaintModel::TPaintModel(TPaintView& View, TVxIni Settings)
     // Connected last, so that setting the controls up reports nothing.
     Palette.OnClickIndex = [this](TPaintBlobs*, int Index) { PaletteClickIndex(Index); };
     Mixer.OnClickIndex = [this](TPaintBlobs*, int Index) { MixerClickIndex(Index); };
+    MagicPage.OnClickIndex = [this](TPaintBlobs*, int Index) { MagicPageClickIndex(Index); };
     Painter.OnClickAt = [this](TPainter*, TPoint At) { PainterClickAt(At); };
     Stickers.OnClickIndex = [this](TStickerSheet*, int Index) { SelectSticker(Index); };
     Painter.OnSetPaintColor = [this](TPainter*, TColor Color) { PainterSetPaintColor(Color); };
@@ -61,6 +63,7 @@ TPaintModel::TPaintModel(TPaintView& View, TVxIni Settings)
 
 void TPaintModel::Start() {
     SetDropper(0, clNone);
+    UpdateGradientEnd();
     SelectPalette(0);
     SelectColor(0);
     Stickers.SetChosen(0); // quietly: the first sticker is in the hand before any is chosen
@@ -211,14 +214,17 @@ bool TPaintModel::ShowSavedColoring(int Index, const std::string& SavedFile) {
 // Positions wrap at both ends. Empty blobs are passed over in the direction of travel; with
 // none holding a colour, the paint colour stays.
 void TPaintModel::SelectColor(int Position) {
-    const int Count = FPalSize + FMixSize;
+    const int Count = PageSize() + FMixSize;
     if (Count <= 0)
         return;
     const int Direction = Sign(Position - FColorIndex);
     for (int Tried = 0; Tried < Count; ++Tried) {
         FColorIndex = Position < 0 ? Count - 1 : Position >= Count ? 0 : Position;
         if (const TColor Color = BlobColor(FColorIndex); Color != clNone) {
-            Painter.SetPaintColor(Color);
+            if (OnMagicPage() && FColorIndex < PageSize())
+                SelectMagicPaint(FColorIndex);
+            else
+                Painter.SetPaintColor(Color);
             break;
         }
         if (Direction == 0)
@@ -229,9 +235,12 @@ void TPaintModel::SelectColor(int Position) {
 }
 
 TColor TPaintModel::BlobColor(int Position) const {
-    if (Position < 0 || Position >= FPalSize + FMixSize)
+    const int Page = PageSize();
+    if (Position < 0 || Position >= Page + FMixSize)
         return clNone;
-    return Position < FPalSize ? Palette.GetColor(Position) : Mixer.GetColor(Position - FPalSize);
+    if (Position >= Page)
+        return Mixer.GetColor(Position - Page);
+    return OnMagicPage() ? MagicPage.GetColor(Position) : Palette.GetColor(Position);
 }
 
 // The mark goes to the blob the paint was just taken from (Picked), or stays where it is while
@@ -240,14 +249,18 @@ TColor TPaintModel::BlobColor(int Position) const {
 // stays as the keys left it.
 void TPaintModel::UpdateMarkedColor(int Picked) {
     const TColor Paint = Painter.PaintColor();
-    auto HoldsPaint = [this, Paint](int Position) {
+    const int Magic = MagicPaintIndex(Painter.MagicPaint());
+    // A magic paint is held by its swatch alone, a colour by the colour blobs alone.
+    auto HoldsPaint = [this, Paint, Magic](int Position) {
+        if (Position >= 0 && Position < PageSize() && OnMagicPage())
+            return Position == Magic;
         const TColor Color = BlobColor(Position);
-        return Color != clNone && AsPaintColor(Color) == Paint;
+        return Magic < 0 && Color != clNone && AsPaintColor(Color) == Paint;
     };
     int Marked = Picked >= 0 ? Picked : FMarkedColor;
     if (!HoldsPaint(Marked))
         Marked = -1;
-    for (int Position = 0; Marked < 0 && Position < FPalSize + FMixSize; ++Position)
+    for (int Position = 0; Marked < 0 && Position < PageSize() + FMixSize; ++Position)
         if (HoldsPaint(Position))
             Marked = Position;
     if (Marked == FMarkedColor)
@@ -262,14 +275,24 @@ void TPaintModel::SelectPalette(int Index) {
     const int Count = FPalettes->Count();
     if (Count == 0)
         return;
-    FPaletteIndex = Index < 0 ? Count - 1 : Index >= Count ? 0 : Index;
-    Palette.SetPalette(FPalettes->Items(FPaletteIndex));
+    // The magic page comes after the last palette. Its swatches are fewer than a palette's
+    // blobs: the mixer's positions move with the page's size.
+    const int OldSize = PageSize();
+    const int Last = FMagicOffered ? Count : Count - 1;
+    FPaletteIndex = Index < 0 ? Last : Index > Last ? 0 : Index;
+    for (int* Position : {&FColorIndex, &FMarkedColor})
+        if (*Position >= OldSize)
+            *Position += PageSize() - OldSize;
+    if (!OnMagicPage())
+        Palette.SetPalette(FPalettes->Items(FPaletteIndex));
+    FView.ShowMagicPage(OnMagicPage());
     if (FStarted)
         FView.PlayEffect(sePageTurn);
     UpdateMarkedColor();
 }
 
 void TPaintModel::PainterSetPaintColor(TColor Color) {
+    Painter.SetMagicPaint(TMagicPaint::None); // a colour chosen is plain paint
     if (FStarted) {
         FView.PlayEffect(seGetPaint);
         FView.Say(ColorNameKey(Color));
@@ -330,7 +353,7 @@ void TPaintModel::MixerClickIndex(int Index) {
     switch (ToolTraits(Painter.PaintMode()).MixerClick) {
     case TBlobClick::TakePaint:
         if (!Empty)
-            SelectColor(FPalSize + Index);
+            SelectColor(PageSize() + Index);
         break;
     case TBlobClick::Dropper:
         if ((FDropperLevel == 0 || Blob == FDropperColor) && !Empty) {
@@ -342,7 +365,7 @@ void TPaintModel::MixerClickIndex(int Index) {
             Mixer.SetColor(Index, Mixed);
             SetDropper(0, clNone);
             if (FSettings.MixToBrush())
-                SelectColor(FPalSize + Index);
+                SelectColor(PageSize() + Index);
         }
         break;
     case TBlobClick::Wash:
@@ -354,6 +377,7 @@ void TPaintModel::MixerClickIndex(int Index) {
     case TBlobClick::None:
         break;
     }
+    UpdateGradientEnd();
     UpdateMarkedColor();
 }
 

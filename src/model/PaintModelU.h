@@ -53,6 +53,8 @@ public:
     virtual void ShowStickerSheet(bool Shown) { static_cast<void>(Shown); }
     // The sticker's own sound (an index into StickerGroups' stickers).
     virtual void PlayStickerSound(int Sticker) { static_cast<void>(Sticker); }
+    // The magic page of paints shows in the palette's place, or the palette again.
+    virtual void ShowMagicPage(bool Shown) { static_cast<void>(Shown); }
 };
 
 // Both files of a picture's kept colouring.
@@ -92,6 +94,9 @@ public:
     TPaintBlobs Palette;
     TPaintBlobs Mixer;
     TStickerSheet Stickers;
+    // The magic paints' swatches, the palette page after the last palette
+    // (model/PaintModelMagicU.cpp).
+    TPaintBlobs MagicPage;
 
     // The first palette and colour, then the picture shown last time (or the first). A
     // start picture that cannot be shown is reported; the model starts all the same.
@@ -113,11 +118,18 @@ public:
     void UndoStep();
     // Puts back what the last undo took away, until a new action forgets it.
     void RedoStep();
-    // Positions run over the palette blobs, then the mixer blobs.
+    // Positions run over the palette blobs (or the magic swatches), then the mixer blobs.
     void SelectColor(int Position);
     void StepColor(int Delta) { SelectColor(FColorIndex + Delta); }
     void SelectPalette(int Index);
     void StepPalette(int Delta) { SelectPalette(FPaletteIndex + Delta); }
+    // The magic paint of the swatch Index (an index into MagicPaintTable) goes on the fill and
+    // the brushes, on the paint colour; choosing a colour goes back to plain paint.
+    void SelectMagicPaint(int Index);
+    // The page of magic paints is the one after the last palette, when the theme has it.
+    bool OnMagicPage() const { return FMagicOffered && FPaletteIndex == MagicPageIndex(); }
+    void OfferMagicPage(bool Offered) { FMagicOffered = Offered; }
+    TMagicPaint MagicPaint() const { return Painter.MagicPaint(); }
     void SetDropper(int Level, TColor Color);
     // The sticker the sticker tool lays down, by index over all groups (wrapping round); its
     // sound plays.
@@ -201,6 +213,13 @@ private:
     void PainterClickAt(TPoint At);
     void PaletteClickIndex(int Index);
     void MixerClickIndex(int Index);
+    void MagicPageClickIndex(int Index);
+    int MagicPageIndex() const { return FPalettes->Count(); }
+    // The blobs or swatches before the mixer's on the page shown.
+    int PageSize() const { return OnMagicPage() ? MagicPaintCount : FPalSize; }
+    void SetUpMagicPage();
+    // The gradient runs to the colour in the mixer's first blob, or to white.
+    void UpdateGradientEnd();
 
     void ShowPointer();
     TColor BlobColor(int Position) const;
@@ -229,6 +248,7 @@ private:
     std::string FPictureTitle;
     std::string FPictureDescription;
     int FPalSize = 0;
+    bool FMagicOffered = true;
     int FMixSize = 0;
     int FPaletteIndex = 0;
     int FPictureIndex = -1;

@@ -1,5 +1,5 @@
 // The canvas's tools: fill, the two brushes, marker, eraser, dropper and tap, the mix
-// modes and the tool setters.
+// modes, the magic paints the fill and the brushes lay down, and the tool setters.
 #include "painting/PainterU.h"
 
 #include "painting/ToolTableU.h"
@@ -138,7 +138,13 @@ bool TPainter::FillAt(TPoint P) {
     PushHistory();
     FindBorderRegion(FLayers.Color(), P, clBlack, FFillSpans);
     TLayerChange Change(FLayers);
-    PaintSpans(Change.Spans(FFillSpans).Color, FFillSpans, FMixColor, FMixMode);
+    TBitmap& Color = Change.Spans(FFillSpans).Color;
+    if (FMagicPaint == TMagicPaint::None)
+        PaintSpans(Color, FFillSpans, FMixColor, FMixMode);
+    else
+        TMagicInk::ForFill(FMagicPaint, FPaintColor, FMagicEndColor, FMixMode,
+                           SpansBounds(FFillSpans), P)
+            .PaintSpans(Color, FFillSpans, nullptr);
     InvalidatePicture(SpansBounds(FFillSpans));
     return true;
 }
@@ -163,6 +169,7 @@ void TPainter::BeginStroke(TPoint P) {
     SetCapture(true);
     FDrawing = true;
     FLastPoint = P;
+    FStrokeInk = TMagicInk::ForStroke(FMagicPaint, FPaintColor, FMagicEndColor, FMixMode, P);
     PushHistory();
     StrokeTo(P);
 }
@@ -179,12 +186,19 @@ void TPainter::StrokeTo(TPoint P) {
     FStrokeSpans.clear();
     if (P != FLastPoint)
         AddLineSpans(FStrokeSpans, FLastPoint, P, SizeWithinPicture(FBrushSize), PictureRect());
+    const std::size_t LineSpans = FStrokeSpans.size();
     AddBrushDisc(FStrokeSpans, P);
 
     const TToolTraits& Tool = ToolTraits(FPaintMode);
     switch (Tool.Ink) {
     case TToolInk::Paint:
-        if (Tool.Press == TToolPress::MaskedStroke)
+        if (FStrokeInk.Paint() != TMagicPaint::None) {
+            // The disc lies mostly inside the line: a magic paint works each pixel out once.
+            JoinSpansInto(FStrokeSpans, LineSpans);
+            FStrokeInk.BeginSegment(FLastPoint, P);
+            FStrokeInk.PaintSpans(Layers.Color, FStrokeSpans,
+                                  Tool.Press == TToolPress::MaskedStroke ? &FRegionMask : nullptr);
+        } else if (Tool.Press == TToolPress::MaskedStroke)
             PaintSpans(Layers.Color, FStrokeSpans, FMixColor, FMixMode, FRegionMask);
         else
             PaintSpans(Layers.Color, FStrokeSpans, FMixColor, FMixMode);

@@ -5,6 +5,7 @@
 
 #include "painting/GraphicsUtilU.h"
 #include "painting/LayerChangeU.h"
+#include "painting/MagicPaintU.h"
 #include "painting/PaintCommonU.h"
 #include "painting/PainterPrintU.h"
 #include "painting/PainterReducedU.h"
@@ -61,6 +62,13 @@ public:
     void SetPaintMode(TPaintMode Value);
     TPaintMixMode MixMode() const { return FMixMode; }
     void SetMixMode(TPaintMixMode Value);
+    // The magic paint the fill and the brushes lay down instead of the plain colour (on the
+    // paint colour where it has one); None for plain paint.
+    TMagicPaint MagicPaint() const { return FMagicPaint; }
+    void SetMagicPaint(TMagicPaint Value) { FMagicPaint = Value; }
+    // The gradient's far colour (white unless told).
+    TColor MagicEndColor() const { return FMagicEndColor; }
+    void SetMagicEndColor(TColor Value) { FMagicEndColor = ResolveColor(Value) & 0xFFFFFF; }
     // The zoom: an integer enlargement, or a reduction below 1 (then Scale() is 1).
     int Scale() const { return FScale; }
     void SetScale(int Value); // ends a reduction
@@ -181,6 +189,9 @@ private:
     TPaintMode FPaintMode = pmFill;
     TPaintMixMode FMixMode = mmOver;
     TColor FMixColor = 0; // the paint tools' colour: PaintColor, its low bits flipped to darken
+    TMagicPaint FMagicPaint = TMagicPaint::None;
+    TColor FMagicEndColor = clWhite;
+    TMagicInk FStrokeInk; // the magic paint of the stroke under way
     int FScale = 1;
     TReduction FReduction;
     TReducedView FReducedView; // the reduced pixels while Reduced()

@@ -269,6 +269,28 @@ TRect SpansBounds(const TSpans& Spans) {
     return Bounds;
 }
 
+void JoinSpansInto(TSpans& Spans, std::size_t Added) {
+    if (Added == 0 || Added > Spans.size())
+        return;
+    const int Top = Spans.front().Y;
+    if (Spans[Added - 1].Y - Top != int(Added) - 1)
+        return; // not one span per row downwards: left as it is
+    std::size_t Kept = Added;
+    for (std::size_t I = Added; I < Spans.size(); ++I) {
+        const TSpan S = Spans[I];
+        if (S.Y >= Top && S.Y - Top < int(Added)) {
+            TSpan& Row = Spans[std::size_t(S.Y - Top)];
+            if (S.Left <= Row.Right && S.Right >= Row.Left) {
+                Row.Left = std::min(Row.Left, S.Left);
+                Row.Right = std::max(Row.Right, S.Right);
+                continue;
+            }
+        }
+        Spans[Kept++] = S;
+    }
+    Spans.resize(Kept);
+}
+
 void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode) {
     const TPattern Pat(MixPixel(0, C, mmOver));
     for (const TSpan& S : Spans)

@@ -66,6 +66,10 @@ struct TSpan {
 };
 using TSpans = std::vector<TSpan>;
 
+// Joins the spans from Added on into those before it, which hold each row at most once and in
+// rows one after another downwards (a line's): a span that meets the one of its row widens it,
+// so fewer pixels are visited twice. The pixels covered stay the same.
+void JoinSpansInto(TSpans& Spans, std::size_t Added);
 // The smallest rectangle holding every span; empty for none.
 TRect SpansBounds(const TSpans& Spans);
 // Combines every pixel of the spans with C by Mode. Spans must lie inside the image.

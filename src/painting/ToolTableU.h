@@ -42,8 +42,8 @@ enum class TToolPress : std::uint8_t {
     Stamp,        // lays the chosen sticker under the outline, centred on the press
 };
 
-// What a fill or a stroke puts down. Magic paints and a gradient would be inks of their own,
-// each a pure function of the picture position and the press.
+// What a fill or a stroke puts down. Paint is the plain paint colour or the magic paint in
+// the hand (painting/MagicPaintU.h), whichever the child chose.
 enum class TToolInk : std::uint8_t {
     None,
     Paint,   // the colour layer, in the paint colour and mix mode

@@ -42,6 +42,12 @@ void TPaintBlobs::FitToImage() {
         SetSize(ImageWidth(), ImageHeight());
 }
 
+void TPaintBlobs::SetTinted(bool Value) {
+    FTinted = Value;
+    RetintArea(ImageRect());
+    InvalidateAll();
+}
+
 void TPaintBlobs::SetPaletteSize(int Size) {
     Size = std::max(Size, 0);
     FBlobRects.resize(std::size_t(Size));
@@ -137,7 +143,7 @@ void TPaintBlobs::RetintArea(const TRect& Rect) {
         return;
     for (int Y = Area.Top; Y < Area.Bottom; ++Y)
         std::copy_n(FShade.Row(Y) + 3 * Area.Left, 3 * Area.Width(), FTint.Row(Y) + 3 * Area.Left);
-    for (int I = 0; I < PaletteSize(); ++I) {
+    for (int I = 0; FTinted && I < PaletteSize(); ++I) {
         const TColor Color = GetColor(I);
         const TRect Part = IntersectRect(BlobRect(I), Area);
         if (Color == clNone || Part.IsEmpty())

@@ -112,11 +112,17 @@ public:
     void Paint(const TPixelView32& View) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
+    // Off, the blobs that have a colour show the template as it is drawn (swatches that are
+    // pictures of their own); on by default.
+    bool Tinted() const { return FTinted; }
+    void SetTinted(bool Value);
+
     // The tinted template, for the blobs that have a colour (tests and previews).
     const TBitmap& TintPixels() const { return FTint; }
 
 private:
     bool FAutoSize = false;
+    bool FTinted = true;
     std::vector<TRect> FBlobRects;
     std::vector<TColor> FBlobColors;
     TBitmap FShade;            // the template as loaded

@@ -3,6 +3,7 @@
 #include "AppTests.h"
 #include "PaintFixture.h"
 #include "PaintScreenProbe.h"
+#include "UiTestHelpers.h"
 #include "Warnings.h"
 
 #include "app/ChooserF.h"
@@ -72,6 +73,21 @@ std::vector<int> MarkPixelsPerBlob(const TfrmPaint& Screen) {
     return Counts;
 }
 
+// How many pixels of each rectangle of Blobs show the mark colour in what Host shows.
+std::vector<int> MarkPixels(const TPaintBlobs& Blobs, TControlHost& Host) {
+    const QImage Shown = Host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<int> Counts;
+    for (int I = 0; I < Blobs.PaletteSize(); ++I) {
+        const TRect R = Blobs.BlobRect(I);
+        int Count = 0;
+        for (int Y = R.Top; Y < R.Bottom; ++Y)
+            for (int X = R.Left; X < R.Right; ++X)
+                Count += Shown.valid(X, Y) && Shown.pixel(X, Y) == MarkOrange;
+        Counts.push_back(Count);
+    }
+    return Counts;
+}
+
 } // namespace
 
 class TShippedThemeTests : public QObject {
@@ -83,6 +99,8 @@ private slots:
     void everyHintStaysOnTheScreen();
     void theCurrentColourIsMarkedBoldly_data();
     void theCurrentColourIsMarkedBoldly();
+    void theMagicPageTakesThePalettesPlace_data();
+    void theMagicPageTakesThePalettesPlace();
 
 private:
     std::unique_ptr<TWarningCollector> FCollector;
@@ -141,6 +159,54 @@ void TShippedThemeTests::everyHintStaysOnTheScreen() {
             QVERIFY(!Card.intersects(ToQRect(Chooser.HotSpots.Items(I).BoundsRect())));
         QVERIFY(!Chooser.Thumbnails()[std::size_t(Cell)].isNull());
     }
+    qunsetenv("XDG_CACHE_HOME");
+    QCOMPARE(FCollector->Warnings, std::vector<std::string>{});
+}
+
+void TShippedThemeTests::theMagicPageTakesThePalettesPlace_data() {
+    everyHintStaysOnTheScreen_data();
+}
+
+// "[" from the first palette turns to the magic paints in the palette's place; a click on a
+// swatch puts its paint on the brush and marks that swatch alone; "]" brings the colours back.
+void TShippedThemeTests::theMagicPageTakesThePalettesPlace() {
+    QFETCH(int, Width);
+    QFETCH(int, Height);
+    FCollector->Platform->Screen = TScreenMode{Width, Height, 32, 60};
+    ProgramFolder = ProgramData;
+    ThemeSettings = new TIniSet(ProgramData + "tintwick");
+    QTemporaryDir Cache;
+    qputenv("XDG_CACHE_HOME", Cache.path().toLocal8Bit());
+    TfrmPaint Paint(nullptr);
+    Paint.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Paint));
+    const TPaintScreenProbe P = Probe(Paint);
+    QVERIFY(P.PaletteHost()->isVisible() && !P.MagicHost()->isVisible());
+    PressKey(Paint, Qt::Key_BracketLeft, {}, "[");
+    ReleaseKey(Paint, Qt::Key_BracketLeft);
+    QCoreApplication::processEvents();
+    QVERIFY(P.MagicHost()->isVisible() && !P.PaletteHost()->isVisible());
+    QCOMPARE(P.MagicHost()->geometry(), P.PaletteHost()->geometry());
+
+    const int Hearts = MagicPaintIndex(TMagicPaint::Hearts);
+    const TRect Swatch = P.MagicPage().BlobRect(Hearts);
+    const QPoint Middle((Swatch.Left + Swatch.Right) / 2, (Swatch.Top + Swatch.Bottom) / 2);
+    Press(P.MagicHost(), Middle);
+    Release(P.MagicHost(), Middle);
+    QCoreApplication::processEvents();
+    QCOMPARE(P.Painter().MagicPaint(), TMagicPaint::Hearts);
+    const std::vector<int> Counts = MarkPixels(P.MagicPage(), *P.MagicHost());
+    for (std::size_t I = 0; I < Counts.size(); ++I)
+        if (int(I) == Hearts)
+            QVERIFY2(Counts[I] >= 2 * Swatch.Width(), "the chosen swatch is not marked");
+        else
+            QVERIFY2(Counts[I] == 0, qPrintable(QStringLiteral("swatch %1 marked").arg(I)));
+
+    PressKey(Paint, Qt::Key_BracketRight, {}, "]");
+    ReleaseKey(Paint, Qt::Key_BracketRight);
+    QCoreApplication::processEvents();
+    QVERIFY(P.PaletteHost()->isVisible() && !P.MagicHost()->isVisible());
+    QCOMPARE(P.Painter().MagicPaint(), TMagicPaint::Hearts); // turning pages keeps the paint
     qunsetenv("XDG_CACHE_HOME");
     QCOMPARE(FCollector->Warnings, std::vector<std::string>{});
 }

@@ -6,6 +6,7 @@
 #include "files/IniFileU.h"
 #include "files/VxGraphicU.h"
 #include "files/WaveFileU.h"
+#include "painting/MagicPaintU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
 #include "painting/StickerTableU.h"
@@ -615,6 +616,57 @@ TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
         const std::string Help = L.Str("URL", "Help");
         ASSERT_FALSE(Help.empty());
         EXPECT_TRUE(fs::is_regular_file(InProgram(Help))) << Help;
+    }
+}
+
+// The magic page lies where the palette does, a swatch for every magic paint in its image and
+// a ring in the mark image for each, on every copy; every language names every paint.
+TEST_F(DefaultTheme, TheMagicPageHasASwatchAndAMarkForEachPaint) {
+    for (const TThemeCopy& C : *Copies) {
+        SCOPED_TRACE(C.Res);
+        const auto Page = Read<TGifImage>(C.Folder / "frmPaintMagic.gif", DecodeGif);
+        const auto Mark = Read<TGifImage>(C.Folder / "frmPaintMagicMark.gif", DecodeGif);
+        const auto Palette = Read<TGifImage>(C.Folder / "frmPaintPal.gif", DecodeGif);
+        ASSERT_TRUE(Page && Mark && Palette);
+        ASSERT_TRUE(Page->HasTransparency && Mark->HasTransparency);
+        const int W = Page->Pixels.Width(), H = Page->Pixels.Height();
+        EXPECT_EQ(W, Palette->Pixels.Width()); // so it covers no button the palette leaves free
+        EXPECT_EQ(H, Palette->Pixels.Height());
+        EXPECT_EQ(Mark->Pixels.Width(), W);
+        EXPECT_EQ(Mark->Pixels.Height(), H);
+        for (const char* Key : {"x", "y"})
+            EXPECT_EQ(C.Theme.Int("frmPaintMagic", Key, -1), C.Theme.Int("frmPaintPal", Key, -2));
+        std::set<TColor> Middles;
+        for (int I = 0; I < MagicPaintCount; ++I) {
+            const std::string Swatch = "frmPaintMagic" + std::to_string(I);
+            SCOPED_TRACE(Swatch);
+            const int X = C.Theme.Int(Swatch, "x", -1), Y = C.Theme.Int(Swatch, "y", -1);
+            const int SW = C.Theme.Int(Swatch, "w", 0), SH = C.Theme.Int(Swatch, "h", 0);
+            ASSERT_TRUE(X >= 0 && Y >= 0 && SW > 0 && SH > 0 && X + SW <= W && Y + SH <= H);
+            int Opaque = 0, Ring = 0;
+            std::set<TColor> Colours;
+            for (int RY = Y; RY < Y + SH; ++RY)
+                for (int RX = X; RX < X + SW; ++RX) {
+                    if (!Page->Transparency.Bit(RX, RY)) {
+                        ++Opaque;
+                        Colours.insert(Page->Pixels.Pixel(RX, RY));
+                    }
+                    Ring += Mark->Transparency.Bit(RX, RY) ? 0 : 1;
+                }
+            EXPECT_GT(Opaque, SW * SH / 2) << "no swatch";
+            EXPECT_GE(Colours.size(), 3u) << "a flat swatch shows no magic";
+            EXPECT_GT(Ring, SW) << "no ring";
+            EXPECT_TRUE(Mark->Transparency.Bit(X + SW / 2, Y + SH / 2)) << "the mark hides it";
+        }
+    }
+    for (const auto& Entry : fs::directory_iterator(ProgramFolder)) {
+        const std::string File = Entry.path().filename().string();
+        if (File.rfind("tintwick_", 0) != 0 || Entry.path().extension() != ".ini")
+            continue;
+        const TIni L(Entry.path());
+        for (const TMagicPaintTraits& Paint : MagicPaintTable)
+            EXPECT_FALSE(L.Str("Hint", std::string("frmPaintMagic") + Paint.Name).empty())
+                << File << " " << Paint.Name;
     }
 }
 

@@ -1,6 +1,7 @@
 // The tool table against what is written elsewhere: the paint screen's hotspot ids that
 // themes were made for, the sources (which take every tool name from the table) and the help
 // pages (a row per tool, with its key).
+#include "painting/MagicPaintU.h"
 #include "painting/ToolTableU.h"
 #include "settings/VxCommonU.h"
 
@@ -82,7 +83,8 @@ TEST(ToolTable, ToolNamesAreWrittenOnlyInTheTable) {
         EXPECT_NE(TableText.find("\"" + std::string(Tool.Name) + "\""), std::string::npos);
 }
 
-// Every help page has a row for every tool, which gives the key the theme gives its button.
+// Every help page has a row for every tool, which gives the key the theme gives its button,
+// and one for every magic paint.
 TEST(ToolTable, EveryHelpPageHasARowForEachToolWithItsKey) {
     int Pages = 0;
     for (const auto& Entry : fs::directory_iterator(SourceFolder / "data/help")) {
@@ -99,6 +101,10 @@ TEST(ToolTable, EveryHelpPageHasARowForEachToolWithItsKey) {
                       std::string::npos)
                 << "the row does not give the key " << Tool.Key;
         }
+        for (const TMagicPaintTraits& Paint : MagicPaintTable)
+            EXPECT_NE(Page.find(std::string("<tr id=\"") + Paint.HelpKey + "\">"),
+                      std::string::npos)
+                << Entry.path().filename() << " has no row " << Paint.HelpKey;
     }
     EXPECT_GT(Pages, 0);
 }

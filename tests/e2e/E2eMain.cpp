@@ -1,5 +1,5 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
-//   tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker PROGRAM_FOLDER [-- QTEST_OPTIONS]
+//   tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic PROGRAM_FOLDER [-- QTEST_OPTIONS]
 //   tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [-- QTEST_OPTIONS]
 //   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
@@ -16,7 +16,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker "
+    std::fprintf(stderr, "usage: tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic "
                          "PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
                          "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] "
                          "[-- QTEST_OPTIONS]\n"
@@ -67,7 +67,7 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
 
 int main(int Argc, char** Argv) {
     const std::optional<TArguments> Args = ParseArguments(Argc, Argv);
-    if (!Args || !QStringList{"colouring", "keyboard", "chooser", "keeping", "blank", "sticker",
+    if (!Args || !QStringList{"colouring", "keyboard", "chooser", "keeping", "blank", "sticker", "magic",
                               "screens", "installed", "read-only"}
                       .contains(Args->Scenario))
         return Usage();
@@ -91,6 +91,8 @@ int main(int Argc, char** Argv) {
             Test = MakeBlankPageTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "sticker")
             Test = MakeStickerTest(Server.Display(), Args->Target);
+        else if (Args->Scenario == "magic")
+            Test = MakeMagicPaintTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "keeping")
             Test = MakeKeepingTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "screens")

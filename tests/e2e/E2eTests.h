@@ -27,6 +27,10 @@ std::unique_ptr<QObject> MakeBlankPageTest(const QString& DisplayName,
 
 // A sticker stuck on, saved under the picture's lines, undone: the next save is the one before.
 std::unique_ptr<QObject> MakeStickerTest(const QString& DisplayName, const QString& ProgramFolder);
+// A rainbow stroke, a striped fill and a glitter stroke undone and redone, checked in the
+// saved files.
+std::unique_ptr<QObject> MakeMagicPaintTest(const QString& DisplayName,
+                                            const QString& ProgramFolder);
 
 // The default settings on the screen the test's display has: the screens cover it, the
 // pictures open whole (every one, or one of each size), clicks and keys colour where aimed.

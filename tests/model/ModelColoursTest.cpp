@@ -156,17 +156,23 @@ TEST_F(ModelColours, PaletteClickLeavesTheColourIndexAndPalettesKeepThePaint) {
     M.StepColor(+1);
     EXPECT_EQ(M.ColorIndex(), 1);
     EXPECT_EQ(M.Painter.PaintColor(), Green);
-    // Another palette shows other colours but keeps the paint; both ends wrap.
+    // Another palette shows other colours but keeps the paint; after the last comes the page
+    // of magic paints, and both ends wrap.
     View.Log.clear();
     M.StepPalette(+1);
     EXPECT_EQ(M.PaletteIndex(), 1);
     EXPECT_EQ(M.Palette.GetColor(0), TColor(100));
     EXPECT_EQ(M.Painter.PaintColor(), Green);
     M.StepPalette(+1);
+    EXPECT_TRUE(M.OnMagicPage());
+    EXPECT_EQ(M.Painter.PaintColor(), Green);
+    M.StepPalette(+1);
     EXPECT_EQ(M.PaletteIndex(), 0);
     M.StepPalette(-1);
-    EXPECT_EQ(M.PaletteIndex(), 1);
-    EXPECT_EQ(View.Only("play"), TLog(3, "play PageTurn"));
+    EXPECT_TRUE(M.OnMagicPage());
+    EXPECT_EQ(View.Only("play"), TLog(4, "play PageTurn"));
+    EXPECT_EQ(View.Only("magic"),
+              (TLog{"magic page off", "magic page on", "magic page off", "magic page on"}));
 }
 
 // The blob holding the paint colour is marked: the one the child took it from by key or click,
@@ -402,3 +408,71 @@ TEST_F(ModelColours, RedoBringsBackWhatUndoTookUntilSomethingNewHappens) {
 }
 
 } // namespace
+
+// ---- Magic paints -------------------------------------------------------------------------
+
+// A swatch of the magic page puts its paint on the fill and the brushes, on the paint colour;
+// the colour keys go over the swatches and on into the mixer; any colour chosen is plain.
+TEST_F(ModelColours, TheMagicPageGivesMagicPaintsUntilAColourIsChosen) {
+    TPaintModel& M = Start();
+    ClickPalette(2); // blue
+    M.StepPalette(-1);
+    ASSERT_TRUE(M.OnMagicPage());
+    EXPECT_EQ(M.MarkedColor(), -1); // no swatch holds plain blue
+    View.Log.clear();
+    M.MagicPage.OnClickIndex(&M.MagicPage, MagicPaintIndex(TMagicPaint::Hearts));
+    EXPECT_EQ(M.MagicPaint(), TMagicPaint::Hearts);
+    EXPECT_EQ(M.Painter.PaintColor(), Blue);
+    EXPECT_EQ(View.Log, (TLog{"play GetPaint", "mark 7"}));
+    EXPECT_EQ(View.Said.back(), "frmPaintMagicHearts");
+
+    // The keys: the last swatch, then the mixer's first blob after the swatches.
+    M.StepColor(+1);
+    EXPECT_EQ(M.MagicPaint(), TMagicPaint::Checks);
+    M.Mixer.SetColor(0, RGB(9, 99, 199));
+    M.StepColor(+1);
+    EXPECT_EQ(M.ColorIndex(), MagicPaintCount);
+    EXPECT_EQ(M.MagicPaint(), TMagicPaint::None);
+    EXPECT_EQ(M.Painter.PaintColor(), RGB(9, 99, 199));
+    EXPECT_EQ(M.MarkedColor(), MagicPaintCount);
+    // Turning back to a palette keeps the mixer blob marked at its place there.
+    M.StepPalette(+1);
+    EXPECT_EQ(M.MarkedColor(), 4);
+    EXPECT_EQ(M.ColorIndex(), 4);
+
+    // The dropper takes nothing from a swatch.
+    M.StepPalette(-1);
+    M.SelectTool(pmDropper);
+    M.MagicPage.OnClickIndex(&M.MagicPage, 0);
+    EXPECT_EQ(M.MagicPaint(), TMagicPaint::None);
+    EXPECT_EQ(M.DropperLevel(), 0);
+}
+
+// The gradient runs from the paint colour to the mixer's first blob, or to white.
+TEST_F(ModelColours, TheGradientRunsToTheMixersFirstBlob) {
+    TPaintModel& M = Start();
+    M.StepPalette(-1);
+    M.SelectMagicPaint(MagicPaintIndex(TMagicPaint::Gradient));
+    EXPECT_EQ(M.Painter.MagicEndColor(), clWhite);
+    M.SelectTool(pmDropper);
+    ClickPalette(2);
+    ClickMixer(0);
+    EXPECT_EQ(M.Painter.MagicEndColor(), Blue);
+    M.SelectTool(pmFill);
+    M.SelectMagicPaint(MagicPaintIndex(TMagicPaint::Gradient));
+    Click({5, 1});
+    EXPECT_EQ(ColorAt({5, 0}), M.Painter.PaintColor());
+    EXPECT_EQ(ColorAt({5, PictureHeight - 1}), Blue);
+}
+
+// A theme without the magic page's swatches: the pages are the palettes alone.
+TEST_F(ModelColours, WithoutTheMagicPageThePalettesWrap) {
+    TPaintModel& M = Start();
+    M.OfferMagicPage(false);
+    M.StepPalette(-1);
+    EXPECT_EQ(M.PaletteIndex(), 1);
+    M.StepPalette(+1);
+    M.StepPalette(+1);
+    EXPECT_EQ(M.PaletteIndex(), 1);
+    EXPECT_FALSE(M.OnMagicPage());
+}

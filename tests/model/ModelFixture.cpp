@@ -47,6 +47,10 @@ void TRecordingView::ShowCurrentColor(int Position) {
     Log.push_back("mark " + (Position < 0 ? std::string("none") : std::to_string(Position)));
 }
 
+void TRecordingView::ShowMagicPage(bool Shown) {
+    Log.push_back(Shown ? "magic page on" : "magic page off");
+}
+
 void TRecordingView::ShowSelection(TPaintMode Tool, int SizeIndex) {
     Log.push_back("select " + ToolName(Tool) + " " + std::to_string(SizeIndex));
 }

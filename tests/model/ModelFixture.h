@@ -31,7 +31,8 @@ constexpr TColor Blue = PaletteOne[2];
 // Writes down everything the model asks of the screen: "play Splash", "pointer 3 palette
 // mixer" (a part left out where a click does nothing), "tint 0 <colour>", "mark 5" or "mark
 // none", "select Brush 4",
-// "picture Title of a.twk" or "picture none", "password", "message title | text | subtitle".
+// "picture Title of a.twk" or "picture none", "magic page on" or "off", "password", "message title
+// | text | subtitle".
 class TRecordingView : public TPaintView {
 public:
     std::vector<std::string> Log;
@@ -44,6 +45,7 @@ public:
     void ShowToolPointer(int Pointer, bool OverPalette, bool OverMixer) override;
     void TintPointer(int Pointer, TColor Color) override;
     void ShowCurrentColor(int Position) override;
+    void ShowMagicPage(bool Shown) override;
     void ShowSelection(TPaintMode Tool, int SizeIndex) override;
     void PictureShown(const TVxGraphic* Picture) override;
     std::optional<std::string> AskPassword() override;

@@ -15,6 +15,7 @@ public:
     const TPainter& Painter() const { return FScreen.Painter; }
     const TPaintBlobs& Palette() const { return FScreen.Palette; }
     const TPaintBlobs& Mixer() const { return FScreen.Mixer; }
+    const TPaintBlobs& MagicPage() const { return FScreen.MagicPage; }
     const TTextArea* TitleArea() const { return FScreen.TitleArea; }
     const THotSpot* ActionSpot(int Id) const { return FScreen.ActionSpots[std::size_t(Id)]; }
     const TColorCursor& Cursor(int Pointer) const { return *FScreen.Cursors[std::size_t(Pointer)]; }
@@ -29,6 +30,7 @@ public:
     TControlHost* PainterHost() const { return FScreen.PainterHost; }
     TControlHost* PaletteHost() const { return FScreen.PaletteHost.get(); }
     TControlHost* MixerHost() const { return FScreen.MixerHost.get(); }
+    TControlHost* MagicHost() const { return FScreen.MagicHost.get(); }
 
 private:
     const TfrmPaint& FScreen;

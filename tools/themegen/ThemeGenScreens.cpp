@@ -2,6 +2,8 @@
 // and theme.ini entry, made from the layout so that pictures and positions always agree.
 #include "ThemeGenScreens.h"
 
+#include "ThemeGenMagic.h"
+
 #include "ThemeGenArt.h"
 #include "ThemeGenFiles.h"
 #include "ThemeGenStickers.h"
@@ -361,6 +363,7 @@ std::string ThemeIni(const TThemeLayout& L, const std::vector<TCursorSpec>& Curs
         Ini.Section("frmPaintStickers" + std::to_string(i));
         RectKeys(Ini, L.StickerCells[i]);
     }
+    MagicKeys(Ini, L);
     for (const TCursorSpec& C : Cursors) {
         Ini.Section("CursorPoint" + C.Name);
         Ini.Key("x", C.HotSpot.x());
@@ -501,6 +504,7 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
     WriteColourGif(BlobMark(L.Pal, L.Grid.Mark), Folder + "/frmPaintPalMark.gif");
     WriteColourGif(BlobMark(L.Mix, L.Grid.Mark), Folder + "/frmPaintMixMark.gif");
+    WriteMagicPage(L, Folder);
     WriteText(ThemeIni(L, Cursors), Folder + "/theme.ini");
 }
 
@@ -596,9 +600,16 @@ void WritePreviews(const TThemeLayout& L, const QString& DataDir, const QString&
             if (F == &L.Paint) {
                 QPainter P(&Img);
                 SamplePicture(P, L.Page);
+                DrawBlobs(P, Folder + "/frmPaintMix.gif", L.Mix, Mix);
+                // The same screen turned to the page of magic paints.
+                QImage Magic = Img.copy();
+                QPainter M(&Magic);
+                M.drawImage(L.Pal.Pos, MagicPagePreview(Folder, State, L.Pal));
+                M.end();
+                Magic.save(PreviewDir + "/" + QString::fromStdString(L.ResName) +
+                           "_frmPaintMagic_" + QString::number(State) + ".png");
                 DrawBlobs(P, Folder + "/frmPaintPal.gif", L.Pal,
                           DefaultPalettes()[std::size_t(State)].Colors);
-                DrawBlobs(P, Folder + "/frmPaintMix.gif", L.Mix, Mix);
                 DrawMark(P, Folder + "/frmPaintPalMark.gif", L.Pal, State);
             }
             if (F == &L.Chooser) {
