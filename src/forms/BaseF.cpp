@@ -5,6 +5,7 @@
 #include "files/FileIoU.h"
 #include "forms/BaseFHint.h"
 #include "forms/ScreenBackdropU.h"
+#include "forms/ThemeArtU.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
 #include "settings/SettingsTableU.h"
@@ -89,12 +90,12 @@ void TfrmBaseGfx::LoadBackground() {
     std::string File = ThemeSettings->ThemeFile(FFormName, FFormName + "Bg.jpg");
     if (!FileExists(File))
         return;
-    Background = LoadThemeImage(File);
+    Background = LoadThemeArt(File, devicePixelRatioF());
     if (Background.isNull())
         return; // the form's colour instead
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    SetClientSize(Background.width(), Background.height());
+    SetClientSize(ScreenSize(Background).width(), ScreenSize(Background).height());
 }
 
 void TfrmBaseGfx::SetClientSize(int Width, int Height) {
@@ -129,7 +130,7 @@ THotSpot* TfrmBaseGfx::AddHotSpot(int Id, const std::string& Name) {
     for (int I = 0; I < 3; ++I)
         HotSpot.SetImageFile(
             I, ThemeSettings->ThemeFile(FFormName, Name + char('0' + I) + "." + HotSpotFormat));
-    HotSpot.LoadImages();
+    HotSpot.LoadImages(devicePixelRatioF());
     TPoint At = ReadPoint(ThemeIni(), ClientSize(), Name);
     HotSpot.Left = At.x;
     HotSpot.Top = At.y;
@@ -388,8 +389,14 @@ void TfrmBaseGfx::PaintTextAreas(QPainter& Painter, const TRect& Clip) {
 void TfrmBaseGfx::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     QRect Clip = Event->rect();
-    if (!Background.isNull())
-        Painter.drawImage(Clip.topLeft(), ShownBackground(), Clip);
+    if (!Background.isNull()) {
+        // The clip in the background's own pixels, which are finer on a HiDPI screen.
+        const QImage& Shown = ShownBackground();
+        const double Ratio = Shown.devicePixelRatio();
+        Painter.drawImage(QRectF(Clip), Shown,
+                          QRectF(Clip.x() * Ratio, Clip.y() * Ratio, Clip.width() * Ratio,
+                                 Clip.height() * Ratio));
+    }
     PaintHotSpots(Painter, ToTRect(Clip));
     PaintTextAreas(Painter, ToTRect(Clip));
 }
@@ -397,11 +404,13 @@ void TfrmBaseGfx::paintEvent(QPaintEvent* Event) {
 // The background stretched over the client area, scaled once per size so that repainting one
 // button copies only that button's part.
 const QImage& TfrmBaseGfx::ShownBackground() {
-    if (Background.size() == size())
+    if (ScreenSize(Background) == size())
         return Background;
-    if (FScaledBackground.size() != size())
-        FScaledBackground =
-            Background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (ScreenSize(FScaledBackground) != size()) {
+        FScaledBackground = Background.scaled(size() * Background.devicePixelRatio(),
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        FScaledBackground.setDevicePixelRatio(Background.devicePixelRatio());
+    }
     return FScaledBackground;
 }
 

@@ -3,6 +3,7 @@
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "forms/ThemeArtU.h"
 #include "platform/QtConvertU.h"
 #include "theme/ThemeSettingsU.h"
 
@@ -39,12 +40,12 @@ QImage LoadThemeImage(const std::string& FileName) {
     }
 }
 
-void THotSpot::LoadImages() {
+void THotSpot::LoadImages(double Ratio) {
     bool Broken = false;
     for (int I = 0; I < 3; ++I) {
         FImages[I] = QImage();
         if (FileExists(FImageFiles[I])) {
-            FImages[I] = LoadThemeImage(FImageFiles[I]);
+            FImages[I] = LoadThemeArt(FImageFiles[I], Ratio);
             Broken = Broken || FImages[I].isNull();
         }
     }
@@ -54,8 +55,8 @@ void THotSpot::LoadImages() {
     for (int I = 1; I < 3 && Broken; ++I)
         if (FImages[I].isNull() && FileExists(FImageFiles[I]))
             FImages[I] = FImages[0];
-    FWidth = FImages[0].width();
-    FHeight = FImages[0].height();
+    FWidth = ScreenSize(FImages[0]).width();
+    FHeight = ScreenSize(FImages[0]).height();
 }
 
 void THotSpot::SetState(THotSpotState AState) {

@@ -47,7 +47,9 @@ public:
     void SetImageFile(int Index, const std::string& Path);
     const std::string& ImageFile(int Index) const { return FImageFiles.at(Index); }
     // Missing files leave their image empty; a missing image 0 makes the hotspot 0 x 0.
-    void LoadImages();
+    // Ratio is the screen's device pixels to a screen pixel: from 1.5 on, each image's @2x
+    // copy is shown where the theme has one (forms/ThemeArtU.h).
+    void LoadImages(double Ratio = 1);
     const QImage& Image(int Index) const { return FImages.at(Index); }
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

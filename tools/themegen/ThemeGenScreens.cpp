@@ -67,6 +67,17 @@ namespace {
 
 // ---- Backgrounds ----------------------------------------------------------------------
 
+// A background of the given size in screen pixels, drawn Ratio times as fine: the painter
+// works in screen pixels either way.
+QImage Canvas(int Width, int Height, int Ratio) {
+    return QImage(Width * Ratio, Height * Ratio, QImage::Format_RGB32);
+}
+
+void StartPainter(QPainter& P, int Ratio) {
+    P.setRenderHint(QPainter::Antialiasing);
+    P.scale(Ratio, Ratio);
+}
+
 void Panel(QPainter& P, const QRect& R, double U) {
     const double Radius = 16 * U;
     P.setPen(Qt::NoPen);
@@ -96,11 +107,11 @@ void PaintSky(QPainter& P, const QRect& Area) {
     P.fillRect(Area, Sky);
 }
 
-QImage PaintBackground(const TThemeLayout& L) {
-    QImage Img(L.Width, L.Height, QImage::Format_RGB32);
+QImage PaintBackground(const TThemeLayout& L, int Ratio) {
+    QImage Img = Canvas(L.Width, L.Height, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
-    PaintSky(P, Img.rect());
+    StartPainter(P, Ratio);
+    PaintSky(P, QRect(0, 0, L.Width, L.Height));
     const double U = L.U;
     for (const QRect& R : {L.TopBar, L.LeftBar, L.RightBar, L.BottomBar})
         Panel(P, R, U);
@@ -122,11 +133,11 @@ QImage PaintBackground(const TThemeLayout& L) {
     return Img;
 }
 
-QImage ChooserBackground(const TThemeLayout& L) {
-    QImage Img(L.Width, L.Height, QImage::Format_RGB32);
+QImage ChooserBackground(const TThemeLayout& L, int Ratio) {
+    QImage Img = Canvas(L.Width, L.Height, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
-    PaintSky(P, Img.rect());
+    StartPainter(P, Ratio);
+    PaintSky(P, QRect(0, 0, L.Width, L.Height));
     const double U = L.U;
     const int M = int(std::lround(6 * U));
     Panel(P, QRect(M, M, L.Width - 2 * M, int(std::lround(58 * U)) - M), U);
@@ -180,18 +191,18 @@ void Flower(QPainter& P, QPointF C, double R, QColor Petal) {
     P.drawEllipse(C, R * 0.6, R * 0.6);
 }
 
-QImage SplashBackground(const TThemeLayout& L) {
+QImage SplashBackground(const TThemeLayout& L, int Ratio) {
     const TFormSpec& F = L.Splash;
     const double U = F.Size.height() / 520.0;
     const int W = F.Size.width();
     const int H = F.Size.height();
-    QImage Img(W, H, QImage::Format_RGB32);
+    QImage Img = Canvas(W, H, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
+    StartPainter(P, Ratio);
     QLinearGradient Sky(0, 0, 0, H);
     Sky.setColorAt(0, Hex(0x7FD0FF));
     Sky.setColorAt(0.75, Hex(0xE3F6FF));
-    P.fillRect(Img.rect(), Sky);
+    P.fillRect(QRect(0, 0, W, H), Sky);
 
     // Sun with rays.
     const QPointF SunC(W - 58 * U, 56 * U);
@@ -248,16 +259,16 @@ QImage SplashBackground(const TThemeLayout& L) {
 
 // A card in a coloured frame; the information dialog has a ribbon behind its title, the
 // close dialog a door above its question.
-QImage DialogBackground(const TFormSpec& F, double U, QColor Frame, bool Ribbon) {
+QImage DialogBackground(const TFormSpec& F, double U, QColor Frame, bool Ribbon, int Ratio) {
     const int W = F.Size.width();
     const int H = F.Size.height();
-    QImage Img(W, H, QImage::Format_RGB32);
+    QImage Img = Canvas(W, H, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
+    StartPainter(P, Ratio);
     QLinearGradient Edge(0, 0, 0, H);
     Edge.setColorAt(0, Frame.lighter(118));
     Edge.setColorAt(1, Frame);
-    P.fillRect(Img.rect(), Edge);
+    P.fillRect(QRect(0, 0, W, H), Edge);
     const QRectF Card = QRectF(0, 0, W, H).adjusted(9 * U, 9 * U, -9 * U, -9 * U);
     P.setPen(QPen(Frame.darker(115), 2 * U));
     P.setBrush(Hex(0xFFFCF0));
@@ -451,20 +462,30 @@ QImage LoadBack(const QString& FileName) {
 }
 
 // The background goes out as JPEG; each button is cut from the JPEG as decoded, so the
-// button images join their surroundings without a seam.
-void WriteForm(const TFormSpec& F, const QImage& Background, double U, const QString& Folder) {
-    const QString BgName = Folder + "/" + QString::fromStdString(F.Name) + "Bg.jpg";
+// button images join their surroundings without a seam. The twice-as-fine art for HiDPI
+// screens goes beside it under the same names with "@2x", its buttons as PNG: as BMP they
+// would make the package several times larger.
+void WriteForm(const TFormSpec& F, const QImage& Background, double U, const QString& Folder,
+               int Ratio) {
+    const QString Suffix = Ratio == 1 ? QString() : QStringLiteral("@%1x").arg(Ratio);
+    const QString BgName = Folder + "/" + QString::fromStdString(F.Name) + "Bg" + Suffix + ".jpg";
     WriteJpeg(Background, BgName, 92);
     const QImage Decoded = LoadBack(BgName);
     for (const THotSpotSpec& S : F.HotSpots) {
         for (int State = 0; State < 3; ++State) {
-            QImage Button = Decoded.copy(S.Rect);
+            QImage Button = Decoded.copy(QRect(S.Rect.topLeft() * Ratio, S.Rect.size() * Ratio));
             QPainter P(&Button);
+            P.setRenderHint(QPainter::Antialiasing);
+            P.scale(Ratio, Ratio);
             P.translate(-S.Rect.topLeft());
             DrawButton(P, S, State, U);
             P.end();
-            WriteBmp24(Button, Folder + "/" + QString::fromStdString(S.Name) +
-                                   QString::number(State) + ".bmp");
+            const QString Stem =
+                Folder + "/" + QString::fromStdString(S.Name) + QString::number(State) + Suffix;
+            if (Ratio == 1)
+                WriteBmp24(Button, Stem + ".bmp");
+            else
+                WritePng(Button, Stem + ".png");
         }
     }
 }
@@ -473,22 +494,34 @@ double SplashScale(const TThemeLayout& L) {
     return L.Splash.Size.height() / 520.0;
 }
 
+void WriteForms(const TThemeLayout& L, const QString& Folder, int Ratio) {
+    WriteForm(L.Paint, PaintBackground(L, Ratio), L.U, Folder, Ratio);
+    WriteForm(L.Splash, SplashBackground(L, Ratio), SplashScale(L), Folder, Ratio);
+    WriteForm(L.Info, DialogBackground(L.Info, L.U, Hex(0x42A5F5), true, Ratio), L.U, Folder,
+              Ratio);
+    WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false, Ratio), L.U, Folder,
+              Ratio);
+    WriteForm(L.Chooser, ChooserBackground(L, Ratio), L.U, Folder, Ratio);
+}
+
 } // namespace
 
 void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Cursors,
                     const QString& DataDir) {
     const QString Folder = DataDir + "/themes/default_" + QString::fromStdString(L.ResName);
     QDir().mkpath(Folder);
-    WriteForm(L.Paint, PaintBackground(L), L.U, Folder);
-    WriteForm(L.Splash, SplashBackground(L), SplashScale(L), Folder);
-    WriteForm(L.Info, DialogBackground(L.Info, L.U, Hex(0x42A5F5), true), L.U, Folder);
-    WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false), L.U, Folder);
-    WriteForm(L.Chooser, ChooserBackground(L), L.U, Folder);
+    WriteForms(L, Folder, 1);
     WriteShadeGif(BlobTemplate(L.Pal), Folder + "/frmPaintPal.gif");
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
     WriteColourGif(BlobMark(L.Pal, L.Grid.Mark), Folder + "/frmPaintPalMark.gif");
     WriteColourGif(BlobMark(L.Mix, L.Grid.Mark), Folder + "/frmPaintMixMark.gif");
     WriteText(ThemeIni(L, Cursors), Folder + "/theme.ini");
+}
+
+void WriteHiDpiArt(const TThemeLayout& L, const QString& DataDir) {
+    const QString Folder = DataDir + "/themes/default_" + QString::fromStdString(L.ResName);
+    QDir().mkpath(Folder);
+    WriteForms(L, Folder, 2);
 }
 
 // ---- Previews ---------------------------------------------------------------------------
