@@ -458,6 +458,8 @@ QImage LoadBack(const QString& FileName) {
     QImage Img(FileName);
     if (Img.isNull())
         throw std::runtime_error("Cannot read back " + FileName.toStdString());
+    // Qt reads a ratio of 2 from an "@2x" name; the cutting works in the file's own pixels.
+    Img.setDevicePixelRatio(1);
     return Img.convertToFormat(QImage::Format_RGB32);
 }
 
