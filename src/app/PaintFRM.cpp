@@ -85,6 +85,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     LoadSounds();
 
     CreateHotSpots();
+    CreatePanArrows();
 
     TitleArea = AddTextArea(0, FormName() + "Title");
     AuthorArea = AddTextArea(0, FormName() + "Author");
@@ -137,6 +138,7 @@ void TfrmPaint::CreateControls() {
     sbPainter->verticalScrollBar()->setTracking(true);
     PainterHost = new TControlHost(Painter, nullptr);
     PainterHost->setFocusPolicy(Qt::NoFocus);
+    PainterHost->installEventFilter(this); // the middle button's drag
     sbPainter->setWidget(PainterHost);
     sbPainter->hide();
 
@@ -221,6 +223,8 @@ void TfrmPaint::WMDeferredStart() {
 
 void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
     const int Id = HotSpot.Id;
+    if (ClickPanArrow(Id))
+        return;
     switch (Id) {
     case paStop:
         close();
@@ -283,6 +287,7 @@ void TfrmPaint::OpenChooser() {
 void TfrmPaint::PictureShown(const TVxGraphic* Picture) {
     if (!Picture) {
         sbPainter->hide();
+        ShowPanArrows();
         TitleArea->SetText("");
         AuthorArea->SetText("");
         return;
@@ -297,9 +302,11 @@ void TfrmPaint::PictureShown(const TVxGraphic* Picture) {
 void TfrmPaint::LayoutPainter() {
     int W = Painter.Width();
     int H = Painter.Height();
-    FitWithScrollBars(W, H, PageWidth, PageHeight);
-    sbPainter->setGeometry(PageRect.Left + (PageWidth - W) / 2, PageRect.Top + (PageHeight - H) / 2,
+    const TRect Area = ViewArea(W, H);
+    FitWithScrollBars(W, H, Area.Width(), Area.Height());
+    sbPainter->setGeometry(Area.Left + (Area.Width() - W) / 2, Area.Top + (Area.Height() - H) / 2,
                            W, H);
+    ShowPanArrows();
 }
 
 TReduction TfrmPaint::PageFit() const {

@@ -184,8 +184,8 @@ std::vector<TAccessibleItem> TfrmBaseGfx::AccessibleItems() {
     std::vector<TAccessibleItem> Items;
     for (int I = 0; I < HotSpots.Count(); ++I) {
         THotSpot* HotSpot = &HotSpots.Items(I);
-        if (HotSpot->Width() <= 0 || HotSpot->Height() <= 0)
-            continue; // not shown: no image in this theme
+        if (HotSpot->Width() <= 0 || HotSpot->Height() <= 0 || !HotSpot->Shown())
+            continue; // no image in this theme, or hidden for now
         Items.push_back({TAccessibleItem::akButton,
                          HotSpot->Hint.empty() ? HotSpot->Name : HotSpot->Hint,
                          HotSpot->BoundsRect(), [HotSpot] { HotSpot->Click(); }});
@@ -226,7 +226,7 @@ bool TfrmBaseGfx::CoversOtherItem(const QRect& Hint, const QRect& Own) const {
         return !Other.isEmpty() && Other != Own && Hint.intersects(Other);
     };
     for (int I = 0; I < HotSpots.Count(); ++I)
-        if (Covers(HotSpots.Items(I).BoundsRect()))
+        if (HotSpots.Items(I).Shown() && Covers(HotSpots.Items(I).BoundsRect()))
             return true;
     for (int I = 0; I < TextAreas.Count(); ++I)
         if (TextAreas.Items(I).Clickable() && Covers(TextAreas.Items(I).Rect))

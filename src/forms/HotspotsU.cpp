@@ -69,6 +69,15 @@ void THotSpot::SetSelected(bool ASelected) {
     Invalidate();
 }
 
+void THotSpot::SetShown(bool AShown) {
+    if (AShown == FShown)
+        return;
+    FShown = AShown;
+    if (!FShown)
+        FState = hsNormal;
+    Invalidate();
+}
+
 int THotSpot::ShownImage() const {
     return (FSelected && FState == hsNormal) ? hsDown : FState;
 }
@@ -80,7 +89,7 @@ void THotSpot::Invalidate() const {
 
 void THotSpot::Draw(QPainter& Painter) const {
     const QImage& Shown = FImages[ShownImage()];
-    if (!Shown.isNull())
+    if (FShown && !Shown.isNull())
         Painter.drawImage(QPoint(Left, Top), Shown);
 }
 
@@ -96,7 +105,7 @@ THotSpot& THotSpots::Add(QWidget* Owner, int Id) {
 
 THotSpot* THotSpots::HotSpotAt(int X, int Y) const {
     for (const auto& Item : FItems)
-        if (Item->BoundsRect().Contains(TPoint{X, Y}))
+        if (Item->Shown() && Item->BoundsRect().Contains(TPoint{X, Y}))
             return Item.get();
     return nullptr;
 }
@@ -112,7 +121,7 @@ THotSpot* THotSpots::FindByKey(char32_t Key) const {
     if (Key == 0)
         return nullptr;
     for (const auto& Item : FItems)
-        if (UpperKey(Item->Key) == UpperKey(Key))
+        if (Item->Shown() && UpperKey(Item->Key) == UpperKey(Key))
             return Item.get();
     return nullptr;
 }

@@ -59,6 +59,10 @@ public:
     void SetState(THotSpotState AState); // repaints also when unchanged
     bool Selected() const { return FSelected; }
     void SetSelected(bool ASelected); // shows the pressed image while hsNormal
+    // A hidden hotspot is neither drawn nor found by the pointer or its key: a button that
+    // can do nothing now (a way the picture cannot move further) gets out of the way.
+    bool Shown() const { return FShown; }
+    void SetShown(bool AShown);
     // The image index drawn now.
     int ShownImage() const;
 
@@ -69,6 +73,7 @@ public:
 private:
     THotSpotState FState = hsNormal;
     bool FSelected = false;
+    bool FShown = true;
     std::array<std::string, 3> FImageFiles;
     std::array<QImage, 3> FImages;
     int FWidth = 0;

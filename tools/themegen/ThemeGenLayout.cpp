@@ -202,6 +202,19 @@ void LayoutPaint(TThemeLayout& L) {
     Add("Redo", Right[1], TPicto::Redo, "Y");
     Add("Choose", ChooseR, TPicto::Choose, "P");
 
+    // The arrows that move a zoomed picture, in the middle of each edge of the page; the
+    // screen keeps the picture clear of them while they show.
+    const int PanW = S(48);
+    const int PanL = S(112);
+    const int PanM = S(4);
+    const QPoint Mid = L.Page.center();
+    Add("PanLeft", QRect(L.Page.left() + PanM, Mid.y() - PanL / 2, PanW, PanL), TPicto::PanLeft);
+    Add("PanRight", QRect(L.Page.right() + 1 - PanM - PanW, Mid.y() - PanL / 2, PanW, PanL),
+        TPicto::PanRight);
+    Add("PanUp", QRect(Mid.x() - PanL / 2, L.Page.top() + PanM, PanL, PanW), TPicto::PanUp);
+    Add("PanDown", QRect(Mid.x() - PanL / 2, L.Page.bottom() + 1 - PanM - PanW, PanL, PanW),
+        TPicto::PanDown);
+
     F.Texts.push_back(Text("frmPaintTitle", QRect(TitleL, L.TopBar.top() + S(3), TitleW, S(28)),
                            -S(22), true, Navy, 'C', "The Friendly Dragon"));
     F.Texts.push_back(Text("frmPaintAuthor", QRect(TitleL, L.TopBar.top() + S(31), TitleW, S(20)),
