@@ -191,11 +191,15 @@ void Flower(QPainter& P, QPointF C, double R, QColor Petal) {
     P.drawEllipse(C, R * 0.6, R * 0.6);
 }
 
+// Drawn in the 720 x 520 card's units; a standing card (520 x 720) lowers the rainbow and
+// spreads the flowers along its narrower bottom.
 QImage SplashBackground(const TThemeLayout& L, int Ratio) {
     const TFormSpec& F = L.Splash;
-    const double U = F.Size.height() / 520.0;
     const int W = F.Size.width();
     const int H = F.Size.height();
+    const double U = std::min(W, H) / 520.0;
+    const bool Standing = H > W;
+    const double Lower = Standing ? (H / U - 520) / 2 : 0; // the title and rainbow go down
     QImage Img = Canvas(W, H, Ratio);
     QPainter P(&Img);
     StartPainter(P, Ratio);
@@ -219,7 +223,7 @@ QImage SplashBackground(const TThemeLayout& L, int Ratio) {
     // A rainbow behind the title.
     const QColor Bands[6] = {Hex(0xFF6B6B), Hex(0xFFA94D), Hex(0xFFE066),
                              Hex(0x8CE99A), Hex(0x74C0FC), Hex(0xB197FC)};
-    const QPointF Arc(W / 2.0, 420 * U);
+    const QPointF Arc(W / 2.0, (420 + Lower) * U);
     P.save();
     P.setClipRect(QRectF(0, 0, W, Arc.y()));
     for (int i = 0; i < 6; ++i) {
@@ -244,16 +248,20 @@ QImage SplashBackground(const TThemeLayout& L, int Ratio) {
 
     // Hills with flowers.
     P.setBrush(Hex(0x9BDB7C));
-    P.drawEllipse(QPointF(W * 0.2, H + 60 * U), W * 0.55, 190 * U);
+    P.drawEllipse(QPointF(W * 0.2, H + 60 * U), W * 0.55, (190 + Lower) * U);
     P.setBrush(Hex(0x6CC55A));
-    P.drawEllipse(QPointF(W * 0.85, H + 70 * U), W * 0.6, 175 * U);
+    P.drawEllipse(QPointF(W * 0.85, H + 70 * U), W * 0.6, (175 + Lower) * U);
     const QColor Petals[4] = {Hex(0xFF8FAB), Hex(0xFFFFFF), Hex(0xB197FC), Hex(0xFF6B6B)};
     const QPointF Flowers[6] = {{150, 392}, {262, 404}, {470, 410},
                                 {560, 388}, {640, 400}, {36, 400}};
+    // Their places along a card 720 wide, on the hills (higher on a standing card).
+    const double Across = Standing ? W / U / 720 : 1;
+    const double Rise = Standing ? H / U - 520 - Lower : 0;
     for (int i = 0; i < 6; ++i)
-        Flower(P, Flowers[i] * U, 6 * U, Petals[i % 4]);
+        Flower(P, QPointF(Flowers[i].x() * Across, Flowers[i].y() + Rise) * U, 6 * U,
+               Petals[i % 4]);
 
-    SplashTitle(P, QRectF(0, 40 * U, W, 128 * U), U);
+    SplashTitle(P, QRectF(0, (40 + Lower / 2) * U, W, 128 * U), Standing ? 0.86 * U : U);
     return Img;
 }
 
@@ -493,7 +501,7 @@ void WriteForm(const TFormSpec& F, const QImage& Background, double U, const QSt
 }
 
 double SplashScale(const TThemeLayout& L) {
-    return L.Splash.Size.height() / 520.0;
+    return std::min(L.Splash.Size.width(), L.Splash.Size.height()) / 520.0;
 }
 
 void WriteForms(const TThemeLayout& L, const QString& Folder, int Ratio) {
