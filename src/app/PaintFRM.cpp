@@ -354,6 +354,8 @@ void TfrmPaint::SetZoomKeepingCentre(int Scale, TReduction Reduction) {
     else
         Painter.SetScale(Scale);
     LayoutPainter();
+    // The scroll bars show or hide on a queued call; the view's new size is known after it.
+    QCoreApplication::sendPostedEvents(sbPainter.get(), QEvent::MetaCall);
 
     const double NewScale = Painter.ViewScale();
     const QSize NewView = sbPainter->viewport()->size();

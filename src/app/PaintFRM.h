@@ -187,6 +187,7 @@ private:
     bool HandHeld = false;
     QPoint HandAt;
     void CreatePanArrows();
+    bool ZoomedIn() const;
     // Where a view of Width x Height goes on the page: clear of the arrows it needs.
     TRect ViewArea(int Width, int Height) const;
     // Each arrow shows while the view can move its way.

@@ -44,10 +44,20 @@ void TfrmPaint::CreatePanArrows() {
     ShowPanArrows();
 }
 
-// The page, less the strips of the arrows on the sides where a view of Width x Height
-// overflows it; a theme without arrows keeps the whole page.
+// The opening view shows the picture whole, or at its own size when fitting is off: the
+// arrows come with zooming in beyond it, so that view keeps the whole page.
+bool TfrmPaint::ZoomedIn() const {
+    const TReduction Fit = PageFit();
+    const bool OpensReduced = FitPicture && Fit.Num < Fit.Den;
+    return OpensReduced ? !Painter.Reduced() : Painter.Scale() > 1;
+}
+
+// Zoomed in, the page less the strips of the arrows on the sides where a view of Width x
+// Height overflows it; a theme without arrows keeps the whole page.
 TRect TfrmPaint::ViewArea(int Width, int Height) const {
     TRect Area = PageRect;
+    if (!ZoomedIn())
+        return Area;
     bool Wide = Width > Area.Width();
     bool Tall = Height > Area.Height();
     for (int Pass = 0; Pass < 2; ++Pass) {
@@ -76,7 +86,7 @@ TRect TfrmPaint::ViewArea(int Width, int Height) const {
 void TfrmPaint::ShowPanArrows() {
     if (!PanSpots.front())
         return;
-    const bool Showing = sbPainter->isVisibleTo(this);
+    const bool Showing = sbPainter->isVisibleTo(this) && ZoomedIn();
     for (std::size_t I = 0; I < PanSpots.size(); ++I) {
         const QPoint Way = PanWays[I];
         const QScrollBar& Bar =

@@ -3,6 +3,7 @@
 // and no other; the arrows showing only where the view can move, clear of the view.
 #include "AppTests.h"
 #include "PaintFixture.h"
+#include "SettingLines.h"
 #include "UiTestHelpers.h"
 
 #include "platform/ControlHostU.h"
@@ -77,6 +78,8 @@ private slots:
     void eachWayMovesTheView_data();
     void eachWayMovesTheView();
     void arrowsShowWhereTheViewCanMove();
+    void theOpeningViewKeepsTheWholePage();
+    void zoomingBackComesBackToTheOpeningView();
 
 private:
     std::unique_ptr<TPaintFixture> F;
@@ -177,6 +180,46 @@ void TPanTests::arrowsShowWhereTheViewCanMove() {
     ClickHotSpot(*Screen, paZoomOut);
     ClickHotSpot(*Screen, paZoomOut);
     QCOMPARE(Shown(), QString("0000"));
+}
+
+// A picture larger than the page opening at its own size (fitting off): the view takes the
+// whole page as before, without arrows, and still moves by the other ways.
+void TPanTests::theOpeningViewKeepsTheWholePage() {
+    F->SetColoring(SettingLine(Settings::FitPicture, "0"));
+    F->WritePicture("a.twk", 600, 400);
+    F->WriteCatalog({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCoreApplication::processEvents();
+    const TRect P = FixturePage;
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(),
+             QRect(P.Left, P.Top, P.Width(), P.Height()));
+    for (int I = 0; I < 4; ++I)
+        QVERIFY(!Probe(*Screen).PanArrow(I)->Shown());
+    QVERIFY(Screen->DragPictureBy(-10, -10));
+    ClickHotSpot(*Screen, paZoomIn);
+    QCoreApplication::processEvents();
+    QVERIFY(Probe(*Screen).PanArrow(0)->Shown());
+    QVERIFY(Probe(*Screen).PainterScroll()->geometry().width() < P.Width());
+}
+
+// The view is smaller zoomed in, for the arrows: zooming out again keeps the middle by the
+// whole page's view, so it comes back to where the picture opened.
+void TPanTests::zoomingBackComesBackToTheOpeningView() {
+    F->SetColoring(SettingLine(Settings::FitPicture, "0"));
+    F->WritePicture("a.twk", 280, 200); // a little taller than the page
+    F->WriteCatalog({"a.twk"});
+    F->Open();
+    auto Screen = F->MakeScreen();
+    QCoreApplication::processEvents();
+    const QRect Opened = Probe(*Screen).PainterScroll()->geometry();
+    QCOMPARE(ViewOffset(*Screen), QPoint(0, 0));
+    // As clicks come: no pass of the event loop between them.
+    ClickHotSpot(*Screen, paZoomIn);
+    ClickHotSpot(*Screen, paZoomOut);
+    QCoreApplication::processEvents();
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), Opened);
+    QCOMPARE(ViewOffset(*Screen), QPoint(0, 0));
 }
 
 std::unique_ptr<QObject> MakePanTests() {
