@@ -10,6 +10,7 @@
 #include "forms/DlgCloseF.h"
 #include "forms/DlgInfoF.h"
 #include "forms/GraphicDlgF.h"
+#include "forms/ThemeArtU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/PointerU.h"
@@ -172,6 +173,17 @@ void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::st
             Blobs.LoadMarkFromFile(Mark);
         } catch (const EImageError& Error) {
             ReportThemeImageError(Mark, Error);
+        }
+    }
+    // On a HiDPI screen the blobs drawn twice as fine, where the theme has them.
+    const std::string FineTemplate = ThemeArtFile(Template, devicePixelRatioF());
+    if (FineTemplate != Template) {
+        const std::string FineMark =
+            FileExists(Mark) ? ThemeArtFile(Mark, devicePixelRatioF()) : "";
+        try {
+            Blobs.LoadFineFromFiles(FineTemplate, FineMark != Mark ? FineMark : "");
+        } catch (const EImageError& Error) {
+            ReportThemeImageError(FineTemplate, Error); // the blobs are enlarged instead
         }
     }
     const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);

@@ -532,6 +532,12 @@ void WriteHiDpiArt(const TThemeLayout& L, const QString& DataDir) {
     const QString Folder = DataDir + "/themes/default_" + QString::fromStdString(L.ResName);
     QDir().mkpath(Folder);
     WriteForms(L, Folder, 2);
+    for (const auto& [Grid, Stem] :
+         {std::pair{L.Pal, "frmPaintPal"}, std::pair{L.Mix, "frmPaintMix"}}) {
+        const TBlobGrid Fine{Grid.Pos * 2, Grid.Cell * 2, Grid.Cols, Grid.Rows};
+        WriteShadeGif(BlobTemplate(Fine), Folder + "/" + Stem + "@2x.gif");
+        WriteColourGif(BlobMark(Fine, L.Grid.Mark), Folder + "/" + Stem + "Mark@2x.gif");
+    }
 }
 
 // ---- Previews ---------------------------------------------------------------------------
