@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
                     WriteThemeCopy(Layout, Cursors, DataDir);
                 WriteHiDpiArt(Layout, DataDir);
             }
+            // Pointers are shared by every copy.
+            WriteCursors(MakeToolCursors(2), DataDir + "/themes/common/Cursors", 2);
             return 0;
         }
         const std::vector<TCursorSpec> Cursors = MakeToolCursors();
