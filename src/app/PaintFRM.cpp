@@ -12,6 +12,7 @@
 #include "forms/DlgCloseF.h"
 #include "forms/DlgInfoF.h"
 #include "forms/GraphicDlgF.h"
+#include "forms/ThemeArtU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/KeyboardGrabU.h"
@@ -88,6 +89,7 @@ TfrmPaint::TfrmPaint(QWidget* Owner) : TfrmBaseGfx(FormNameOfPaint, Owner), Mode
     LoadSounds();
 
     CreateHotSpots();
+    CreatePanArrows();
 
     TitleArea = AddTextArea(0, FormName() + "Title");
     AuthorArea = AddTextArea(0, FormName() + "Author");
@@ -144,6 +146,7 @@ void TfrmPaint::CreateControls() {
     sbPainter->verticalScrollBar()->setTracking(true);
     PainterHost = new TControlHost(Painter, nullptr);
     PainterHost->setFocusPolicy(Qt::NoFocus);
+    PainterHost->installEventFilter(this); // the middle button's drag
     sbPainter->setWidget(PainterHost);
     sbPainter->hide();
 
@@ -180,6 +183,17 @@ void TfrmPaint::PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::st
             Blobs.LoadMarkFromFile(Mark);
         } catch (const EImageError& Error) {
             ReportThemeImageError(Mark, Error);
+        }
+    }
+    // On a HiDPI screen the blobs drawn twice as fine, where the theme has them.
+    const std::string FineTemplate = ThemeArtFile(Template, devicePixelRatioF());
+    if (FineTemplate != Template) {
+        const std::string FineMark =
+            FileExists(Mark) ? ThemeArtFile(Mark, devicePixelRatioF()) : "";
+        try {
+            Blobs.LoadFineFromFiles(FineTemplate, FineMark != Mark ? FineMark : "");
+        } catch (const EImageError& Error) {
+            ReportThemeImageError(FineTemplate, Error); // the blobs are enlarged instead
         }
     }
     const TPoint At = ReadPoint(ThemeIni(), ClientSize(), FormName() + Stem);
@@ -233,6 +247,8 @@ void TfrmPaint::WMDeferredStart() {
 
 void TfrmPaint::HotSpotClick(THotSpot& HotSpot) {
     const int Id = HotSpot.Id;
+    if (ClickPanArrow(Id))
+        return;
     switch (Id) {
     case paStop:
         close();
@@ -295,6 +311,7 @@ void TfrmPaint::OpenChooser() {
 void TfrmPaint::PictureShown(const TVxGraphic* Picture) {
     if (!Picture) {
         sbPainter->hide();
+        ShowPanArrows();
         TitleArea->SetText("");
         AuthorArea->SetText("");
         return;
@@ -309,9 +326,11 @@ void TfrmPaint::PictureShown(const TVxGraphic* Picture) {
 void TfrmPaint::LayoutPainter() {
     int W = Painter.Width();
     int H = Painter.Height();
-    FitWithScrollBars(W, H, PageWidth, PageHeight);
-    sbPainter->setGeometry(PageRect.Left + (PageWidth - W) / 2, PageRect.Top + (PageHeight - H) / 2,
+    const TRect Area = ViewArea(W, H);
+    FitWithScrollBars(W, H, Area.Width(), Area.Height());
+    sbPainter->setGeometry(Area.Left + (Area.Width() - W) / 2, Area.Top + (Area.Height() - H) / 2,
                            W, H);
+    ShowPanArrows();
 }
 
 TReduction TfrmPaint::PageFit() const {
@@ -359,6 +378,8 @@ void TfrmPaint::SetZoomKeepingCentre(int Scale, TReduction Reduction) {
     else
         Painter.SetScale(Scale);
     LayoutPainter();
+    // The scroll bars show or hide on a queued call; the view's new size is known after it.
+    QCoreApplication::sendPostedEvents(sbPainter.get(), QEvent::MetaCall);
 
     const double NewScale = Painter.ViewScale();
     const QSize NewView = sbPainter->viewport()->size();

@@ -9,6 +9,7 @@
 #include "settings/VxCommonU.h"
 
 #include <QEvent>
+#include <QPoint>
 
 #include <array>
 #include <cstdint>
@@ -63,6 +64,13 @@ public:
 
     // The event the screen posts to itself; its handling shows the first picture.
     static QEvent::Type DeferredStartEvent();
+
+    // Moves the picture on the page as a hand dragging it by Dx, Dy screen pixels would, as
+    // far as the picture goes; answers whether it moved. Any way of dragging calls it.
+    bool DragPictureBy(int Dx, int Dy);
+    // The hotspot id of the arrow at Index of "PanLeft", "PanRight", "PanUp", "PanDown":
+    // after every other hotspot, so theme lists written for ids 0 to 26 never reach them.
+    static int PanArrowId(int Index);
 
 private:
     friend class TfrmChooser; // opens on the model's pictures
@@ -200,6 +208,24 @@ private:
     void CreateMagicPage(std::vector<std::string>& BadAreas);
     void AddMagicAccessibleItems(std::vector<TAccessibleItem>& Items) const;
     void RefreshControlCursors();
+
+    // ---- Moving a zoomed picture (PaintFRMPan.cpp) ----
+    std::array<THotSpot*, 4> PanSpots{};
+    bool HandHeld = false;
+    QPoint HandAt;
+    void CreatePanArrows();
+    bool ZoomedIn() const;
+    // Where a view of Width x Height goes on the page: clear of the arrows it needs.
+    TRect ViewArea(int Width, int Height) const;
+    // Each arrow shows while the view can move its way.
+    void ShowPanArrows();
+    // Moves the view Way by 1 / Divisor of what it shows.
+    void MoveViewBy(QPoint Way, int Divisor);
+    bool ClickPanArrow(int Id);
+    bool PanByKey(int Key);
+    // The middle button's drag on the canvas; true when the event was the hand's.
+    bool HandDrag(QEvent* Event);
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
 // Makes the paint screen for the start screen.

@@ -33,6 +33,9 @@ void TfrmPaint::keyReleaseEvent(QKeyEvent* Event) {
 }
 
 void TfrmPaint::FormKeyDown(int& Key, TShiftState Shift) {
+    // Ctrl with an arrow moves the view; the arrows alone move the pointer.
+    if (CtrlAlone(Shift) && PanByKey(Key))
+        return;
     switch (Key) {
     case vkReturn:
         NextTool();

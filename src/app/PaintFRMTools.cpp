@@ -2,6 +2,7 @@
 // tinted in the paint colour, over the canvas, the palette and the mixer.
 #include "app/PaintFRM.h"
 
+#include "forms/ThemeArtU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/CursorsU.h"
@@ -77,12 +78,22 @@ void TfrmPaint::RefreshControlCursors() {
 
 void TfrmPaint::LoadCursors() {
     const TIniFile& Theme = *ThemeSettings->ThemeIni;
+    const double Ratio = devicePixelRatioF();
     if (UseImageCursors()) {
         for (std::size_t I = 0; I < Cursors.size(); ++I) {
             const std::string Stem = ToolPointerName(int(I));
             auto Cursor = std::make_unique<TColorCursor>(int(I) + 1);
-            const std::string MaskFile = ThemeSettings->ThemeFile("Cursors", Stem + "M.bmp");
-            const std::string ColorFile = ThemeSettings->ThemeFile("Cursors", Stem + "C.bmp");
+            std::string MaskFile = ThemeSettings->ThemeFile("Cursors", Stem + "M.bmp");
+            std::string ColorFile = ThemeSettings->ThemeFile("Cursors", Stem + "C.bmp");
+            // The pointer drawn for a HiDPI screen, when the theme has both of its images;
+            // its hot spot and tint point lie at twice the theme's.
+            const std::string FineMask = ThemeArtFile(MaskFile, Ratio);
+            const std::string FineColor = ThemeArtFile(ColorFile, Ratio);
+            const int Scale = FineMask != MaskFile && FineColor != ColorFile ? 2 : 1;
+            if (Scale == 2) {
+                MaskFile = FineMask;
+                ColorFile = FineColor;
+            }
             std::string Reading = MaskFile;
             try {
                 Cursor->LoadMask(MaskFile);
@@ -92,15 +103,22 @@ void TfrmPaint::LoadCursors() {
                 ReportThemeImageError(Reading, Error); // this tool keeps the standard pointer
                 continue;
             }
-            Cursor->SetHotspot(ReadPoint(Theme, ClientSize(), "CursorPoint" + Stem));
+            const TPoint Hot = ReadPoint(Theme, ClientSize(), "CursorPoint" + Stem);
+            const TPoint Tint = ReadPoint(Theme, ClientSize(), "ColorPoint" + Stem);
+            Cursor->SetHotspot(TPoint{Hot.x * Scale, Hot.y * Scale});
+            Cursor->SetRatio(Scale);
             Cursor->Rebuild();
             Cursors[I] = std::move(Cursor);
-            ColorPoints[I] = ReadPoint(Theme, ClientSize(), "ColorPoint" + Stem);
+            ColorPoints[I] = TPoint{Tint.x * Scale, Tint.y * Scale};
         }
     }
-    ReplaceStandardCursor(crHandPoint, ThemeSettings->ThemeFile("Cursors", "vx_hand.cur"));
-    ReplaceStandardCursor(crArrow, ThemeSettings->ThemeFile("Cursors", "vx_arrow.cur"));
-    ReplaceStandardCursor(crNo, ThemeSettings->ThemeFile("Cursors", "vx_no.cur"));
+    for (const auto& [Id, Name] :
+         {std::pair{crHandPoint, "vx_hand.cur"}, std::pair{crArrow, "vx_arrow.cur"},
+          std::pair{crNo, "vx_no.cur"}}) {
+        const std::string File = ThemeSettings->ThemeFile("Cursors", Name);
+        const std::string Fine = ThemeArtFile(File, Ratio);
+        ReplaceStandardCursor(Id, Fine, Fine != File ? 2 : 1);
+    }
 }
 
 void TfrmPaint::FreeCursors() {

@@ -27,12 +27,14 @@ struct TScrollBarSizes {
 };
 
 // A pointer image without any toolkit: 0xAARRGGBB pixels (straight, not premultiplied alpha),
-// rows top to bottom, and the hot spot in pixels.
+// rows top to bottom, and the hot spot in pixels. A pointer drawn for a HiDPI screen has
+// Ratio pixels to a screen pixel, and shows at its size divided by it.
 struct TCursorImage {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint32_t> Pixels;
     TPoint Hotspot;
+    int Ratio = 1;
 
     std::uint32_t Pixel(int X, int Y) const {
         return Pixels[std::size_t(Y) * std::size_t(Width) + std::size_t(X)];

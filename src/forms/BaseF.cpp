@@ -6,6 +6,7 @@
 #include "forms/BaseFHint.h"
 #include "forms/FingerPressU.h"
 #include "forms/ScreenBackdropU.h"
+#include "forms/ThemeArtU.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
 #include "settings/SettingsTableU.h"
@@ -91,12 +92,12 @@ void TfrmBaseGfx::LoadBackground() {
     std::string File = ThemeSettings->ThemeFile(FFormName, FFormName + "Bg.jpg");
     if (!FileExists(File))
         return;
-    Background = LoadThemeImage(File);
+    Background = LoadThemeArt(File, devicePixelRatioF());
     if (Background.isNull())
         return; // the form's colour instead
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    SetClientSize(Background.width(), Background.height());
+    SetClientSize(ScreenSize(Background).width(), ScreenSize(Background).height());
 }
 
 void TfrmBaseGfx::SetClientSize(int Width, int Height) {
@@ -131,7 +132,7 @@ THotSpot* TfrmBaseGfx::AddHotSpot(int Id, const std::string& Name) {
     for (int I = 0; I < 3; ++I)
         HotSpot.SetImageFile(
             I, ThemeSettings->ThemeFile(FFormName, Name + char('0' + I) + "." + HotSpotFormat));
-    HotSpot.LoadImages();
+    HotSpot.LoadImages(devicePixelRatioF());
     TPoint At = ReadPoint(ThemeIni(), ClientSize(), Name);
     HotSpot.Left = At.x;
     HotSpot.Top = At.y;
@@ -185,8 +186,8 @@ std::vector<TAccessibleItem> TfrmBaseGfx::AccessibleItems() {
     std::vector<TAccessibleItem> Items;
     for (int I = 0; I < HotSpots.Count(); ++I) {
         THotSpot* HotSpot = &HotSpots.Items(I);
-        if (HotSpot->Width() <= 0 || HotSpot->Height() <= 0)
-            continue; // not shown: no image in this theme
+        if (HotSpot->Width() <= 0 || HotSpot->Height() <= 0 || !HotSpot->Shown())
+            continue; // no image in this theme, or hidden for now
         Items.push_back({TAccessibleItem::akButton,
                          HotSpot->Hint.empty() ? HotSpot->Name : HotSpot->Hint,
                          HotSpot->BoundsRect(), [HotSpot] { HotSpot->Click(); }});
@@ -227,7 +228,7 @@ bool TfrmBaseGfx::CoversOtherItem(const QRect& Hint, const QRect& Own) const {
         return !Other.isEmpty() && Other != Own && Hint.intersects(Other);
     };
     for (int I = 0; I < HotSpots.Count(); ++I)
-        if (Covers(HotSpots.Items(I).BoundsRect()))
+        if (HotSpots.Items(I).Shown() && Covers(HotSpots.Items(I).BoundsRect()))
             return true;
     for (int I = 0; I < TextAreas.Count(); ++I)
         if (TextAreas.Items(I).Clickable() && Covers(TextAreas.Items(I).Rect))
@@ -408,8 +409,14 @@ void TfrmBaseGfx::PaintTextAreas(QPainter& Painter, const TRect& Clip) {
 void TfrmBaseGfx::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     QRect Clip = Event->rect();
-    if (!Background.isNull())
-        Painter.drawImage(Clip.topLeft(), ShownBackground(), Clip);
+    if (!Background.isNull()) {
+        // The clip in the background's own pixels, which are finer on a HiDPI screen.
+        const QImage& Shown = ShownBackground();
+        const double Ratio = Shown.devicePixelRatio();
+        Painter.drawImage(QRectF(Clip), Shown,
+                          QRectF(Clip.x() * Ratio, Clip.y() * Ratio, Clip.width() * Ratio,
+                                 Clip.height() * Ratio));
+    }
     PaintHotSpots(Painter, ToTRect(Clip));
     PaintTextAreas(Painter, ToTRect(Clip));
 }
@@ -417,11 +424,13 @@ void TfrmBaseGfx::paintEvent(QPaintEvent* Event) {
 // The background stretched over the client area, scaled once per size so that repainting one
 // button copies only that button's part.
 const QImage& TfrmBaseGfx::ShownBackground() {
-    if (Background.size() == size())
+    if (ScreenSize(Background) == size())
         return Background;
-    if (FScaledBackground.size() != size())
-        FScaledBackground =
-            Background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (ScreenSize(FScaledBackground) != size()) {
+        FScaledBackground = Background.scaled(size() * Background.devicePixelRatio(),
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        FScaledBackground.setDevicePixelRatio(Background.devicePixelRatio());
+    }
     return FScaledBackground;
 }
 

@@ -3,6 +3,7 @@
 
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "forms/ThemeArtU.h"
 #include "platform/QtConvertU.h"
 #include "theme/ThemeSettingsU.h"
 
@@ -40,12 +41,12 @@ QImage LoadThemeImage(const std::string& FileName) {
     }
 }
 
-void THotSpot::LoadImages() {
+void THotSpot::LoadImages(double Ratio) {
     bool Broken = false;
     for (int I = 0; I < 3; ++I) {
         FImages[I] = QImage();
         if (FileExists(FImageFiles[I])) {
-            FImages[I] = LoadThemeImage(FImageFiles[I]);
+            FImages[I] = LoadThemeArt(FImageFiles[I], Ratio);
             Broken = Broken || FImages[I].isNull();
         }
     }
@@ -55,8 +56,8 @@ void THotSpot::LoadImages() {
     for (int I = 1; I < 3 && Broken; ++I)
         if (FImages[I].isNull() && FileExists(FImageFiles[I]))
             FImages[I] = FImages[0];
-    FWidth = FImages[0].width();
-    FHeight = FImages[0].height();
+    FWidth = ScreenSize(FImages[0]).width();
+    FHeight = ScreenSize(FImages[0]).height();
 }
 
 void THotSpot::SetState(THotSpotState AState) {
@@ -66,6 +67,15 @@ void THotSpot::SetState(THotSpotState AState) {
 
 void THotSpot::SetSelected(bool ASelected) {
     FSelected = ASelected;
+    Invalidate();
+}
+
+void THotSpot::SetShown(bool AShown) {
+    if (AShown == FShown)
+        return;
+    FShown = AShown;
+    if (!FShown)
+        FState = hsNormal;
     Invalidate();
 }
 
@@ -80,7 +90,7 @@ void THotSpot::Invalidate() const {
 
 void THotSpot::Draw(QPainter& Painter) const {
     const QImage& Shown = FImages[ShownImage()];
-    if (!Shown.isNull())
+    if (FShown && !Shown.isNull())
         Painter.drawImage(QPoint(Left, Top), Shown);
 }
 
@@ -96,7 +106,7 @@ THotSpot& THotSpots::Add(QWidget* Owner, int Id) {
 
 THotSpot* THotSpots::HotSpotAt(int X, int Y) const {
     for (const auto& Item : FItems)
-        if (Item->BoundsRect().Contains(TPoint{X, Y}))
+        if (Item->Shown() && Item->BoundsRect().Contains(TPoint{X, Y}))
             return Item.get();
     return nullptr;
 }
@@ -112,7 +122,7 @@ THotSpot* THotSpots::FindByKey(char32_t Key) const {
     if (Key == 0)
         return nullptr;
     for (const auto& Item : FItems)
-        if (UpperKey(Item->Key) == UpperKey(Key))
+        if (Item->Shown() && UpperKey(Item->Key) == UpperKey(Key))
             return Item.get();
     return nullptr;
 }

@@ -47,7 +47,9 @@ public:
     void SetImageFile(int Index, const std::string& Path);
     const std::string& ImageFile(int Index) const { return FImageFiles.at(Index); }
     // Missing files leave their image empty; a missing image 0 makes the hotspot 0 x 0.
-    void LoadImages();
+    // Ratio is the screen's device pixels to a screen pixel: from 1.5 on, each image's @2x
+    // copy is shown where the theme has one (forms/ThemeArtU.h).
+    void LoadImages(double Ratio = 1);
     const QImage& Image(int Index) const { return FImages.at(Index); }
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -57,6 +59,10 @@ public:
     void SetState(THotSpotState AState); // repaints also when unchanged
     bool Selected() const { return FSelected; }
     void SetSelected(bool ASelected); // shows the pressed image while hsNormal
+    // A hidden hotspot is neither drawn nor found by the pointer or its key: a button that
+    // can do nothing now (a way the picture cannot move further) gets out of the way.
+    bool Shown() const { return FShown; }
+    void SetShown(bool AShown);
     // The image index drawn now.
     int ShownImage() const;
 
@@ -67,6 +73,7 @@ public:
 private:
     THotSpotState FState = hsNormal;
     bool FSelected = false;
+    bool FShown = true;
     std::array<std::string, 3> FImageFiles;
     std::array<QImage, 3> FImages;
     int FWidth = 0;

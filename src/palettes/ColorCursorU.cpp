@@ -60,7 +60,7 @@ void TColorCursor::Rebuild() {
         throw std::runtime_error(
             FormatText("Error creating cursor %d: no image loaded", {std::int64_t(FCursorId)}));
     TCursorImage Image{W, H, std::vector<std::uint32_t>(std::size_t(W) * std::size_t(H), 0),
-                       FHotspot};
+                       FHotspot, FRatio};
     for (int Y = 0; Y < H; ++Y)
         for (int X = 0; X < W; ++X)
             if (!FMask.Bit(X, Y))

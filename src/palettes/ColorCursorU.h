@@ -37,6 +37,8 @@ public:
 
     TPoint Hotspot() const { return FHotspot; }
     void SetHotspot(TPoint Point) { FHotspot = Point; }
+    // The images' pixels to a screen pixel: 2 for pointers drawn for HiDPI screens.
+    void SetRatio(int Ratio) { FRatio = Ratio; }
 
     // Builds the pointer from the mask and the colour picture and installs it under
     // CursorId. Mask and colour picture of different sizes throw std::runtime_error
@@ -54,6 +56,7 @@ private:
     TBitmap FColorOriginal;
     TBitmap FColorImage;
     TPoint FHotspot;
+    int FRatio = 1;
     TCursorImage FImage;
 };
 

@@ -53,6 +53,8 @@ void TPaintBlobs::SetPaletteSize(int Size) {
     FBlobRects.resize(std::size_t(Size));
     FBlobColors.assign(std::size_t(Size), clNone);
     FMarked = -1;
+    if (FFine)
+        FFine->SetPaletteSize(Size);
     InvalidateAll();
 }
 
@@ -71,6 +73,7 @@ void TPaintBlobs::SetImages(const TBitmap& Shade, const TMonoBitmap& Transparenc
     FShade = Shade;
     FTint = Shade;
     FTransparency = Transparency;
+    FFine.reset(); // drawn for the template before
     // Blobs that keep their colour show it on the new template straight away.
     for (int I = 0; I < PaletteSize(); ++I)
         if (GetColor(I) != clNone)
@@ -103,6 +106,8 @@ void TPaintBlobs::SetMarked(int Index) {
         return;
     InvalidateBlob(FMarked);
     FMarked = Index;
+    if (FFine)
+        FFine->SetMarked(Index);
     InvalidateBlob(FMarked);
 }
 
@@ -114,6 +119,9 @@ void TPaintBlobs::InvalidateBlob(int Index) {
 void TPaintBlobs::SetBlobRect(int Index, const TRect& Rect) {
     const TRect Old = BlobRect(Index);
     FBlobRects[std::size_t(Index)] = Rect;
+    if (FFine)
+        FFine->SetBlobRect(Index,
+                           TRect{2 * Rect.Left, 2 * Rect.Top, 2 * Rect.Right, 2 * Rect.Bottom});
     RetintArea(Old);
     RetintArea(Rect);
     Invalidate(Old);
@@ -122,6 +130,8 @@ void TPaintBlobs::SetBlobRect(int Index, const TRect& Rect) {
 
 void TPaintBlobs::SetColor(int Index, TColor Color) {
     FBlobColors.at(std::size_t(Index)) = Color;
+    if (FFine)
+        FFine->SetColor(Index, Color);
     TintBlob(Index);
     Invalidate(BlobRect(Index));
 }
@@ -239,4 +249,47 @@ void TPaintBlobs::PaintMark(const TPixelView32& View) const {
             if (FromEdge < 3)
                 *View.At(X, Y) = OpaqueArgb(FromEdge == 1 ? clWhite : clNavy);
         }
+}
+
+namespace {
+
+TGifImage LoadGifFile(const std::string& FileName) {
+    if (!FileExists(FileName))
+        AbortWithFormat("File \"%s\" not found.", {FileName});
+    TFileSource Source(ResolvePath(FileName));
+    return DecodeGif(Source);
+}
+
+} // namespace
+
+void TPaintBlobs::LoadFineFromFiles(const std::string& Template, const std::string& Mark) {
+    const TGifImage Shade = LoadGifFile(Template);
+    const TGifImage Ring = Mark.empty() ? TGifImage{} : LoadGifFile(Mark);
+    SetFineImages(Shade.Pixels, Shade.HasTransparency ? Shade.Transparency : TMonoBitmap{},
+                  Ring.Pixels, Ring.HasTransparency ? Ring.Transparency : TMonoBitmap{});
+}
+
+void TPaintBlobs::SetFineImages(const TBitmap& Shade, const TMonoBitmap& Transparency,
+                                const TBitmap& Mark, const TMonoBitmap& MarkTransparency) {
+    auto Fine = std::make_unique<TPaintBlobs>();
+    Fine->SetAutoSize(true);
+    Fine->SetImages(Shade, Transparency);
+    if (!Mark.Empty())
+        Fine->SetMarkImages(Mark, MarkTransparency);
+    Fine->SetPaletteSize(PaletteSize());
+    for (int I = 0; I < PaletteSize(); ++I) {
+        const TRect R = BlobRect(I);
+        Fine->SetBlobRect(I, TRect{2 * R.Left, 2 * R.Top, 2 * R.Right, 2 * R.Bottom});
+        Fine->SetColor(I, GetColor(I));
+    }
+    Fine->SetMarked(FMarked);
+    FFine = std::move(Fine);
+    InvalidateAll();
+}
+
+bool TPaintBlobs::PaintDevicePixels(const TPixelView32& View, int Ratio) {
+    if (Ratio != 2 || !FFine)
+        return false;
+    FFine->Paint(View);
+    return true;
 }

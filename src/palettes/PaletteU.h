@@ -105,6 +105,15 @@ public:
     void LoadMarkFromFile(const std::string& FileName);
     void SetMarkImages(const TBitmap& Pixels, const TMonoBitmap& Transparency);
 
+    // The template and the mark (Mark may be empty) drawn twice as fine, for a screen of two
+    // device pixels to a control pixel: each blob lies at twice its rectangle, in its colour
+    // and mark. Loading refuses as LoadFromFile does; a new template drops them.
+    void LoadFineFromFiles(const std::string& Template, const std::string& Mark);
+    void SetFineImages(const TBitmap& Shade, const TMonoBitmap& Transparency, const TBitmap& Mark,
+                       const TMonoBitmap& MarkTransparency);
+    bool HasFineImages() const { return FFine != nullptr; }
+    bool PaintDevicePixels(const TPixelView32& View, int Ratio) override;
+
     // The lowest-numbered blob whose rectangle holds the point, empty blobs included.
     void ClickAt(TPoint Point);
     TClickIndex OnClickIndex;
@@ -129,8 +138,9 @@ private:
     TBitmap FTint;             // the template with each coloured blob's rectangle tinted
     TMonoBitmap FTransparency; // 1 = transparent; empty when the template has none
     int FMarked = -1;
-    TBitmap FMark;                 // empty: the ring is drawn instead
-    TMonoBitmap FMarkTransparency; // 1 = transparent; empty when the mark has none
+    TBitmap FMark;                      // empty: the ring is drawn instead
+    TMonoBitmap FMarkTransparency;      // 1 = transparent; empty when the mark has none
+    std::unique_ptr<TPaintBlobs> FFine; // the fine twin: every blob at twice its rectangle
 
     TRect ImageRect() const { return TRect{0, 0, ImageWidth(), ImageHeight()}; }
     bool IsTransparent(int X, int Y) const {

@@ -43,8 +43,9 @@ void TCursorTable::Install(int Id, const QImage& Image, QPoint HotSpot) {
         Remove(Id);
         return;
     }
-    QPoint Hot(std::clamp(HotSpot.x(), 0, Image.width() - 1),
-               std::clamp(HotSpot.y(), 0, Image.height() - 1));
+    const QSize Size = Image.deviceIndependentSize().toSize();
+    QPoint Hot(std::clamp(HotSpot.x(), 0, std::max(0, Size.width() - 1)),
+               std::clamp(HotSpot.y(), 0, std::max(0, Size.height() - 1)));
     FCursors.insert_or_assign(Id, QCursor(QPixmap::fromImage(Image), Hot.x(), Hot.y()));
     emit CursorChanged(Id);
 }
@@ -62,5 +63,10 @@ void InstallCursorImage(int Id, const TCursorImage& Image) {
     }
     QImage Pixels(reinterpret_cast<const uchar*>(Image.Pixels.data()), Image.Width, Image.Height,
                   Image.Width * 4, QImage::Format_ARGB32);
-    TCursorTable::Instance().Install(Id, Pixels.copy(), QPoint(Image.Hotspot.x, Image.Hotspot.y));
+    QImage Shown = Pixels.copy();
+    const int Ratio = std::max(1, Image.Ratio);
+    Shown.setDevicePixelRatio(Ratio);
+    // Qt takes the hot spot in screen pixels, as the pointer's size.
+    TCursorTable::Instance().Install(Id, Shown,
+                                     QPoint(Image.Hotspot.x / Ratio, Image.Hotspot.y / Ratio));
 }

@@ -22,7 +22,8 @@ public:
 
     // The pointer installed under Id; the standard pointer for a standard id, else the arrow.
     QCursor Cursor(int Id) const;
-    // Image is any 32-bit image with alpha; the hot spot is clamped into it.
+    // Image is any 32-bit image with alpha, of any device pixel ratio; the hot spot, in screen
+    // pixels, is clamped into it.
     void Install(int Id, const QImage& Image, QPoint HotSpot);
     // Back to the standard pointer (or the arrow for an id without one).
     void Remove(int Id);

@@ -8,12 +8,14 @@
 
 #include <exception>
 
-void ReplaceStandardCursor(int StandardId, const std::string& CurFile) {
+void ReplaceStandardCursor(int StandardId, const std::string& CurFile, int Ratio) {
     if (!FileExists(CurFile))
         return;
     try {
         TFileSource Source(ResolvePath(CurFile));
-        InstallCursorImage(StandardId, ReadCursorFile(Source));
+        TCursorImage Image = ReadCursorFile(Source);
+        Image.Ratio = Ratio;
+        InstallCursorImage(StandardId, Image);
     } catch (const std::exception&) {
         // A damaged pointer file leaves the standard pointer; the screen works as before.
     }

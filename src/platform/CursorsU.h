@@ -5,4 +5,4 @@
 
 // Reads a ".cur" file and installs it under a standard id (crHandPoint, crArrow, crNo). A
 // missing or bad file leaves the standard pointer as it was.
-void ReplaceStandardCursor(int StandardId, const std::string& CurFile);
+void ReplaceStandardCursor(int StandardId, const std::string& CurFile, int Ratio = 1);

@@ -9,7 +9,7 @@ int main(int Argc, char** Argv) {
     TTintwickApplication Application(Argc, Argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintwick"));
     int Failures = 0;
-    for (auto Make : {MakePaintScreenTests, MakePaintToolTests, MakePaintTouchTests,
+    for (auto Make : {MakePaintScreenTests, MakePaintToolTests, MakePaintTouchTests, MakePanTests,
                       MakeShippedThemeTests, MakeStartScreenTests, MakeDesktopLanguageTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);

@@ -9,6 +9,7 @@
 std::unique_ptr<QObject> MakePaintScreenTests();
 std::unique_ptr<QObject> MakePaintToolTests();
 std::unique_ptr<QObject> MakePaintTouchTests();
+std::unique_ptr<QObject> MakePanTests();
 std::unique_ptr<QObject> MakeShippedThemeTests();
 std::unique_ptr<QObject> MakeStartScreenTests();
 std::unique_ptr<QObject> MakeDesktopLanguageTests();

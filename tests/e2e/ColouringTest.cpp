@@ -314,7 +314,8 @@ void TColouringTest::undo() {
 void TColouringTest::zoomInAndOut() {
     ClickHotSpot(FPaint, Paint, "ZoomIn");
     // Twice the size, around about the same middle (the scroll bars take their room).
-    const QRect View = VisiblePart(FPaint, PageOnScreen(FPaint));
+    const QRect View = VisiblePart(
+        FPaint, QRect(PageOnScreen(FPaint).topLeft(), FShown.Outlines.size() * 2), true);
     const QPoint Middle = FShown.Visible.center();
     E2E_STEP(WaitForPicture(FShown.Coloured, 2, View, Middle - 2 * (Middle - FShown.Origin), 32,
                             "zoom in does not show the picture at twice its size"));

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 
 bool SameWhereSeen(unsigned Screen, unsigned Picture) {
     return Picture == Unknown || Screen == Picture;
@@ -137,9 +138,35 @@ QRect TE2eFixture::PageOnScreen(const TWindow& Paint) const {
     return Theme->Rect("frmPaintPage").translated(Paint.Geometry.topLeft());
 }
 
-QRect TE2eFixture::VisiblePart(const TWindow& Paint, QRect Placed) const {
+QRect TE2eFixture::ZoomedViewAreaOnScreen(const TWindow& Paint, QSize Size) const {
+    const QRect Page = PageOnScreen(Paint);
+    auto Arrow = [&](const char* Name) {
+        return Theme->HotSpot("frmPaint", Name).translated(Paint.Geometry.topLeft());
+    };
+    bool Wide = Size.width() > Page.width();
+    bool Tall = Size.height() > Page.height();
+    QRect Area = Page;
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        Area = Page;
+        if (Wide) {
+            Area.setLeft(std::max(Area.left(), Arrow("PanLeft").right() + 1));
+            Area.setRight(std::min(Area.right(), Arrow("PanRight").left() - 1));
+        }
+        if (Tall) {
+            Area.setTop(std::max(Area.top(), Arrow("PanUp").bottom() + 1));
+            Area.setBottom(std::min(Area.bottom(), Arrow("PanDown").top() - 1));
+        }
+        Wide = Wide || Size.width() > Area.width();
+        Tall = Tall || Size.height() > Area.height();
+    }
+    return Area;
+}
+
+QRect TE2eFixture::VisiblePart(const TWindow& Paint, QRect Placed, bool ZoomedIn) const {
     constexpr int ScrollBarRoom = 24;
-    return Placed & PageOnScreen(Paint).adjusted(0, 0, -ScrollBarRoom, -ScrollBarRoom);
+    const QRect View =
+        ZoomedIn ? ZoomedViewAreaOnScreen(Paint, Placed.size()) : PageOnScreen(Paint);
+    return Placed & View.adjusted(0, 0, -ScrollBarRoom, -ScrollBarRoom);
 }
 
 void TE2eFixture::FindShownPicture(const TWindow& Paint, const QImage& Outlines,

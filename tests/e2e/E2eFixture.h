@@ -78,8 +78,12 @@ protected:
                         const QString& TwkPack = {}) const;
     // The paint screen's page on the screen.
     QRect PageOnScreen(const TWindow& Paint) const;
-    // The part of Placed that the page shows, clear of the scroll bars.
-    QRect VisiblePart(const TWindow& Paint, QRect Placed) const;
+    // Where the page shows a view of Size zoomed in beyond the opening view: all of it, less
+    // the strips of the arrows at its edges on the sides where the view overflows it.
+    QRect ZoomedViewAreaOnScreen(const TWindow& Paint, QSize Size) const;
+    // The part of Placed (a view of a picture) that the page shows, clear of the scroll bars
+    // and, zoomed in, of the page's arrows.
+    QRect VisiblePart(const TWindow& Paint, QRect Placed, bool ZoomedIn = false) const;
     // Waits for Outlines on the page at its natural size (coloured or not).
     void FindShownPicture(const TWindow& Paint, const QImage& Outlines, TShownPicture& Shown);
     // Clicks OK on the information dialog; it must go.

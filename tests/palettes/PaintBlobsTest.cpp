@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr std::uint32_t Untouched = 0x12345678;
@@ -195,6 +197,47 @@ TEST_F(PaintBlobsTest, TheMarkedBlobShowsItsOwnPartOfTheMarkImage) {
         EXPECT_EQ(Surface.At(6, 1), Case.At61);
     }
     EXPECT_EQ(Blobs.Marked(), -1);
+}
+
+// On a screen of two device pixels to a control pixel, the fine template paints the device
+// pixels: each blob at twice its rectangle, following its colour, rectangle and mark.
+TEST_F(PaintBlobsTest, TheFineTemplatePaintsTheDevicePixelsAtRatioTwo) {
+    Blobs.SetColor(0, RGB(0, 0, 255));
+    TSurface Before(TRect{0, 0, 16, 8});
+    EXPECT_FALSE(Blobs.PaintDevicePixels(Before.View, 2)); // none loaded: enlarged instead
+    Blobs.SetFineImages(Template(16, 8, [](int, int) { return 128; }), TMonoBitmap{}, TBitmap{},
+                        TMonoBitmap{});
+    const std::uint32_t Blue = Argb(RGB(2, 2, 255));
+    const std::uint32_t Red = Argb(RGB(255, 2, 2));
+    struct TCase {
+        const char* What;
+        std::function<void()> Change;
+        TPoint At;
+        std::uint32_t Shown;
+    };
+    const TCase Cases[] = {
+        {"a blob coloured before", [] {}, TPoint{6, 6}, Blue},
+        {"an empty blob", [] {}, TPoint{12, 2}, Untouched},
+        {"a colour given after", [this] { Blobs.SetColor(1, RGB(255, 0, 0)); }, TPoint{12, 2}, Red},
+        {"the mark's ring", [this] { Blobs.SetMarked(1); }, TPoint{9, 4}, Argb(clWhite)},
+        {"a smaller rectangle",
+         [this] {
+             Blobs.SetBlobRect(0, TRect{0, 0, 2, 2});
+         },
+         TPoint{6, 6}, Untouched},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        Case.Change();
+        TSurface Surface(TRect{0, 0, 16, 8});
+        ASSERT_TRUE(Blobs.PaintDevicePixels(Surface.View, 2));
+        EXPECT_EQ(Surface.At(Case.At.x, Case.At.y), Case.Shown);
+    }
+    TSurface Other(TRect{0, 0, 24, 12});
+    EXPECT_FALSE(Blobs.PaintDevicePixels(Other.View, 3));
+    // A new template drops the fine one drawn for the old.
+    Blobs.SetImages(Template(8, 4, [](int, int) { return 128; }), TMonoBitmap{});
+    EXPECT_FALSE(Blobs.HasFineImages());
 }
 
 // A theme without a mark image still shows which blob is marked: a ring along its edge.

@@ -48,6 +48,7 @@ class TCursorsTests : public QObject {
 private slots:
     void cleanup();
     void builtPointersGoIntoTheTable();
+    void aPointerForHiDpiScreensShowsAtHalfItsSize();
     void pointerFilesReplaceStandardPointers();
     void missingOrDamagedFilesKeepTheStandardPointers();
 
@@ -83,6 +84,28 @@ void TCursorsTests::builtPointersGoIntoTheTable() {
     const QImage Tinted = TCursorTable::Instance().Cursor(7).pixmap().toImage().convertToFormat(
         QImage::Format_ARGB32);
     QCOMPARE(Tinted.pixel(3, 3), qRgba(0, 0, 255, 255));
+}
+
+// Drawn twice as fine: all its pixels kept, shown at half its size with the hot spot where
+// it lies in the picture.
+void TCursorsTests::aPointerForHiDpiScreensShowsAtHalfItsSize() {
+    TColorCursor Cursor(7);
+    Cursor.SetMaskImage(TMonoBitmap(8, 6, false));
+    TBitmap Colour(8, 6);
+    Colour.Fill(RGB(255, 0, 0));
+    Cursor.SetColorImage(Colour);
+    Cursor.SetHotspot(TPoint{4, 2});
+    Cursor.SetRatio(2);
+    Cursor.Rebuild();
+    const QCursor Pointer = TCursorTable::Instance().Cursor(7);
+    QCOMPARE(Pointer.pixmap().size(), QSize(8, 6));
+    QCOMPARE(Pointer.pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(Pointer.pixmap().deviceIndependentSize(), QSizeF(4, 3));
+    QCOMPARE(Pointer.hotSpot(), QPoint(2, 1));
+
+    FFolder.Write("vx_hand@2x.cur", CursorFile());
+    ReplaceStandardCursor(crHandPoint, FFolder.Path("vx_hand@2x.cur"), 2);
+    QCOMPARE(TCursorTable::Instance().Cursor(crHandPoint).pixmap().devicePixelRatio(), 2.0);
 }
 
 void TCursorsTests::pointerFilesReplaceStandardPointers() {

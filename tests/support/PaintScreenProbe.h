@@ -18,6 +18,8 @@ public:
     const TPaintBlobs& MagicPage() const { return FScreen.MagicPage; }
     const TTextArea* TitleArea() const { return FScreen.TitleArea; }
     const THotSpot* ActionSpot(int Id) const { return FScreen.ActionSpots[std::size_t(Id)]; }
+    // "PanLeft", "PanRight", "PanUp", "PanDown" by index.
+    const THotSpot* PanArrow(int Index) const { return FScreen.PanSpots[std::size_t(Index)]; }
     const TColorCursor& Cursor(int Pointer) const { return *FScreen.Cursors[std::size_t(Pointer)]; }
     const TKeyboardPointer& KeyPointer() const { return *FScreen.KeyPointer; }
     const TRect& PageRect() const { return FScreen.PageRect; }

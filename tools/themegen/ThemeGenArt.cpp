@@ -287,6 +287,16 @@ QPainterPath RightArrow(double X, double Y, double Length, double Thick, double 
     return Path;
 }
 
+// A fat arrow pointing the way the picture's view moves, turned by Degrees from the right.
+void DrawPanArrow(QPainter& P, double Degrees) {
+    P.save();
+    P.translate(50, 50);
+    P.rotate(Degrees);
+    P.translate(-50, -50);
+    Shape(P, RightArrow(8, 50, 84, 34, 46), Water);
+    P.restore();
+}
+
 void DrawPicArrow(QPainter& P, bool Next) {
     P.save();
     if (!Next) {
@@ -556,6 +566,10 @@ using TDraw = std::function<void(QPainter&)>;
 const std::map<TPicto, TDraw>& SquarePictograms() {
     static const std::map<TPicto, TDraw> Table = {
         {TPicto::Stop, DrawDoor},
+        {TPicto::PanLeft, [](QPainter& P) { DrawPanArrow(P, 180); }},
+        {TPicto::PanRight, [](QPainter& P) { DrawPanArrow(P, 0); }},
+        {TPicto::PanUp, [](QPainter& P) { DrawPanArrow(P, -90); }},
+        {TPicto::PanDown, [](QPainter& P) { DrawPanArrow(P, 90); }},
         {TPicto::PrevPic, [](QPainter& P) { DrawPicArrow(P, false); }},
         {TPicto::NextPic, [](QPainter& P) { DrawPicArrow(P, true); }},
         {TPicto::Save, DrawSave},

@@ -26,8 +26,10 @@ const QColor Wood(0xF2, 0xA6, 0x5A);
 const QColor Steel(0xB8, 0xC4, 0xD0);
 const QColor GlassC(0xD8, 0xF0, 0xFF);
 
-QImage Blank() {
-    QImage Img(Side, Side, QImage::Format_ARGB32);
+// R device pixels to a pointer pixel: the pointer is drawn R times as fine, in the same
+// 32 x 32 design.
+QImage Blank(int R) {
+    QImage Img(Side * R, Side * R, QImage::Format_ARGB32);
     Img.fill(Qt::transparent);
     return Img;
 }
@@ -60,9 +62,10 @@ void BrushShape(QPainter& P) {
                  PaintKey);
 }
 
-TCursorSpec Fill() {
-    QImage Img = Blank();
+TCursorSpec Fill(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     // The paint (mouth, stream and puddle) is one area: its ink rim goes down first, the
     // bucket over it, and the paint last so that no outline cuts it in two.
     QPainterPath Paint;
@@ -86,17 +89,19 @@ TCursorSpec Fill() {
     return {{}, Img, QPoint(7, 28), QPoint(8, 22)};
 }
 
-TCursorSpec Brush() {
-    QImage Img = Blank();
+TCursorSpec Brush(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     BrushShape(P);
     P.end();
     return {{}, Img, QPoint(2, 29), QPoint(9, 21)};
 }
 
-TCursorSpec MBrush() {
-    QImage Img = Blank();
+TCursorSpec MBrush(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     BrushShape(P);
     // A dotted frame in the corner: the stroke keeps inside its area.
     P.setPen(Qt::NoPen);
@@ -114,9 +119,10 @@ TCursorSpec MBrush() {
     return {{}, Img, QPoint(2, 29), QPoint(9, 21)};
 }
 
-TCursorSpec Dropper(int Level) {
-    QImage Img = Blank();
+TCursorSpec Dropper(int Level, int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     const QPointF Tip(3, 28);
     const QPointF Top(19, 12);
     Capsule(P, QPointF(27, 4), QPointF(22.5, 8.5), 7, QColor(0xF0, 0x54, 0x4F));
@@ -134,9 +140,10 @@ TCursorSpec Dropper(int Level) {
     return {{}, Img, QPoint(3, 28), Color};
 }
 
-TCursorSpec Marker() {
-    QImage Img = Blank();
+TCursorSpec Marker(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     Capsule(P, QPointF(27.5, 4.5), QPointF(23.5, 8.5), 7, QColor(0x3A, 0x3A, 0x55));
     Capsule(P, QPointF(22, 10), QPointF(11, 21), 7, QColor(0x8E, 0x6B, 0xEF), Qt::FlatCap);
     InkedPolygon(P, QPolygonF({QPointF(13, 23), QPointF(9, 19), QPointF(3, 28)}), Ink);
@@ -144,9 +151,10 @@ TCursorSpec Marker() {
     return {{}, Img, QPoint(3, 28), QPoint(17, 15)};
 }
 
-TCursorSpec Eraser() {
-    QImage Img = Blank();
+TCursorSpec Eraser(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     const QPolygonF Pink(
         {QPointF(2.5, 22.5), QPointF(9.5, 29.5), QPointF(16.5, 22.5), QPointF(9.5, 15.5)});
     const QPolygonF Blue(
@@ -157,9 +165,10 @@ TCursorSpec Eraser() {
     return {{}, Img, QPoint(6, 26), QPoint(9, 22)};
 }
 
-TCursorSpec Tap() {
-    QImage Img = Blank();
+TCursorSpec Tap(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     P.setPen(QPen(Ink, 1));
     P.setBrush(QColor(0xEF, 0x53, 0x50));
     P.drawEllipse(QPointF(10, 3.5), 5, 2.5);
@@ -182,14 +191,15 @@ TCursorSpec Tap() {
 }
 
 // A star sticker with its corner lifting; it lands centred on the hot spot.
-TCursorSpec Sticker() {
-    QImage Img = Blank();
+TCursorSpec Sticker(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     QPolygonF Star;
     for (int I = 0; I < 10; ++I) {
         const double A = -M_PI / 2 + I * M_PI / 5;
-        const double R = I % 2 ? 5.5 : 13;
-        Star << QPointF(15.5 + R * std::cos(A), 16.5 + R * std::sin(A));
+        const double Radius = I % 2 ? 5.5 : 13;
+        Star << QPointF(15.5 + Radius * std::cos(A), 16.5 + Radius * std::sin(A));
     }
     P.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     P.setBrush(Qt::white);
@@ -203,17 +213,18 @@ TCursorSpec Sticker() {
 // 4-connected area of ColorPoint's exact colour: the area the program's fill will tint.
 int FloodArea(const QImage& Img, QPoint Seed) {
     const QRgb Target = Img.pixel(Seed);
-    std::vector<bool> Seen(Side * Side, false);
+    const int N = Img.width();
+    std::vector<bool> Seen(std::size_t(N * N), false);
     std::vector<QPoint> Stack{Seed};
     int Count = 0;
     while (!Stack.empty()) {
         const QPoint Pt = Stack.back();
         Stack.pop_back();
-        if (Pt.x() < 0 || Pt.y() < 0 || Pt.x() >= Side || Pt.y() >= Side)
+        if (Pt.x() < 0 || Pt.y() < 0 || Pt.x() >= N || Pt.y() >= N)
             continue;
-        if (Seen[std::size_t(Pt.y() * Side + Pt.x())] || Img.pixel(Pt) != Target)
+        if (Seen[std::size_t(Pt.y() * N + Pt.x())] || Img.pixel(Pt) != Target)
             continue;
-        Seen[std::size_t(Pt.y() * Side + Pt.x())] = true;
+        Seen[std::size_t(Pt.y() * N + Pt.x())] = true;
         ++Count;
         Stack.insert(Stack.end(),
                      {Pt + QPoint(1, 0), Pt - QPoint(1, 0), Pt + QPoint(0, 1), Pt - QPoint(0, 1)});
@@ -221,11 +232,34 @@ int FloodArea(const QImage& Img, QPoint Seed) {
     return Count;
 }
 
+// Drawn finer, a sliver of paint may come loose from its area where a line crosses it; the
+// program would leave it untinted, so it takes the ink of the line instead.
+void JoinPaintArea(TCursorSpec& C) {
+    const QRgb Key = PaintKey.rgb();
+    if (C.Image.pixel(C.ColorPoint) != Key)
+        return;
+    QImage Reached = C.Image.copy();
+    std::vector<QPoint> Stack{C.ColorPoint};
+    while (!Stack.empty()) {
+        const QPoint Pt = Stack.back();
+        Stack.pop_back();
+        if (!Reached.valid(Pt) || Reached.pixel(Pt) != Key)
+            continue;
+        Reached.setPixel(Pt, qRgba(0, 0, 0, 0)); // seen
+        Stack.insert(Stack.end(),
+                     {Pt + QPoint(1, 0), Pt - QPoint(1, 0), Pt + QPoint(0, 1), Pt - QPoint(0, 1)});
+    }
+    for (int y = 0; y < C.Image.height(); ++y)
+        for (int x = 0; x < C.Image.width(); ++x)
+            if (Reached.pixel(x, y) == Key)
+                C.Image.setPixel(x, y, Ink.rgb());
+}
+
 void CheckCursor(const TCursorSpec& C) {
     const QRgb Key = PaintKey.rgb();
     int KeyPixels = 0;
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
+    for (int y = 0; y < C.Image.height(); ++y)
+        for (int x = 0; x < C.Image.width(); ++x)
             if (C.Image.pixel(x, y) == Key)
                 ++KeyPixels;
     if (qAlpha(C.Image.pixel(C.ColorPoint)) != 255 || qAlpha(C.Image.pixel(C.HotSpot)) == 0)
@@ -250,9 +284,10 @@ QImage Harden(QImage Img) {
 
 const QColor CurInk(0x1F, 0x2D, 0x5C);
 
-QImage ArrowCursor() {
-    QImage Img = Blank();
+QImage ArrowCursor(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     P.setRenderHint(QPainter::Antialiasing);
     P.setPen(QPen(CurInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     P.setBrush(Qt::white);
@@ -264,9 +299,10 @@ QImage ArrowCursor() {
     return Img;
 }
 
-QImage HandCursor() {
-    QImage Img = Blank();
+QImage HandCursor(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     P.setRenderHint(QPainter::Antialiasing);
     QPainterPath Hand;
     Hand.setFillRule(Qt::WindingFill);
@@ -288,9 +324,10 @@ QImage HandCursor() {
     return Img;
 }
 
-QImage NoCursor() {
-    QImage Img = Blank();
+QImage NoCursor(int R) {
+    QImage Img = Blank(R);
     QPainter P(&Img);
+    P.scale(R, R);
     P.setRenderHint(QPainter::Antialiasing);
     P.setPen(QPen(Qt::white, 8));
     P.setBrush(Qt::NoBrush);
@@ -305,63 +342,69 @@ QImage NoCursor() {
 }
 
 // Each tool's pointer art, by its mode; the level is the paint a holding tool shows.
-TCursorSpec ToolCursor(TPaintMode Mode, int Level) {
+TCursorSpec ToolCursor(TPaintMode Mode, int Level, int R) {
     switch (Mode) {
     case pmFill:
-        return Fill();
+        return Fill(R);
     case pmBrush:
-        return Brush();
+        return Brush(R);
     case pmMBrush:
-        return MBrush();
+        return MBrush(R);
     case pmDropper:
-        return Dropper(Level);
+        return Dropper(Level, R);
     case pmMarker:
-        return Marker();
+        return Marker(R);
     case pmEraser:
-        return Eraser();
+        return Eraser(R);
     case pmTap:
-        return Tap();
+        return Tap(R);
     case pmSticker:
-        return Sticker();
+        return Sticker(R);
     }
     throw std::logic_error("no pointer art for a tool");
 }
 
 } // namespace
 
-std::vector<TCursorSpec> MakeToolCursors() {
+std::vector<TCursorSpec> MakeToolCursors(int Ratio) {
     std::vector<TCursorSpec> Cursors;
     for (int Pointer = 0; Pointer < ToolPointerCount; ++Pointer) {
         int Level = 0;
         const TToolTraits* Tool = ToolOfPointer(Pointer, &Level);
-        TCursorSpec C = ToolCursor(Tool->Mode, Level);
+        TCursorSpec C = ToolCursor(Tool->Mode, Level, Ratio);
+        C.HotSpot *= Ratio;
+        C.ColorPoint *= Ratio;
         C.Name = ToolPointerName(Pointer);
         C.Image = Harden(C.Image);
+        if (Ratio > 1)
+            JoinPaintArea(C);
         CheckCursor(C);
         Cursors.push_back(std::move(C));
     }
     return Cursors;
 }
 
-void WriteCursors(const std::vector<TCursorSpec>& Cursors, const QString& Folder) {
+void WriteCursors(const std::vector<TCursorSpec>& Cursors, const QString& Folder, int Ratio) {
     QDir().mkpath(Folder);
+    const QString Suffix = Ratio == 1 ? QString() : QStringLiteral("@%1x").arg(Ratio);
+    const int N = Side * Ratio;
     for (const TCursorSpec& C : Cursors) {
-        std::vector<bool> Transparent(Side * Side);
-        QImage Color(Side, Side, QImage::Format_RGB32);
-        for (int y = 0; y < Side; ++y)
-            for (int x = 0; x < Side; ++x) {
+        std::vector<bool> Transparent(std::size_t(N * N));
+        QImage Color(N, N, QImage::Format_RGB32);
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) {
                 const QRgb P = C.Image.pixel(x, y);
                 const bool Clear = qAlpha(P) == 0;
-                Transparent[std::size_t(y * Side + x)] = Clear;
+                Transparent[std::size_t(y * N + x)] = Clear;
                 Color.setPixel(x, y, Clear ? qRgb(0, 0, 0) : P);
             }
         const QString Stem = Folder + "/" + QString::fromStdString(C.Name);
-        WriteBmp1(Side, Side, Transparent, Stem + "M.bmp");
-        WriteBmp24(Color, Stem + "C.bmp");
+        WriteBmp1(N, N, Transparent, Stem + "M" + Suffix + ".bmp");
+        WriteBmp24(Color, Stem + "C" + Suffix + ".bmp");
     }
-    WriteCur(HandCursor(), QPoint(11, 1), Folder + "/vx_hand.cur");
-    WriteCur(ArrowCursor(), QPoint(2, 2), Folder + "/vx_arrow.cur");
-    WriteCur(NoCursor(), QPoint(16, 16), Folder + "/vx_no.cur");
+    WriteCur(HandCursor(Ratio), QPoint(11, 1) * Ratio, Folder + "/vx_hand" + Suffix + ".cur");
+    WriteCur(ArrowCursor(Ratio), QPoint(2, 2) * Ratio, Folder + "/vx_arrow" + Suffix + ".cur");
+    WriteCur(NoCursor(Ratio), QPoint(16, 16) * Ratio, Folder + "/vx_no" + Suffix + ".cur");
 }
 
 void WriteCursorPreview(const std::vector<TCursorSpec>& Cursors, const QString& FileName) {
@@ -370,9 +413,9 @@ void WriteCursorPreview(const std::vector<TCursorSpec>& Cursors, const QString& 
     std::vector<QImage> Shown;
     for (const TCursorSpec& C : Cursors)
         Shown.push_back(C.Image);
-    Shown.push_back(HandCursor());
-    Shown.push_back(ArrowCursor());
-    Shown.push_back(NoCursor());
+    Shown.push_back(HandCursor(1));
+    Shown.push_back(ArrowCursor(1));
+    Shown.push_back(NoCursor(1));
     QImage Sheet(Cell * 8, Cell * int((Shown.size() + 7) / 8), QImage::Format_RGB32);
     Sheet.fill(QColor(0xE0, 0xE8, 0xF0));
     QPainter P(&Sheet);

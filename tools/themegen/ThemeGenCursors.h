@@ -13,14 +13,16 @@ namespace themegen {
 
 struct TCursorSpec {
     std::string Name; // file stem: Name + "M.bmp", Name + "C.bmp"
-    QImage Image;     // 32x32 ARGB; fully transparent or fully opaque pixels only
+    QImage Image;     // 32x32 ARGB (64x64 at 2x); fully transparent or fully opaque pixels only
     QPoint HotSpot;
     QPoint ColorPoint; // inside one flat-coloured area that the program re-colours
 };
 
-std::vector<TCursorSpec> MakeToolCursors();
-// Writes two bitmaps per tool cursor and the three .cur files into Folder.
-void WriteCursors(const std::vector<TCursorSpec>& Cursors, const QString& Folder);
+// Ratio: drawn that many times as fine (2 for HiDPI screens), hot spots and tint points too.
+std::vector<TCursorSpec> MakeToolCursors(int Ratio = 1);
+// Writes two bitmaps per tool cursor and the three .cur files into Folder; cursors made at a
+// Ratio above 1 go under the same names with "@2x".
+void WriteCursors(const std::vector<TCursorSpec>& Cursors, const QString& Folder, int Ratio = 1);
 void WriteCursorPreview(const std::vector<TCursorSpec>& Cursors, const QString& FileName);
 
 } // namespace themegen

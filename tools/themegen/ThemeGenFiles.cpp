@@ -302,6 +302,12 @@ void WriteJpeg(const QImage& Image, const QString& FileName, int Quality) {
         throw std::runtime_error("Cannot write " + FileName.toStdString());
 }
 
+// Opaque and well squeezed; the hardest setting takes three times as long for 2% less.
+void WritePng(const QImage& Image, const QString& FileName) {
+    if (!Image.convertToFormat(QImage::Format_RGB888).save(FileName, "PNG", 50))
+        throw std::runtime_error("Cannot write " + FileName.toStdString());
+}
+
 void TIniText::Section(const std::string& Name) {
     if (!FText.empty())
         FText += "\n";

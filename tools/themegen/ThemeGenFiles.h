@@ -27,6 +27,7 @@ void WriteColourGif(const QImage& Argb, const QString& FileName);
 void WriteWav(const std::vector<std::int16_t>& Samples, int SampleRate, const QString& FileName);
 void WriteText(const std::string& Text, const QString& FileName);
 void WriteJpeg(const QImage& Image, const QString& FileName, int Quality);
+void WritePng(const QImage& Image, const QString& FileName);
 
 // Builds a settings file section by section.
 class TIniText {

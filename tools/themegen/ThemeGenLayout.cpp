@@ -209,6 +209,19 @@ void LayoutPaint(TThemeLayout& L) {
     Add("Redo", Right[1], TPicto::Redo, "Y");
     Add("Choose", ChooseR, TPicto::Choose, "P");
 
+    // The arrows that move a zoomed picture, in the middle of each edge of the page; the
+    // screen keeps the picture clear of them while they show.
+    const int PanW = S(48);
+    const int PanL = S(112);
+    const int PanM = S(4);
+    const QPoint Mid = L.Page.center();
+    Add("PanLeft", QRect(L.Page.left() + PanM, Mid.y() - PanL / 2, PanW, PanL), TPicto::PanLeft);
+    Add("PanRight", QRect(L.Page.right() + 1 - PanM - PanW, Mid.y() - PanL / 2, PanW, PanL),
+        TPicto::PanRight);
+    Add("PanUp", QRect(Mid.x() - PanL / 2, L.Page.top() + PanM, PanL, PanW), TPicto::PanUp);
+    Add("PanDown", QRect(Mid.x() - PanL / 2, L.Page.bottom() + 1 - PanM - PanW, PanL, PanW),
+        TPicto::PanDown);
+
     F.Texts.push_back(Text("frmPaintTitle", QRect(TitleL, L.TopBar.top() + S(3), TitleW, S(28)),
                            -S(22), true, Navy, 'C', "The Friendly Dragon"));
     F.Texts.push_back(Text("frmPaintAuthor", QRect(TitleL, L.TopBar.top() + S(31), TitleW, S(20)),
@@ -277,11 +290,16 @@ void LayoutChooser(TThemeLayout& L) {
     F.DragArea = QRect();
 }
 
+// A card of 720 x 520 at 800 x 600, grown with the screen; on a tall screen the card stands
+// up, 520 x 720, with more sky between the title and the play button.
 void LayoutSplash(TThemeLayout& L) {
-    const TScale S{std::min(L.Height / 600.0, L.Width / 800.0)};
+    const bool Portrait = L.Height > L.Width;
+    const TScale S{Portrait ? std::min(L.Width / 600.0, L.Height / 800.0)
+                            : std::min(L.Height / 600.0, L.Width / 800.0)};
     TFormSpec& F = L.Splash;
     F.Name = "frmVxSplash";
-    F.Size = QSize(S(720), S(520));
+    F.Size = Portrait ? QSize(S(520), S(720)) : QSize(S(720), S(520));
+    const int Drop = Portrait ? S(100) : 0; // how much lower the play button and motto sit
     auto Round = [&](const char* Suffix, QRect R, TPicto P, QColor C, std::string Key) {
         THotSpotSpec Sp = Spot(std::string("frmVxSplash") + Suffix, R, P, std::move(Key));
         Sp.Face = TFace::Round;
@@ -289,7 +307,7 @@ void LayoutSplash(TThemeLayout& L) {
         F.HotSpots.push_back(Sp);
     };
     const int Big = S(164);
-    Round("Play", QRect((F.Size.width() - Big) / 2, S(232), Big, Big), TPicto::Play,
+    Round("Play", QRect((F.Size.width() - Big) / 2, S(232) + Drop, Big, Big), TPicto::Play,
           QColor(0x43, 0xC0, 0x4F), "P");
     // Help, parent tools and web along the bottom left (the last two are often absent, so
     // they come last), quit at the bottom right, the version line below them all.
@@ -302,12 +320,15 @@ void LayoutSplash(TThemeLayout& L) {
           QColor(0x29, 0x9B, 0xF0), "W");
     Round("Quit", QRect(F.Size.width() - S(22) - Small, Row, Small, Small), TPicto::Quit,
           QColor(0xF0, 0x5A, 0x5A), "Q");
-    F.Texts.push_back(Text("frmVxSplashMotto", QRect(S(40), S(176), F.Size.width() - S(80), S(40)),
-                           -S(24), true, Navy, 'C', "Colour, mix and paint!"));
+    F.Texts.push_back(Text("frmVxSplashMotto",
+                           QRect(S(40), S(176) + Drop / 2, F.Size.width() - S(80), S(40)), -S(24),
+                           true, Navy, 'C', "Colour, mix and paint!"));
+    const int VersionInset = Portrait ? S(130) : S(230);
     F.Texts.push_back(Text("frmVxSplashVersion",
-                           QRect(S(230), F.Size.height() - S(26), F.Size.width() - S(460), S(20)),
+                           QRect(VersionInset, F.Size.height() - S(26),
+                                 F.Size.width() - (Portrait ? S(260) : S(460)), S(20)),
                            -S(13), true, White, 'C', "Version 1.0.0.0"));
-    F.DragArea = QRect(0, 0, F.Size.width(), S(170));
+    F.DragArea = QRect(0, 0, F.Size.width(), S(170) + Drop / 2);
 }
 
 // A wide button with its caption drawn by a text area over its right part.

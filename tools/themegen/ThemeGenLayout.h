@@ -46,7 +46,11 @@ enum class TPicto {
     Quit,
     Ok,
     Yes,
-    No
+    No,
+    PanLeft,
+    PanRight,
+    PanUp,
+    PanDown
 };
 
 // Tile: a rounded square card; Round: a big coloured ball; Pill: a wide coloured button.

@@ -1,7 +1,9 @@
 // themegen: writes the default theme into a data folder, and on request preview pictures
 // of every screen and cursor.
 //   themegen <data folder> [--preview <folder>]     the committed part of the theme
-//   themegen <program folder> --copies WxH[,WxH...]  further copies, made by the build
+//   themegen <program folder> --copies WxH[,WxH...]  further copies, made by the build,
+//                                                    each with its art for HiDPI screens
+//   themegen <program folder> --hidpi WxH[,WxH...]   only the HiDPI art of copies that exist
 //   themegen --help
 #include "ThemeGenCursors.h"
 #include "ThemeGenLayout.h"
@@ -22,6 +24,7 @@ namespace {
 
 const char* const UsageText = "Usage: themegen <data folder> [--preview <folder>]\n"
                               "       themegen <program folder> --copies WxH[,WxH...]\n"
+                              "       themegen <program folder> --hidpi WxH[,WxH...]\n"
                               "       themegen --help\n";
 
 // A folder is never written for a command line that is not one of the forms above: a
@@ -32,7 +35,8 @@ bool IsValidCommandLine(const QStringList& Args) {
     if (Args[1].startsWith('-'))
         return false;
     return Args.size() == 2 ||
-           ((Args[2] == "--preview" || Args[2] == "--copies") && !Args[3].startsWith('-'));
+           ((Args[2] == "--preview" || Args[2] == "--copies" || Args[2] == "--hidpi") &&
+            !Args[3].startsWith('-'));
 }
 
 } // namespace
@@ -52,7 +56,8 @@ int main(int argc, char** argv) {
         std::fputs(UsageText, stderr);
         return 2;
     }
-    const bool Copies = Args.size() == 4 && Args[2] == "--copies";
+    const bool HiDpiOnly = Args.size() == 4 && Args[2] == "--hidpi";
+    const bool Copies = Args.size() == 4 && (Args[2] == "--copies" || HiDpiOnly);
     const QString DataDir = Args[1];
     const QString PreviewDir = Args.size() == 4 && !Copies ? Args[3] : QString();
     try {
@@ -62,8 +67,13 @@ int main(int argc, char** argv) {
                 const QStringList Sides = Size.split('x');
                 if (Sides.size() != 2 || Sides[0].toInt() <= 0 || Sides[1].toInt() <= 0)
                     throw std::runtime_error("not a screen size: " + Size.toStdString());
-                WriteThemeCopy(MakeLayout(Sides[0].toInt(), Sides[1].toInt()), Cursors, DataDir);
+                const TThemeLayout Layout = MakeLayout(Sides[0].toInt(), Sides[1].toInt());
+                if (!HiDpiOnly)
+                    WriteThemeCopy(Layout, Cursors, DataDir);
+                WriteHiDpiArt(Layout, DataDir);
             }
+            // Pointers are shared by every copy.
+            WriteCursors(MakeToolCursors(2), DataDir + "/themes/common/Cursors", 2);
             return 0;
         }
         const std::vector<TCursorSpec> Cursors = MakeToolCursors();

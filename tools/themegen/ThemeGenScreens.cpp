@@ -70,6 +70,17 @@ namespace {
 
 // ---- Backgrounds ----------------------------------------------------------------------
 
+// A background of the given size in screen pixels, drawn Ratio times as fine: the painter
+// works in screen pixels either way.
+QImage Canvas(int Width, int Height, int Ratio) {
+    return QImage(Width * Ratio, Height * Ratio, QImage::Format_RGB32);
+}
+
+void StartPainter(QPainter& P, int Ratio) {
+    P.setRenderHint(QPainter::Antialiasing);
+    P.scale(Ratio, Ratio);
+}
+
 void Panel(QPainter& P, const QRect& R, double U) {
     const double Radius = 16 * U;
     P.setPen(Qt::NoPen);
@@ -99,11 +110,11 @@ void PaintSky(QPainter& P, const QRect& Area) {
     P.fillRect(Area, Sky);
 }
 
-QImage PaintBackground(const TThemeLayout& L) {
-    QImage Img(L.Width, L.Height, QImage::Format_RGB32);
+QImage PaintBackground(const TThemeLayout& L, int Ratio) {
+    QImage Img = Canvas(L.Width, L.Height, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
-    PaintSky(P, Img.rect());
+    StartPainter(P, Ratio);
+    PaintSky(P, QRect(0, 0, L.Width, L.Height));
     const double U = L.U;
     for (const QRect& R : {L.TopBar, L.LeftBar, L.RightBar, L.BottomBar})
         Panel(P, R, U);
@@ -125,11 +136,11 @@ QImage PaintBackground(const TThemeLayout& L) {
     return Img;
 }
 
-QImage ChooserBackground(const TThemeLayout& L) {
-    QImage Img(L.Width, L.Height, QImage::Format_RGB32);
+QImage ChooserBackground(const TThemeLayout& L, int Ratio) {
+    QImage Img = Canvas(L.Width, L.Height, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
-    PaintSky(P, Img.rect());
+    StartPainter(P, Ratio);
+    PaintSky(P, QRect(0, 0, L.Width, L.Height));
     const double U = L.U;
     const int M = int(std::lround(6 * U));
     Panel(P, QRect(M, M, L.Width - 2 * M, int(std::lround(58 * U)) - M), U);
@@ -183,18 +194,22 @@ void Flower(QPainter& P, QPointF C, double R, QColor Petal) {
     P.drawEllipse(C, R * 0.6, R * 0.6);
 }
 
-QImage SplashBackground(const TThemeLayout& L) {
+// Drawn in the 720 x 520 card's units; a standing card (520 x 720) lowers the rainbow and
+// spreads the flowers along its narrower bottom.
+QImage SplashBackground(const TThemeLayout& L, int Ratio) {
     const TFormSpec& F = L.Splash;
-    const double U = F.Size.height() / 520.0;
     const int W = F.Size.width();
     const int H = F.Size.height();
-    QImage Img(W, H, QImage::Format_RGB32);
+    const double U = std::min(W, H) / 520.0;
+    const bool Standing = H > W;
+    const double Lower = Standing ? (H / U - 520) / 2 : 0; // the title and rainbow go down
+    QImage Img = Canvas(W, H, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
+    StartPainter(P, Ratio);
     QLinearGradient Sky(0, 0, 0, H);
     Sky.setColorAt(0, Hex(0x7FD0FF));
     Sky.setColorAt(0.75, Hex(0xE3F6FF));
-    P.fillRect(Img.rect(), Sky);
+    P.fillRect(QRect(0, 0, W, H), Sky);
 
     // Sun with rays.
     const QPointF SunC(W - 58 * U, 56 * U);
@@ -211,7 +226,7 @@ QImage SplashBackground(const TThemeLayout& L) {
     // A rainbow behind the title.
     const QColor Bands[6] = {Hex(0xFF6B6B), Hex(0xFFA94D), Hex(0xFFE066),
                              Hex(0x8CE99A), Hex(0x74C0FC), Hex(0xB197FC)};
-    const QPointF Arc(W / 2.0, 420 * U);
+    const QPointF Arc(W / 2.0, (420 + Lower) * U);
     P.save();
     P.setClipRect(QRectF(0, 0, W, Arc.y()));
     for (int i = 0; i < 6; ++i) {
@@ -236,31 +251,35 @@ QImage SplashBackground(const TThemeLayout& L) {
 
     // Hills with flowers.
     P.setBrush(Hex(0x9BDB7C));
-    P.drawEllipse(QPointF(W * 0.2, H + 60 * U), W * 0.55, 190 * U);
+    P.drawEllipse(QPointF(W * 0.2, H + 60 * U), W * 0.55, (190 + Lower) * U);
     P.setBrush(Hex(0x6CC55A));
-    P.drawEllipse(QPointF(W * 0.85, H + 70 * U), W * 0.6, 175 * U);
+    P.drawEllipse(QPointF(W * 0.85, H + 70 * U), W * 0.6, (175 + Lower) * U);
     const QColor Petals[4] = {Hex(0xFF8FAB), Hex(0xFFFFFF), Hex(0xB197FC), Hex(0xFF6B6B)};
     const QPointF Flowers[6] = {{150, 392}, {262, 404}, {470, 410},
                                 {560, 388}, {640, 400}, {36, 400}};
+    // Their places along a card 720 wide, on the hills (higher on a standing card).
+    const double Across = Standing ? W / U / 720 : 1;
+    const double Rise = Standing ? H / U - 520 - Lower : 0;
     for (int i = 0; i < 6; ++i)
-        Flower(P, Flowers[i] * U, 6 * U, Petals[i % 4]);
+        Flower(P, QPointF(Flowers[i].x() * Across, Flowers[i].y() + Rise) * U, 6 * U,
+               Petals[i % 4]);
 
-    SplashTitle(P, QRectF(0, 40 * U, W, 128 * U), U);
+    SplashTitle(P, QRectF(0, (40 + Lower / 2) * U, W, 128 * U), Standing ? 0.86 * U : U);
     return Img;
 }
 
 // A card in a coloured frame; the information dialog has a ribbon behind its title, the
 // close dialog a door above its question.
-QImage DialogBackground(const TFormSpec& F, double U, QColor Frame, bool Ribbon) {
+QImage DialogBackground(const TFormSpec& F, double U, QColor Frame, bool Ribbon, int Ratio) {
     const int W = F.Size.width();
     const int H = F.Size.height();
-    QImage Img(W, H, QImage::Format_RGB32);
+    QImage Img = Canvas(W, H, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
+    StartPainter(P, Ratio);
     QLinearGradient Edge(0, 0, 0, H);
     Edge.setColorAt(0, Frame.lighter(118));
     Edge.setColorAt(1, Frame);
-    P.fillRect(Img.rect(), Edge);
+    P.fillRect(QRect(0, 0, W, H), Edge);
     const QRectF Card = QRectF(0, 0, W, H).adjusted(9 * U, 9 * U, -9 * U, -9 * U);
     P.setPen(QPen(Frame.darker(115), 2 * U));
     P.setBrush(Hex(0xFFFCF0));
@@ -461,30 +480,52 @@ QImage LoadBack(const QString& FileName) {
     QImage Img(FileName);
     if (Img.isNull())
         throw std::runtime_error("Cannot read back " + FileName.toStdString());
+    // Qt reads a ratio of 2 from an "@2x" name; the cutting works in the file's own pixels.
+    Img.setDevicePixelRatio(1);
     return Img.convertToFormat(QImage::Format_RGB32);
 }
 
 // The background goes out as JPEG; each button is cut from the JPEG as decoded, so the
-// button images join their surroundings without a seam.
-void WriteForm(const TFormSpec& F, const QImage& Background, double U, const QString& Folder) {
-    const QString BgName = Folder + "/" + QString::fromStdString(F.Name) + "Bg.jpg";
+// button images join their surroundings without a seam. The twice-as-fine art for HiDPI
+// screens goes beside it under the same names with "@2x", its buttons as PNG: as BMP they
+// would make the package several times larger.
+void WriteForm(const TFormSpec& F, const QImage& Background, double U, const QString& Folder,
+               int Ratio) {
+    const QString Suffix = Ratio == 1 ? QString() : QStringLiteral("@%1x").arg(Ratio);
+    const QString BgName = Folder + "/" + QString::fromStdString(F.Name) + "Bg" + Suffix + ".jpg";
     WriteJpeg(Background, BgName, 92);
     const QImage Decoded = LoadBack(BgName);
     for (const THotSpotSpec& S : F.HotSpots) {
         for (int State = 0; State < 3; ++State) {
-            QImage Button = Decoded.copy(S.Rect);
+            QImage Button = Decoded.copy(QRect(S.Rect.topLeft() * Ratio, S.Rect.size() * Ratio));
             QPainter P(&Button);
+            P.setRenderHint(QPainter::Antialiasing);
+            P.scale(Ratio, Ratio);
             P.translate(-S.Rect.topLeft());
             DrawButton(P, S, State, U);
             P.end();
-            WriteBmp24(Button, Folder + "/" + QString::fromStdString(S.Name) +
-                                   QString::number(State) + ".bmp");
+            const QString Stem =
+                Folder + "/" + QString::fromStdString(S.Name) + QString::number(State) + Suffix;
+            if (Ratio == 1)
+                WriteBmp24(Button, Stem + ".bmp");
+            else
+                WritePng(Button, Stem + ".png");
         }
     }
 }
 
 double SplashScale(const TThemeLayout& L) {
-    return L.Splash.Size.height() / 520.0;
+    return std::min(L.Splash.Size.width(), L.Splash.Size.height()) / 520.0;
+}
+
+void WriteForms(const TThemeLayout& L, const QString& Folder, int Ratio) {
+    WriteForm(L.Paint, PaintBackground(L, Ratio), L.U, Folder, Ratio);
+    WriteForm(L.Splash, SplashBackground(L, Ratio), SplashScale(L), Folder, Ratio);
+    WriteForm(L.Info, DialogBackground(L.Info, L.U, Hex(0x42A5F5), true, Ratio), L.U, Folder,
+              Ratio);
+    WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false, Ratio), L.U, Folder,
+              Ratio);
+    WriteForm(L.Chooser, ChooserBackground(L, Ratio), L.U, Folder, Ratio);
 }
 
 } // namespace
@@ -493,19 +534,27 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
                     const QString& DataDir) {
     const QString Folder = DataDir + "/themes/default_" + QString::fromStdString(L.ResName);
     QDir().mkpath(Folder);
-    WriteForm(L.Paint, PaintBackground(L), L.U, Folder);
+    WriteForms(L, Folder, 1);
     WriteBmp24(StickerCard(LoadBack(Folder + "/frmPaintBg.jpg"), L),
                Folder + "/frmPaintStickers.bmp");
-    WriteForm(L.Splash, SplashBackground(L), SplashScale(L), Folder);
-    WriteForm(L.Info, DialogBackground(L.Info, L.U, Hex(0x42A5F5), true), L.U, Folder);
-    WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false), L.U, Folder);
-    WriteForm(L.Chooser, ChooserBackground(L), L.U, Folder);
     WriteShadeGif(BlobTemplate(L.Pal), Folder + "/frmPaintPal.gif");
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
     WriteColourGif(BlobMark(L.Pal, L.Grid.Mark), Folder + "/frmPaintPalMark.gif");
     WriteColourGif(BlobMark(L.Mix, L.Grid.Mark), Folder + "/frmPaintMixMark.gif");
     WriteMagicPage(L, Folder);
     WriteText(ThemeIni(L, Cursors), Folder + "/theme.ini");
+}
+
+void WriteHiDpiArt(const TThemeLayout& L, const QString& DataDir) {
+    const QString Folder = DataDir + "/themes/default_" + QString::fromStdString(L.ResName);
+    QDir().mkpath(Folder);
+    WriteForms(L, Folder, 2);
+    for (const auto& [Grid, Stem] :
+         {std::pair{L.Pal, "frmPaintPal"}, std::pair{L.Mix, "frmPaintMix"}}) {
+        const TBlobGrid Fine{Grid.Pos * 2, Grid.Cell * 2, Grid.Cols, Grid.Rows};
+        WriteShadeGif(BlobTemplate(Fine), Folder + "/" + Stem + "@2x.gif");
+        WriteColourGif(BlobMark(Fine, L.Grid.Mark), Folder + "/" + Stem + "Mark@2x.gif");
+    }
 }
 
 // ---- Previews ---------------------------------------------------------------------------
