@@ -11,7 +11,7 @@ namespace {
 bool IsLeftOut(char32_t Code) {
     if (Code < 0x20 || (Code >= 0x7F && Code < 0xA0))
         return true;
-    return Code < 0x80 && std::strchr("/\\:*?\"<>|[]", int(Code)) != nullptr;
+    return Code < 0x80 && std::strchr("/\\:*?\"<>|[]=", int(Code)) != nullptr;
 }
 
 bool IsTrimmed(char C) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Characters that separate, quote or mark anything (/ \ : * ? " < > | [ ] and controls) are
+// Characters that separate, quote or mark anything (/ \ : * ? " < > | [ ] = and controls) are
 // left out, and so are dots and spaces at either end, so "..", "../x" and "a/b" cannot leave
 // the folder and no text can turn into a path macro; letters of any alphabet stay. Invalid
 // UTF-8 is dropped. At most MaxFolderNameBytes bytes, cut between characters. Empty when
