@@ -4,11 +4,13 @@
 
 #include "files/AppUtilsU.h"
 #include "model/ThumbnailsU.h"
+#include "parent/ChildrenPageU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "parent/WorkPageU.h"
 #include "platform/ParentPasswordU.h"
+#include "settings/ChildrenU.h"
 #include "settings/PasswordU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
@@ -39,6 +41,9 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
         return FPicturesPage->Catalog().TitleOfStem(Stem);
     });
     FPages->addTab(FWorkPage, ParentText("TabWork"));
+    FChildrenPage = new TChildrenPage(
+        ChildrenFileName(), [](const TChild& Child) { return VxIni().SaveFolderOf(Child); });
+    FPages->addTab(FChildrenPage, ParentText("TabChildren"));
     // The child may have saved meanwhile.
     connect(FPages, &QTabWidget::currentChanged, this, [this](int Index) {
         if (FPages->widget(Index) == FWorkPage)

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QTabWidget;
+class TChildrenPage;
 class TPicturesPage;
 class TSettingsPage;
 class TWorkPage;
@@ -18,6 +19,7 @@ public:
     TSettingsPage* SettingsPage() const { return FSettingsPage; }
     TPicturesPage* PicturesPage() const { return FPicturesPage; }
     TWorkPage* WorkPage() const { return FWorkPage; }
+    TChildrenPage* ChildrenPage() const { return FChildrenPage; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -30,6 +32,7 @@ private:
     TSettingsPage* FSettingsPage = nullptr;
     TPicturesPage* FPicturesPage = nullptr;
     TWorkPage* FWorkPage = nullptr;
+    TChildrenPage* FChildrenPage = nullptr;
 };
 
 // True when no password is set or the parent gives it; false when the parent gives up.

@@ -276,6 +276,14 @@ std::string TVxIni::SaveFolder() const {
     return Folder;
 }
 
+std::string TVxIni::SaveFolderOf(const std::optional<TChild>& Child) const {
+    const std::optional<TChild> Before = ChosenChild();
+    ChooseChild(Child);
+    std::string Folder = SaveFolder();
+    ChooseChild(Before);
+    return Folder;
+}
+
 std::string TVxIni::CatalogFile(const std::string& Name) const {
     if (const std::string Own = Catalog().OwnPictureFolder(); !Own.empty()) {
         const std::string Path = ResolvePath(Own + NativePath(Name));

@@ -6,11 +6,13 @@
 #include "files/IniFileU.h"
 #include "painting/PaintCommonU.h"
 #include "painting/ToolTableU.h"
+#include "settings/ChildrenU.h"
 #include "settings/PictureCatalogU.h"
 #include "settings/SettingsTableU.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,8 @@ public:
     // child and when none is chosen, else the child's folder below it, unless the setting
     // names the child by "[ChildName]".
     std::string SaveFolder() const;
+    // The save folder Child has when chosen.
+    std::string SaveFolderOf(const std::optional<TChild>& Child) const;
     // The picture file of a catalogue name, looked up without regard to case: the parent's
     // own picture when the user's data folder has one, else the one in the catalogue folder.
     std::string CatalogFile(const std::string& Name) const;
