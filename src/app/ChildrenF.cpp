@@ -14,6 +14,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,7 +27,12 @@ constexpr int BackId = 0;
 TfrmChildren::TCardLook TfrmChildren::ReadCardLook(const TIniFile& Theme, TClientSize Form) {
     const std::string Section = std::string(FormNameOfChildren) + "Grid";
     TCardLook Look;
-    Look.Rect = ToQRect(ReadRect(Theme, Form, Section));
+    // A theme made before there were children has no cards: they fill the screen below its
+    // title, so no child is kept from colouring.
+    const std::optional<TRect> Area = ReadAreaOnForm(Theme, Form, Section);
+    Look.Rect =
+        Area ? ToQRect(*Area)
+             : QRect(Form.Width / 20, Form.Height / 6, Form.Width * 9 / 10, Form.Height * 3 / 4);
     Look.Columns = std::clamp(Theme.ReadInteger(Section, "Cols", Look.Columns), 1, 12);
     Look.Rows = std::clamp(Theme.ReadInteger(Section, "Rows", Look.Rows), 1, 12);
     Look.Gap = std::max(0, Theme.ReadInteger(Section, "Gap", Look.Gap));
