@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+class QComboBox;
+class QLabel;
 class QTabWidget;
 class TChildrenPage;
 class TPicturesPage;
@@ -27,12 +29,16 @@ protected:
 
 private:
     QSize DefaultSize() const;
+    QWidget* WorkTab();
+    void ShowChildsWork();
 
     QTabWidget* FPages = nullptr;
     TSettingsPage* FSettingsPage = nullptr;
     TPicturesPage* FPicturesPage = nullptr;
     TWorkPage* FWorkPage = nullptr;
     TChildrenPage* FChildrenPage = nullptr;
+    QComboBox* FWorkChild = nullptr;
+    QLabel* FWorkChildLabel = nullptr;
 };
 
 // True when no password is set or the parent gives it; false when the parent gives up.
