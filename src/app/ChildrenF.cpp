@@ -51,8 +51,9 @@ TfrmChildren::TfrmChildren(std::vector<TChild> Children, QWidget* Owner)
     : TfrmGraphicDlg(FormNameOfChildren, Owner), FChildren(std::move(Children)),
       FLook(ReadCardLook(*ThemeSettings->ThemeIni, ClientSize())) {
     setWindowTitle(QStringLiteral("Tintwick"));
-    // More children than cards: the first ones show (the parent's window keeps to the cards).
-    FChildren.resize(std::min(FChildren.size(), std::size_t(FLook.Columns * FLook.Rows)));
+    // A theme with fewer cards than children gets more rows: every child must find theirs.
+    const int Needed = (int(FChildren.size()) + FLook.Columns - 1) / FLook.Columns;
+    FLook.Rows = std::max(FLook.Rows, Needed);
     CancelHotSpot = AddHotSpot(BackId, FormName() + "Back");
     AddTextArea(0, FormName() + "Title")
         ->SetText(ThemeSettings->LangIni->ReadString("Text", FormName() + "Title", ""));
