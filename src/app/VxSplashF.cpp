@@ -1,12 +1,14 @@
 // The start screen's buttons and what they do.
 #include "app/VxSplashF.h"
 
+#include "app/ChildrenF.h"
 #include "app/HelpWindowU.h"
 #include "app/ParentGateU.h"
 #include "app/VerInfoU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "forms/DlgInfoF.h"
+#include "settings/ChildrenU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 
@@ -54,11 +56,28 @@ void TfrmVxSplash::ShowStartScreen() {
     AddTextArea(0, FormName() + "Motto");
 }
 
+// With one child (or none) that is who colours; with more, they say who they are.
+bool TfrmVxSplash::ChooseWhoColours() {
+    std::vector<TChild> Children = ReadChildren(ChildrenFileName());
+    if (Children.size() < 2) {
+        ChooseChild(Children.empty() ? std::nullopt : std::optional<TChild>(Children.front()));
+        return true;
+    }
+    TfrmChildren Screen(Children, this);
+    if (VxIni().HideTaskbar())
+        Screen.CoverScreen();
+    if (Screen.ShowModal() != mrOk || Screen.Picked() < 0)
+        return false;
+    ChooseChild(Children[std::size_t(Screen.Picked())]);
+    return true;
+}
+
 void TfrmVxSplash::OpenPaintScreen() {
-    if (!PaintScreenFactory)
+    if (!PaintScreenFactory || !ChooseWhoColours())
         return;
     std::unique_ptr<TfrmBaseGfx> Screen = PaintScreenFactory(this);
     hide();
+    FPainted = true;
     Screen->ShowModal();
 }
 
@@ -68,8 +87,9 @@ void TfrmVxSplash::PlayClick(THotSpot&) {
     ThemeSettings->ReloadTheme();
     OpenPaintScreen();
     // Hidden while the paint screen ran, so closing would end nothing: finishing does, and
-    // the program ends with it.
-    done(mrOk);
+    // the program ends with it. A child who went back from the children's screen stays here.
+    if (FPainted)
+        done(mrOk);
 }
 
 void TfrmVxSplash::HelpClick(THotSpot&) {

@@ -33,5 +33,7 @@ private:
     void HelpClick(THotSpot& Sender);
     void ParentClick(THotSpot& Sender);
     void QuitClick(THotSpot& Sender);
+    bool ChooseWhoColours();
+    bool FPainted = false;
     THotSpot* AddAction(int Id, const std::string& Suffix, void (TfrmVxSplash::*Action)(THotSpot&));
 };

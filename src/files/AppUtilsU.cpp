@@ -3,14 +3,20 @@
 #include "files/AppUtilsU.h"
 
 #include "files/FileIoU.h"
+#include "files/FolderNameU.h"
 #include "files/UserDataFolderU.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <pwd.h>
+#include <unistd.h>
+#include <utility>
 
 std::string ProgramFolder;
 std::string SystemSettingsFolder;
@@ -166,6 +172,21 @@ std::string TPlatformServices::DocumentsFolder() {
     return UserFolder("DOCUMENTS", "Documents");
 }
 
+std::string TPlatformServices::UserName() {
+    if (const passwd* User = ::getpwuid(::getuid()); User && User->pw_name)
+        return User->pw_name;
+    return EnvOrEmpty("USER");
+}
+
+std::string TPlatformServices::HomeFolder() {
+    const std::string Home = EnvOrEmpty("HOME");
+    if (!Home.empty())
+        return WithoutTrailingSlash(Home);
+    if (const passwd* User = ::getpwuid(::getuid()); User && User->pw_dir)
+        return WithoutTrailingSlash(User->pw_dir);
+    return CurrentFolder();
+}
+
 std::string MyPicturesFolder() {
     return Platform().PicturesFolder();
 }
@@ -317,31 +338,61 @@ std::string LowerAscii(std::string Text) {
     return Text;
 }
 
-// Every occurrence of Macro, in any letter case; replacements are not searched again.
-std::string ReplaceIgnoringCase(const std::string& Text, const std::string& Macro,
-                                const std::string& Value) {
+// Every occurrence of each macro, in any letter case, in one pass from the left: a value put
+// in is not searched again.
+template <std::size_t N>
+std::string ReplaceEachIgnoringCase(const std::string& Text,
+                                    const std::pair<const char*, std::string> (&Macros)[N]) {
     const std::string Lower = LowerAscii(Text);
-    const std::string LowerMacro = LowerAscii(Macro);
     std::string Out;
-    std::size_t From = 0;
-    for (std::size_t At; (At = Lower.find(LowerMacro, From)) != std::string::npos;) {
-        Out.append(Text, From, At - From);
-        Out += Value;
-        From = At + Macro.size();
+    for (std::size_t At = 0; At < Text.size();) {
+        const auto* Found = std::find_if(std::begin(Macros), std::end(Macros), [&](const auto& M) {
+            return Lower.compare(At, std::strlen(M.first), LowerAscii(M.first)) == 0;
+        });
+        if (Found == std::end(Macros)) {
+            Out += Text[At++];
+            continue;
+        }
+        Out += Found->second;
+        At += std::strlen(Found->first);
     }
-    Out.append(Text, From, std::string::npos);
     return Out;
 }
 
 } // namespace
 
+namespace {
+
+std::string& ChildNameOfMacro() {
+    static std::string Name;
+    return Name;
+}
+
+} // namespace
+
+void SetMacroChildName(const std::string& Name) {
+    ChildNameOfMacro() = SafeFolderName(Name);
+}
+
+std::string MacroChildName() {
+    return ChildNameOfMacro();
+}
+
 std::string ExpandPathMacros(const std::string& Path) {
     std::string Program = ProgramFolder;
     if (!Program.empty() && (Program.back() == '/' || Program.back() == '\\'))
         Program.pop_back();
-    std::string Result = ReplaceIgnoringCase(Path, "[ProgramFolder]", Program);
-    Result = ReplaceIgnoringCase(Result, "[MyPicturesFolder]", MyPicturesFolder());
-    return ReplaceIgnoringCase(Result, "[MyDocumentsFolder]", MyDocumentsFolder());
+    // Each macro's value is put in once and never searched again, so no value, whatever it
+    // holds, becomes a macro of its own.
+    const std::pair<const char*, std::string> Macros[] = {
+        {"[ProgramFolder]", Program},
+        {"[MyPicturesFolder]", MyPicturesFolder()},
+        {"[MyDocumentsFolder]", MyDocumentsFolder()},
+        {"[HomeFolder]", Platform().HomeFolder()},
+        {"[UserName]", SafeFolderName(Platform().UserName())},
+        {"[ChildName]", MacroChildName()},
+    };
+    return ReplaceEachIgnoringCase(Path, Macros);
 }
 
 void RequireFile(const std::string& FileName) {

@@ -78,7 +78,13 @@ std::string FormatText(const std::string& Format, const TFormatArgs& Args);
 [[noreturn]] void AbortWithMessage(const std::string& Key);
 [[noreturn]] void AbortWithMessageFmt(const std::string& Key, const TFormatArgs& Args);
 
-// "[ProgramFolder]", "[MyPicturesFolder]", "[MyDocumentsFolder]", any case, every occurrence.
+// The name of the child colouring now, for "[ChildName]"; empty while no child is chosen. Set
+// through SetMacroChildName, which makes it a safe folder name.
+void SetMacroChildName(const std::string& Name);
+std::string MacroChildName();
+// "[ProgramFolder]", "[MyPicturesFolder]", "[MyDocumentsFolder]", "[HomeFolder]",
+// "[UserName]" and "[ChildName]", any case, every occurrence. The two names are safe folder
+// names (files/FolderNameU.h), so a name cannot reach outside the folder it is put in.
 std::string ExpandPathMacros(const std::string& Path);
 // Refuses with "File not found "%s"" (absolute name) when the file does not exist.
 void RequireFile(const std::string& FileName);

@@ -81,6 +81,10 @@ public:
     // XDG user folders, else ~/Pictures and ~/Documents, else the current folder.
     virtual std::string PicturesFolder();
     virtual std::string DocumentsFolder();
+    // The user's login name and home folder (no trailing separator), for the folder macros
+    // of a computer-wide settings file. Default: the password database, else $USER / $HOME.
+    virtual std::string UserName();
+    virtual std::string HomeFolder();
 
     // The primary display. Default: 1024 x 768, 32 bits per pixel, 60 Hz.
     virtual TScreenMode ScreenMode();

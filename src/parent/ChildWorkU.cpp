@@ -44,12 +44,19 @@ void RemoveFile(const std::string& FileName) {
 
 } // namespace
 
-std::vector<TWorkItem> ListChildWork(const std::string& Folder) {
+std::vector<TWorkItem> ListChildWork(const std::string& Folder,
+                                     const std::vector<std::string>& Skipped) {
     std::vector<TWorkItem> Items;
     std::error_code Error;
     fs::recursive_directory_iterator It(Folder, fs::directory_options::skip_permission_denied,
                                         Error);
     for (; !Error && It != fs::recursive_directory_iterator(); It.increment(Error)) {
+        if (It.depth() == 0 && It->is_directory(Error) &&
+            std::find(Skipped.begin(), Skipped.end(), It->path().filename().string()) !=
+                Skipped.end()) {
+            It.disable_recursion_pending();
+            continue;
+        }
         if (!It->is_regular_file(Error))
             continue;
         const std::string Path = It->path().string();

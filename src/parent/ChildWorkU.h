@@ -18,8 +18,10 @@ struct TWorkItem {
 std::string PictureStemOf(const TWorkItem& Item);
 
 // Every saved picture and kept colouring below Folder, sorted by name; nothing when the
-// folder does not exist.
-std::vector<TWorkItem> ListChildWork(const std::string& Folder);
+// folder does not exist. The folders Skipped (other children's, below the first child's)
+// are left out.
+std::vector<TWorkItem> ListChildWork(const std::string& Folder,
+                                     const std::vector<std::string>& Skipped = {});
 // Removes the item's file, and for a kept colouring its line file too. Throws
 // std::runtime_error when a file stays.
 void DeleteChildWork(const TWorkItem& Item);

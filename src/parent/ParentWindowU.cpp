@@ -4,23 +4,29 @@
 
 #include "files/AppUtilsU.h"
 #include "model/ThumbnailsU.h"
+#include "parent/ChildrenPageU.h"
 #include "parent/ParentTextsU.h"
 #include "parent/PicturesPageU.h"
 #include "parent/SettingsPageU.h"
 #include "parent/WorkPageU.h"
 #include "platform/ParentPasswordU.h"
+#include "settings/ChildrenU.h"
 #include "settings/PasswordU.h"
 #include "settings/VxCommonU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -38,11 +44,14 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     FWorkPage = new TWorkPage(VxIni().SaveFolder(), [this](const std::string& Stem) {
         return FPicturesPage->Catalog().TitleOfStem(Stem);
     });
-    FPages->addTab(FWorkPage, ParentText("TabWork"));
-    // The child may have saved meanwhile.
+    FPages->addTab(WorkTab(), ParentText("TabWork"));
+    FChildrenPage = new TChildrenPage(
+        ChildrenFileName(), [](const TChild& Child) { return VxIni().SaveFolderOf(Child); });
+    FPages->addTab(FChildrenPage, ParentText("TabChildren"));
+    // The child may have saved meanwhile, and the parent changed the children.
     connect(FPages, &QTabWidget::currentChanged, this, [this](int Index) {
-        if (FPages->widget(Index) == FWorkPage)
-            FWorkPage->Refresh();
+        if (FPages->indexOf(FWorkPage->parentWidget()) == Index)
+            ShowChildsWork();
     });
     setCentralWidget(FPages);
     connect(FSettingsPage, &TSettingsPage::ChangesChanged, this,
@@ -58,6 +67,48 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     auto* SaveKey = new QShortcut(QKeySequence::Save, this);
     connect(SaveKey, &QShortcut::activated, this, [this] { FSettingsPage->Save(); });
     resize(DefaultSize());
+}
+
+// The work page, with the choice of whose work it shows when there are children.
+QWidget* TParentWindow::WorkTab() {
+    auto* Tab = new QWidget;
+    FWorkChild = new QComboBox;
+    FWorkChildLabel = new QLabel(ParentText("WorkOfChild"));
+    FWorkChildLabel->setBuddy(FWorkChild);
+    auto* Row = new QHBoxLayout;
+    Row->addWidget(FWorkChildLabel);
+    Row->addWidget(FWorkChild);
+    Row->addStretch();
+    auto* Layout = new QVBoxLayout(Tab);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addLayout(Row);
+    Layout->addWidget(FWorkPage, 1);
+    connect(FWorkChild, &QComboBox::activated, this, [this] { ShowChildsWork(); });
+    ShowChildsWork();
+    return Tab;
+}
+
+// The first child's folder is the account's, with the other children's folders below it.
+void TParentWindow::ShowChildsWork() {
+    const std::vector<TChild> Children = ReadChildren(ChildrenFileName());
+    const int Wanted = std::max(0, FWorkChild->currentIndex());
+    FWorkChild->clear();
+    for (const TChild& Child : Children)
+        FWorkChild->addItem(QString::fromStdString(Child.Name));
+    FWorkChild->setVisible(Children.size() > 1);
+    FWorkChildLabel->setVisible(Children.size() > 1);
+    if (Children.size() < 2) {
+        FWorkPage->ShowFolder(VxIni().SaveFolder());
+        return;
+    }
+    const int Index = std::min(Wanted, int(Children.size()) - 1);
+    FWorkChild->setCurrentIndex(Index);
+    const TChild& Child = Children[std::size_t(Index)];
+    std::vector<std::string> Others;
+    for (const TChild& Other : Children)
+        if (!Other.Folder.empty() && Other.Folder != Child.Folder)
+            Others.push_back(Other.Folder);
+    FWorkPage->ShowFolder(VxIni().SaveFolderOf(Child), std::move(Others));
 }
 
 // A window's first size comes from its size hint, which knows nothing of wrapped lines: the

@@ -5,7 +5,10 @@
 
 #include <QMainWindow>
 
+class QComboBox;
+class QLabel;
 class QTabWidget;
+class TChildrenPage;
 class TPicturesPage;
 class TSettingsPage;
 class TWorkPage;
@@ -18,6 +21,7 @@ public:
     TSettingsPage* SettingsPage() const { return FSettingsPage; }
     TPicturesPage* PicturesPage() const { return FPicturesPage; }
     TWorkPage* WorkPage() const { return FWorkPage; }
+    TChildrenPage* ChildrenPage() const { return FChildrenPage; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -25,11 +29,16 @@ protected:
 
 private:
     QSize DefaultSize() const;
+    QWidget* WorkTab();
+    void ShowChildsWork();
 
     QTabWidget* FPages = nullptr;
     TSettingsPage* FSettingsPage = nullptr;
     TPicturesPage* FPicturesPage = nullptr;
     TWorkPage* FWorkPage = nullptr;
+    TChildrenPage* FChildrenPage = nullptr;
+    QComboBox* FWorkChild = nullptr;
+    QLabel* FWorkChildLabel = nullptr;
 };
 
 // True when no password is set or the parent gives it; false when the parent gives up.

@@ -93,10 +93,16 @@ QListWidget* TWorkPage::MakeList(const char* Name) {
     return List;
 }
 
+void TWorkPage::ShowFolder(std::string Folder, std::vector<std::string> Skipped) {
+    FFolder = std::move(Folder);
+    FSkipped = std::move(Skipped);
+    Refresh();
+}
+
 void TWorkPage::Refresh() {
     FSaved->clear();
     FKept->clear();
-    FItems = ListChildWork(FFolder);
+    FItems = ListChildWork(FFolder, FSkipped);
     std::map<std::string, std::string> Titles; // many saves of one picture: looked up once
     for (std::size_t I = 0; I < FItems.size(); ++I) {
         const TWorkItem& Item = FItems[I];

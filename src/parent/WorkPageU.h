@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -25,6 +26,8 @@ public:
 
     // Reads the folder again.
     void Refresh();
+    // Shows another child's folder, leaving out the folders Skipped below it.
+    void ShowFolder(std::string Folder, std::vector<std::string> Skipped = {});
     // The selected item, if any.
     const TWorkItem* Selected() const;
     // The actions on the selected item; each says what went wrong itself.
@@ -41,6 +44,7 @@ private:
     void ShowButtons();
 
     std::string FFolder;
+    std::vector<std::string> FSkipped;
     TTitleLookup FTitleOf;
     std::vector<TWorkItem> FItems;
     QListWidget* FSaved = nullptr;

@@ -8,6 +8,7 @@
 #include "files/UserDataFolderU.h"
 #include "files/Utf8U.h"
 #include "palettes/PaletteU.h"
+#include "settings/ChildrenU.h"
 #include "settings/PasswordU.h"
 
 #include <algorithm>
@@ -265,6 +266,24 @@ std::string TVxIni::Path(const TSetting& Row) const {
                                             : NativePath(ExpandPathMacros(Value));
 }
 
+std::string TVxIni::SaveFolder() const {
+    std::string Folder = Path(Settings::SaveFolder);
+    // A folder naming the child by its macro is the child's already.
+    const std::optional<TChild>& Child = ChosenChild();
+    if (Child && !Child->Folder.empty() &&
+        LowerAscii(Text(Settings::SaveFolder)).find("[childname]") == std::string::npos)
+        Folder += Child->Folder + "/";
+    return Folder;
+}
+
+std::string TVxIni::SaveFolderOf(const std::optional<TChild>& Child) const {
+    const std::optional<TChild> Before = ChosenChild();
+    ChooseChild(Child);
+    std::string Folder = SaveFolder();
+    ChooseChild(Before);
+    return Folder;
+}
+
 std::string TVxIni::CatalogFile(const std::string& Name) const {
     if (const std::string Own = Catalog().OwnPictureFolder(); !Own.empty()) {
         const std::string Path = ResolvePath(Own + NativePath(Name));
@@ -304,12 +323,23 @@ void TVxIni::WriteCatalog(const std::vector<std::string>& List) {
     Catalog().Write(Entries);
 }
 
+namespace {
+
+// The first child's, like the account's before there were children, is the plain key.
+std::string CurrentPictureKeyOfChild() {
+    const std::optional<TChild>& Child = ChosenChild();
+    return Child && !Child->Folder.empty() ? CurrentPictureKey + ("." + Child->Folder)
+                                           : CurrentPictureKey;
+}
+
+} // namespace
+
 std::string TVxIni::ReadCurrentPicture() const {
-    return UserStore().ReadValue(UserGroup, CurrentPictureKey);
+    return UserStore().ReadValue(UserGroup, CurrentPictureKeyOfChild());
 }
 
 void TVxIni::WriteCurrentPicture(const std::string& Name) {
-    UserStore().WriteValue(UserGroup, CurrentPictureKey, Name);
+    UserStore().WriteValue(UserGroup, CurrentPictureKeyOfChild(), Name);
 }
 
 void TVxIni::LoadPalettes(TPaintPalettes& Palettes, bool OnlyEnabled) const {

@@ -6,11 +6,13 @@
 #include "files/IniFileU.h"
 #include "painting/PaintCommonU.h"
 #include "painting/ToolTableU.h"
+#include "settings/ChildrenU.h"
 #include "settings/PictureCatalogU.h"
 #include "settings/SettingsTableU.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,7 +145,12 @@ public:
     bool UseImgCursors() const { return Bool(Settings::UseImgCursors); }
     bool Sounds() const { return Bool(Settings::Sounds); }
     std::string CatalogFolder() const { return Path(Settings::CatalogFolder); }
-    std::string SaveFolder() const { return Path(Settings::SaveFolder); }
+    // The chosen child's folder (settings/ChildrenU.h): the save folder itself for the first
+    // child and when none is chosen, else the child's folder below it, unless the setting
+    // names the child by "[ChildName]".
+    std::string SaveFolder() const;
+    // The save folder Child has when chosen.
+    std::string SaveFolderOf(const std::optional<TChild>& Child) const;
     // The picture file of a catalogue name, looked up without regard to case: the parent's
     // own picture when the user's data folder has one, else the one in the catalogue folder.
     std::string CatalogFile(const std::string& Name) const;
@@ -158,7 +165,8 @@ public:
     // when there is a user); hidden pictures keep their places.
     void WriteCatalog(const std::vector<std::string>& List);
 
-    // The catalogue name of the picture on screen when the paint screen last closed.
+    // The catalogue name of the picture on screen when the paint screen last closed, the
+    // chosen child's own.
     std::string ReadCurrentPicture() const;
     void WriteCurrentPicture(const std::string& Name);
 

@@ -6,15 +6,20 @@
 #include "FixtureTheme.h"
 #include "PaintFixture.h"
 #include "SettingLines.h"
+#include "app/ChildrenF.h"
 #include "app/TintwickRun.h"
 #include "app/VerInfoU.h"
 #include "app/VxSplashF.h"
 #include "files/AppUtilsU.h"
+#include "files/UserDataFolderU.h"
+#include "settings/ChildrenU.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -66,6 +71,9 @@ private slots:
     void quitCloses();
     void quitPassesTheGateWhenAsked_data();
     void quitPassesTheGateWhenAsked();
+    void playAsksWhoIsColouring_data();
+    void playAsksWhoIsColouring();
+    void childrenCardsArePickedByPointer();
     void skippedStartScreenRunsThePaintScreenAtOnce();
     void noThemeEndsStartUpQuietly();
     void brokenThemeFileIsNamedBeforeStartUpEnds();
@@ -266,6 +274,113 @@ void TStartScreenTests::refusedPaintScreenLeavesTheStartScreen() {
     TypeKey(&Start, Qt::Key_Return, QStringLiteral("\r"));
     QVERIFY(Start.isVisible());
     QCOMPARE(FTheme->Warnings, std::vector<std::string>{"The paint screen cannot be built."});
+}
+
+namespace {
+
+const char* const ChildrenTheme = R"(
+[frmChildrenBack]
+x=740
+y=10
+[frmChildrenGrid]
+x=20
+y=60
+w=700
+h=420
+Cols=4
+Rows=3
+)";
+
+} // namespace
+
+void TStartScreenTests::playAsksWhoIsColouring_data() {
+    QTest::addColumn<int>("Children");
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<bool>("Asked");
+    QTest::addColumn<bool>("Painted");
+    QTest::addColumn<QString>("Chosen");
+    QTest::newRow("no children: as ever") << 0 << 0 << QString() << false << true << QString();
+    QTest::newRow("one child: no question")
+        << 1 << 0 << QString() << false << true << QStringLiteral("Anna");
+    QTest::newRow("digit picks") << 3 << int(Qt::Key_2) << QStringLiteral("2") << true << true
+                                 << QStringLiteral("Ben");
+    QTest::newRow("Enter picks the marked") << 3 << int(Qt::Key_Return) << QStringLiteral("\r")
+                                            << true << true << QStringLiteral("Anna");
+    QTest::newRow("Esc goes back to the start screen")
+        << 3 << int(Qt::Key_Escape) << QStringLiteral("\x1b") << true << false << QString();
+}
+
+// Play with the children set up in the parent's window, the children's screen answered by
+// a key.
+void TStartScreenTests::playAsksWhoIsColouring() {
+    QFETCH(int, Children);
+    QFETCH(int, Key);
+    QFETCH(QString, Text);
+    QFETCH(bool, Asked);
+    QFETCH(bool, Painted);
+    QFETCH(QString, Chosen);
+    FTheme->WriteTheme(std::string(StartTheme) + ChildrenTheme);
+    FTheme->WriteButton("frmChildrenBack", 40, 40);
+    FTheme->Open();
+    const std::string OldUserData = std::exchange(UserDataFolder, FTheme->Folder() + "user/");
+    std::vector<TChild> List;
+    for (const char* Name : {"Anna", "Ben", "Clara"})
+        if (int(List.size()) < Children)
+            AddChild(List, Name, int(List.size()));
+    if (!List.empty())
+        WriteChildren(ChildrenFileName(), List);
+    ChooseChild(TChild{"Someone from before", 0, "x"});
+
+    TfrmVxSplash Start;
+    Start.show();
+    bool Shown = false;
+    QTimer Poll; // answers the children's screen once it is up
+    Poll.setInterval(5);
+    QObject::connect(&Poll, &QTimer::timeout, [&] {
+        for (QWidget* Window : QApplication::allWidgets()) // on the backdrop, not top-level
+            if (auto* Screen = qobject_cast<TfrmChildren*>(Window); Screen && Screen->isVisible()) {
+                Shown = true;
+                Poll.stop();
+                TypeKey(Screen, Key, Text);
+                return;
+            }
+    });
+    Poll.start();
+    TypeKey(&Start, Qt::Key_Return, QStringLiteral("\r"));
+    Poll.stop();
+    QCOMPARE(Shown, Asked);
+    QCOMPARE(PaintScreenRuns, Painted ? 1 : 0);
+    QCOMPARE(Start.isVisible(), !Painted);
+    if (Painted)
+        QCOMPARE(QString::fromStdString(ChosenChild() ? ChosenChild()->Name : ""), Chosen);
+    UserDataFolder = OldUserData;
+    ChooseChild(std::nullopt);
+}
+
+// Each card answers a tap on it; the avatars and names are drawn from the theme's look.
+void TStartScreenTests::childrenCardsArePickedByPointer() {
+    FTheme->WriteTheme(std::string(StartTheme) + ChildrenTheme);
+    FTheme->WriteButton("frmChildrenBack", 40, 40);
+    FTheme->Open();
+    std::vector<TChild> List;
+    for (const char* Name : {"Anna", "Ben", "Clara", "Dan", "Eve"})
+        AddChild(List, Name, int(List.size()));
+    TfrmChildren Screen(List, nullptr);
+    Screen.show();
+    QCOMPARE(Screen.CardRect(0), QRect(30, 70, 155, 120));
+    QCOMPARE(Screen.CardRect(4).top(), 70 + 140); // the next row
+    const QPoint OnFifth = Screen.CardRect(4).center();
+    TypeKey(&Screen, Qt::Key_Right, QString());
+    TypeKey(&Screen, Qt::Key_Down, QString());
+    QCOMPARE(Screen.Marked(), 4); // down from the second card: the last, not past it
+    MoveTo(&Screen, Screen.CardRect(2).center());
+    QCOMPARE(Screen.Marked(), 2);
+    MoveTo(&Screen, OnFifth);
+    Press(&Screen, OnFifth);
+    Release(&Screen, OnFifth);
+    QCOMPARE(Screen.Picked(), 4);
+    QCOMPARE(Screen.ModalResult(), int(mrOk));
 }
 
 void TStartScreenTests::quitCloses() {

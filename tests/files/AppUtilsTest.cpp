@@ -4,6 +4,7 @@
 #include "Warnings.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
+#include "files/FolderNameU.h"
 
 #include <gtest/gtest.h>
 
@@ -80,20 +81,69 @@ TEST_F(OnRecordingPlatform, RequireFileNamesTheAbsoluteMissingFile) {
     EXPECT_EQ(Warnings, std::vector<std::string>{"File not found \"" + Missing + "\""});
 }
 
+// One computer-wide file points every pupil, and every child of a family, at a folder of
+// their own; no name can climb out of the folder it is put in, nor turn into a macro.
 TEST_F(OnRecordingPlatform, ExpandPathMacrosReplacesEveryMacroInAnyCase) {
     ProgramFolder = "/opt/tintwick/";
     Platform.Pictures = "/home/kid/Pictures";
     Platform.Documents = "/home/kid/Documents";
-    const std::pair<const char*, const char*> Cases[] = {
-        {"[ProgramFolder]\\pictures\\", "/opt/tintwick\\pictures\\"},
-        {"[MyPicturesFolder]\\Tintwick\\saved\\", "/home/kid/Pictures\\Tintwick\\saved\\"},
-        {"[mypicturesFOLDER]/a/[MYPICTURESFOLDER]", "/home/kid/Pictures/a//home/kid/Pictures"},
-        {"[MyDocumentsFolder]", "/home/kid/Documents"},
-        {"no macros [here]", "no macros [here]"},
-        {"", ""},
+    Platform.Home = "/home/kid";
+    struct {
+        const char* User;
+        const char* Child;
+        const char* Path;
+        const char* Expected;
+    } const Cases[] = {
+        {"kid", "", "[ProgramFolder]\\pictures\\", "/opt/tintwick\\pictures\\"},
+        {"kid", "", "[MyPicturesFolder]\\Tintwick\\saved\\",
+         "/home/kid/Pictures\\Tintwick\\saved\\"},
+        {"kid", "", "[mypicturesFOLDER]/a/[MYPICTURESFOLDER]",
+         "/home/kid/Pictures/a//home/kid/Pictures"},
+        {"kid", "", "[MyDocumentsFolder]", "/home/kid/Documents"},
+        {"kid", "", "[HomeFolder]/Tintwick", "/home/kid/Tintwick"},
+        {"pupil07", "", "\\\\school\\pupils\\[UserName]\\", "\\\\school\\pupils\\pupil07\\"},
+        {"pupil07", "Anna", "/srv/[username]/[CHILDNAME]/", "/srv/pupil07/Anna/"},
+        {"kid", "Zoë Ünal", "[ChildName]", "Zoë Ünal"},
+        {"kid", "", "/saved/[ChildName]/", "/saved//"}, // no child chosen
+        {"kid", "../../etc", "/saved/[ChildName]/", "/saved/etc/"},
+        {"kid", "a/b\\c", "/saved/[ChildName]/", "/saved/abc/"},
+        {"kid", "..", "/saved/[ChildName]/", "/saved//"},
+        {"kid", "[HomeFolder]", "/saved/[ChildName]/", "/saved/HomeFolder/"},
+        {"../root", "", "/srv/[UserName]/", "/srv/root/"},
+        {"kid", "", "no macros [here]", "no macros [here]"},
+        {"kid", "", "[ChildName", "[ChildName"},
+        {"kid", "", "", ""},
     };
-    for (const auto& [Path, Expected] : Cases)
-        EXPECT_EQ(ExpandPathMacros(Path), Expected) << Path;
+    for (const auto& Case : Cases) {
+        Platform.User = Case.User;
+        SetMacroChildName(Case.Child);
+        EXPECT_EQ(ExpandPathMacros(Case.Path), Case.Expected) << Case.Path << " " << Case.Child;
+    }
+    SetMacroChildName("");
+}
+
+TEST(SafeFolderName, KeepsLettersAndDropsWhatCouldLeaveTheFolder) {
+    const std::pair<std::string, std::string> Cases[] = {
+        {"Anna", "Anna"},
+        {"Ömer & Zoë", "Ömer & Zoë"},
+        {"..", ""},
+        {".", ""},
+        {"", ""},
+        {"   ", ""},
+        {"../../x", "x"},
+        {"/etc/passwd", "etcpasswd"},
+        {"C:\\Windows", "CWindows"},
+        {" .hidden. ", "hidden"},
+        {"tab\tthere\n", "tabthere"},
+        {"what?*<>|\"", "what"},
+        {"[UserName]", "UserName"},
+        {std::string("bad\xff\xfe") + "byte", "badbyte"},
+        {std::string(100, 'a'), std::string(MaxFolderNameBytes, 'a')},
+        // cut between characters: 63 bytes of 'a' and a two-byte letter that would not fit
+        {std::string(63, 'a') + "é", std::string(63, 'a')},
+    };
+    for (const auto& [Name, Expected] : Cases)
+        EXPECT_EQ(SafeFolderName(Name), Expected) << Name;
 }
 
 TEST(DefaultPlatform, ReadsTheUserFoldersFileAndFallsBackToTheHomeFolder) {

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(PathParts, SplitNamesTheWayTheProgramExpects) {
     struct {
@@ -103,6 +108,36 @@ TEST(WriteNumberedFile, TakesTheFirstFreeNumberAndFillsGaps) {
               Folder.Path("cat.004.bmp"));
     EXPECT_EQ(FileBytes(Folder.Path("cat.003.bmp")), std::vector<std::uint8_t>{'3'});
     EXPECT_EQ(NumberedFileName("cat", 1234, ".gif"), "cat.1234.gif");
+}
+
+// Run once more by files_saves_without_exclusive_rename, where a preloaded library takes
+// RENAME_NOREPLACE and hard links away as a network share does; these and the save tests
+// above must hold there too.
+TEST(NoExclusiveRename, TheShareHasNeitherExclusiveRenameNorLinks) {
+    if (!std::getenv("TINTWICK_EXPECT_NO_EXCLUSIVE_RENAME"))
+        GTEST_SKIP() << "only under the preloaded library";
+    TTempFolder Folder;
+    const std::string From = Folder.Write("from", "x");
+    errno = 0;
+    EXPECT_NE(
+        ::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, Folder.Path("to").c_str(), RENAME_NOREPLACE),
+        0);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_NE(::link(From.c_str(), Folder.Path("to").c_str()), 0);
+    EXPECT_EQ(errno, EPERM);
+}
+
+TEST(NoExclusiveRename, AMoveOntoAFileLeavesBothAndAMoveToAFreeNameMoves) {
+    TTempFolder Folder;
+    const std::string Kept = Folder.Write("cat.001.gif", "kept");
+    const std::string New = Folder.Write("new.gif", "new");
+    EXPECT_FALSE(MoveWithoutReplacing(New, Folder.Path("CAT.001.gif")));
+    EXPECT_FALSE(MoveWithoutReplacing(New, Kept));
+    EXPECT_EQ(Folder.Read("cat.001.gif"), "kept");
+    EXPECT_EQ(Folder.Read("new.gif"), "new");
+    EXPECT_TRUE(MoveWithoutReplacing(New, Folder.Path("cat.002.gif")));
+    EXPECT_EQ(Folder.Read("cat.002.gif"), "new");
+    EXPECT_FALSE(Folder.Exists("new.gif"));
 }
 
 TEST(StaleTemporaries, OnlyOldTemporariesOfTheGivenKindsAreRemoved) {

@@ -7,8 +7,8 @@
 int main(int Argc, char** Argv) {
     QApplication Application(Argc, Argv);
     int Failures = 0;
-    for (auto Make :
-         {MakeSettingsPageTests, MakePicturesPageTests, MakeWorkPageTests, MakeSingleWindowTests}) {
+    for (auto Make : {MakeSettingsPageTests, MakePicturesPageTests, MakeWorkPageTests,
+                      MakeSingleWindowTests, MakeChildrenPageTests}) {
         std::unique_ptr<QObject> Suite = Make();
         Failures += QTest::qExec(Suite.get(), Argc, Argv);
     }

@@ -9,3 +9,4 @@ std::unique_ptr<QObject> MakeSettingsPageTests();
 std::unique_ptr<QObject> MakePicturesPageTests();
 std::unique_ptr<QObject> MakeWorkPageTests();
 std::unique_ptr<QObject> MakeSingleWindowTests();
+std::unique_ptr<QObject> MakeChildrenPageTests();

@@ -72,6 +72,7 @@ private slots:
     void init();
     void cleanup();
     void listsSavedPicturesAndKeptColourings();
+    void eachChildSeesOnlyTheirOwnWork();
     void deletedSaveIsGone();
     void clearedColouringTakesItsLinesAlong();
     void itemsShowThePicturesTitleAndDate();
@@ -113,6 +114,21 @@ void TWorkPageTests::DeleteRow(const char* ListName, int Row, bool Yes) {
     QVERIFY(Delete->isEnabled());
     Delete->click();
     QCOMPARE((*FPlatform)->Questions.size(), std::size_t(1));
+}
+
+// The first child's folder is the account's, with a later child's folder below it.
+void TWorkPageTests::eachChildSeesOnlyTheirOwnWork() {
+    std::filesystem::create_directories(Folder() + "Ben/animals");
+    WriteImage(Folder() + "Ben/owl.gif");
+    WriteImage(Folder() + "Ben/animals/fox.001.gif");
+    std::filesystem::create_directories(Folder() + "animals");
+    WriteImage(Folder() + "animals/hen.gif"); // the first child's, of a picture in a folder
+    FPage->ShowFolder(Folder(), {"Ben"});
+    QCOMPARE(Names(List("KeptList")), (QStringList{"hen", "cat", "dog"}));
+    QCOMPARE(Names(List("SavedList")), (QStringList{"cat", "cat"}));
+    FPage->ShowFolder(Folder() + "Ben/");
+    QCOMPARE(Names(List("KeptList")), QStringList{"owl"});
+    QCOMPARE(Names(List("SavedList")), QStringList{"fox"});
 }
 
 void TWorkPageTests::listsSavedPicturesAndKeptColourings() {

@@ -31,6 +31,8 @@ public:
     std::function<std::string(const std::string& Key)> Messages; // none: the key itself
     std::string Pictures;                                        // the user's folders
     std::string Documents;
+    std::string User = "kid";
+    std::string Home = "/home/kid";
     TScreenMode Screen{1024, 768, 32, 60};
     TScrollBarSizes ScrollBars;
     std::function<TPoint()> Pointer;                           // none: far outside the screens
@@ -49,6 +51,8 @@ public:
     TProgramStart Run(const std::string& Path) override;
     std::string PicturesFolder() override { return Pictures; }
     std::string DocumentsFolder() override { return Documents; }
+    std::string UserName() override { return User; }
+    std::string HomeFolder() override { return Home; }
     TScreenMode ScreenMode() override { return Screen; }
     TScrollBarSizes ScrollBarSizes() override { return ScrollBars; }
     void InstallCursor(int Id, const TCursorImage& Image) override;

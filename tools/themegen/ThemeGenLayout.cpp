@@ -290,6 +290,46 @@ void LayoutChooser(TThemeLayout& L) {
     F.DragArea = QRect();
 }
 
+// The children's screen: its question along the top with the way back at the right, and a
+// card for each child below, as big as twelve of them allow.
+void LayoutChildren(TThemeLayout& L) {
+    const TScale S{L.U};
+    const int W = L.Width;
+    const int H = L.Height;
+    const int M = S(6);
+    TFormSpec& F = L.Children;
+    F.Name = "frmChildren";
+    F.Size = QSize(W, H);
+    const QRect Top(M, M, W - 2 * M, S(58) - M);
+    const int Tb = S(46);
+    THotSpotSpec Back =
+        Spot("frmChildrenBack",
+             QRect(Top.right() + 1 - S(6) - Tb, Top.top() + (Top.height() - Tb) / 2, Tb, Tb),
+             TPicto::No);
+    Back.Face = TFace::Round;
+    Back.Accent = QColor(0xEF, 0x53, 0x50);
+    F.HotSpots.push_back(Back);
+    F.Texts.push_back(Text(
+        "frmChildrenTitle",
+        QRect(Top.left() + Tb + S(20), Top.top() + S(8), Top.width() - 2 * (Tb + S(20)), S(34)),
+        -S(26), true, Navy, 'C', "Who is colouring?"));
+    const bool Portrait = H > W;
+    TChooserGrid& G = L.ChildGrid;
+    G.Rect = QRect(M + S(24), Top.bottom() + 1 + S(24), W - 2 * (M + S(24)),
+                   H - Top.bottom() - 1 - S(24) - M - S(24));
+    G.Cols = Portrait ? 3 : 4;
+    G.Rows = Portrait ? 4 : 3;
+    G.Gap = S(20);
+    G.Padding = S(8);
+    G.Radius = S(16);
+    G.Card = White;
+    G.Mark = QColor(0xFF, 0x8F, 0x00);
+    G.MarkWidth = std::max(3, S(6));
+    const int CardH = G.Rect.height() / G.Rows - G.Gap;
+    L.AvatarSide = std::max(16, CardH * 3 / 5);
+    F.DragArea = QRect();
+}
+
 // A card of 720 x 520 at 800 x 600, grown with the screen; on a tall screen the card stands
 // up, 520 x 720, with more sky between the title and the play button.
 void LayoutSplash(TThemeLayout& L) {
@@ -389,6 +429,7 @@ TThemeLayout MakeLayout(int Width, int Height) {
     L.U = Height > Width ? 0.5 + 0.5 * Width / 800.0 : 0.5 + 0.5 * Height / 600.0;
     LayoutPaint(L);
     LayoutChooser(L);
+    LayoutChildren(L);
     LayoutSplash(L);
     LayoutInfo(L);
     LayoutClose(L);

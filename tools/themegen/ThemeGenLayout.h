@@ -122,6 +122,10 @@ struct TThemeLayout {
     double U = 1; // the size of things against the 800x600 copy
     TFormSpec Paint, Splash, Info, Close, Chooser;
     TChooserGrid Grid;
+    // "Who is colouring?": a card for each child, with the avatar above the name.
+    TFormSpec Children;
+    TChooserGrid ChildGrid;
+    int AvatarSide = 0;
     QRect Page;
     QRect TopBar, LeftBar, RightBar, BottomBar; // the panels drawn behind the buttons
     TBlobGrid Pal, Mix;

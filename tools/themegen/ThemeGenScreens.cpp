@@ -5,6 +5,7 @@
 #include "ThemeGenMagic.h"
 
 #include "ThemeGenArt.h"
+#include "ThemeGenAvatars.h"
 #include "ThemeGenFiles.h"
 #include "ThemeGenStickers.h"
 
@@ -147,6 +148,17 @@ QImage ChooserBackground(const TThemeLayout& L, int Ratio) {
     // A soft tray behind the cards.
     const QRect Tray = L.Grid.Rect.adjusted(-int(8 * U), -int(8 * U), int(8 * U), int(8 * U));
     Panel(P, Tray, U);
+    return Img;
+}
+
+QImage ChildrenBackground(const TThemeLayout& L) {
+    QImage Img(L.Width, L.Height, QImage::Format_RGB32);
+    QPainter P(&Img);
+    P.setRenderHint(QPainter::Antialiasing);
+    PaintSky(P, Img.rect());
+    const double U = L.U;
+    const int M = int(std::lround(6 * U));
+    Panel(P, QRect(M, M, L.Width - 2 * M, int(std::lround(58 * U)) - M), U);
     return Img;
 }
 
@@ -405,6 +417,21 @@ std::string ThemeIni(const TThemeLayout& L, const std::vector<TCursorSpec>& Curs
     Ini.Key("CardColor", HexColor(L.Grid.Card));
     Ini.Key("MarkColor", HexColor(L.Grid.Mark));
     Ini.Key("MarkWidth", L.Grid.MarkWidth);
+    FormKeys(Ini, L.Children);
+    Ini.Section("frmChildrenGrid");
+    RectKeys(Ini, L.ChildGrid.Rect);
+    Ini.Key("Cols", L.ChildGrid.Cols);
+    Ini.Key("Rows", L.ChildGrid.Rows);
+    Ini.Key("Gap", L.ChildGrid.Gap);
+    Ini.Key("Padding", L.ChildGrid.Padding);
+    Ini.Key("Radius", L.ChildGrid.Radius);
+    Ini.Key("CardColor", HexColor(L.ChildGrid.Card));
+    Ini.Key("MarkColor", HexColor(L.ChildGrid.Mark));
+    Ini.Key("MarkWidth", L.ChildGrid.MarkWidth);
+    Ini.Key("Avatars", AvatarCount);
+    Ini.Key("AvatarSize", L.AvatarSide);
+    // The child's name under the avatar.
+    FontKeys(Ini, "", TFontSpec{-int(std::lround(24 * L.U)), true, Hex(0x1F2D5C)});
     return Ini.Text();
 }
 
@@ -537,6 +564,14 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     WriteForms(L, Folder, 1);
     WriteBmp24(StickerCard(LoadBack(Folder + "/frmPaintBg.jpg"), L),
                Folder + "/frmPaintStickers.bmp");
+    WriteForm(L.Children, ChildrenBackground(L), L.U, Folder, 1);
+    // On the card's colour, where the screen draws them.
+    for (int Avatar = 0; Avatar < AvatarCount; ++Avatar) {
+        QImage OnCard(L.AvatarSide, L.AvatarSide, QImage::Format_RGB32);
+        OnCard.fill(L.ChildGrid.Card);
+        QPainter(&OnCard).drawImage(0, 0, AvatarImage(Avatar, L.AvatarSide));
+        WriteBmp24(OnCard, Folder + "/frmChildrenAvatar" + QString::number(Avatar + 1) + ".bmp");
+    }
     WriteShadeGif(BlobTemplate(L.Pal), Folder + "/frmPaintPal.gif");
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
     WriteColourGif(BlobMark(L.Pal, L.Grid.Mark), Folder + "/frmPaintPalMark.gif");
@@ -643,7 +678,7 @@ void WritePreviews(const TThemeLayout& L, const QString& DataDir, const QString&
     QDir().mkpath(PreviewDir);
     const std::vector<QColor> Mix = {Hex(0xE53935), Hex(0x43A047), QColor(), Hex(0xFFEB3B),
                                      Hex(0x8E24AA), QColor(),      QColor(), Hex(0x4FC3F7)};
-    for (const TFormSpec* F : {&L.Paint, &L.Splash, &L.Info, &L.Close, &L.Chooser}) {
+    for (const TFormSpec* F : {&L.Paint, &L.Splash, &L.Info, &L.Close, &L.Chooser, &L.Children}) {
         for (int State = 0; State < 3; ++State) {
             QImage Img = Composite(*F, Folder, State);
             if (F == &L.Paint) {
