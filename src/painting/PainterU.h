@@ -6,6 +6,7 @@
 #include "painting/GraphicsUtilU.h"
 #include "painting/LayerChangeU.h"
 #include "painting/PaintCommonU.h"
+#include "painting/PainterEnlargedU.h"
 #include "painting/PainterPrintU.h"
 #include "painting/PainterReducedU.h"
 #include "painting/RasterOpsU.h"
@@ -54,15 +55,19 @@ public:
     void SetPaintMode(TPaintMode Value);
     TPaintMixMode MixMode() const { return FMixMode; }
     void SetMixMode(TPaintMixMode Value);
-    // The zoom: an integer enlargement, or a reduction below 1 (then Scale() is 1).
+    // The zoom: an integer enlargement, a reduction below 1 or an enlargement between whole
+    // steps (then Scale() is 1).
     int Scale() const { return FScale; }
-    void SetScale(int Value); // ends a reduction
+    void SetScale(int Value); // ends a reduction or an enlargement between steps
     bool Reduced() const { return FReduction.Num < FReduction.Den; }
     TReduction Reduction() const { return FReduction; }
     // View pixels per picture pixel.
-    double ViewScale() const {
-        return Reduced() ? double(FReduction.Num) / FReduction.Den : double(FScale);
-    }
+    double ViewScale() const { return double(ViewRatio().Num) / ViewRatio().Den; }
+    TViewRatio ViewRatio() const;
+    // Above 1 and not a whole number: enlarged from the area each view pixel covers.
+    bool Enlarged() const { return FEnlargement.Num > FEnlargement.Den; }
+    // Any zoom: a reduction, a whole step or an enlargement between steps.
+    void SetViewRatio(TViewRatio Value);
     // Num / Den below 1 shows the picture reduced; anything else is Scale 1.
     void SetReduction(TReduction Value);
     int ScaledWidth() const { return FScaledWidth; }
@@ -145,6 +150,9 @@ protected:
 private:
     void InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Picture);
     void UpdateScaledSize();
+    void PaintEnlarged(const TEnlargedView& Enlarged, const TPixelView32& View,
+                       const TRect& Area) const;
+    bool PaintDeviceEnlarged(const TPixelView32& View, int Ratio);
     static void PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
                           const TBitmap& Color, const TMonoBitmap& Mask);
     void UpdateTools();
@@ -175,6 +183,9 @@ private:
     TReduction FReduction;
     TReducedView FReducedView; // the reduced pixels while Reduced()
     TReducedView FDeviceView;  // the same for the device pixels of a HiDPI screen
+    TViewRatio FEnlargement;   // above 1 between whole steps, else 1 / 1
+    TEnlargedView FEnlargedView;
+    TEnlargedView FDeviceEnlarged; // the device pixels of a HiDPI screen, when not a whole step
     int FScaledWidth = 0;
     int FScaledHeight = 0;
     bool FDrawing = false;
