@@ -2,13 +2,14 @@
 // covers.
 #include "painting/PainterEnlargedU.h"
 
+#include "painting/PixelRowsU.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace {
 
 constexpr int Full = 256; // a tap's weight in 1/256 of a view pixel's width
-constexpr std::uint32_t FullArea = Full * Full;
 
 long long FloorDiv(long long A, long long B) {
     return A >= 0 ? A / B : -((-A + B - 1) / B);
@@ -18,15 +19,6 @@ long long CeilDiv(long long A, long long B) {
     return -FloorDiv(-A, B);
 }
 
-std::uint32_t Opaque(std::uint32_t B, std::uint32_t G, std::uint32_t R) {
-    return 0xFF000000u | (R << 16) | (G << 8) | B;
-}
-
-std::uint32_t PixelOf(const std::uint8_t* Row, int X) {
-    const std::uint8_t* P = Row + 3 * X;
-    return Opaque(P[0], P[1], P[2]);
-}
-
 // A + (B - A) * Weight / 256, channel by channel, rounded: red and blue side by side in one
 // word, green in another.
 std::uint32_t Blend(std::uint32_t A, std::uint32_t B, int Weight) {
@@ -34,22 +26,6 @@ std::uint32_t Blend(std::uint32_t A, std::uint32_t B, int Weight) {
     const std::uint32_t RedBlue = ((A & 0xFF00FF) * V + (B & 0xFF00FF) * W + 0x800080) >> 8;
     const std::uint32_t Green = ((A & 0xFF00) * V + (B & 0xFF00) * W + 0x8000) >> 8;
     return 0xFF000000u | (RedBlue & 0xFF00FF) | (Green & 0xFF00);
-}
-
-// The four pixels a view pixel meets, by the share of it each covers.
-std::uint32_t Blend4(std::uint32_t TopLeft, std::uint32_t TopRight, std::uint32_t BottomLeft,
-                     std::uint32_t BottomRight, int ColumnWeight, int RowWeight) {
-    const std::uint32_t Wx = std::uint32_t(ColumnWeight), Wy = std::uint32_t(RowWeight);
-    const std::uint32_t Share[4] = {(Full - Wx) * (Full - Wy), Wx * (Full - Wy), (Full - Wx) * Wy,
-                                    Wx * Wy};
-    const std::uint32_t Pixels[4] = {TopLeft, TopRight, BottomLeft, BottomRight};
-    std::uint32_t B = 0, G = 0, R = 0;
-    for (int I = 0; I < 4; ++I) {
-        B += (Pixels[I] & 0xFF) * Share[I];
-        G += ((Pixels[I] >> 8) & 0xFF) * Share[I];
-        R += ((Pixels[I] >> 16) & 0xFF) * Share[I];
-    }
-    return Opaque((B + FullArea / 2) >> 16, (G + FullArea / 2) >> 16, (R + FullArea / 2) >> 16);
 }
 
 } // namespace
@@ -124,34 +100,59 @@ TRect TEnlargedView::PictureToView(const TRect& R) const {
                  High(Inside.Bottom, Height())};
 }
 
-void TEnlargedView::RenderRow(std::uint32_t* Out, int Y, int Left, int Right,
-                              const TBitmap& Color) const {
-    const TTap Row = FRows[std::size_t(Y)];
-    const std::uint8_t* Upper = Color.Row(Row.First);
-    if (Row.Weight == 0) {
-        for (int X = Left; X < Right; ++X) {
-            const TTap Column = FColumns[std::size_t(X)];
-            *Out++ = Column.Weight == 0 ? PixelOf(Upper, Column.First)
-                                        : Blend(PixelOf(Upper, Column.First),
-                                                PixelOf(Upper, Column.First + 1), Column.Weight);
-        }
-        return;
-    }
-    const std::uint8_t* Lower = Color.Row(Row.First + 1);
+// The view columns Left to Right - 1 of picture row Row, blended across columns only.
+void TEnlargedView::BlendAcross(int Row, int Left, int Right, const TBitmap& Color,
+                                std::uint32_t* Out) {
+    const int From = FColumns[std::size_t(Left)].First;
+    const int To = std::min(FColumns[std::size_t(Right - 1)].First + 2, FPictureWidth);
+    FPictureRow.resize(std::size_t(To - From));
+    ConvertPixelRow(FPictureRow.data(), Color.Row(Row) + 3 * From, To - From);
+    const std::uint32_t* Pixels = FPictureRow.data() - From; // indexed by picture column
     for (int X = Left; X < Right; ++X) {
         const TTap Column = FColumns[std::size_t(X)];
-        const std::uint32_t Top = PixelOf(Upper, Column.First);
-        const std::uint32_t Bottom = PixelOf(Lower, Column.First);
+        const std::uint32_t A = Pixels[Column.First];
         if (Column.Weight == 0) {
-            *Out++ = Top == Bottom ? Top : Blend(Top, Bottom, Row.Weight);
+            *Out++ = A;
             continue;
         }
-        const std::uint32_t TopRight = PixelOf(Upper, Column.First + 1);
-        const std::uint32_t BottomRight = PixelOf(Lower, Column.First + 1);
-        if (Top == Bottom && Top == TopRight && Top == BottomRight) {
-            *Out++ = Top; // inside an area of one colour: most of the view
+        const std::uint32_t B = Pixels[Column.First + 1];
+        *Out++ = A == B ? A : Blend(A, B, Column.Weight);
+    }
+}
+
+const std::uint32_t* TEnlargedView::AcrossRow(int Row, int Left, int Right, const TBitmap& Color) {
+    for (TAcross& Kept : FAcross)
+        if (Kept.Row == Row)
+            return Kept.Pixels.data();
+    // The older of the two goes: rows are asked for top to bottom.
+    TAcross& Slot = FAcross[0].Row < FAcross[1].Row ? FAcross[0] : FAcross[1];
+    Slot.Row = Row;
+    Slot.Pixels.resize(std::size_t(Right - Left));
+    BlendAcross(Row, Left, Right, Color, Slot.Pixels.data());
+    return Slot.Pixels.data();
+}
+
+// Each picture row is blended across once for the rows of the view it reaches into, and the
+// view row blends the one or two picture rows behind it; where they agree, as they do inside
+// an area of one colour, it copies.
+void TEnlargedView::Render(const TRect& Area, const TBitmap& Color, const TPixelView32& View) {
+    const TRect Inside = IntersectRect(Area, TRect{0, 0, Width(), Height()});
+    if (Inside.IsEmpty())
+        return;
+    for (TAcross& Kept : FAcross)
+        Kept.Row = -1;
+    const int Count = Inside.Width();
+    for (int Y = Inside.Top; Y < Inside.Bottom; ++Y) {
+        const TTap Row = FRows[std::size_t(Y)];
+        std::uint32_t* Out = View.At(Inside.Left, Y);
+        const std::uint32_t* Upper = AcrossRow(Row.First, Inside.Left, Inside.Right, Color);
+        if (Row.Weight == 0) {
+            std::copy(Upper, Upper + Count, Out);
             continue;
         }
-        *Out++ = Blend4(Top, TopRight, Bottom, BottomRight, Column.Weight, Row.Weight);
+        const std::uint32_t* Lower = AcrossRow(Row.First + 1, Inside.Left, Inside.Right, Color);
+        Upper = AcrossRow(Row.First, Inside.Left, Inside.Right, Color); // still kept
+        for (int I = 0; I < Count; ++I)
+            Out[I] = Upper[I] == Lower[I] ? Upper[I] : Blend(Upper[I], Lower[I], Row.Weight);
     }
 }

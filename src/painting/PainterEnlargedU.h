@@ -3,7 +3,8 @@
 //
 // Repeating pixels at such a scale makes a line one view pixel wide in one place and two in
 // the next. Here each view pixel covers a square of less than one picture pixel, so it meets
-// at most four of them, and shows their average by the share of it each covers. So a line
+// at most four of them, and shows their average by the share of it each covers (blended
+// across, then down). So a line
 // keeps the same darkness along its length (the ink across it is its width times the
 // scale), a line of two picture pixels or more, as every shipped picture's and the marker's
 // are, has a solid black core at any scale above 1, and a thin one never fades below half;
@@ -45,9 +46,9 @@ public:
     // The view pixels that show any of the picture rectangle R.
     TRect PictureToView(const TRect& R) const;
 
-    // One view row of the colour layer: view columns Left to Right - 1 (inside the view) into
-    // Out[0] to Out[Right - Left - 1].
-    void RenderRow(std::uint32_t* Out, int Y, int Left, int Right, const TBitmap& Color) const;
+    // Paints the part of Area inside the view from the colour layer into View (which holds
+    // Area).
+    void Render(const TRect& Area, const TBitmap& Color, const TPixelView32& View);
 
 private:
     // A view column (or row) meets picture column First and, with Weight / 256 of its width,
@@ -57,10 +58,20 @@ private:
         int Weight = 0;
     };
     static void MakeTaps(int PictureSize, TViewRatio R, std::vector<TTap>& Out);
+    void BlendAcross(int Row, int Left, int Right, const TBitmap& Color, std::uint32_t* Out);
+    // Picture row Row blended across for the view columns being painted, kept for the next
+    // view row.
+    const std::uint32_t* AcrossRow(int Row, int Left, int Right, const TBitmap& Color);
 
     int FPictureWidth = 0;
     int FPictureHeight = 0;
     TViewRatio FRatio;
     std::vector<TTap> FColumns;
     std::vector<TTap> FRows;
+    struct TAcross {
+        int Row = -1;
+        std::vector<std::uint32_t> Pixels;
+    };
+    TAcross FAcross[2];
+    std::vector<std::uint32_t> FPictureRow;
 };

@@ -12,9 +12,10 @@ constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
 } // namespace
 
 // White where the view does not reach.
-void TPainter::PaintEnlarged(const TEnlargedView& Enlarged, const TPixelView32& View,
+void TPainter::PaintEnlarged(TEnlargedView& Enlarged, const TPixelView32& View,
                              const TRect& Area) const {
     const TRect Shown = IntersectRect(Area, TRect{0, 0, Enlarged.Width(), Enlarged.Height()});
+    Enlarged.Render(Shown, FLayers.Color(), View);
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         std::uint32_t* Out = View.At(Area.Left, Y);
         if (Shown.IsEmpty() || Y < Shown.Top || Y >= Shown.Bottom) {
@@ -22,7 +23,6 @@ void TPainter::PaintEnlarged(const TEnlargedView& Enlarged, const TPixelView32& 
             continue;
         }
         std::fill(Out, Out + (Shown.Left - Area.Left), OpaqueWhite);
-        Enlarged.RenderRow(View.At(Shown.Left, Y), Y, Shown.Left, Shown.Right, FLayers.Color());
         std::fill(View.At(Shown.Right, Y), Out + Area.Width(), OpaqueWhite);
     }
 }

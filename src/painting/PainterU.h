@@ -150,8 +150,7 @@ protected:
 private:
     void InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Picture);
     void UpdateScaledSize();
-    void PaintEnlarged(const TEnlargedView& Enlarged, const TPixelView32& View,
-                       const TRect& Area) const;
+    void PaintEnlarged(TEnlargedView& Enlarged, const TPixelView32& View, const TRect& Area) const;
     bool PaintDeviceEnlarged(const TPixelView32& View, int Ratio);
     static void PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
                           const TBitmap& Color, const TMonoBitmap& Mask);
