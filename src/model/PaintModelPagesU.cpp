@@ -351,7 +351,7 @@ void TPaintModel::LoadKeptColoring() {
         SayAndWarn("msgResizedColoring",
                    "\"%s\" has been made anew since it was coloured. The colouring from before "
                    "is kept aside, and the picture starts fresh.",
-                   {Entry});
+                   {FPictureTitle}); // the child hears the picture's title
     else if (!Failure.empty())
         ShowWarning(Failure);
 }

@@ -265,6 +265,9 @@ TEST_F(ModelPages, DamagedOrResizedKeptColouringIsPutAside) {
             TPaintModel& M = Start();
             ASSERT_EQ(Warnings.size(), 1u);
             EXPECT_NE(Warnings[0].find(Garbage ? "damaged" : "made anew"), std::string::npos);
+            if (!Garbage) {
+                EXPECT_NE(Warnings[0].find(M.PictureTitle()), std::string::npos);
+            }
             EXPECT_EQ(M.Painter.PictureWidth(), PictureWidth);
             EXPECT_EQ(ColorAt(LeftArea), clWhite);
             EXPECT_FALSE(Exists(Kept));
