@@ -10,7 +10,6 @@
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
 #include "painting/ToolTableU.h"
-#include "painting/ZoomStepsU.h"
 #include "palettes/ColorNamesU.h"
 #include "settings/VxCommonU.h"
 
@@ -579,8 +578,9 @@ TEST_F(DefaultTheme, LanguageFilesHaveEveryTextTheScreensUse) {
 } // namespace
 
 // Every shipped picture on every copy's page, fitted as the paint screen opens it (reduced or
-// enlarged) and one zoom step in from there: each dark outline pixel of the picture stays
-// dark in the view, where it has a view pixel to itself or shares one.
+// enlarged), and on the device pixels of a 3840 x 2160 screen at twice the scale, where the
+// fit is enlarged: each dark outline pixel of the picture stays dark in the view, where it
+// has a view pixel to itself or shares one.
 TEST_F(DefaultTheme, OutlinesStayDarkWhenPicturesAreFittedToThePage) {
     const TIni Catalog(ProgramFolder / "catalog.ini");
     if (!Catalog.Exists)
@@ -603,15 +603,28 @@ TEST_F(DefaultTheme, OutlinesStayDarkWhenPicturesAreFittedToThePage) {
             const TViewRatio Fit =
                 FitRatio(Painter.PictureWidth(), Painter.PictureHeight(),
                          C.Theme.Int("frmPaintPage", "w", 0), C.Theme.Int("frmPaintPage", "h", 0));
-            for (const TViewRatio View : {Fit, ZoomInStep(Fit, 8)}) {
-                if (!Seen.insert({View.Num, View.Den}).second || View.Num > 2 * View.Den)
-                    continue; // from 2 on every outline pixel has view pixels of its own
+            const TViewRatio Device{2 * Fit.Num, Fit.Den};
+            const bool TwiceTheScale = C.Res == "1920x1080"; // on 3840 x 2160 at twice the scale
+            for (const TViewRatio View : {Fit, TwiceTheScale ? Device : Fit}) {
+                // Whole steps repeat pixels, which keeps every one as it is.
+                if (!Seen.insert({View.Num, View.Den}).second || View.Whole())
+                    continue;
                 SCOPED_TRACE(Entry + " on " + C.Res + " at " + std::to_string(View.Num) + "/" +
                              std::to_string(View.Den));
                 Painter.SetViewRatio(View);
                 const int W = Painter.Width(), H = Painter.Height();
                 std::vector<std::uint32_t> Shown(std::size_t(W) * H);
                 Painter.Paint(TPixelView32{Shown.data(), W, TRect{0, 0, W, H}});
+                // Enlarged between steps, a lone outline pixel whose ink the view pixels'
+                // edges split shows half dark in each; a line of two pixels or more keeps
+                // black ones.
+                const std::uint32_t Limit = View.Below1() ? Dark : 129;
+                // The view pixels that show each picture column and row.
+                std::vector<TRect> Columns, Rows;
+                for (int X = 0; X < Painter.PictureWidth(); ++X)
+                    Columns.push_back(Painter.PictureToControl(TRect{X, 0, X + 1, 1}));
+                for (int Y = 0; Y < Painter.PictureHeight(); ++Y)
+                    Rows.push_back(Painter.PictureToControl(TRect{0, Y, 1, Y + 1}));
                 int Faded = 0;
                 for (int Y = 0; Y < Painter.PictureHeight(); ++Y)
                     for (int X = 0; X < Painter.PictureWidth(); ++X) {
@@ -621,12 +634,13 @@ TEST_F(DefaultTheme, OutlinesStayDarkWhenPicturesAreFittedToThePage) {
                         if (Level(Argb) >= Dark)
                             continue;
                         // The darkest of the view pixels that show it.
-                        const TRect At = Painter.PictureToControl(TRect{X, Y, X + 1, Y + 1});
+                        const TRect At{Columns[std::size_t(X)].Left, Rows[std::size_t(Y)].Top,
+                                       Columns[std::size_t(X)].Right, Rows[std::size_t(Y)].Bottom};
                         std::uint32_t Darkest = 255;
                         for (int Vy = At.Top; Vy < At.Bottom; ++Vy)
                             for (int Vx = At.Left; Vx < At.Right; ++Vx)
                                 Darkest = std::min(Darkest, Level(Shown[std::size_t(Vy) * W + Vx]));
-                        Faded += Darkest >= Dark;
+                        Faded += Darkest >= Limit;
                     }
                 EXPECT_EQ(Faded, 0) << "outline pixels shown light";
             }
