@@ -1,7 +1,7 @@
 // The colouring canvas: one line-art picture held as layers, the child's tools acting on
 // them, zoom (pixel replication at whole steps, area coverage between them, reduction below
-// 1), a bounded undo history and printing. The files layer loads
-// and saves it (files/PainterFilesU.h).
+// 1), a bounded undo history and printing. The files layer loads and saves it
+// (files/PainterFilesU.h).
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
