@@ -13,6 +13,7 @@
 #include "forms/DlgInfoF.h"
 #include "forms/GraphicDlgF.h"
 #include "forms/ThemeArtU.h"
+#include "painting/ZoomStepsU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/KeyboardGrabU.h"
@@ -333,39 +334,34 @@ void TfrmPaint::LayoutPainter() {
     ShowPanArrows();
 }
 
-TReduction TfrmPaint::PageFit() const {
+TViewRatio TfrmPaint::PageFit() const {
     if (!FitPicture)
-        return TReduction{};
-    return FitReduction(Painter.PictureWidth(), Painter.PictureHeight(), PageWidth, PageHeight);
+        return TViewRatio{};
+    return FitRatio(Painter.PictureWidth(), Painter.PictureHeight(), PageWidth, PageHeight);
 }
 
-// A picture opens whole: reduced when it is larger than the page, else at its own size.
+// A picture opens whole and as large as the page allows.
 void TfrmPaint::ShowOpeningView() {
-    if (FitPicture)
-        Painter.SetReduction(PageFit());
+    Painter.SetViewRatio(PageFit());
     LayoutPainter();
     sbPainter->horizontalScrollBar()->setValue(0);
     sbPainter->verticalScrollBar()->setValue(0);
 }
 
-// The steps are the fit (for a picture larger than the page), then 1, 2, 4 and 8.
+// The steps are the fit, then the whole steps above it: 1, 2, 4 and 8.
 void TfrmPaint::ZoomIn() {
-    if (Painter.Reduced())
-        SetZoomKeepingCentre(1, TReduction{});
-    else if (Painter.Scale() < MaxScaleFactor)
-        SetZoomKeepingCentre(Painter.Scale() * 2, TReduction{});
+    SetZoomKeepingCentre(ZoomInStep(Painter.ViewRatio(), MaxScaleFactor));
 }
 
 void TfrmPaint::ZoomOut() {
-    if (Painter.Scale() > 1)
-        SetZoomKeepingCentre(Painter.Scale() / 2, TReduction{});
-    else if (!Painter.Reduced() && PageFit().Num < PageFit().Den)
-        SetZoomKeepingCentre(1, PageFit());
+    SetZoomKeepingCentre(ZoomOutStep(Painter.ViewRatio(), PageFit()));
 }
 
 // The picture point in the middle of the view stays in the middle, so zooming in enlarges
-// what the child was looking at. A reduction below 1 wins over Scale.
-void TfrmPaint::SetZoomKeepingCentre(int Scale, TReduction Reduction) {
+// what the child was looking at.
+void TfrmPaint::SetZoomKeepingCentre(TViewRatio Ratio) {
+    if (Ratio == Painter.ViewRatio())
+        return;
     QScrollBar* Horz = sbPainter->horizontalScrollBar();
     QScrollBar* Vert = sbPainter->verticalScrollBar();
     const QSize View = sbPainter->viewport()->size();
@@ -373,10 +369,7 @@ void TfrmPaint::SetZoomKeepingCentre(int Scale, TReduction Reduction) {
     const double CentreX = (Horz->value() + View.width() / 2.0) / OldScale;
     const double CentreY = (Vert->value() + View.height() / 2.0) / OldScale;
 
-    if (Reduction.Num < Reduction.Den)
-        Painter.SetReduction(Reduction);
-    else
-        Painter.SetScale(Scale);
+    Painter.SetViewRatio(Ratio);
     LayoutPainter();
     // The scroll bars show or hide on a queued call; the view's new size is known after it.
     QCoreApplication::sendPostedEvents(sbPainter.get(), QEvent::MetaCall);

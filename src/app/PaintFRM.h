@@ -125,9 +125,8 @@ private:
     void LayoutPainter();
     void ZoomIn();
     void ZoomOut();
-    // The reduction that shows the picture whole in the page; 1 / 1 when it fits or fitting
-    // is off.
-    TReduction PageFit() const;
+    // The largest view that shows the picture whole in the page; 1 / 1 when fitting is off.
+    TViewRatio PageFit() const;
     void ShowOpeningView();
     // True when the screen may close; the model deals with the kept colourings and the
     // remembered picture, then the exit dialog shows.
@@ -202,7 +201,7 @@ private:
     // Theme sections whose rectangles cannot be on the screen go into BadAreas.
     void PlaceBlobs(TPaintBlobs& Blobs, TControlHost& Host, const std::string& FileStem,
                     const std::string& Stem, std::vector<std::string>& BadAreas);
-    void SetZoomKeepingCentre(int Scale, TReduction Reduction);
+    void SetZoomKeepingCentre(TViewRatio Ratio);
     // ---- The magic page (PaintFRMMagic.cpp) ----
     // Placed from the theme; a theme without its swatches offers no magic page.
     void CreateMagicPage(std::vector<std::string>& BadAreas);

@@ -47,9 +47,10 @@ void TfrmPaint::CreatePanArrows() {
 // The opening view shows the picture whole, or at its own size when fitting is off: the
 // arrows come with zooming in beyond it, so that view keeps the whole page.
 bool TfrmPaint::ZoomedIn() const {
-    const TReduction Fit = PageFit();
-    const bool OpensReduced = FitPicture && Fit.Num < Fit.Den;
-    return OpensReduced ? !Painter.Reduced() : Painter.Scale() > 1;
+    const TViewRatio View = Painter.ViewRatio();
+    const TViewRatio Opening = PageFit();
+    return static_cast<long long>(View.Num) * Opening.Den >
+           static_cast<long long>(Opening.Num) * View.Den;
 }
 
 // Zoomed in, the page less the strips of the arrows on the sides where a view of Width x

@@ -3,6 +3,7 @@
 #include "app/PainterTouchU.h"
 
 #include "app/PaintFRM.h"
+#include "painting/ZoomStepsU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 
@@ -269,10 +270,10 @@ void TPainterTouch::BeginView(QPointF Global) {
     FPinching = false;
 }
 
-// Between the fit (or 1 when fitting is off or the picture fits) and 8.
+// Between the opening view (the fit, or 1 when fitting is off) and 8.
 double TPainterTouch::ClampedScale(double Ratio) const {
-    const TReduction Fit = FScreen.PageFit();
-    const double Smallest = std::min(1.0, double(Fit.Num) / Fit.Den);
+    const TViewRatio Fit = FScreen.PageFit();
+    const double Smallest = std::min(double(Fit.Num) / Fit.Den, double(MaxScaleFactor));
     return std::clamp(FViewScale * Ratio, Smallest, double(MaxScaleFactor));
 }
 
@@ -302,21 +303,17 @@ void TPainterTouch::MoveView(QPointF Global, double Ratio) {
 void TPainterTouch::EndView(QPointF Global, double Ratio) {
     if (FPinching) {
         const double Wanted = ClampedScale(Ratio);
-        const TReduction Fit = FScreen.PageFit();
-        std::vector<std::pair<double, TReduction>> Steps;
-        if (Fit.Num < Fit.Den)
-            Steps.push_back({double(Fit.Num) / Fit.Den, Fit});
-        for (int Scale = 1; Scale <= MaxScaleFactor; Scale *= 2)
-            Steps.push_back({double(Scale), TReduction{}});
-        const auto Nearest =
-            std::min_element(Steps.begin(), Steps.end(), [Wanted](const auto& A, const auto& B) {
-                return std::abs(std::log(A.first / Wanted)) < std::abs(std::log(B.first / Wanted));
-            });
-        TPainter& Painter = FScreen.Painter;
-        if (Nearest->second.Num < Nearest->second.Den)
-            Painter.SetReduction(Nearest->second);
-        else
-            Painter.SetScale(int(Nearest->first));
+        std::vector<TViewRatio> Steps{FScreen.PageFit()};
+        for (TViewRatio Next = ZoomInStep(Steps.back(), MaxScaleFactor); !(Next == Steps.back());
+             Next = ZoomInStep(Steps.back(), MaxScaleFactor))
+            Steps.push_back(Next);
+        const auto Distance = [Wanted](TViewRatio R) {
+            return std::abs(std::log(double(R.Num) / R.Den / Wanted));
+        };
+        const auto Nearest = std::min_element(
+            Steps.begin(), Steps.end(),
+            [&Distance](TViewRatio A, TViewRatio B) { return Distance(A) < Distance(B); });
+        FScreen.Painter.SetViewRatio(*Nearest);
         FScreen.LayoutPainter();
         FPreview->hide();
         FPinching = false;

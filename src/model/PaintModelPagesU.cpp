@@ -135,14 +135,15 @@ void DeleteFileIfExists(const std::string& FileName) {
     std::filesystem::remove(ResolvePath(FileName), Ignored);
 }
 
-// A damaged kept file is kept for whoever wants to look at it, out of the way of the next
-// showing: "a.gif.damaged", then "a.gif.2.damaged" and so on, never over an earlier one.
-void MoveAside(const std::string& FileName) {
+// A kept file that cannot be shown is kept for whoever wants to look at it, out of the way of
+// the next showing: "a.gif.damaged" (or Suffix), then "a.gif.2.damaged" and so on, never over
+// an earlier one.
+void MoveAside(const std::string& FileName, const std::string& Suffix = ".damaged") {
     const std::string Path = ResolvePath(FileName);
     try {
         for (int Number = 1;; ++Number) {
             const std::string Aside =
-                Number == 1 ? Path + ".damaged" : Path + "." + std::to_string(Number) + ".damaged";
+                Number == 1 ? Path + Suffix : Path + "." + std::to_string(Number) + Suffix;
             if (MoveWithoutReplacing(Path, Aside))
                 return;
         }
@@ -303,8 +304,10 @@ const TKeptColoring* TPaintModel::ColoringInMemory(int Index) const {
 }
 
 // The line file first: installing a whole picture rebuilds the colour layer too. A file that
-// cannot be read, or is not of the picture's size, is reported once and left out. A colouring
-// kept in memory, because the save folder could not take it, is newer than any file.
+// cannot be read is reported once and put aside; one of another size, left by the picture
+// before it was made again at a new size, is put aside too rather than shown stretched or cut.
+// A colouring kept in memory, because the save folder could not take it, is newer than any
+// file.
 void TPaintModel::LoadKeptColoring() {
     const std::optional<TColoringFiles> Files = ColoringFiles(FPictureIndex);
     if (!Files)
@@ -316,6 +319,7 @@ void TPaintModel::LoadKeptColoring() {
         return;
     }
     bool Damaged = false;
+    bool Resized = false;
     std::string Failure;
     auto LoadLayer = [&](const std::string& FileName, bool AsPicture) {
         if (!FileExists(FileName))
@@ -324,8 +328,8 @@ void TPaintModel::LoadKeptColoring() {
             TBitmap Image = LoadImageFile(ResolvePath(FileName));
             if (Image.Width() != Painter.PictureWidth() ||
                 Image.Height() != Painter.PictureHeight()) {
-                Damaged = true;
-                MoveAside(FileName);
+                Resized = true;
+                MoveAside(FileName, ".resized");
                 return;
             }
             Painter.LoadBitmap(std::move(Image), AsPicture);
@@ -344,6 +348,11 @@ void TPaintModel::LoadKeptColoring() {
                    "The colouring kept for \"%s\" was damaged and has been put "
                    "aside.|The picture starts fresh.",
                    {Entry});
+    else if (Resized)
+        SayAndWarn("msgResizedColoring",
+                   "\"%s\" has been made anew since it was coloured. The colouring from before "
+                   "is kept aside, and the picture starts fresh.",
+                   {FPictureTitle}); // the child hears the picture's title
     else if (!Failure.empty())
         WarnAloud(GrownUpVoiceKey, Failure);
 }

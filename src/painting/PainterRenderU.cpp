@@ -83,6 +83,10 @@ void TPainter::Paint(const TPixelView32& View) {
         PaintKept(FReducedView, View, Area, FLayers.Color(), FLayers.Mask());
         return;
     }
+    if (Enlarged()) {
+        PaintEnlarged(FEnlargedView, View, Area);
+        return;
+    }
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         std::uint32_t* Out = View.At(Area.Left, Y);
         if (Y < Shown.Top || Y >= Shown.Bottom) {
@@ -119,6 +123,8 @@ void TPainter::PaintKept(TReducedView& Kept, const TPixelView32& View, const TRe
 }
 
 bool TPainter::PaintDevicePixels(const TPixelView32& View, int Ratio) {
+    if (PaintDeviceEnlarged(View, Ratio))
+        return true;
     if (!Reduced() || Ratio <= 1 || FPictureWidth <= 0)
         return false;
     const TReduction Device{FReduction.Num * Ratio, FReduction.Den};

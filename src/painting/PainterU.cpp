@@ -30,6 +30,7 @@ void TPainter::SetAutoSize(bool Value) {
 void TPainter::SetScale(int Value) {
     FScale = std::clamp(Value, 1, MaxScale); // the pointer mapping divides by it
     FReduction = TReduction{};
+    FEnlargement = TViewRatio{};
     UpdateScaledSize();
     InvalidateAll();
 }
@@ -41,13 +42,46 @@ void TPainter::SetReduction(TReduction Value) {
     }
     FScale = 1;
     FReduction = Value;
+    FEnlargement = TViewRatio{};
     UpdateScaledSize();
     InvalidateAll();
 }
 
+void TPainter::SetViewRatio(TViewRatio Value) {
+    if (Value.Num <= 0 || Value.Den <= 0 || Value.Whole() ||
+        static_cast<long long>(Value.Num) >= static_cast<long long>(MaxScale) * Value.Den) {
+        SetScale(Value.Den > 0 ? Value.Num / Value.Den : 1);
+        return;
+    }
+    if (Value.Below1()) {
+        SetReduction(TReduction{Value.Num, Value.Den});
+        return;
+    }
+    FScale = 1;
+    FReduction = TReduction{};
+    FEnlargement = Value;
+    UpdateScaledSize();
+    InvalidateAll();
+}
+
+TViewRatio TPainter::ViewRatio() const {
+    if (Reduced())
+        return TViewRatio{FReduction.Num, FReduction.Den};
+    if (Enlarged())
+        return FEnlargement;
+    return TViewRatio{FScale, 1};
+}
+
 void TPainter::UpdateScaledSize() {
     FDeviceView.Clear(); // made again for the device pixels on the next HiDPI repaint
-    if (Reduced()) {
+    FDeviceEnlarged.Clear();
+    FEnlargedView.Clear();
+    if (Enlarged()) {
+        FReducedView.Clear();
+        FEnlargedView.Reset(FPictureWidth, FPictureHeight, FEnlargement);
+        FScaledWidth = FEnlargedView.Width();
+        FScaledHeight = FEnlargedView.Height();
+    } else if (Reduced()) {
         FReducedView.Reset(FPictureWidth, FPictureHeight, FReduction);
         FScaledWidth = FReducedView.Width();
         FScaledHeight = FReducedView.Height();
@@ -63,12 +97,16 @@ void TPainter::UpdateScaledSize() {
 TPoint TPainter::ControlToPicture(int X, int Y) const {
     if (Reduced())
         return FReducedView.ViewToPicture(X, Y);
+    if (Enlarged())
+        return FEnlargedView.ViewToPicture(X, Y);
     return TPoint{RoundDiv(X, FScale), RoundDiv(Y, FScale)};
 }
 
 TRect TPainter::PictureToControl(const TRect& R) const {
     if (Reduced())
         return FReducedView.PictureToView(R);
+    if (Enlarged())
+        return FEnlargedView.PictureToView(R);
     return TRect{R.Left * FScale, R.Top * FScale, R.Right * FScale, R.Bottom * FScale};
 }
 

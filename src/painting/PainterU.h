@@ -1,12 +1,14 @@
 // The colouring canvas: one line-art picture held as layers, the child's tools acting on
-// them, zoom by pixel replication, a bounded undo history and printing. The files layer loads
-// and saves it (files/PainterFilesU.h).
+// them, zoom (pixel replication at whole steps, area coverage between them, reduction below
+// 1), a bounded undo history and printing. The files layer loads and saves it
+// (files/PainterFilesU.h).
 #pragma once
 
 #include "painting/GraphicsUtilU.h"
 #include "painting/LayerChangeU.h"
 #include "painting/MagicPaintU.h"
 #include "painting/PaintCommonU.h"
+#include "painting/PainterEnlargedU.h"
 #include "painting/PainterPrintU.h"
 #include "painting/PainterReducedU.h"
 #include "painting/RasterOpsU.h"
@@ -69,15 +71,19 @@ public:
     // The gradient's far colour (white unless told).
     TColor MagicEndColor() const { return FMagicEndColor; }
     void SetMagicEndColor(TColor Value) { FMagicEndColor = ResolveColor(Value) & 0xFFFFFF; }
-    // The zoom: an integer enlargement, or a reduction below 1 (then Scale() is 1).
+    // The zoom: an integer enlargement, a reduction below 1 or an enlargement between whole
+    // steps (then Scale() is 1).
     int Scale() const { return FScale; }
-    void SetScale(int Value); // ends a reduction
+    void SetScale(int Value); // ends a reduction or an enlargement between steps
     bool Reduced() const { return FReduction.Num < FReduction.Den; }
     TReduction Reduction() const { return FReduction; }
     // View pixels per picture pixel.
-    double ViewScale() const {
-        return Reduced() ? double(FReduction.Num) / FReduction.Den : double(FScale);
-    }
+    double ViewScale() const { return double(ViewRatio().Num) / ViewRatio().Den; }
+    TViewRatio ViewRatio() const;
+    // Above 1 and not a whole number: enlarged from the area each view pixel covers.
+    bool Enlarged() const { return FEnlargement.Num > FEnlargement.Den; }
+    // Any zoom: a reduction, a whole step or an enlargement between steps.
+    void SetViewRatio(TViewRatio Value);
     // Num / Den below 1 shows the picture reduced; anything else is Scale 1.
     void SetReduction(TReduction Value);
     int ScaledWidth() const { return FScaledWidth; }
@@ -163,6 +169,8 @@ protected:
 private:
     void InstallLayers(TLayerChange::TWritable Layers, const TBitmap& Picture);
     void UpdateScaledSize();
+    void PaintEnlarged(TEnlargedView& Enlarged, const TPixelView32& View, const TRect& Area) const;
+    bool PaintDeviceEnlarged(const TPixelView32& View, int Ratio);
     static void PaintKept(TReducedView& Kept, const TPixelView32& View, const TRect& Area,
                           const TBitmap& Color, const TMonoBitmap& Mask);
     void UpdateTools();
@@ -196,6 +204,9 @@ private:
     TReduction FReduction;
     TReducedView FReducedView; // the reduced pixels while Reduced()
     TReducedView FDeviceView;  // the same for the device pixels of a HiDPI screen
+    TViewRatio FEnlargement;   // above 1 between whole steps, else 1 / 1
+    TEnlargedView FEnlargedView;
+    TEnlargedView FDeviceEnlarged; // the device pixels of a HiDPI screen, when not a whole step
     int FScaledWidth = 0;
     int FScaledHeight = 0;
     bool FDrawing = false;

@@ -3,6 +3,7 @@
 #include "parent/AddPictureDialogU.h"
 
 #include "files/AppUtilsU.h"
+#include "lineart/BookSizeU.h"
 #include "parent/FileDialogsU.h"
 #include "parent/ParentTextsU.h"
 #include "platform/QtConvertU.h"
@@ -133,8 +134,8 @@ TAddPictureDialog::TAddPictureDialog(QWidget* Parent) : QDialog(Parent) {
     FFitHeight->setObjectName(QStringLiteral("FitHeight"));
     for (QSpinBox* Box : {FFitWidth, FFitHeight})
         Box->setRange(16, 4096);
-    FFitWidth->setValue(1024);
-    FFitHeight->setValue(768);
+    FFitWidth->setValue(BookLandscape.Width);
+    FFitHeight->setValue(BookLandscape.Height);
     auto* FitRow = new QHBoxLayout;
     FitRow->addWidget(FFit);
     FitRow->addWidget(FFitWidth);
@@ -220,9 +221,13 @@ bool TAddPictureDialog::LoadDrawing(const QString& FileName) {
     FFile->setText(FileName);
     if (FTitle->text().trimmed().isEmpty())
         FTitle->setText(QFileInfo(FileName).completeBaseName());
-    // A drawing larger than a screen is fitted by default; a smaller one keeps its size.
+    // By default the drawing is fitted into the book's size for its orientation, larger or
+    // smaller, so it opens like the shipped pictures and a size button paints the same width.
     const TBitmap& Pixels = FDrawing->Pixels;
-    FFit->setChecked(Pixels.Width() > FFitWidth->value() || Pixels.Height() > FFitHeight->value());
+    const TBookSize Class = BookSizeFor(Pixels.Width(), Pixels.Height());
+    FFitWidth->setValue(Class.Width);
+    FFitHeight->setValue(Class.Height);
+    FFit->setChecked(true);
     FPictureCurrent = false;
     UpdatePreview();
     ShowOkButton();

@@ -281,9 +281,10 @@ std::unique_ptr<TfrmPaint> TPaintFixture::MakeScreen() {
 
 namespace {
 
+// The middle of the view pixels that show the picture point, at any zoom.
 QPoint ControlPoint(const TfrmPaint& Screen, TPoint P) {
-    const int S = Probe(Screen).Painter().Scale();
-    return QPoint(P.x * S, P.y * S);
+    const TRect R = Probe(Screen).Painter().PictureToControl(TRect{P.x, P.y, P.x + 1, P.y + 1});
+    return QPoint((R.Left + R.Right - 1) / 2, (R.Top + R.Bottom - 1) / 2);
 }
 
 } // namespace

@@ -140,10 +140,11 @@ void TPaintScreenTests::hotspotsRouteById() {
          [](TfrmPaint& S, TPaintFixture&) {
              return !Probe(S).Painter().CanRedo() && ColorOf(S, LeftArea) != White;
          }},
+        // The 40 x 30 pictures open at the page's fit, 5 times; the next step is 8.
         {paZoomOut, [](TfrmPaint& S) { ClickHotSpot(S, paZoomIn); },
-         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 1; }},
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 5; }},
         {paZoomIn, Nothing,
-         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 2; }},
+         [](TfrmPaint& S, TPaintFixture&) { return Probe(S).Painter().Scale() == 8; }},
     };
     for (int I = 0; I < 7; ++I)
         Cases.push_back({paSize0 + I, [](TfrmPaint& S) { ClickHotSpot(S, ToolAction(pmBrush)); },
@@ -196,30 +197,43 @@ void TPaintScreenTests::zoomAndLayout_data() {
     QTest::addColumn<bool>("HorzBar");
     QTest::addColumn<bool>("VertBar");
     QTest::addColumn<bool>("Fit"); // the FitPicture setting
+    QTest::addColumn<double>("Scale");
     const int E = ScrollBarExtent();
     const TRect P = FixturePage;
     QTest::newRow("small picture centred")
-        << 40 << 30 << 0 << QRect(180, 100, 40, 30) << false << false << true;
+        << 40 << 30 << 0 << QRect(180, 100, 40, 30) << false << false << false << 1.0;
     QTest::newRow("zoom 4 still fits")
-        << 40 << 30 << 2 << QRect(120, 55, 160, 120) << false << false << true;
+        << 40 << 30 << 2 << QRect(120, 55, 160, 120) << false << false << false << 4.0;
     QTest::newRow("zoom 8 fills the page with both bars")
-        << 40 << 30 << 3 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true << true << true;
+        << 40 << 30 << 3 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true << true << false
+        << 8.0;
+    // Fitting enlarges too: 40 x 30 fills the 200 x 150 page five times over, 60 x 40 shows
+    // 200 x 134 (133.3 rounded up) at 10 / 3, and one step in is 4.
+    QTest::newRow("small picture opens enlarged to the page")
+        << 40 << 30 << 0 << QRect(P.Left, P.Top, P.Width(), P.Height()) << false << false << true
+        << 5.0;
+    QTest::newRow("enlarged between steps")
+        << 60 << 40 << 0 << QRect(P.Left, P.Top + 8, P.Width(), 134) << false << false << true
+        << 10.0 / 3;
+    QTest::newRow("from between steps to the next step")
+        << 60 << 40 << 1 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true << true << true
+        << 4.0;
     QTest::newRow("too wide: a horizontal bar")
         << 300 << 20 << 0 << QRect(P.Left, P.Top + (P.Height() - 20 - E) / 2, P.Width(), 20 + E)
-        << true << false << false;
+        << true << false << false << 1.0;
     QTest::newRow("too tall: a vertical bar")
         << 20 << 300 << 0 << QRect(P.Left + (P.Width() - 20 - E) / 2, P.Top, 20 + E, P.Height())
-        << false << true << false;
+        << false << true << false << 1.0;
     QTest::newRow("tall and nearly as wide: both bars")
         << P.Width() - E / 2 << 300 << 0 << QRect(P.Left, P.Top, P.Width(), P.Height()) << true
-        << true << false;
+        << true << false << 1.0;
     // Fitting: 300 x 20 shows 200 x 14 (13.3 rounded up), 20 x 300 shows 10 x 150.
     QTest::newRow("too wide opens reduced to the page's width")
         << 300 << 20 << 0 << QRect(P.Left, P.Top + (P.Height() - 14) / 2, P.Width(), 14) << false
-        << false << true;
+        << false << true << 2.0 / 3;
     QTest::newRow("too tall opens reduced to the page's height")
         << 20 << 300 << 0 << QRect(P.Left + (P.Width() - 10) / 2, P.Top, 10, P.Height()) << false
-        << false << true;
+        << false << true << 0.5;
 }
 
 void TPaintScreenTests::zoomAndLayout() {
@@ -230,6 +244,7 @@ void TPaintScreenTests::zoomAndLayout() {
     QFETCH(bool, HorzBar);
     QFETCH(bool, VertBar);
     QFETCH(bool, Fit);
+    QFETCH(double, Scale);
     F->SetColoring(Fit ? "" : SettingLine(Settings::FitPicture, "0"));
     F->WritePicture("a.twk", Width, Height);
     F->WriteCatalog({"a.twk"});
@@ -237,7 +252,7 @@ void TPaintScreenTests::zoomAndLayout() {
     auto Screen = F->MakeScreen();
     for (int I = 0; I < ZoomIns; ++I)
         ClickHotSpot(*Screen, paZoomIn);
-    QCOMPARE(Probe(*Screen).Painter().Scale(), 1 << ZoomIns);
+    QCOMPARE(Probe(*Screen).Painter().ViewScale(), Scale);
     QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), Box);
     QCoreApplication::processEvents(); // the scroll bars follow on the next pass
     QCOMPARE(Probe(*Screen).PainterScroll()->horizontalScrollBar()->isVisible(), HorzBar);
@@ -282,13 +297,12 @@ void TPaintScreenTests::zoomAtItsLimitsChangesNothing() {
     F->WriteCatalog({"a.twk"});
     F->Open();
     auto Screen = F->MakeScreen();
-    const QRect AtOne = Probe(*Screen).PainterScroll()->geometry();
+    const QRect AtFit = Probe(*Screen).PainterScroll()->geometry();
     ClickHotSpot(*Screen, paZoomOut);
-    QCOMPARE(Probe(*Screen).Painter().Scale(), 1);
-    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), AtOne);
+    QCOMPARE(Probe(*Screen).Painter().Scale(), 5);
+    QCOMPARE(Probe(*Screen).PainterScroll()->geometry(), AtFit);
 
-    for (int I = 0; I < 3; ++I)
-        ClickHotSpot(*Screen, paZoomIn);
+    ClickHotSpot(*Screen, paZoomIn);
     Probe(*Screen).PainterScroll()->horizontalScrollBar()->setValue(17);
     const QRect AtEight = Probe(*Screen).PainterScroll()->geometry();
     ClickHotSpot(*Screen, paZoomIn);

@@ -96,6 +96,7 @@ private slots:
     void ctrlAloneSaves();
     void spaceHeldIsOnePressAndOneRelease();
     void arrowsMoveTheProgramsPointer();
+    void keysAloneWorkWhereTheSystemPointerIsUnknown_data();
     void keysAloneWorkWhereTheSystemPointerIsUnknown();
     void usersOwnPasswordIsAsked();
     void assistiveTechnologiesFindEveryControl();
@@ -202,12 +203,13 @@ void TPaintToolTests::keysDoWhatTheButtonsDo() {
          [](TfrmPaint& S) { return Probe(S).Painter().PaintMode() == pmMBrush; }},
         {Qt::Key_PageDown, {}, [](TfrmPaint& S) { return Probe(S).Model().PictureIndex() == 1; }},
         {Qt::Key_PageUp, {}, [](TfrmPaint& S) { return Probe(S).Model().PictureIndex() == 0; }},
+        // The picture opens at the page's fit, five times; the next step is 8.
         {Qt::Key_Plus, Qt::KeypadModifier,
-         [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 2; }},
-        {Qt::Key_Equal, {}, [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 4; }},
-        {Qt::Key_Minus, {}, [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 2; }},
+         [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 8; }},
+        {Qt::Key_Minus, {}, [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 5; }},
+        {Qt::Key_Equal, {}, [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 8; }},
         {Qt::Key_Minus, Qt::KeypadModifier,
-         [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 1; }},
+         [](TfrmPaint& S) { return Probe(S).Painter().Scale() == 5; }},
         {Qt::Key_Slash, {}, [](TfrmPaint& S) { return Probe(S).Painter().MixMode() == mmDarken; }},
         {Qt::Key_Slash, {}, [](TfrmPaint& S) { return Probe(S).Painter().MixMode() == mmLighten; }},
         {Qt::Key_Slash, {}, [](TfrmPaint& S) { return Probe(S).Painter().MixMode() == mmOver; }},
@@ -321,16 +323,30 @@ void TPaintToolTests::arrowsMoveTheProgramsPointer() {
     QCOMPARE(QCursor::pos(), MouseLeft); // the program's own pointer moved, not the system's
 }
 
+void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown_data() {
+    QTest::addColumn<int>("Width");
+    QTest::addColumn<int>("Height");
+    QTest::addColumn<double>("Scale");
+    QTest::addColumn<QPoint>("Untouched"); // a picture point of the left area
+    // A line down the middle; the page shows the first at 1/3, the second at 10/3.
+    QTest::newRow("reduced") << 600 << 400 << 1.0 / 3 << QPoint(100, 100);
+    QTest::newRow("enlarged between steps") << 60 << 40 << 10.0 / 3 << QPoint(10, 2);
+}
+
 // As on a Wayland desktop: the program is never told where the system pointer is and cannot
 // place it. Keys alone fill, stroke and save where the program's pointer was steered, on a
-// picture shown reduced to fit the page.
+// picture shown reduced or enlarged to fit the page.
 void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
-    F->WritePicture("big.twk", 600, 400); // a line at x = 300; the page shows it at 1/3
+    QFETCH(int, Width);
+    QFETCH(int, Height);
+    QFETCH(double, Scale);
+    QFETCH(QPoint, Untouched);
+    F->WritePicture("big.twk", Width, Height);
     F->WriteCatalog({"big.twk"});
     F->Platform().Pointer = [] { return TPoint{-10000, -10000}; };
     const QPoint SystemBefore = QCursor::pos();
     auto Screen = Open();
-    QVERIFY(Probe(*Screen).Painter().Reduced());
+    QCOMPARE(Probe(*Screen).Painter().ViewScale(), Scale);
     QPoint Pointer = PageMiddle(*Screen); // where it starts
     auto Steer = [&](QPoint OnPainter) {
         const QPoint Target = Probe(*Screen).PainterHost()->mapTo(Screen.get(), OnPainter);
@@ -354,7 +370,7 @@ void TPaintToolTests::keysAloneWorkWhereTheSystemPointerIsUnknown() {
     ReleaseKey(*Screen, Qt::Key_Space);
     const TPoint Filled = Probe(*Screen).Painter().ControlToPicture(150, 66);
     QCOMPARE(ColorOf(*Screen, Filled), PaletteOne[0]);
-    QCOMPARE(ColorOf(*Screen, TPoint{100, 100}), clWhite); // the left area is untouched
+    QCOMPARE(ColorOf(*Screen, TPoint{Untouched.x(), Untouched.y()}), clWhite); // the left area
 
     PressKey(*Screen, Qt::Key_Return); // the brush
     QCOMPARE(Probe(*Screen).Painter().PaintMode(), pmBrush);

@@ -134,7 +134,9 @@ private slots:
 
 private:
     std::unique_ptr<TPaintFixture> F;
-    std::unique_ptr<TfrmPaint> Open(const std::string& Coloring = "");
+    // The small picture at its own size, so that screen points are picture points, unless
+    // Fit; big.twk opens at its fit, a half, either way.
+    std::unique_ptr<TfrmPaint> Open(const std::string& Coloring = "", bool Fit = false);
 };
 
 void TPaintTouchTests::init() {
@@ -148,8 +150,8 @@ void TPaintTouchTests::cleanup() {
     F.reset();
 }
 
-std::unique_ptr<TfrmPaint> TPaintTouchTests::Open(const std::string& Coloring) {
-    F->SetColoring(Coloring);
+std::unique_ptr<TfrmPaint> TPaintTouchTests::Open(const std::string& Coloring, bool Fit) {
+    F->SetColoring(Coloring + (Fit ? "" : SettingLine(Settings::FitPicture, "0")));
     F->Open();
     auto Screen = F->MakeScreen();
     F->Sounds.clear();
@@ -215,7 +217,7 @@ void TPaintTouchTests::twoAndThreeFingerTapsUndoAndRedo() {
 // From the fit view (a half) the fingers spread to twice their distance: the picture shows
 // at its own size, and the picture point between the fingers is still between them.
 void TPaintTouchTests::pinchZoomsAboutTheFingers() {
-    auto Screen = Open();
+    auto Screen = Open("", true);
     ClickHotSpot(*Screen, paNextPic);
     const TPainter& Painter = Probe(*Screen).Painter();
     QCOMPARE(Painter.ViewScale(), 0.5);
@@ -243,7 +245,7 @@ void TPaintTouchTests::pinchZoomsAboutTheFingers() {
 }
 
 void TPaintTouchTests::twoFingersMoveThePicture() {
-    auto Screen = Open();
+    auto Screen = Open("", true);
     ClickHotSpot(*Screen, paNextPic);
     ClickHotSpot(*Screen, paZoomIn);
     QScrollBar* Horz = Probe(*Screen).PainterScroll()->horizontalScrollBar();

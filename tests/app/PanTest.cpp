@@ -151,6 +151,7 @@ void TPanTests::eachWayMovesTheView() {
 void TPanTests::arrowsShowWhereTheViewCanMove() {
     F->WritePicture("a.twk");
     F->WriteCatalog({"a.twk"});
+    F->SetColoring(SettingLine(Settings::FitPicture, "0")); // 40 x 30 at its own size
     F->Open();
     auto Screen = F->MakeScreen();
     auto Shown = [&] {

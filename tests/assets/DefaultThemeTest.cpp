@@ -6,6 +6,7 @@
 #include "files/IniFileU.h"
 #include "files/VxGraphicU.h"
 #include "files/WaveFileU.h"
+#include "lineart/BookSizeU.h"
 #include "painting/MagicPaintU.h"
 #include "painting/PainterU.h"
 #include "painting/RasterOpsU.h"
@@ -552,6 +553,7 @@ const TMessageKey MessageKeys[] = {
     {"msgGotoWebHelp", 1},
     {"msgOutsideCatalog", 1},
     {"msgDamagedColoring", 1},
+    {"msgResizedColoring", 1},
     {"msgNoPrinter", 0},
     {"msgPrinterRefused", 0},
     {"msgPrintFileFailed", 1},
@@ -672,9 +674,11 @@ TEST_F(DefaultTheme, TheMagicPageHasASwatchAndAMarkForEachPaint) {
 
 } // namespace
 
-// Every shipped picture on every copy's page, reduced to fit as the paint screen opens it:
-// each dark outline pixel of the picture stays dark in the view.
-TEST_F(DefaultTheme, OutlinesStayDarkWhenPicturesAreReducedToFitThePage) {
+// Every shipped picture on every copy's page, fitted as the paint screen opens it (reduced or
+// enlarged), and on the device pixels of a 3840 x 2160 screen at twice the scale, where the
+// fit is enlarged: each dark outline pixel of the picture stays dark in the view, where it
+// has a view pixel to itself or shares one.
+TEST_F(DefaultTheme, OutlinesStayDarkWhenPicturesAreFittedToThePage) {
     const TIni Catalog(ProgramFolder / "catalog.ini");
     if (!Catalog.Exists)
         GTEST_SKIP() << "no catalogue in this program folder";
@@ -691,31 +695,110 @@ TEST_F(DefaultTheme, OutlinesStayDarkWhenPicturesAreReducedToFitThePage) {
         Painter.SetAutoSize(true);
         Painter.LoadImage(Picture.Image(), true);
         const TBitmap& Lines = Painter.ColorLayer();
+        std::set<std::pair<int, int>> Seen; // views of one ratio show alike
         for (const TThemeCopy& C : *Copies) {
-            SCOPED_TRACE(Entry + " on " + C.Res);
-            const TReduction Fit = FitReduction(Painter.PictureWidth(), Painter.PictureHeight(),
-                                                C.Theme.Int("frmPaintPage", "w", 0),
-                                                C.Theme.Int("frmPaintPage", "h", 0));
-            Painter.SetReduction(Fit);
-            const int W = Painter.Width(), H = Painter.Height();
-            std::vector<std::uint32_t> View(std::size_t(W) * H);
-            Painter.Paint(TPixelView32{View.data(), W, TRect{0, 0, W, H}});
-            TReducedView Boxes;
-            Boxes.Reset(Painter.PictureWidth(), Painter.PictureHeight(), Fit);
-            int Faded = 0;
-            for (int Y = 0; Y < Painter.PictureHeight(); ++Y)
-                for (int X = 0; X < Painter.PictureWidth(); ++X) {
-                    const TColor P = Lines.Pixel(X, Y);
-                    const std::uint32_t Argb =
-                        (GetRValue(P) << 16) | (GetGValue(P) << 8) | GetBValue(P);
-                    if (Level(Argb) >= Dark)
-                        continue;
-                    const TRect At = Painter.Reduced()
-                                         ? Boxes.PictureToView(TRect{X, Y, X + 1, Y + 1})
-                                         : TRect{X, Y, X + 1, Y + 1};
-                    Faded += Level(View[std::size_t(At.Top) * W + At.Left]) >= Dark;
-                }
-            EXPECT_EQ(Faded, 0) << "outline pixels shown light";
+            const TViewRatio Fit =
+                FitRatio(Painter.PictureWidth(), Painter.PictureHeight(),
+                         C.Theme.Int("frmPaintPage", "w", 0), C.Theme.Int("frmPaintPage", "h", 0));
+            const TViewRatio Device{2 * Fit.Num, Fit.Den};
+            const bool TwiceTheScale = C.Res == "1920x1080"; // on 3840 x 2160 at twice the scale
+            for (const TViewRatio View : {Fit, TwiceTheScale ? Device : Fit}) {
+                // Whole steps repeat pixels, which keeps every one as it is.
+                if (!Seen.insert({View.Num, View.Den}).second || View.Whole())
+                    continue;
+                SCOPED_TRACE(Entry + " on " + C.Res + " at " + std::to_string(View.Num) + "/" +
+                             std::to_string(View.Den));
+                Painter.SetViewRatio(View);
+                const int W = Painter.Width(), H = Painter.Height();
+                std::vector<std::uint32_t> Shown(std::size_t(W) * H);
+                Painter.Paint(TPixelView32{Shown.data(), W, TRect{0, 0, W, H}});
+                // Enlarged between steps, a lone outline pixel whose ink the view pixels'
+                // edges split shows half dark in each; a line of two pixels or more keeps
+                // black ones.
+                const std::uint32_t Limit = View.Below1() ? Dark : 129;
+                // The view pixels that show each picture column and row.
+                std::vector<TRect> Columns, Rows;
+                for (int X = 0; X < Painter.PictureWidth(); ++X)
+                    Columns.push_back(Painter.PictureToControl(TRect{X, 0, X + 1, 1}));
+                for (int Y = 0; Y < Painter.PictureHeight(); ++Y)
+                    Rows.push_back(Painter.PictureToControl(TRect{0, Y, 1, Y + 1}));
+                int Faded = 0;
+                for (int Y = 0; Y < Painter.PictureHeight(); ++Y)
+                    for (int X = 0; X < Painter.PictureWidth(); ++X) {
+                        const TColor P = Lines.Pixel(X, Y);
+                        const std::uint32_t Argb =
+                            (GetRValue(P) << 16) | (GetGValue(P) << 8) | GetBValue(P);
+                        if (Level(Argb) >= Dark)
+                            continue;
+                        // The darkest of the view pixels that show it.
+                        const TRect At{Columns[std::size_t(X)].Left, Rows[std::size_t(Y)].Top,
+                                       Columns[std::size_t(X)].Right, Rows[std::size_t(Y)].Bottom};
+                        std::uint32_t Darkest = 255;
+                        for (int Vy = At.Top; Vy < At.Bottom; ++Vy)
+                            for (int Vx = At.Left; Vx < At.Right; ++Vx)
+                                Darkest = std::min(Darkest, Level(Shown[std::size_t(Vy) * W + Vx]));
+                        Faded += Darkest >= Limit;
+                    }
+                EXPECT_EQ(Faded, 0) << "outline pixels shown light";
+            }
         }
+    }
+}
+
+// The book is made at one size for each orientation, so one size button paints about the
+// same width on every picture as it opens on one screen: a stroke of the sixth size across
+// each picture's page, measured in the view, is within 15% of the middle of them all. On a
+// page taller than wide (the 1080 x 1920 copy) a landscape picture is fitted by its width and
+// a portrait one by its height, and no pair of sizes keeps them together there and on wide
+// pages alike; the book's pair favours the wide pages of nearly every screen.
+TEST_F(DefaultTheme, OneSizeButtonPaintsOneWidthOnEveryPictureOfTheBook) {
+    const TIni Catalog(ProgramFolder / "catalog.ini");
+    if (!Catalog.Exists)
+        GTEST_SKIP() << "no catalogue in this program folder";
+    const std::string Macro = "[ProgramFolder]";
+    const std::string Folder = System->Str("Path", "Catalog").substr(Macro.size());
+    std::set<std::pair<int, int>> Sizes;
+    for (const auto& [Entry, Value] : Catalog.Lines("Catalog")) {
+        TVxGraphic Picture;
+        Picture.LoadFromFile(InProgram(Folder + Entry).string());
+        Sizes.insert({Picture.Width(), Picture.Height()});
+        const TBookSize Class = BookSizeFor(Picture.Width(), Picture.Height());
+        EXPECT_TRUE(Picture.Width() == Class.Width && Picture.Height() == Class.Height)
+            << Entry << " is " << Picture.Width() << " x " << Picture.Height();
+    }
+    const int Size = BrushSizes[5];
+    for (const TThemeCopy& C : *Copies) {
+        const int PageW = C.Theme.Int("frmPaintPage", "w", 0);
+        const int PageH = C.Theme.Int("frmPaintPage", "h", 0);
+        if (PageH > PageW)
+            continue;
+        int Narrowest = INT32_MAX, Widest = 0;
+        for (const auto& [PictureW, PictureH] : Sizes) {
+            TBitmap Page(PictureW, PictureH);
+            Page.Fill(clWhite);
+            TPainter Painter;
+            Painter.SetAutoSize(true);
+            Painter.LoadBitmap(Page, true);
+            Painter.SetViewRatio(FitRatio(PictureW, PictureH, PageW, PageH));
+            Painter.SetPaintMode(pmBrush);
+            Painter.SetBrushSize(Size);
+            Painter.SetPaintColor(clBlack);
+            Painter.BeginStroke({PictureW / 4, PictureH / 2});
+            Painter.StrokeTo({3 * PictureW / 4, PictureH / 2});
+            Painter.EndStroke();
+            // Down the middle column of the view: the pixels at least half dark.
+            const int X = Painter.Width() / 2;
+            const TRect Column{X, 0, X + 1, Painter.Height()};
+            std::vector<std::uint32_t> Shown(std::size_t(Column.Height()));
+            Painter.Paint(TPixelView32{Shown.data(), 1, Column});
+            const int Width = int(std::count_if(Shown.begin(), Shown.end(), [](std::uint32_t P) {
+                return ((P >> 8) & 0xFF) < 128;
+            }));
+            Narrowest = std::min(Narrowest, Width);
+            Widest = std::max(Widest, Width);
+        }
+        const double Middle = (Narrowest + Widest) / 2.0;
+        EXPECT_LE(Widest - Middle, 0.15 * Middle)
+            << C.Res << ": the stroke is " << Narrowest << " to " << Widest << " view pixels";
     }
 }

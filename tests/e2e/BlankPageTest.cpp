@@ -73,6 +73,7 @@ void TBlankPageTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
     FProgram->SetSetting(Settings::HideTaskbar, "0");
     FProgram->SetSetting(Settings::FitPicture, "0");
+    FProgram->HalvePictures();
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(FCatalog.size() >= 3 && FCatalog[0] == "blank_white.twk" &&

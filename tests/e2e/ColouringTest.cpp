@@ -129,6 +129,7 @@ void TColouringTest::initTestCase() {
     // scenario.
     FProgram->SetSetting(Settings::HideTaskbar, "0");
     FProgram->SetSetting(Settings::FitPicture, "0");
+    FProgram->HalvePictures();
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
 
     FCatalog = CatalogEntries(FProgram->Folder());

@@ -111,6 +111,7 @@ void TKeyboardTest::initTestCase() {
     FProgram->PutBlankPagesLast();
     FProgram->SetSetting(Settings::HideTaskbar, "0");
     FProgram->SetSetting(Settings::FitPicture, "0");
+    FProgram->HalvePictures();
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(!FCatalog.isEmpty(), "no picture to colour");

@@ -65,6 +65,7 @@ void TMagicPaintTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
     FProgram->SetSetting(Settings::HideTaskbar, "0");
     FProgram->SetSetting(Settings::FitPicture, "0");
+    FProgram->HalvePictures();
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(FCatalog.size() >= 2 && FCatalog[1] == "blank_sky_and_grass.twk",

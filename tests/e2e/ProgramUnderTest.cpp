@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "files/IniFileU.h"
+#include "files/VxGraphicU.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,21 @@ void TProgramCopy::PutBlankPagesLast() const {
     std::ranges::copy_if(Shipped, std::back_inserter(Names),
                          [](const std::string& Name) { return Name.starts_with("blank_"); });
     Catalog.WriteSectionKeys("Catalog", Names);
+}
+
+void TProgramCopy::HalvePictures() const {
+    const TIniFile Catalog((FFolder + "catalog.ini").toStdString());
+    for (const std::string& Name : Catalog.ReadSection("Catalog")) {
+        const std::string File = (FFolder + "pictures/").toStdString() + Name;
+        TVxGraphic Picture;
+        Picture.LoadFromFile(File);
+        const TBitmap& Whole = Picture.Image().Pixels;
+        TBitmap Half(Whole.Width() / 2, Whole.Height() / 2);
+        for (int Y = 0; Y < Half.Height(); ++Y)
+            for (int X = 0; X < Half.Width(); ++X)
+                Half.SetPixel(X, Y, Whole.Pixel(2 * X, 2 * Y));
+        SaveVxGraphic(File, Picture.Title(), Picture.Author(), Picture.Description(), Half);
+    }
 }
 
 TProgramRun::TProgramRun(const QStringList& Command, const QProcessEnvironment& Environment,

@@ -36,6 +36,10 @@ public:
     // Moves the blank pages ("blank_...") to the end of the copy's catalogue, for scenarios
     // that colour the areas of the first pictures' line art.
     void PutBlankPagesLast() const;
+    // Halves every picture of the copy's catalogue (every other pixel, so the line art stays
+    // pure black and white), for scenarios that colour at natural size in the window of a
+    // 1024 x 768 screen: the book's pictures would show only their top left there.
+    void HalvePictures() const;
 
 private:
     QString FFolder;

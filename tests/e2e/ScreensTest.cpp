@@ -1,7 +1,7 @@
 // The program on a screen of a given size with its default settings: the start and paint
-// screens cover the display, the pictures open whole (reduced to fit where they are larger
-// than the page), zoom comes back to that view, a click and the keyboard's own pointer colour
-// where they were aimed, and the system pointer is never moved.
+// screens cover the display, the pictures open whole and filling the page in their limiting
+// side (reduced or enlarged to fit), zoom comes back to that view, a click and the keyboard's
+// own pointer colour where they were aimed, and the system pointer is never moved.
 #include "E2eFixture.h"
 #include "E2eTests.h"
 #include "PictureChecks.h"
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -28,18 +29,16 @@ constexpr int StrokeSteps = 8; // Shift+Right presses, 8 pixels each
 constexpr int FastStep = 8;
 constexpr int PointerReach = 48; // the drawn pointer covers at most this far round its tip
 
-// The picture as the paint screen opens it: its image, the view's boxes, where it lies.
+// The picture as the paint screen opens it: its image, the canvas at its view, where it lies.
 struct TOpenedPicture {
-    QImage View;        // what the page shows of it
-    TReducedView Boxes; // empty when shown at natural size
-    QPoint Origin;      // of the view on the screen
+    QImage View; // what the page shows of it
+    std::shared_ptr<TPainter> Canvas;
+    QPoint Origin; // of the view on the screen
     QString Entry;
 
     QPoint PictureAt(QPoint OnScreen) const {
         const QPoint V = OnScreen - Origin;
-        if (Boxes.Width() == 0)
-            return V;
-        const TPoint P = Boxes.ViewToPicture(V.x(), V.y());
+        const TPoint P = Canvas->ControlToPicture(V.x(), V.y());
         return QPoint(P.x, P.y);
     }
 };
@@ -112,18 +111,17 @@ QImage ViewImage(TPainter& Painter) {
 TOpenedPicture TScreensTest::Opened(const QString& Entry) const {
     TVxGraphic Picture;
     Picture.LoadFromFile((FProgram->Folder() + "pictures/" + Entry).toStdString());
-    TPainter Painter;
+    auto Canvas = std::make_shared<TPainter>();
+    TPainter& Painter = *Canvas;
     Painter.SetAutoSize(true);
     Painter.LoadImage(Picture.Image(), true);
     const QRect Page = PageOnScreen(FPaint);
-    const TReduction Fit =
-        FitReduction(Painter.PictureWidth(), Painter.PictureHeight(), Page.width(), Page.height());
-    Painter.SetReduction(Fit);
+    Painter.SetViewRatio(
+        FitRatio(Painter.PictureWidth(), Painter.PictureHeight(), Page.width(), Page.height()));
     TOpenedPicture Result;
     Result.Entry = Entry;
     Result.View = ViewImage(Painter);
-    if (Painter.Reduced())
-        Result.Boxes.Reset(Painter.PictureWidth(), Painter.PictureHeight(), Fit);
+    Result.Canvas = Canvas;
     Result.Origin = Page.topLeft() + QPoint((Page.width() - Painter.Width()) / 2,
                                             (Page.height() - Painter.Height()) / 2);
     return Result;
@@ -230,6 +228,12 @@ void TScreensTest::everyPictureOpensWhole() {
         if (I > 0)
             Desktop.Key("Next");
         TOpenedPicture Picture = Opened(FCatalog[I]);
+        // Whole, and filling the page in the side that limits it.
+        const QSize Page = PageOnScreen(FPaint).size();
+        QVERIFY(Picture.View.width() <= Page.width() && Picture.View.height() <= Page.height());
+        QVERIFY2(Picture.View.width() >= 0.95 * Page.width() ||
+                     Picture.View.height() >= 0.95 * Page.height(),
+                 qPrintable(FCatalog[I] + " does not fill the page"));
         const bool NewSize = SizesSeen.insert({Picture.View.width(), Picture.View.height()}).second;
         if (FEveryPicture || NewSize || I + 1 == FCatalog.size()) {
             FShown = std::move(Picture);
@@ -240,7 +244,7 @@ void TScreensTest::everyPictureOpensWhole() {
 
 void TScreensTest::zoomInAndOutComesBackToTheOpeningView() {
     Desktop.Key("equal");
-    if (FShown.Boxes.Width() > 0)
+    if (FShown.Canvas->ViewScale() < 8)
         QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
             return !ShowsImage(Screen, FShown.Origin, FShown.View);
         }),

@@ -85,6 +85,7 @@ void TStickerTest::initTestCase() {
     FProgram = std::make_unique<TProgramCopy>(FSourceFolder, Sandbox);
     FProgram->SetSetting(Settings::HideTaskbar, "0");
     FProgram->SetSetting(Settings::FitPicture, "0");
+    FProgram->HalvePictures();
     Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + ScreenTheme);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(FCatalog.size() >= 2 && FCatalog[1] == "blank_sky_and_grass.twk",
@@ -142,12 +143,23 @@ void TStickerTest::stickerIsSavedUnderTheLinesAndUndoneExactly() {
     Desktop.Key("space");
     E2E_STEP(WaitForRing(2, "Space on the sheet did not choose the sticker"));
     E2E_STEP(ArrowsTo(At));
-    Desktop.Key("space");
     const int Half = StickerSizes[std::size_t(ToolTraits(pmSticker).FirstSize)] / 2;
     const QRect Footprint(At - QPoint(Half, Half), QSize(2 * Half, 2 * Half));
+    QImage Unstuck;
+    Desktop.WaitForScreen([&](const QImage& Screen) {
+        Unstuck = Screen.copy(Footprint);
+        return true;
+    });
+    Desktop.Key("space");
+    // A sticker may be white in places (a rabbit's face): it shows as a change of a good part
+    // of its square, not as colour.
     QVERIFY2(Desktop.WaitForScreen([&](const QImage& Screen) {
-        return CountNear(Screen, Footprint, 0xFFFFFF, 0) <
-               Footprint.width() * Footprint.height() / 2;
+        const QImage Now = Screen.copy(Footprint);
+        int Changed = 0;
+        for (int Y = 0; Y < Now.height(); ++Y)
+            for (int X = 0; X < Now.width(); ++X)
+                Changed += Now.pixel(X, Y) != Unstuck.pixel(X, Y);
+        return Changed > Footprint.width() * Footprint.height() / 5;
     }),
              "Space on the picture stuck no sticker on");
     Desktop.WaitForCalm(FShown.Visible);

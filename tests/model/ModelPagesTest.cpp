@@ -275,7 +275,7 @@ TEST_F(ModelPages, TapThenPageAwayLeavesNoKeptFiles) {
     EXPECT_EQ(ColorAt(LeftArea), clWhite);
 }
 
-TEST_F(ModelPages, DamagedKeptColouringIsPutAside) {
+TEST_F(ModelPages, DamagedOrResizedKeptColouringIsPutAside) {
     for (const std::string Kept : {"saved/a.gif", "saved/a.Mask.gif"})
         for (const bool Garbage : {true, false}) {
             SCOPED_TRACE(Kept + (Garbage ? " garbage" : " other size"));
@@ -291,14 +291,21 @@ TEST_F(ModelPages, DamagedKeptColouringIsPutAside) {
                 EncodeGif(Other, Sink);
                 Prog.Write(Kept, std::string(Sink.Bytes.begin(), Sink.Bytes.end()));
             }
-            Prog.Write(Kept + ".damaged", "put aside on an earlier day");
+            // A picture made again at a new size leaves its kept colouring at the old one: put
+            // aside under a name of its own, and said so, never shown stretched.
+            const std::string Aside = Garbage ? ".damaged" : ".resized";
+            Prog.Write(Kept + Aside, "put aside on an earlier day");
             TPaintModel& M = Start();
-            EXPECT_EQ(Warnings.size(), 1u);
+            ASSERT_EQ(Warnings.size(), 1u);
+            EXPECT_NE(Warnings[0].find(Garbage ? "damaged" : "made anew"), std::string::npos);
+            if (!Garbage) {
+                EXPECT_NE(Warnings[0].find(M.PictureTitle()), std::string::npos);
+            }
             EXPECT_EQ(M.Painter.PictureWidth(), PictureWidth);
             EXPECT_EQ(ColorAt(LeftArea), clWhite);
             EXPECT_FALSE(Exists(Kept));
-            EXPECT_TRUE(Exists(Kept + ".2.damaged"));
-            EXPECT_EQ(Prog.Read(Kept + ".damaged"), "put aside on an earlier day");
+            EXPECT_TRUE(Exists(Kept + ".2" + Aside));
+            EXPECT_EQ(Prog.Read(Kept + Aside), "put aside on an earlier day");
             M.StepPicture(+1);
             M.StepPicture(-1);
             EXPECT_EQ(Warnings.size(), 1u);

@@ -11,6 +11,7 @@
 #include "files/FileIoU.h"
 #include "files/UserDataFolderU.h"
 #include "files/VxGraphicU.h"
+#include "lineart/BookSizeU.h"
 #include "painting/RasterOpsU.h"
 #include "parent/AddPictureDialogU.h"
 #include "parent/PictureListModelU.h"
@@ -19,6 +20,7 @@
 #include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -92,6 +94,7 @@ private slots:
     void init();
     void cleanup();
     void addedPictureIsInTheBookAndItsFillStaysInside();
+    void addedPictureIsFittedIntoTheBooksSize();
     void orderHiddenAndRemovedAreKeptPerUser();
     void exportWritesAPictureFile();
     void unwritableCatalogueIsSaidAndNothingChanges();
@@ -107,8 +110,10 @@ private:
     void WritePicture(const std::string& Name);
     void OpenPage();
     QListView* List() { return FPage->findChild<QListView*>("PictureList"); }
-    // Adds the drawing through the add dialog, as a parent does, with CloseGaps set.
-    void AddThroughDialog(const QString& Drawing, const QString& Title, int CloseGaps);
+    // Adds the drawing through the add dialog, as a parent does, with CloseGaps set, at its
+    // own size or (Fitted) fitted as the dialog proposes.
+    void AddThroughDialog(const QString& Drawing, const QString& Title, int CloseGaps,
+                          bool Fitted = false);
     // Answers the page's yes/no questions with Yes.
     void AnswerYes();
     // Drops Data as the list does; false when the model refuses it.
@@ -171,9 +176,11 @@ void TPicturesPageTests::OpenPage() {
 }
 
 void TPicturesPageTests::AddThroughDialog(const QString& Drawing, const QString& Title,
-                                          int CloseGaps) {
+                                          int CloseGaps, bool Fitted) {
     FPage->PrepareAddDialog = [=](TAddPictureDialog& Dialog) {
         QVERIFY(Dialog.LoadDrawing(Drawing));
+        QVERIFY(Dialog.findChild<QCheckBox*>("Fit")->isChecked()); // proposed for every drawing
+        Dialog.findChild<QCheckBox*>("Fit")->setChecked(Fitted);
         Dialog.findChild<QLineEdit*>("Title")->setText(Title);
         Dialog.findChild<QSpinBox*>("CloseGaps")->setValue(CloseGaps);
         QTimer::singleShot(0, &Dialog, &QDialog::accept);
@@ -228,6 +235,31 @@ void TPicturesPageTests::addedPictureIsInTheBookAndItsFillStaysInside() {
     QCOMPARE(Texts(List()).mid(3), (QStringList{"Open square", "My square!"}));
     QCOMPARE(ReadTextFile(Data() + "catalog.ini"), FShippedCatalog);
     QVERIFY(!std::filesystem::exists(Data() + "pictures/my_square.twk"));
+}
+
+// A drawing of any size is fitted into the book's size for its orientation, as the shipped
+// pictures are made, unless the parent says otherwise.
+void TPicturesPageTests::addedPictureIsFittedIntoTheBooksSize() {
+    struct TCase {
+        int Width, Height;
+        const char* Name;
+        TBookSize Expected;
+    };
+    for (const TCase& Case : {TCase{40, 30, "small_wide.twk", BookLandscape},
+                              TCase{30, 40, "small_tall.twk", BookPortrait},
+                              TCase{2000, 1000, "large_wide.twk", {1600, 800}}}) {
+        const QString Drawing = FDir.filePath(QString::fromLatin1(Case.Name) + ".png");
+        QImage Image(Case.Width, Case.Height, QImage::Format_RGB32);
+        Image.fill(Qt::white);
+        for (int X = 0; X < Case.Width; ++X)
+            Image.setPixel(X, Case.Height / 2, qRgb(0, 0, 0));
+        QVERIFY(Image.save(Drawing, "PNG"));
+        AddThroughDialog(Drawing, QString::fromLatin1(Case.Name).chopped(4), 0, true);
+        TVxGraphic Picture;
+        Picture.LoadFromFile(VxIni().CatalogFile(VxIni().ReadCatalog().back()));
+        QCOMPARE(Picture.Width(), Case.Expected.Width);
+        QCOMPARE(Picture.Height(), Case.Expected.Height);
+    }
 }
 
 void TPicturesPageTests::orderHiddenAndRemovedAreKeptPerUser() {

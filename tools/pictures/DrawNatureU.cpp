@@ -79,7 +79,7 @@ void DrawGarden(TSketch& S) {
     }
     // Tulip.
     S.Shape(Thick(Curve({{735, 620}, {730, 530}, {733, 470}}), 14));
-    S.Shape(Leaf({733, 580}, {785, 500}, 30));
+    S.Shape(Leaf({733, 595}, {792, 540}, 30));
     QPainterPath Tulip(QPointF(700, 440));
     for (const QPointF P :
          {QPointF(718, 462), QPointF(735, 425), QPointF(752, 462), QPointF(770, 440)})
@@ -146,7 +146,7 @@ void DrawSea(TSketch& S) {
     S.Face({568, 270}, 50);
     // Fish and bubbles.
     SmallFish(S, {200, 200}, 100, 1);
-    SmallFish(S, {340, 360}, 70, -1);
+    SmallFish(S, {340, 360}, 84, -1);
     SmallFish(S, {690, 160}, 80, -1);
     for (const auto& [X, Y, R] : {std::tuple{320.0, 150.0, 18.0}, std::tuple{340.0, 110.0, 14.0},
                                   std::tuple{560.0, 130.0, 16.0}, std::tuple{580.0, 100.0, 12.0}})

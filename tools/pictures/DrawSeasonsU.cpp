@@ -181,7 +181,7 @@ void DrawPumpkin(TSketch& S) {
 void DrawChristmasTree(TSketch& S) {
     for (const QPointF P :
          {QPointF(70, 90), QPointF(520, 120), QPointF(90, 330), QPointF(530, 350)})
-        S.Shape(Star(P, 26, 11, 6));
+        S.Shape(Star(P, 28, 12, 6));
     S.Shape(Ground(680, {600, 800}, 3, 6));
     // Trunk, three tiers, garland, baubles and the star on top.
     S.Shape(Box(QRectF(265, 580, 70, 110)));

@@ -3,18 +3,24 @@
 
 #include "SketchU.h"
 
+#include "lineart/BookSizeU.h"
+
 #include <vector>
 
+enum TOrientation { Landscape, Portrait };
+
+// Every picture is made at the book's size for its orientation.
 struct TPictureDef {
     const char* FileName; // in the catalogue folder, "<theme>_<subject>.twk"
     const char* Title;
     const char* Description;
-    int Width;
-    int Height;
+    TOrientation Orientation;
     void (*Draw)(TSketch& Sketch);
 
-    bool Portrait() const { return Height > Width; }
-    QSizeF DesignSize() const { return Portrait() ? QSizeF(600, 800) : QSizeF(800, 600); }
+    TBookSize Size() const { return Orientation == Portrait ? BookPortrait : BookLandscape; }
+    QSizeF DesignSize() const {
+        return Orientation == Portrait ? QSizeF(600, 800) : QSizeF(800, 600);
+    }
 };
 
 // In catalogue order, grouped by theme.

@@ -11,13 +11,10 @@
 namespace {
 
 // Wider outlines on larger pictures, always 3 to 5 pixels.
+// Eight pixels at the book's height of 1200, for either orientation: the pictures open at one
+// scale on a landscape page, so their lines show alike.
 int OutlineWidth(const QImage& Target) {
-    const int Side = std::max(Target.width(), Target.height());
-    if (Side <= 640)
-        return 3;
-    if (Side < 1200)
-        return 4;
-    return 5;
+    return std::max(3, Target.height() / 150);
 }
 
 QPointF PolarPoint(QPointF Centre, qreal Radius, qreal Degrees) {

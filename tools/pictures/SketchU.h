@@ -11,7 +11,7 @@
 #include <initializer_list>
 
 // Pictures are drawn on a design sheet of 800 x 600 (landscape) or 600 x 800 (portrait)
-// units and scaled to the output size; outlines keep their width in output pixels.
+// units and scaled to the output size, outlines with them.
 class TSketch {
 public:
     TSketch(QImage& Target, QSizeF DesignSize);

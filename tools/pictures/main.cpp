@@ -11,12 +11,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 QImage Render(const TPictureDef& Picture) {
-    QImage Image(Picture.Width, Picture.Height, QImage::Format_RGB32);
+    QImage Image(Picture.Size().Width, Picture.Size().Height, QImage::Format_RGB32);
     TSketch Sketch(Image, Picture.DesignSize());
     Picture.Draw(Sketch);
     return Image;
@@ -89,8 +90,10 @@ bool Pack(const QString& Twkpack, const QString& Image, const QString& Output,
           const TPictureDef& Picture) {
     QProcess Process;
     Process.setProcessChannelMode(QProcess::ForwardedChannels);
-    Process.start(Twkpack, {"pack", Image, "-o", Output, "--title", Picture.Title, "--author",
-                            "Tintwick", "--description", Picture.Description});
+    // The image is clean line art already and was checked as it is: cleaning it again would
+    // move the lines the check passed.
+    Process.start(Twkpack, {"pack", Image, "-o", Output, "--keep-colours", "--title", Picture.Title,
+                            "--author", "Tintwick", "--description", Picture.Description});
     return Process.waitForFinished(60000) && Process.exitStatus() == QProcess::NormalExit &&
            Process.exitCode() == 0;
 }
@@ -160,14 +163,16 @@ int main(int argc, char** argv) {
             continue;
         int Impure = 0;
         TLineArt Art = ToLineArt(Render(Picture), Impure);
-        const int Pinholes = SealPinholes(Art) + SealSlivers(Art);
+        // Slivers grow with the lines.
+        const int Units = std::max(1, Art.Height / 600);
+        const int Pinholes = SealPinholes(Art) + SealSlivers(Art, 300 * Units * Units, 7 * Units);
         const QImage Image = ToImage(Art);
         std::vector<std::string> Faults = RegionFaults(Art);
         if (Impure > 0)
             Faults.push_back(std::to_string(Impure) + " pixels neither black nor white");
         const int Areas = int(FindWhiteRegions(Art).size());
         std::printf("%-24s %4dx%-4d %3d areas, %2d pinholes and slivers closed%s\n",
-                    qPrintable(Name), Picture.Width, Picture.Height, Areas, Pinholes,
+                    qPrintable(Name), Picture.Size().Width, Picture.Size().Height, Areas, Pinholes,
                     Faults.empty() ? "" : "  FAULTY");
         for (const std::string& Fault : Faults)
             std::printf("    %s\n", Fault.c_str());
