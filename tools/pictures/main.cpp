@@ -85,12 +85,14 @@ QImage ContactSheet(const std::vector<QImage>& Images, const std::vector<QString
     return Sheet;
 }
 
+// The image is checked line art already: packed as it is, since twkpack's cleaning (made for
+// photos and scans) would redraw the lines the check passed.
 bool Pack(const QString& Twkpack, const QString& Image, const QString& Output,
           const TPictureDef& Picture) {
     QProcess Process;
     Process.setProcessChannelMode(QProcess::ForwardedChannels);
-    Process.start(Twkpack, {"pack", Image, "-o", Output, "--title", Picture.Title, "--author",
-                            "Tintwick", "--description", Picture.Description});
+    Process.start(Twkpack, {"pack", Image, "-o", Output, "--keep-colours", "--title", Picture.Title,
+                            "--author", "Tintwick", "--description", Picture.Description});
     return Process.waitForFinished(60000) && Process.exitStatus() == QProcess::NormalExit &&
            Process.exitCode() == 0;
 }
