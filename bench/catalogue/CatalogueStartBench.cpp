@@ -58,7 +58,7 @@ void WriteText(const std::string& File, const std::string& Text) {
 
 std::vector<std::string> ShippedNames() {
     std::vector<std::string> Names;
-    std::ifstream In(std::string(TINTWICK_SOURCE_DATA) + "catalog.ini");
+    std::ifstream In(std::string(TINTWICK_PROGRAM_DATA) + "catalog.ini");
     bool Inside = false;
     for (std::string Line; std::getline(In, Line);) {
         if (!Line.empty() && Line.back() == '\r')
@@ -80,7 +80,7 @@ struct TProgramFolder {
     explicit TProgramFolder(bool Big) {
         char Template[] = "/tmp/tintwick-catalogue-bench-XXXXXX";
         Folder = std::string(mkdtemp(Template)) + "/";
-        const std::string Data = TINTWICK_SOURCE_DATA;
+        const std::string Data = TINTWICK_PROGRAM_DATA;
         for (const char* Name : {"settings.ini", "catalog.ini", "tintwick_English.ini"})
             fs::copy_file(Data + Name, Folder + Name);
         fs::create_directory_symlink(Data + "palettes", Folder + "palettes");

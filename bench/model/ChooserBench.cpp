@@ -71,7 +71,7 @@ struct TBigCatalogue {
         for (int I = 0; I < PictureCount; ++I) {
             const std::string Name = "picture" + std::to_string(I) + ".twk";
             std::filesystem::create_directories(Folder + "pictures");
-            std::filesystem::copy_file(std::string(TINTWICK_SOURCE_DATA) + ShippedPicture,
+            std::filesystem::copy_file(std::string(TINTWICK_PROGRAM_DATA) + ShippedPicture,
                                        Folder + "pictures/" + Name);
             Catalog += Name + "=\n";
         }

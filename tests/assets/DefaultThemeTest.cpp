@@ -1,5 +1,5 @@
-// Walks the program folder as the build stages it (data/ and the theme copies the build
-// draws) and fails on anything a screen would look up and not find: theme copies, images,
+// Walks the program folder as the build stages it (data/ and what the tools draw into it)
+// and fails on anything a screen would look up and not find: theme copies, images,
 // blob templates, cursors, sounds, palettes, pictures and language texts.
 #include "files/ByteSourceU.h"
 #include "files/ImageFilesU.h"
@@ -181,10 +181,6 @@ protected:
         for (const auto& [Res, Size] : System->Lines("ThemeRes")) {
             const std::string Dir =
                 std::regex_replace(Theme, std::regex("<res>", std::regex::icase), Res);
-#ifdef TINTWICK_ONLY_COMMITTED_COPIES
-            if (!fs::exists(InProgram(Dir)))
-                continue;
-#endif
             Copies->push_back({Res, InProgram(Dir), TIni(InProgram(Dir) / "theme.ini")});
         }
     }
@@ -454,9 +450,6 @@ TEST_F(DefaultTheme, StickerSheetArtAndSoundsAreInEveryCopy) {
 // it: the hints (so every tool's name), the messages and dialog texts, the pictures' titles
 // and the colour names, which cover every colour of the shipped palettes.
 TEST_F(DefaultTheme, EveryHeardTextHasAVoiceInEveryLanguage) {
-#ifdef TINTWICK_ONLY_COMMITTED_COPIES
-    GTEST_SKIP() << "the voices are spoken by the program's build";
-#endif
     std::set<std::string> Keys;
     const TIni English(ProgramFolder / "tintwick_English.ini");
     for (const char* Section : {"Hint", "Message", "Text", "ExitDlg", "PictureTitle"})

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 const std::string SourceDataFolder = TINTWICK_SOURCE_DATA_DIR;
+const std::string ProgramDataFolder = TINTWICK_PROGRAM_DATA_DIR;
 
 std::vector<TLanguageFile> ShippedLanguages() {
     const std::string Prefix = "tintwick_";

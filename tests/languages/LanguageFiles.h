@@ -11,6 +11,8 @@
 
 // data/ in the source tree: the language files and help pages as committed.
 extern const std::string SourceDataFolder;
+// The program folder as the build stages it: the theme, pictures and catalogue it draws too.
+extern const std::string ProgramDataFolder;
 
 struct TLanguageFile {
     std::string Name; // "French" in tintwick_French.ini

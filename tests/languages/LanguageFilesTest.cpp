@@ -205,7 +205,7 @@ void TLanguageFileTests::englishPictureTextsAreThePicturesOwn() {
     for (const std::string& Entry : English.ReadSection("PictureTitle")) {
         TVxGraphic Picture;
         try {
-            Picture.Load(SourceDataFolder + "pictures/" + Entry, true);
+            Picture.Load(ProgramDataFolder + "pictures/" + Entry, true);
         } catch (...) {
             Problems.push_back(Entry + " cannot be read");
             continue;
@@ -223,7 +223,7 @@ void TLanguageFileTests::englishPictureTextsAreThePicturesOwn() {
 // A picture without a title in the English file shows its own in every language, untranslated.
 void TLanguageFileTests::everyCataloguePictureHasEnglishTexts() {
     const TIniText& English = EnglishFile(FFiles).Text;
-    const TIniFile Catalog(SourceDataFolder + "catalog.ini");
+    const TIniFile Catalog(ProgramDataFolder + "catalog.ini");
     const std::vector<std::string> Entries = Catalog.ReadSection("Catalog");
     QVERIFY(!Entries.empty());
     std::vector<std::string> Problems;

@@ -17,8 +17,6 @@
 
 namespace {
 
-const std::string ProgramDataFolder = TINTWICK_PROGRAM_DATA_DIR;
-
 // Stand-ins for what the program fills in: a saved picture's path below the Pictures folder,
 // a printer's name, a catalogue entry, the version.
 const std::string SavedPath = "/home/sam/Pictures/Tintwick/saved/animals_cat.001.gif";

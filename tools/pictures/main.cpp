@@ -86,6 +86,8 @@ QImage ContactSheet(const std::vector<QImage>& Images, const std::vector<QString
     return Sheet;
 }
 
+// The image is checked line art already: packed as it is, since twkpack's cleaning (made for
+// photos and scans) would redraw the lines the check passed.
 bool Pack(const QString& Twkpack, const QString& Image, const QString& Output,
           const TPictureDef& Picture) {
     QProcess Process;
