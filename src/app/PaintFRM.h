@@ -93,8 +93,8 @@ private:
     std::unique_ptr<TControlHost> PaletteHost;
     std::unique_ptr<TControlHost> MixerHost;
     std::unique_ptr<TControlHost> StickerHost; // over the palette's place
-    std::unique_ptr<TPainterTouch> Touch; // after the hosts: it watches the picture's host
-    std::unique_ptr<TControlHost> MagicHost; // in the palette's place while its page is up
+    std::unique_ptr<TPainterTouch> Touch;      // after the hosts: it watches the picture's host
+    std::unique_ptr<TControlHost> MagicHost;   // in the palette's place while its page is up
     bool StickerSheetUp = false;
     bool MagicPageUp = false;
 

@@ -70,8 +70,8 @@ void TfrmPaint::ShowPalettePlace() {
 }
 
 void TfrmPaint::RefreshControlCursors() {
-    for (TControlHost* Host : {PainterHost, PaletteHost.get(), MixerHost.get(), StickerHost.get(),
-                               MagicHost.get()})
+    for (TControlHost* Host :
+         {PainterHost, PaletteHost.get(), MixerHost.get(), StickerHost.get(), MagicHost.get()})
         if (Host)
             Host->RefreshCursor();
 }

@@ -310,9 +310,10 @@ void TPainterTouch::EndView(QPointF Global, double Ratio) {
         const auto Distance = [Wanted](TViewRatio R) {
             return std::abs(std::log(double(R.Num) / R.Den / Wanted));
         };
-        const auto Nearest = std::min_element(
-            Steps.begin(), Steps.end(),
-            [&Distance](TViewRatio A, TViewRatio B) { return Distance(A) < Distance(B); });
+        const auto Nearest =
+            std::min_element(Steps.begin(), Steps.end(), [&Distance](TViewRatio A, TViewRatio B) {
+                return Distance(A) < Distance(B);
+            });
         FScreen.Painter.SetViewRatio(*Nearest);
         FScreen.LayoutPainter();
         FPreview->hide();

@@ -1,7 +1,7 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
-//   tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic PROGRAM_FOLDER [-- QTEST_OPTIONS]
-//   tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [-- QTEST_OPTIONS]
-//   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
+//   tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic PROGRAM_FOLDER [--
+//   QTEST_OPTIONS] tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [--
+//   QTEST_OPTIONS] tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 #include "E2eFixture.h"
 #include "E2eTests.h"
@@ -16,12 +16,13 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic "
-                         "PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
-                         "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] "
-                         "[-- QTEST_OPTIONS]\n"
-                         "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
-                         "[-- QTEST_OPTIONS]\n");
+    std::fprintf(stderr,
+                 "usage: tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic "
+                 "PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
+                 "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] "
+                 "[-- QTEST_OPTIONS]\n"
+                 "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
+                 "[-- QTEST_OPTIONS]\n");
     return 2;
 }
 
@@ -67,8 +68,8 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
 
 int main(int Argc, char** Argv) {
     const std::optional<TArguments> Args = ParseArguments(Argc, Argv);
-    if (!Args || !QStringList{"colouring", "keyboard", "chooser", "keeping", "blank", "sticker", "magic",
-                              "screens", "installed", "read-only"}
+    if (!Args || !QStringList{"colouring", "keyboard", "chooser", "keeping", "blank", "sticker",
+                              "magic", "screens", "installed", "read-only"}
                       .contains(Args->Scenario))
         return Usage();
     try {
