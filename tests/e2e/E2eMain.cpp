@@ -1,7 +1,8 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
-//   tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic PROGRAM_FOLDER [--
-//   QTEST_OPTIONS] tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [--
-//   QTEST_OPTIONS] tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
+//   tintwick_e2e SCENARIO PROGRAM_FOLDER [-- QTEST_OPTIONS], SCENARIO one of colouring,
+//       keyboard, chooser, keeping, blank, sticker, magic
+//   tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [-- QTEST_OPTIONS]
+//   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 #include "E2eFixture.h"
 #include "E2eTests.h"
