@@ -12,6 +12,16 @@
 #include <QThread>
 #include <algorithm>
 
+QStringList PointerArrows(int Distance, const QString& Minus, const QString& Plus) {
+    const QString Key = Distance < 0 ? Minus : Plus;
+    QStringList Keys;
+    for (int I = 0; I < qAbs(Distance) / FastStep; ++I)
+        Keys << "shift+" + Key;
+    for (int I = 0; I < qAbs(Distance) % FastStep; ++I)
+        Keys << Key;
+    return Keys;
+}
+
 bool SameWhereSeen(unsigned Screen, unsigned Picture) {
     return Picture == Unknown || Screen == Picture;
 }

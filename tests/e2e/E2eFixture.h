@@ -34,6 +34,12 @@ struct TShownPicture {
     QImage Coloured; // the picture as coloured so far where seen, Unknown elsewhere
 };
 
+// The program's pointer moves a pixel an arrow press, FastStep with Shift.
+constexpr int FastStep = 8;
+// The presses that move the program's pointer Distance pixels along one axis: Shift for whole
+// fast steps, then single ones.
+QStringList PointerArrows(int Distance, const QString& Minus, const QString& Plus);
+
 // Marks the pixels of TShownPicture::Coloured the test has not seen.
 constexpr unsigned Unknown = 0x123456;
 bool SameWhereSeen(unsigned Screen, unsigned Picture);

@@ -20,7 +20,6 @@ const QString Splash = QStringLiteral("frmVxSplash");
 constexpr int ColourSteps = 3;
 // A brush stroke of this many Shift+Right steps, 8 pixels each.
 constexpr int StrokeSteps = 8;
-constexpr int FastStep = 8;
 // The drawn pointer covers at most this far around its hot spot.
 constexpr int PointerReach = 48;
 
@@ -59,21 +58,9 @@ private:
     void WaitForColour(const std::vector<QPoint>& Pixels, unsigned Colour, const char* What);
 };
 
-// The arrows for one axis: Shift for whole fast steps, then single ones.
-QStringList Arrows(int Distance, const QString& Minus, const QString& Plus) {
-    const QString Key = Distance < 0 ? Minus : Plus;
-    const int Length = qAbs(Distance);
-    QStringList Keys;
-    for (int I = 0; I < Length / FastStep; ++I)
-        Keys << "shift+" + Key;
-    for (int I = 0; I < Length % FastStep; ++I)
-        Keys << Key;
-    return Keys;
-}
-
 void TKeyboardTest::ArrowsTo(QPoint Target) {
     const QPoint Move = Target - FPointer;
-    Desktop.Keys(Arrows(Move.x(), "Left", "Right") + Arrows(Move.y(), "Up", "Down"));
+    Desktop.Keys(PointerArrows(Move.x(), "Left", "Right") + PointerArrows(Move.y(), "Up", "Down"));
     FPointer = Target;
     QCOMPARE(Desktop.PointerPosition(), FSystemPointer);
 }

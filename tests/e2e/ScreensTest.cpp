@@ -24,9 +24,8 @@ namespace {
 const QString Paint = QStringLiteral("frmPaint");
 const QString Splash = QStringLiteral("frmVxSplash");
 
-constexpr int ColourSteps = 3; // "." presses for the keyboard's colour
-constexpr int StrokeSteps = 8; // Shift+Right presses, 8 pixels each
-constexpr int FastStep = 8;
+constexpr int ColourSteps = 3;   // "." presses for the keyboard's colour
+constexpr int StrokeSteps = 8;   // Shift+Right presses, 8 pixels each
 constexpr int PointerReach = 48; // the drawn pointer covers at most this far round its tip
 
 // The picture as the paint screen opens it: its image, the canvas at its view, where it lies.
@@ -280,15 +279,8 @@ void TScreensTest::keysFillAndStrokeWithoutMovingTheSystemPointer() {
     QPoint Pointer = PageOnScreen(FPaint).center();
     auto ArrowsTo = [&](QPoint Target) {
         const QPoint Move = Target - Pointer;
-        auto Axis = [](int Distance, const QString& Minus, const QString& Plus) {
-            QStringList Keys;
-            for (int I = 0; I < qAbs(Distance) / FastStep; ++I)
-                Keys << "shift+" + (Distance < 0 ? Minus : Plus);
-            for (int I = 0; I < qAbs(Distance) % FastStep; ++I)
-                Keys << (Distance < 0 ? Minus : Plus);
-            return Keys;
-        };
-        Desktop.Keys(Axis(Move.x(), "Left", "Right") + Axis(Move.y(), "Up", "Down"));
+        Desktop.Keys(PointerArrows(Move.x(), "Left", "Right") +
+                     PointerArrows(Move.y(), "Up", "Down"));
         Pointer = Target;
     };
 

@@ -15,20 +15,6 @@
 
 namespace {
 
-constexpr int FastStep = 8; // the program's pointer's step with Shift
-
-// The arrows for one axis: Shift for whole fast steps, then single ones.
-QStringList Arrows(int Distance, const QString& Minus, const QString& Plus) {
-    const QString Key = Distance < 0 ? Minus : Plus;
-    const int Length = qAbs(Distance);
-    QStringList Keys;
-    for (int I = 0; I < Length / FastStep; ++I)
-        Keys << "shift+" + Key;
-    for (int I = 0; I < Length % FastStep; ++I)
-        Keys << Key;
-    return Keys;
-}
-
 const QString Paint = QStringLiteral("frmPaint");
 const QString Splash = QStringLiteral("frmVxSplash");
 
@@ -70,7 +56,7 @@ private:
 
 void TStickerTest::ArrowsTo(QPoint Target) {
     const QPoint Move = Target - FPointer;
-    Desktop.Keys(Arrows(Move.x(), "Left", "Right") + Arrows(Move.y(), "Up", "Down"));
+    Desktop.Keys(PointerArrows(Move.x(), "Left", "Right") + PointerArrows(Move.y(), "Up", "Down"));
     FPointer = Target;
 }
 
