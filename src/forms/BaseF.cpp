@@ -320,7 +320,7 @@ bool TfrmBaseGfx::ShowHoverHint() {
 }
 
 void TfrmBaseGfx::Speak(const std::string& Key) {
-    if (VxIni().Bool(Settings::Voices))
+    if (VxIni().Voices())
         FVoices.Speak(ThemeSettings->VoiceFile(Key));
 }
 

@@ -41,7 +41,7 @@ void TQtPlatform::ShowWarning(const std::string& Text) {
 }
 
 void TQtPlatform::SayAloud(const std::string& VoiceKey) {
-    if (ThemeSettings && VxIni().Bool(Settings::Voices))
+    if (ThemeSettings && VxIni().Voices())
         FVoices.Speak(ThemeSettings->VoiceFile(VoiceKey));
 }
 
