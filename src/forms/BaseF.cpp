@@ -9,7 +9,6 @@
 #include "forms/ThemeArtU.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
-#include "settings/SettingsTableU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include <QChildEvent>

@@ -8,7 +8,6 @@
 #include "platform/PrinterU.h"
 #include "platform/ShellU.h"
 #include "platform/SoundPlayerU.h"
-#include "settings/SettingsTableU.h"
 #include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
