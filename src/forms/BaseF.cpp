@@ -9,7 +9,6 @@
 #include "forms/ThemeArtU.h"
 #include "platform/CursorTableU.h"
 #include "platform/QtConvertU.h"
-#include "settings/SettingsTableU.h"
 #include "theme/ProgramSettingsU.h"
 
 #include <QChildEvent>
@@ -320,7 +319,7 @@ bool TfrmBaseGfx::ShowHoverHint() {
 }
 
 void TfrmBaseGfx::Speak(const std::string& Key) {
-    if (VxIni().Bool(Settings::Voices))
+    if (VxIni().Voices())
         FVoices.Speak(ThemeSettings->VoiceFile(Key));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/QtConvertU.h"
 #include "theme/ThemeSettingsU.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -47,11 +48,21 @@ std::vector<QIcon> ThemeAvatars() {
     return Icons;
 }
 
+// The child's own switch that Row stands for; null for a row that is no sound switch.
+std::optional<bool> TChild::*OwnSwitch(const TSetting& Row) {
+    if (&Row == &Settings::Sounds)
+        return &TChild::Sounds;
+    if (&Row == &Settings::Voices)
+        return &TChild::Voices;
+    return nullptr;
+}
+
 } // namespace
 
-TChildrenPage::TChildrenPage(std::string FileName, TFolderOf FolderOf, QWidget* Parent)
+TChildrenPage::TChildrenPage(std::string FileName, TFolderOf FolderOf,
+                             TAccountSwitchOf AccountSwitchOf, QWidget* Parent)
     : QWidget(Parent), FFileName(std::move(FileName)), FFolderOf(std::move(FolderOf)),
-      FChildren(ReadChildren(FFileName)) {
+      FAccountSwitchOf(std::move(AccountSwitchOf)), FChildren(ReadChildren(FFileName)) {
     auto* Help = new QLabel(ParentText("ChildrenHelp"));
     Help->setWordWrap(true);
     FList = new QListWidget;
@@ -64,10 +75,22 @@ TChildrenPage::TChildrenPage(std::string FileName, TFolderOf FolderOf, QWidget* 
     for (QPushButton* Button : {FAdd, FChange, FRemove})
         Buttons->addWidget(Button);
     Buttons->addStretch();
+    FSounds = new QCheckBox(ParentText("ChildSounds"));
+    FSounds->setObjectName(QString::fromUtf8(Settings::Sounds.Key));
+    FVoices = new QCheckBox(ParentText("ChildVoices"));
+    FVoices->setObjectName(QString::fromUtf8(Settings::Voices.Key));
+    auto* SwitchesHelp = new QLabel(ParentText("ChildSwitchesHelp"));
+    SwitchesHelp->setWordWrap(true);
+    auto* Switches = new QHBoxLayout;
+    Switches->addWidget(FSounds);
+    Switches->addWidget(FVoices);
+    Switches->addStretch();
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(Help);
     Layout->addWidget(FList, 1);
     Layout->addLayout(Buttons);
+    Layout->addWidget(SwitchesHelp);
+    Layout->addLayout(Switches);
 
     connect(FAdd, &QPushButton::clicked, this, [this] {
         if (const std::optional<TAnswer> Answer = AskChild(nullptr))
@@ -81,7 +104,15 @@ TChildrenPage::TChildrenPage(std::string FileName, TFolderOf FolderOf, QWidget* 
             ChangeSelected(Answer->Name, Answer->Avatar);
     });
     connect(FRemove, &QPushButton::clicked, this, [this] { RemoveSelected(); });
-    connect(FList, &QListWidget::currentRowChanged, this, [this] { ShowButtons(); });
+    // Clicked only: the page's own setChecked must not store a choice.
+    connect(FSounds, &QCheckBox::clicked, this,
+            [this](bool On) { SetSelectedSwitch(Settings::Sounds, On); });
+    connect(FVoices, &QCheckBox::clicked, this,
+            [this](bool On) { SetSelectedSwitch(Settings::Voices, On); });
+    connect(FList, &QListWidget::currentRowChanged, this, [this] {
+        ShowButtons();
+        ShowSwitches();
+    });
     connect(FList, &QListWidget::itemActivated, FChange, &QPushButton::click);
     ShowList();
 }
@@ -109,12 +140,48 @@ void TChildrenPage::ShowList() {
     }
     FList->setCurrentRow(std::min(Row, int(FChildren.size()) - 1));
     ShowButtons();
+    ShowSwitches();
 }
 
 void TChildrenPage::ShowButtons() {
     FAdd->setEnabled(FChildren.size() < MaxChildren);
     FChange->setEnabled(SelectedIndex() >= 0);
     FRemove->setEnabled(SelectedIndex() >= 0);
+}
+
+bool TChildrenPage::SwitchesApply() const {
+    return FChildren.size() >= 2 && SelectedIndex() >= 0;
+}
+
+// The settings page may have changed the account's switches since.
+void TChildrenPage::showEvent(QShowEvent* Event) {
+    ShowSwitches();
+    QWidget::showEvent(Event);
+}
+
+void TChildrenPage::ShowSwitches() {
+    const TChild* Child = SwitchesApply() ? &FChildren[std::size_t(SelectedIndex())] : nullptr;
+    for (const auto& [Box, Row] :
+         {std::pair{FSounds, &Settings::Sounds}, std::pair{FVoices, &Settings::Voices}}) {
+        const TAccountSwitch Account = FAccountSwitchOf(*Row);
+        Box->setChecked(ChildSwitchOn(Account, Child ? Child->*OwnSwitch(*Row) : std::nullopt));
+        Box->setEnabled(Child && !Account.Locked);
+        Box->setToolTip(Account.Locked ? ParentText("LockedNote") : QString());
+    }
+}
+
+bool TChildrenPage::SetSelectedSwitch(const TSetting& Row, bool On) {
+    std::optional<bool> TChild::*Own = OwnSwitch(Row);
+    if (!Own || !SwitchesApply() || FAccountSwitchOf(Row).Locked) {
+        ShowSwitches();
+        return false;
+    }
+    std::vector<TChild> Children = FChildren;
+    Children[std::size_t(SelectedIndex())].*Own = On;
+    if (Store(std::move(Children)))
+        return true;
+    ShowSwitches();
+    return false;
 }
 
 bool TChildrenPage::Acceptable(const std::string& Name, int Except) const {
@@ -180,6 +247,8 @@ bool TChildrenPage::RemoveSelected() {
         return false;
     std::vector<TChild> Children = FChildren;
     Children.erase(Children.begin() + Index);
+    if (Children.size() == 1)
+        Children.front().Sounds = Children.front().Voices = std::nullopt;
     return Store(std::move(Children));
 }
 

@@ -1,8 +1,10 @@
 // The children page: the children who colour on this account, added, renamed and removed.
-// Every change is written at once; the program reads the list when Play is pressed.
+// Every change is written at once; the program reads the list when Play is pressed. With two
+// or more children, each may have their own sound switches.
 #pragma once
 
 #include "settings/ChildrenU.h"
+#include "settings/SettingsTableU.h"
 
 #include <QWidget>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,8 +23,11 @@ class TChildrenPage : public QWidget {
 public:
     // Where a child's colourings and saves go, for saying so.
     using TFolderOf = std::function<std::string(const TChild& Child)>;
+    // The account's Sounds or Voices switch, as a child without their own choice has it.
+    using TAccountSwitchOf = std::function<TAccountSwitch(const TSetting& Row)>;
     // FileName: the children's list (settings/ChildrenU.h).
-    TChildrenPage(std::string FileName, TFolderOf FolderOf, QWidget* Parent = nullptr);
+    TChildrenPage(std::string FileName, TFolderOf FolderOf, TAccountSwitchOf AccountSwitchOf,
+                  QWidget* Parent = nullptr);
 
     const std::vector<TChild>& Children() const { return FChildren; }
     int SelectedIndex() const;
@@ -31,8 +37,15 @@ public:
     // list, a file that cannot be written) and then changes nothing.
     bool AddNamed(const std::string& Name, int Avatar);
     bool ChangeSelected(const std::string& Name, int Avatar);
-    // Asks first, saying the child's work stays where it is.
+    // Asks first, saying the child's work stays where it is. A child left alone loses their
+    // own sound switches: one child colours as the account does.
     bool RemoveSelected();
+    // The selected child's own Sounds or Voices switch; refused for a switch the computer
+    // locks and with fewer than two children.
+    bool SetSelectedSwitch(const TSetting& Row, bool On);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
 
 private:
     struct TAnswer {
@@ -45,10 +58,14 @@ private:
     bool Store(std::vector<TChild> Children);
     void ShowList();
     void ShowButtons();
+    void ShowSwitches();
+    bool SwitchesApply() const;
 
     std::string FFileName;
     TFolderOf FFolderOf;
+    TAccountSwitchOf FAccountSwitchOf;
     std::vector<TChild> FChildren;
     QListWidget* FList = nullptr;
     QPushButton *FAdd = nullptr, *FChange = nullptr, *FRemove = nullptr;
+    QCheckBox *FSounds = nullptr, *FVoices = nullptr;
 };

@@ -46,7 +46,8 @@ TParentWindow::TParentWindow(TParentSettings& Settings, QWidget* Parent) : QMain
     });
     FPages->addTab(WorkTab(), ParentText("TabWork"));
     FChildrenPage = new TChildrenPage(
-        ChildrenFileName(), [](const TChild& Child) { return VxIni().SaveFolderOf(Child); });
+        ChildrenFileName(), [](const TChild& Child) { return VxIni().SaveFolderOf(Child); },
+        [](const TSetting& Row) { return VxIni().AccountSwitch(Row); });
     FPages->addTab(FChildrenPage, ParentText("TabChildren"));
     // The child may have saved meanwhile, and the parent changed the children.
     connect(FPages, &QTabWidget::currentChanged, this, [this](int Index) {

@@ -8,7 +8,6 @@
 #include "platform/PrinterU.h"
 #include "platform/ShellU.h"
 #include "platform/SoundPlayerU.h"
-#include "settings/SettingsTableU.h"
 #include "theme/ProgramSettingsU.h"
 #include "theme/ThemeSettingsU.h"
 
@@ -41,7 +40,7 @@ void TQtPlatform::ShowWarning(const std::string& Text) {
 }
 
 void TQtPlatform::SayAloud(const std::string& VoiceKey) {
-    if (ThemeSettings && VxIni().Bool(Settings::Voices))
+    if (ThemeSettings && VxIni().Voices())
         FVoices.Speak(ThemeSettings->VoiceFile(VoiceKey));
 }
 

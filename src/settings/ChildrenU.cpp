@@ -21,6 +21,17 @@ bool SameFolder(const std::string& A, const std::string& B) {
     return LowerAscii(A) == LowerAscii(B);
 }
 
+std::optional<bool> ReadSwitch(const TIniFile& Ini, const std::string& Section, const char* Key) {
+    const std::string Value = Ini.ReadString(Section, Key, "");
+    if (Value.empty())
+        return std::nullopt;
+    return ParseIniInteger(Value, 1) != 0;
+}
+
+std::string SwitchLine(const char* Key, const std::optional<bool>& Own) {
+    return Own ? std::string(Key) + (*Own ? "=1\n" : "=0\n") : std::string();
+}
+
 bool FolderTaken(const std::vector<TChild>& Children, const std::string& Folder, int Except) {
     for (std::size_t I = 0; I < Children.size(); ++I) {
         const TChild& Child = Children[I];
@@ -51,7 +62,8 @@ std::vector<TChild> ReadChildren(const std::string& FileName) {
         const std::string Section = SectionOf(I);
         TChild Child{CleanChildName(Ini.ReadString(Section, "Name", "")),
                      std::max(0, Ini.ReadInteger(Section, "Avatar", 0)),
-                     SafeFolderName(Ini.ReadString(Section, "Folder", ""))};
+                     SafeFolderName(Ini.ReadString(Section, "Folder", "")),
+                     ReadSwitch(Ini, Section, "Sounds"), ReadSwitch(Ini, Section, "Voices")};
         if (Child.Name.empty())
             break;
         Children.push_back(std::move(Child));
@@ -64,7 +76,8 @@ void WriteChildren(const std::string& FileName, const std::vector<TChild>& Child
     for (std::size_t I = 0; I < Children.size() && I < MaxChildren; ++I) {
         const TChild& Child = Children[I];
         Text += "[" + SectionOf(I) + "]\nName=" + Child.Name +
-                "\nAvatar=" + std::to_string(Child.Avatar) + "\nFolder=" + Child.Folder + "\n";
+                "\nAvatar=" + std::to_string(Child.Avatar) + "\nFolder=" + Child.Folder + "\n" +
+                SwitchLine("Sounds", Child.Sounds) + SwitchLine("Voices", Child.Voices);
     }
     ForceDirectories(ExtractFileDir(FileName));
     WriteFileAtomic(FileName, Text.data(), Text.size());
@@ -100,7 +113,7 @@ TChildNameCheck CheckChildName(const std::vector<TChild>& Children, const std::s
 }
 
 void AddChild(std::vector<TChild>& Children, const std::string& Name, int Avatar) {
-    TChild Child{CleanChildName(Name), std::max(0, Avatar), {}};
+    TChild Child{CleanChildName(Name), std::max(0, Avatar), {}, {}, {}};
     if (!Children.empty()) {
         const std::string Base = SafeFolderName(Child.Name);
         Child.Folder = Base.empty() ? "Child" : Base;
@@ -108,6 +121,10 @@ void AddChild(std::vector<TChild>& Children, const std::string& Name, int Avatar
             Child.Folder = (Base.empty() ? "Child" : Base) + " " + std::to_string(Number);
     }
     Children.push_back(std::move(Child));
+}
+
+bool ChildSwitchOn(const TAccountSwitch& Account, const std::optional<bool>& Own) {
+    return Account.Locked || !Own ? Account.On : *Own;
 }
 
 void ChooseChild(const std::optional<TChild>& Child) {

@@ -1,7 +1,8 @@
 // The children who colour on one account. Each has a name, an avatar from the theme's list
 // and a folder of their own below the save folder for kept colourings and saves, and a
-// remembered picture of their own; the catalogue and the settings are shared. The first child
-// keeps the folders the account had before children were set up, so nothing moves for it.
+// remembered picture of their own, and may have their own sound switches; the catalogue and
+// the other settings are shared. The first child keeps the folders the account had before
+// children were set up, so nothing moves for it.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,9 @@ struct TChild {
     std::string Name;
     int Avatar = 0;     // index into the theme's avatars
     std::string Folder; // a folder name below the save folder; empty: the save folder itself
+    // The child's own choice of sound effects and of spoken words; none: the account's.
+    std::optional<bool> Sounds;
+    std::optional<bool> Voices;
 
     bool operator==(const TChild&) const = default;
 };
@@ -38,6 +42,14 @@ TChildNameCheck CheckChildName(const std::vector<TChild>& Children, const std::s
 // later one a folder of its name, made different from every other child's in any letter
 // case. Call it with names CheckChildName finds Fine.
 void AddChild(std::vector<TChild>& Children, const std::string& Name, int Avatar);
+
+// A sound switch as the account has it: what a child without their own choice follows, and
+// whether the computer locks it, so that no child's choice counts.
+struct TAccountSwitch {
+    bool On = true;
+    bool Locked = false;
+};
+bool ChildSwitchOn(const TAccountSwitch& Account, const std::optional<bool>& Own);
 
 // The child colouring now; none (the account's own folders) until one is chosen. Also sets
 // the "[ChildName]" macro.

@@ -266,6 +266,20 @@ std::string TVxIni::Path(const TSetting& Row) const {
                                             : NativePath(ExpandPathMacros(Value));
 }
 
+TAccountSwitch TVxIni::AccountSwitch(const TSetting& Row) const {
+    return {Bool(Row), IsSettingLocked(FSystemIni, Row)};
+}
+
+bool TVxIni::Sounds() const {
+    const std::optional<TChild>& Child = ChosenChild();
+    return ChildSwitchOn(AccountSwitch(Settings::Sounds), Child ? Child->Sounds : std::nullopt);
+}
+
+bool TVxIni::Voices() const {
+    const std::optional<TChild>& Child = ChosenChild();
+    return ChildSwitchOn(AccountSwitch(Settings::Voices), Child ? Child->Voices : std::nullopt);
+}
+
 std::string TVxIni::SaveFolder() const {
     std::string Folder = Path(Settings::SaveFolder);
     // A folder naming the child by its macro is the child's already.

@@ -143,7 +143,11 @@ public:
     bool ShowSaveDlg() const { return Bool(Settings::ShowSaveDlg); }
     int StayColored() const { return Integer(Settings::StayColored); }
     bool UseImgCursors() const { return Bool(Settings::UseImgCursors); }
-    bool Sounds() const { return Bool(Settings::Sounds); }
+    // The sound effects and the spoken words: the chosen child's own switch, else the
+    // account's; a switch the computer locks is everyone's.
+    bool Sounds() const;
+    bool Voices() const;
+    TAccountSwitch AccountSwitch(const TSetting& Row) const;
     std::string CatalogFolder() const { return Path(Settings::CatalogFolder); }
     // The chosen child's folder (settings/ChildrenU.h): the save folder itself for the first
     // child and when none is chosen, else the child's folder below it, unless the setting

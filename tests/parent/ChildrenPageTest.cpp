@@ -10,6 +10,7 @@
 #include "SettingLines.h"
 #include "TempFolder.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,19 +28,29 @@ private slots:
     void addsChangesAndRemovesWhatTheProgramReads();
     void refusesNamesThatShareOrHaveNoFolder_data();
     void refusesNamesThatShareOrHaveNoFolder();
+    void keepsEachChildsSoundSwitches();
 
 private:
     std::string ListFile() const { return FDir.path().toStdString() + "/user/children.ini"; }
     std::string SaveFolder() const { return FDir.path().toStdString() + "/saved/"; }
     TChildrenPage MakePage() const {
         const std::string Saved = SaveFolder();
-        return TChildrenPage(ListFile(), [Saved](const TChild& Child) {
-            return Child.Folder.empty() ? Saved : Saved + Child.Folder + "/";
-        });
+        return TChildrenPage(
+            ListFile(),
+            [Saved](const TChild& Child) {
+                return Child.Folder.empty() ? Saved : Saved + Child.Folder + "/";
+            },
+            [this](const TSetting& Row) {
+                return &Row == &Settings::Sounds ? FAccountSounds : FAccountVoices;
+            });
+    }
+    QCheckBox* Switch(const TChildrenPage& Page, const TSetting& Row) const {
+        return Page.findChild<QCheckBox*>(QString::fromUtf8(Row.Key));
     }
     TRecordingPlatform& Platform() { return **FPlatform; }
 
     QTemporaryDir FDir;
+    TAccountSwitch FAccountSounds, FAccountVoices;
     std::unique_ptr<TInstalledPlatform<>> FPlatform;
     std::unique_ptr<TIniSet> FIniSet;
 };
@@ -47,12 +58,60 @@ private:
 // The English texts, as the window speaks them.
 void TChildrenPageTests::init() {
     FPlatform = std::make_unique<TInstalledPlatform<>>();
+    FAccountSounds = FAccountVoices = {};
     const std::string Data = FDir.path().toStdString() + "/data/";
     WriteTextFile(Data + "tintwick.ini", "[System]\n" + SettingLine(Settings::Lang, "English"));
     WriteTextFile(Data + "tintwick_English.ini",
                   ReadTextFile(std::string(TINTWICK_DATA_DIR) + "tintwick_English.ini"));
     FIniSet = std::make_unique<TIniSet>(Data + "tintwick");
     ThemeSettings = FIniSet.get();
+}
+
+// The switches stand for the selected child and are written with them; a child without a
+// choice shows the account's; a locked switch and a lone child take no choice.
+void TChildrenPageTests::keepsEachChildsSoundSwitches() {
+    std::filesystem::remove(ListFile());
+    FAccountSounds = {true, false};
+    FAccountVoices = {false, false};
+    TChildrenPage Page = MakePage();
+    QVERIFY(Page.AddNamed("Anna", 0));
+    QVERIFY(!Switch(Page, Settings::Sounds)->isEnabled()); // one child colours as the account
+    QVERIFY(Page.AddNamed("Ben", 1));
+    QVERIFY(Switch(Page, Settings::Sounds)->isEnabled());
+
+    Page.Select(0);
+    Switch(Page, Settings::Sounds)->click();
+    Page.Select(1);
+    QVERIFY(Switch(Page, Settings::Sounds)->isChecked());
+    QVERIFY(!Switch(Page, Settings::Voices)->isChecked());
+    Switch(Page, Settings::Voices)->click();
+    const std::vector<TChild> Written = ReadChildren(ListFile());
+    QCOMPARE(Written[0].Sounds, std::optional<bool>(false));
+    QCOMPARE(Written[0].Voices, std::optional<bool>());
+    QCOMPARE(Written[1].Sounds, std::optional<bool>());
+    QCOMPARE(Written[1].Voices, std::optional<bool>(true));
+
+    // Read back by a new page, as the window shows them next time.
+    TChildrenPage Again = MakePage();
+    Again.Select(0);
+    QVERIFY(!Switch(Again, Settings::Sounds)->isChecked());
+    Again.Select(1);
+    QVERIFY(Switch(Again, Settings::Voices)->isChecked());
+
+    FAccountSounds = {false, true};
+    TChildrenPage Locked = MakePage();
+    Locked.Select(1);
+    QVERIFY(!Switch(Locked, Settings::Sounds)->isEnabled());
+    QVERIFY(!Switch(Locked, Settings::Sounds)->isChecked());
+    QVERIFY(!Locked.SetSelectedSwitch(Settings::Sounds, true));
+    QCOMPARE(ReadChildren(ListFile())[1].Sounds, std::optional<bool>());
+
+    // The one child left colours as the account does again.
+    Platform().AnswerYes = true;
+    Locked.Select(1);
+    QVERIFY(Locked.RemoveSelected());
+    QCOMPARE(ReadChildren(ListFile()), (std::vector<TChild>{{"Anna", 0, ""}}));
+    QVERIFY(!Locked.SetSelectedSwitch(Settings::Voices, true));
 }
 
 void TChildrenPageTests::cleanup() {

@@ -50,12 +50,17 @@ TEST(Children, TheListComesBackFromItsFileAndAHandEditedOneStaysInside) {
     std::vector<TChild> Children;
     AddChild(Children, "Anna", 0);
     AddChild(Children, "Ömer", 4);
+    AddChild(Children, "Clara", 1);
+    Children[1].Sounds = false;
+    Children[2].Sounds = true;
+    Children[2].Voices = false;
     WriteChildren(Folder.Path("data/children.ini"), Children);
     EXPECT_EQ(ReadChildren(Folder.Path("data/children.ini")), Children);
 
-    Folder.Write("edited.ini", "[Child1]\nName=Anna\nFolder=../../etc\nAvatar=-3\n"
-                               "[Child2]\nName=\n[Child3]\nName=Never read\n");
-    EXPECT_EQ(ReadChildren(Folder.Path("edited.ini")), (std::vector<TChild>{{"Anna", 0, "etc"}}));
+    Folder.Write("edited.ini", "[Child1]\nName=Anna\nFolder=../../etc\nAvatar=-3\nSounds=\n"
+                               "Voices=0\n[Child2]\nName=\n[Child3]\nName=Never read\n");
+    EXPECT_EQ(ReadChildren(Folder.Path("edited.ini")),
+              (std::vector<TChild>{{"Anna", 0, "etc", std::nullopt, false}}));
     EXPECT_TRUE(ReadChildren(Folder.Path("missing.ini")).empty());
     EXPECT_TRUE(ReadChildren("").empty());
 }

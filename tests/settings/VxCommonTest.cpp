@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -90,6 +93,64 @@ TEST_F(VxCommonTest, ALockedPasswordAndItsSwitchesHoldAgainstTheUsersFile) {
         EXPECT_EQ(V.PasswordSave(), C.AsksOnSave) << C.What;
         EXPECT_EQ(V.PasswordPrint(), C.AsksOnPrint) << C.What;
     }
+}
+
+// Each child hears what their own switches say; a child without a choice, and no child at
+// all, what the account says; a switch the computer locks holds for every child.
+TEST_F(VxCommonTest, EachChildHasTheirOwnSoundsUnlessTheComputerLocksThem) {
+    struct TOwn {
+        std::optional<bool> Sounds, Voices;
+    };
+    struct TCase {
+        const char* What;
+        const char* Computer;
+        const char* User;
+        TOwn Anna, Ben;
+        // Sounds and Voices with no child chosen, for Anna and for Ben.
+        std::array<bool, 6> Heard;
+    };
+    const TCase Cases[] = {
+        {"own choices",
+         "",
+         "[Coloring]\nSounds=1\nVoices=1\n",
+         {false, {}},
+         {{}, false},
+         {true, true, false, true, true, false}},
+        {"a child turns on what the account turns off",
+         "",
+         "[Coloring]\nSounds=0\nVoices=0\n",
+         {true, true},
+         {},
+         {false, false, true, true, false, false}},
+        {"locked off",
+         "[Coloring]\nSounds[$i]=0\n",
+         "[Coloring]\nSounds=1\n",
+         {true, true},
+         {false, false},
+         {false, true, false, true, false, false}},
+        {"group locked",
+         "[Coloring][$i]\nVoices=1\n",
+         "[Coloring]\nSounds=0\n",
+         {false, false},
+         {true, true},
+         {true, true, true, true, true, true}},
+    };
+    for (const TCase& C : Cases) {
+        Prog.Write("etc/settings.ini", C.Computer);
+        Prog.Write("user/settings.ini", C.User);
+        const TVxIni V(TIniFile(Prog.Path("user/settings.ini"),
+                                {Prog.Write("settings.ini", ""), Prog.Path("etc/settings.ini")}),
+                       Prog.Path());
+        const std::optional<TChild> Children[] = {
+            std::nullopt, TChild{"Anna", 0, "", C.Anna.Sounds, C.Anna.Voices},
+            TChild{"Ben", 1, "Ben", C.Ben.Sounds, C.Ben.Voices}};
+        for (std::size_t I = 0; I < std::size(Children); ++I) {
+            ChooseChild(Children[I]);
+            EXPECT_EQ(V.Sounds(), C.Heard[2 * I]) << C.What << ", child " << I;
+            EXPECT_EQ(V.Voices(), C.Heard[2 * I + 1]) << C.What << ", child " << I;
+        }
+    }
+    ChooseChild(std::nullopt);
 }
 
 TEST_F(VxCommonTest, ColoringValuesAreReadAtEveryCall) {
