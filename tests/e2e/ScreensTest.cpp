@@ -46,8 +46,8 @@ struct TOpenedPicture {
         const TPoint P = Canvas->ControlToPicture(V.x() / Ratio, V.y() / Ratio);
         return QPoint(P.x, P.y);
     }
-    // The device pixel nearest At that starts one of the program's pixels, where a click
-    // means that pixel whichever way the toolkit rounds.
+    // The first device pixel of the program's pixel that At lies in: a click there means
+    // that pixel whichever way the toolkit rounds.
     QPoint Snapped(QPoint At) const {
         const QPoint V = At - Origin;
         return Origin + QPoint(V.x() / Ratio, V.y() / Ratio) * Ratio;
