@@ -44,10 +44,12 @@ void TE2eFixture::cleanup() {
         qInfo().noquote() << "program output:\n" << Run->Log();
 }
 
-void TE2eFixture::StartProgram(const QStringList& Command) {
+void TE2eFixture::StartProgram(const QStringList& Command, int ScaleFactor) {
     Run.reset();
-    Run = std::make_unique<TProgramRun>(Command, Sandbox.Environment(FDisplay),
-                                        Sandbox.Root() + "/program.log");
+    QProcessEnvironment Environment = Sandbox.Environment(FDisplay);
+    if (ScaleFactor != 1)
+        Environment.insert("QT_SCALE_FACTOR", QString::number(ScaleFactor));
+    Run = std::make_unique<TProgramRun>(Command, Environment, Sandbox.Root() + "/program.log");
 }
 
 void TE2eFixture::ExpectCleanExit() {

@@ -60,7 +60,8 @@ protected:
     std::unique_ptr<TThemeLayout> Theme;
     std::unique_ptr<TProgramRun> Run;
 
-    void StartProgram(const QStringList& Command);
+    // ScaleFactor: Qt's, so the program has that many device pixels to each of its own.
+    void StartProgram(const QStringList& Command, int ScaleFactor = 1);
     // Ends the run: it must end by itself, cleanly.
     void ExpectCleanExit();
     // Waits for the window of Form (its size is the size of its background).

@@ -1,7 +1,8 @@
 // Starts the test's own X server, then runs one end-to-end scenario against the program.
 //   tintwick_e2e SCENARIO PROGRAM_FOLDER [-- QTEST_OPTIONS], SCENARIO one of colouring,
 //       keyboard, chooser, keeping, blank, sticker, magic
-//   tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [-- QTEST_OPTIONS]
+//   tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] [--scale 1|2]
+//       [-- QTEST_OPTIONS], WxH in device pixels, the program run at that scale factor
 //   tintwick_e2e installed PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 //   tintwick_e2e read-only PREFIX [--as-user UID:GID] [-- QTEST_OPTIONS]
 #include "E2eFixture.h"
@@ -21,7 +22,7 @@ int Usage() {
                  "usage: tintwick_e2e colouring|keyboard|chooser|keeping|blank|sticker|magic "
                  "PROGRAM_FOLDER [-- QTEST_OPTIONS]\n"
                  "       tintwick_e2e screens PROGRAM_FOLDER --size WxH [--every-picture] "
-                 "[-- QTEST_OPTIONS]\n"
+                 "[--scale 1|2] [-- QTEST_OPTIONS]\n"
                  "       tintwick_e2e installed|read-only PREFIX [--as-user UID:GID] "
                  "[-- QTEST_OPTIONS]\n");
     return 2;
@@ -34,6 +35,7 @@ struct TArguments {
     std::vector<char*> TestArgs; // for Qt Test, the program name first
     QSize Screen{ScreenWidth, ScreenHeight};
     bool EveryPicture = false; // else one picture of each size
+    int Ratio = 1;             // the program's scale factor
 };
 
 std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
@@ -51,6 +53,11 @@ std::optional<TArguments> ParseArguments(int Argc, char** Argv) {
             if (Sides.size() != 2 || Sides[0].toInt() <= 0 || Sides[1].toInt() <= 0)
                 return std::nullopt;
             Result.Screen = QSize(Sides[0].toInt(), Sides[1].toInt());
+        } else if (Arg == "--scale" && I + 1 < Argc) {
+            const QByteArray Ratio(Argv[++I]);
+            if (Ratio != "1" && Ratio != "2")
+                return std::nullopt;
+            Result.Ratio = Ratio.toInt();
         } else if (Arg == "--every-picture") {
             Result.EveryPicture = true;
         } else if (Arg == "--as-user" && I + 1 < Argc) {
@@ -80,6 +87,9 @@ int main(int Argc, char** Argv) {
         qputenv("XDG_RUNTIME_DIR", RuntimeDir.path().toLocal8Bit());
         qputenv("DISPLAY", Server.Display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // Screenshots and clicks in the X server's own pixels, whatever the program's scale.
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
         int QtArgc = 1;
         QGuiApplication Application(QtArgc, Argv);
         std::unique_ptr<QObject> Test;
@@ -98,7 +108,7 @@ int main(int Argc, char** Argv) {
         else if (Args->Scenario == "keeping")
             Test = MakeKeepingTest(Server.Display(), Args->Target);
         else if (Args->Scenario == "screens")
-            Test = MakeScreensTest(Server.Display(), Args->Target, Args->EveryPicture);
+            Test = MakeScreensTest(Server.Display(), Args->Target, Args->EveryPicture, Args->Ratio);
         else if (Args->Scenario == "installed")
             Test = MakeInstalledTest(Server.Display(), Args->Target, Args->AsUser);
         else

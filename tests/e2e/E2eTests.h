@@ -34,8 +34,9 @@ std::unique_ptr<QObject> MakeMagicPaintTest(const QString& DisplayName,
 
 // The default settings on the screen the test's display has: the screens cover it, the
 // pictures open whole (every one, or one of each size), clicks and keys colour where aimed.
+// Ratio: the program runs at that scale factor, Ratio device pixels to each of its own.
 std::unique_ptr<QObject> MakeScreensTest(const QString& DisplayName, const QString& ProgramFolder,
-                                         bool EveryPicture);
+                                         bool EveryPicture, int Ratio);
 
 struct TUser {
     unsigned Uid = 0;

@@ -26,7 +26,8 @@ QProcessEnvironment TSandbox::Environment(const QString& Display) const {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     for (const char* Name :
          {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR", "XDG_DOCUMENTS_DIR",
-          "QT_QPA_PLATFORM", "SESSION_MANAGER", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+          "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "SESSION_MANAGER",
+          "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         Environment.remove(Name);
     // The program follows the desktop's language: the scenarios expect the English one.
     Environment.insert("LANG", "C.UTF-8");

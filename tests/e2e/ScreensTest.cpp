@@ -1,7 +1,9 @@
 // The program on a screen of a given size with its default settings: the start and paint
 // screens cover the display, the pictures open whole and filling the page in their limiting
-// side (reduced or enlarged to fit), zoom comes back to that view, a click and the keyboard's
-// own pointer colour where they were aimed, and the system pointer is never moved.
+// side (reduced or enlarged to fit) with no scroll bar, zoom comes back to that view, a click,
+// a drag of the brush and the keyboard's own pointer colour where they were aimed, and the
+// system pointer is never moved. At a scale factor of 2 the test works in device pixels: the
+// theme's @2x art, its places doubled, the picture as drawn for the device pixels.
 #include "E2eFixture.h"
 #include "E2eTests.h"
 #include "PictureChecks.h"
@@ -30,24 +32,33 @@ constexpr int PointerReach = 48; // the drawn pointer covers at most this far ro
 
 // The picture as the paint screen opens it: its image, the canvas at its view, where it lies.
 struct TOpenedPicture {
-    QImage View; // what the page shows of it
+    QImage View; // what the page shows of it, in device pixels
     std::shared_ptr<TPainter> Canvas;
     QPoint Origin; // of the view on the screen
+    QSize Size;    // of the view on the screen
+    int Ratio = 1; // device pixels to a pixel of the canvas's view
     QString Entry;
 
     QPoint PictureAt(QPoint OnScreen) const {
+        // The program's own pixel is the one the device pixel lies in.
         const QPoint V = OnScreen - Origin;
-        const TPoint P = Canvas->ControlToPicture(V.x(), V.y());
+        const TPoint P = Canvas->ControlToPicture(V.x() / Ratio, V.y() / Ratio);
         return QPoint(P.x, P.y);
+    }
+    // The first device pixel of the program's pixel that At lies in: a click there means
+    // that pixel whichever way the toolkit rounds.
+    QPoint Snapped(QPoint At) const {
+        const QPoint V = At - Origin;
+        return Origin + QPoint(V.x() / Ratio, V.y() / Ratio) * Ratio;
     }
 };
 
 class TScreensTest : public TE2eFixture {
     Q_OBJECT
 public:
-    TScreensTest(QString DisplayName, QString ProgramFolder, bool EveryPicture)
+    TScreensTest(QString DisplayName, QString ProgramFolder, bool EveryPicture, int Ratio)
         : TE2eFixture(std::move(DisplayName)), FSourceFolder(std::move(ProgramFolder)),
-          FEveryPicture(EveryPicture) {}
+          FEveryPicture(EveryPicture), FRatio(Ratio) {}
 
 private slots:
     void initTestCase();
@@ -56,10 +67,12 @@ private slots:
     void zoomInAndOutComesBackToTheOpeningView();
     void aClickFillsWhereItLands();
     void keysFillAndStrokeWithoutMovingTheSystemPointer();
+    void aDragOfTheBrushPaintsWhereItGoes();
 
 private:
     QString FSourceFolder;
     bool FEveryPicture;
+    int FRatio;
     std::unique_ptr<TProgramCopy> FProgram;
     QStringList FCatalog;
     std::vector<TColor> FPalette;
@@ -68,9 +81,15 @@ private:
     TOpenedPicture FShown;
     int FSaves = 0;
 
-    // The picture of Entry as the paint screen opens it on this theme copy's page.
+    // The picture of Entry as the paint screen opens it on this theme copy's page; its View
+    // is drawn by ShowView, for the pictures the test looks at.
     TOpenedPicture Opened(const QString& Entry) const;
+    void ShowView(TOpenedPicture& Picture) const;
     void WaitForOpened(const TOpenedPicture& Picture, const char* What);
+    // The page beside the view is bare: no scroll bar, nothing but the page's colour.
+    void ExpectBarePageBeside(const TOpenedPicture& Picture);
+    // Saves with Ctrl+S and reads the file back.
+    TBitmap Saved();
     // A point deep in a white area of the view, not within Avoid of Away.
     std::optional<TWhiteArea> WhiteAreaAwayFrom(QPoint Away, int Avoid);
     QString SavedFile();
@@ -99,12 +118,27 @@ QString ThemeCopyFor(const QString& ProgramFolder, QSize Screen) {
     return "themes/default_" + Best + "/";
 }
 
-QImage ViewImage(TPainter& Painter) {
+// The canvas's view as the screen shows it at Ratio: drawn for the device pixels where the
+// canvas can, else its own pixels each shown as Ratio x Ratio.
+QImage ViewImage(TPainter& Painter, int Ratio) {
+    auto PaintInto = [](QImage& Image, const std::function<bool(const TPixelView32&)>& Draw) {
+        return Draw(TPixelView32{reinterpret_cast<std::uint32_t*>(Image.bits()),
+                                 int(Image.bytesPerLine() / 4),
+                                 TRect{0, 0, Image.width(), Image.height()}});
+    };
+    if (Ratio > 1) {
+        QImage Device(Painter.Width() * Ratio, Painter.Height() * Ratio, QImage::Format_RGB32);
+        if (PaintInto(Device, [&](const TPixelView32& View) {
+                return Painter.PaintDevicePixels(View, Ratio);
+            }))
+            return Device;
+    }
     QImage Image(Painter.Width(), Painter.Height(), QImage::Format_RGB32);
-    Painter.Paint(TPixelView32{reinterpret_cast<std::uint32_t*>(Image.bits()),
-                               int(Image.bytesPerLine() / 4),
-                               TRect{0, 0, Painter.Width(), Painter.Height()}});
-    return Image;
+    PaintInto(Image, [&](const TPixelView32& View) {
+        Painter.Paint(View);
+        return true;
+    });
+    return Image.scaled(Image.size() * Ratio);
 }
 
 TOpenedPicture TScreensTest::Opened(const QString& Entry) const {
@@ -114,16 +148,24 @@ TOpenedPicture TScreensTest::Opened(const QString& Entry) const {
     TPainter& Painter = *Canvas;
     Painter.SetAutoSize(true);
     Painter.LoadImage(Picture.Image(), true);
+    // The program fits and centres the picture in its own pixels.
     const QRect Page = PageOnScreen(FPaint);
+    const QSize Own = Page.size() / FRatio;
     Painter.SetViewRatio(
-        FitRatio(Painter.PictureWidth(), Painter.PictureHeight(), Page.width(), Page.height()));
+        FitRatio(Painter.PictureWidth(), Painter.PictureHeight(), Own.width(), Own.height()));
     TOpenedPicture Result;
     Result.Entry = Entry;
-    Result.View = ViewImage(Painter);
     Result.Canvas = Canvas;
-    Result.Origin = Page.topLeft() + QPoint((Page.width() - Painter.Width()) / 2,
-                                            (Page.height() - Painter.Height()) / 2);
+    Result.Ratio = FRatio;
+    Result.Size = QSize(Painter.Width(), Painter.Height()) * FRatio;
+    Result.Origin =
+        Page.topLeft() +
+        QPoint((Own.width() - Painter.Width()) / 2, (Own.height() - Painter.Height()) / 2) * FRatio;
     return Result;
+}
+
+void TScreensTest::ShowView(TOpenedPicture& Picture) const {
+    Picture.View = ViewImage(*Picture.Canvas, FRatio);
 }
 
 void TScreensTest::WaitForOpened(const TOpenedPicture& Picture, const char* What) {
@@ -132,6 +174,42 @@ void TScreensTest::WaitForOpened(const TOpenedPicture& Picture, const char* What
     }),
              qPrintable(QString("%1: %2 is not shown whole in the middle of the page")
                             .arg(What, Picture.Entry)));
+}
+
+void TScreensTest::ExpectBarePageBeside(const TOpenedPicture& Picture) {
+    // The page's frame shades its edge: a few pixels in from it.
+    const int Inset = 6 * FRatio;
+    const QRect Page = PageOnScreen(FPaint).adjusted(Inset, Inset, -Inset, -Inset);
+    const QRect View(Picture.Origin, Picture.Size);
+    const QImage Screen = Desktop.Grab();
+    // The strips on the four sides of the view; a scroll bar fills a good part of one.
+    const QRect Strips[] = {QRect(Page.topLeft(), QPoint(Page.right(), View.top() - 1)),
+                            QRect(QPoint(Page.left(), View.bottom() + 1), Page.bottomRight()),
+                            QRect(Page.topLeft(), QPoint(View.left() - 1, Page.bottom())),
+                            QRect(QPoint(View.right() + 1, Page.top()), Page.bottomRight())};
+    constexpr int Tolerance = 12; // the page is a JPEG
+    for (const QRect& Strip : Strips) {
+        if (Strip.isEmpty())
+            continue;
+        const int Area = Strip.width() * Strip.height();
+        const unsigned Colour = Screen.pixel(Strip.center()) & 0xFFFFFF;
+        QVERIFY2(CountNear(Screen, Strip, Colour, Tolerance) >= Area - Area / 200,
+                 qPrintable(QString("%1: the page beside the view is not bare at %2,%3 %4x%5")
+                                .arg(Picture.Entry)
+                                .arg(Strip.x())
+                                .arg(Strip.y())
+                                .arg(Strip.width())
+                                .arg(Strip.height())));
+    }
+}
+
+TBitmap TScreensTest::Saved() {
+    Desktop.Key("ctrl+s");
+    const QString File = SavedFile();
+    if (!Desktop.WaitForScreen([&](const QImage&) { return QFile::exists(File); }))
+        return TBitmap();
+    QTest::qWait(300); // the file is renamed into place whole
+    return LoadImageFile(File.toStdString());
 }
 
 std::optional<TWhiteArea> TScreensTest::WhiteAreaAwayFrom(QPoint Away, int Avoid) {
@@ -178,15 +256,16 @@ void TScreensTest::initTestCase() {
     FProgram->SetSetting(Settings::ShowSaveDlg, "0");
     FProgram->SetSetting(Settings::StayColored, "0");
     FScreen = Desktop.Grab().rect();
-    Theme = std::make_unique<TThemeLayout>(FProgram->Folder() +
-                                           ThemeCopyFor(FProgram->Folder(), FScreen.size()));
+    // The program picks its copy by the screen in its own pixels.
+    Theme = std::make_unique<TThemeLayout>(
+        FProgram->Folder() + ThemeCopyFor(FProgram->Folder(), FScreen.size() / FRatio), FRatio);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(!FCatalog.isEmpty(), "no picture to open");
     FPalette = FirstPalette(FProgram->Folder());
 }
 
 void TScreensTest::startScreenCoversTheDisplay() {
-    StartProgram({FProgram->Executable()});
+    StartProgram({FProgram->Executable()}, FRatio);
     E2E_STEP(WaitForForm(Splash, FStart));
     E2E_STEP(ExpectCoversTheScreen());
     ParkPointer();
@@ -229,14 +308,16 @@ void TScreensTest::everyPictureOpensWhole() {
         TOpenedPicture Picture = Opened(FCatalog[I]);
         // Whole, and filling the page in the side that limits it.
         const QSize Page = PageOnScreen(FPaint).size();
-        QVERIFY(Picture.View.width() <= Page.width() && Picture.View.height() <= Page.height());
-        QVERIFY2(Picture.View.width() >= 0.95 * Page.width() ||
-                     Picture.View.height() >= 0.95 * Page.height(),
+        const QSize View = Picture.Size;
+        QVERIFY(View.width() <= Page.width() && View.height() <= Page.height());
+        QVERIFY2(View.width() >= 0.95 * Page.width() || View.height() >= 0.95 * Page.height(),
                  qPrintable(FCatalog[I] + " does not fill the page"));
-        const bool NewSize = SizesSeen.insert({Picture.View.width(), Picture.View.height()}).second;
+        const bool NewSize = SizesSeen.insert({View.width(), View.height()}).second;
         if (FEveryPicture || NewSize || I + 1 == FCatalog.size()) {
             FShown = std::move(Picture);
+            ShowView(FShown);
             E2E_STEP(WaitForOpened(FShown, "paging"));
+            E2E_STEP(ExpectBarePageBeside(FShown));
         }
     }
 }
@@ -255,7 +336,7 @@ void TScreensTest::zoomInAndOutComesBackToTheOpeningView() {
 void TScreensTest::aClickFillsWhereItLands() {
     const std::optional<TWhiteArea> Area = WhiteAreaAwayFrom(QPoint(-1000, -1000), 0);
     QVERIFY2(Area, "no white area to fill");
-    const QPoint Click = Area->Seed;
+    const QPoint Click = FShown.Snapped(Area->Seed);
     const QPoint Aimed = FShown.PictureAt(Click);
     Desktop.Click(Click);
     ParkPointer();
@@ -263,22 +344,21 @@ void TScreensTest::aClickFillsWhereItLands() {
         return (Screen.pixel(Click) & 0xFFFFFF) == ScreenColour(FPalette[0]);
     }),
              "the click did not fill");
-    Desktop.Key("ctrl+s");
-    const QString Saved = SavedFile();
-    QVERIFY2(Desktop.WaitForScreen([&](const QImage&) { return QFile::exists(Saved); }),
-             qPrintable("nothing saved at " + Saved));
-    QTest::qWait(300); // the file is renamed into place whole
-    const TBitmap Image = LoadImageFile(Saved.toStdString());
+    const TBitmap Image = Saved();
+    QVERIFY2(!Image.Empty(), "nothing saved");
     QCOMPARE(ScreenColour(Image.Pixel(Aimed.x(), Aimed.y())), ScreenColour(FPalette[0]));
 }
 
 void TScreensTest::keysFillAndStrokeWithoutMovingTheSystemPointer() {
-    // The program's pointer starts in the middle of the page, wherever the system pointer is.
+    // The program's pointer starts in the middle of the page, wherever the system pointer is;
+    // the arrows move it by the program's own pixels.
     ParkPointer();
     const QPoint System = Desktop.PointerPosition();
-    QPoint Pointer = PageOnScreen(FPaint).center();
+    const QRect Page = PageOnScreen(FPaint);
+    QPoint Pointer = Page.topLeft() + QRect(QPoint(), Page.size() / FRatio).center() * FRatio;
     auto ArrowsTo = [&](QPoint Target) {
-        const QPoint Move = Target - Pointer;
+        Target = FShown.Snapped(Target);
+        const QPoint Move = (Target - Pointer) / FRatio;
         Desktop.Keys(PointerArrows(Move.x(), "Left", "Right") +
                      PointerArrows(Move.y(), "Up", "Down"));
         Pointer = Target;
@@ -286,11 +366,11 @@ void TScreensTest::keysFillAndStrokeWithoutMovingTheSystemPointer() {
 
     Desktop.Keys(QStringList(ColourSteps, "period"));
     const TColor Colour = FPalette.at(ColourSteps);
-    const std::optional<TWhiteArea> FillArea = WhiteAreaAwayFrom(Pointer, PointerReach);
+    const std::optional<TWhiteArea> FillArea = WhiteAreaAwayFrom(Pointer, PointerReach * FRatio);
     QVERIFY2(FillArea, "no white area for the keyboard's fill");
     ArrowsTo(FillArea->Seed);
     Desktop.Key("space");
-    const QPoint FillAimed = FShown.PictureAt(FillArea->Seed);
+    const QPoint FillAimed = FShown.PictureAt(Pointer);
 
     Desktop.Key("Return"); // the brush
     E2E_STEP(WaitForHotSpotImage(FPaint, Paint, ToolTraits(pmBrush).Name, 2));
@@ -298,35 +378,68 @@ void TScreensTest::keysFillAndStrokeWithoutMovingTheSystemPointer() {
     const QImage Screen = Desktop.Grab();
     for (const TWhiteArea& Area : WhiteAreas(Screen, QRect(FShown.Origin, FShown.View.size()), 300))
         if (!Box && !Area.Bounds.intersects(FillArea->Bounds))
-            Box = FindWhiteBox(Screen, Area, QSize(StrokeSteps * FastStep + 8, 8));
+            Box = FindWhiteBox(Screen, Area, QSize(StrokeSteps * FastStep + 8, 8) * FRatio);
     QVERIFY2(Box, "no room for a stroke");
-    const QPoint From(Box->left() + 4, Box->center().y());
-    ArrowsTo(From);
+    ArrowsTo(QPoint(Box->left() + 4 * FRatio, Box->center().y()));
+    const QPoint From = Pointer;
     Desktop.KeyDown("space");
     Desktop.Keys(QStringList(StrokeSteps, "shift+Right"));
     Desktop.KeyUp("space");
     QCOMPARE(Desktop.PointerPosition(), System);
 
-    Desktop.Key("ctrl+s");
-    const QString Saved = SavedFile();
-    QVERIFY2(Desktop.WaitForScreen([&](const QImage&) { return QFile::exists(Saved); }),
-             qPrintable("nothing saved at " + Saved));
-    QTest::qWait(300);
-    const TBitmap Image = LoadImageFile(Saved.toStdString());
+    const TBitmap Image = Saved();
+    QVERIFY2(!Image.Empty(), "nothing saved");
     QCOMPARE(ScreenColour(Image.Pixel(FillAimed.x(), FillAimed.y())), ScreenColour(Colour));
     for (int Step = 0; Step <= StrokeSteps; ++Step) {
-        const QPoint P = FShown.PictureAt(From + QPoint(Step * FastStep, 0));
+        const QPoint P = FShown.PictureAt(From + QPoint(Step * FastStep * FRatio, 0));
         QVERIFY2(ScreenColour(Image.Pixel(P.x(), P.y())) == ScreenColour(Colour),
                  qPrintable(QString("the stroke missed step %1").arg(Step)));
     }
     QCOMPARE(Desktop.PointerPosition(), System);
 }
 
+void TScreensTest::aDragOfTheBrushPaintsWhereItGoes() {
+    // The brush at a colour of its own, dragged across a white area by the system pointer.
+    ClickHotSpot(FPaint, Paint, ToolTraits(pmBrush).Name);
+    E2E_STEP(WaitForHotSpotImage(FPaint, Paint, ToolTraits(pmBrush).Name, 2));
+    Desktop.Focus(FPaint);
+    Desktop.Key("period");
+    const TColor Colour = FPalette.at(ColourSteps + 1);
+    constexpr int Length = 60; // in the program's pixels
+    std::optional<QRect> Box;
+    const QImage Screen = Desktop.Grab();
+    for (const TWhiteArea& Area : WhiteAreas(Screen, QRect(FShown.Origin, FShown.Size), 300))
+        if (!Box)
+            Box = FindWhiteBox(Screen, Area, QSize(Length + 8, 8) * FRatio);
+    QVERIFY2(Box, "no room for a stroke");
+    std::vector<QPoint> Path;
+    constexpr int Points = 7;
+    for (int I = 0; I < Points; ++I)
+        Path.push_back(FShown.Snapped(
+            QPoint(Box->left() + (4 + I * Length / (Points - 1)) * FRatio, Box->center().y())));
+    Desktop.Drag(Path);
+    ParkPointer();
+    QVERIFY2(Desktop.WaitForScreen([&](const QImage& Shown) {
+        return (Shown.pixel(Path.back()) & 0xFFFFFF) == ScreenColour(Colour);
+    }),
+             "the drag did not paint");
+
+    const TBitmap Image = Saved();
+    QVERIFY2(!Image.Empty(), "nothing saved");
+    // Along the whole line, not only at the points the pointer passed.
+    for (int X = Path.front().x(); X <= Path.back().x(); X += FRatio) {
+        const QPoint P = FShown.PictureAt(QPoint(X, Path.front().y()));
+        QVERIFY2(
+            ScreenColour(Image.Pixel(P.x(), P.y())) == ScreenColour(Colour),
+            qPrintable(QString("the stroke missed the picture's %1,%2").arg(P.x()).arg(P.y())));
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QObject> MakeScreensTest(const QString& DisplayName, const QString& ProgramFolder,
-                                         bool EveryPicture) {
-    return std::make_unique<TScreensTest>(DisplayName, ProgramFolder, EveryPicture);
+                                         bool EveryPicture, int Ratio) {
+    return std::make_unique<TScreensTest>(DisplayName, ProgramFolder, EveryPicture, Ratio);
 }
 
 #include "ScreensTest.moc"

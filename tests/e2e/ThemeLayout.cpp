@@ -3,17 +3,31 @@
 
 #include "files/IniFileU.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
-TThemeLayout::TThemeLayout(QString ThemeFolder) : FFolder(std::move(ThemeFolder)) {
+TThemeLayout::TThemeLayout(QString ThemeFolder, int Ratio)
+    : FFolder(std::move(ThemeFolder)), FRatio(Ratio) {
     if (!FFolder.endsWith('/'))
         FFolder += '/';
 }
 
+// At twice the scale the @2x copy, of the same type or a PNG; without one the program would
+// show the image enlarged, which is what the test is there to catch.
 QImage TThemeLayout::Image(const QString& File) const {
-    QImage Result(FFolder + File);
+    QString Path = FFolder + File;
+    if (FRatio == 2) {
+        const QFileInfo Info(Path);
+        const QString Stem = Info.path() + '/' + Info.completeBaseName() + "@2x";
+        Path = QFileInfo::exists(Stem + '.' + Info.suffix()) ? Stem + '.' + Info.suffix()
+                                                             : Stem + ".png";
+    } else if (FRatio != 1) {
+        throw std::runtime_error("no theme art for a ratio of " + std::to_string(FRatio));
+    }
+    QImage Result(Path);
     if (Result.isNull())
-        throw std::runtime_error("theme image missing: " + (FFolder + File).toStdString());
+        throw std::runtime_error("theme image missing: " + Path.toStdString());
     return Result;
 }
 
@@ -38,11 +52,11 @@ QImage TThemeLayout::FormBackground(const QString& Form) const {
 }
 
 QPoint TThemeLayout::Point(const QString& Section) const {
-    return QPoint(Integer(Section, "x"), Integer(Section, "y"));
+    return QPoint(Integer(Section, "x"), Integer(Section, "y")) * FRatio;
 }
 
 QRect TThemeLayout::Rect(const QString& Section) const {
-    return QRect(Point(Section), QSize(Integer(Section, "w"), Integer(Section, "h")));
+    return QRect(Point(Section), QSize(Integer(Section, "w"), Integer(Section, "h")) * FRatio);
 }
 
 QImage TThemeLayout::HotSpotImage(const QString& Form, const QString& Name, int State) const {
