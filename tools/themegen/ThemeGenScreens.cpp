@@ -151,11 +151,11 @@ QImage ChooserBackground(const TThemeLayout& L, int Ratio) {
     return Img;
 }
 
-QImage ChildrenBackground(const TThemeLayout& L) {
-    QImage Img(L.Width, L.Height, QImage::Format_RGB32);
+QImage ChildrenBackground(const TThemeLayout& L, int Ratio) {
+    QImage Img = Canvas(L.Width, L.Height, Ratio);
     QPainter P(&Img);
-    P.setRenderHint(QPainter::Antialiasing);
-    PaintSky(P, Img.rect());
+    StartPainter(P, Ratio);
+    PaintSky(P, QRect(0, 0, L.Width, L.Height));
     const double U = L.U;
     const int M = int(std::lround(6 * U));
     Panel(P, QRect(M, M, L.Width - 2 * M, int(std::lround(58 * U)) - M), U);
@@ -553,6 +553,7 @@ void WriteForms(const TThemeLayout& L, const QString& Folder, int Ratio) {
     WriteForm(L.Close, DialogBackground(L.Close, L.U, Hex(0xFFA726), false, Ratio), L.U, Folder,
               Ratio);
     WriteForm(L.Chooser, ChooserBackground(L, Ratio), L.U, Folder, Ratio);
+    WriteForm(L.Children, ChildrenBackground(L, Ratio), L.U, Folder, Ratio);
 }
 
 } // namespace
@@ -564,7 +565,6 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     WriteForms(L, Folder, 1);
     WriteBmp24(StickerCard(LoadBack(Folder + "/frmPaintBg.jpg"), L),
                Folder + "/frmPaintStickers.bmp");
-    WriteForm(L.Children, ChildrenBackground(L), L.U, Folder, 1);
     // On the card's colour, where the screen draws them.
     for (int Avatar = 0; Avatar < AvatarCount; ++Avatar) {
         QImage OnCard(L.AvatarSide, L.AvatarSide, QImage::Format_RGB32);
