@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of outside files for a bounded time, one target after the other.
+# Fuzzes the readers of outside files for a bounded time, as many targets at once as there are
+# cores.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
@@ -46,35 +47,58 @@ rm -rf "$seeds"
 # Any undefined behaviour stops the target with a stack; leaks count as findings too.
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
-failed=0
-report=()
-for target in "${targets[@]}"; do
-    corpus="$build_dir/corpus/$target"
-    findings="$build_dir/findings/$target"
-    log="$build_dir/logs/$target.log"
+# One target's run; its report line goes to <build>/logs/<target>.report.
+fuzz_target() {
+    local target=$1
+    local corpus="$build_dir/corpus/$target"
+    local findings="$build_dir/findings/$target"
+    local log="$build_dir/logs/$target.log"
     mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-    options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=512
+    local options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=512
         -artifact_prefix="$findings/")
     case $target in
     settings | palette) options+=(-dict=fuzz/settings.dict) ;;
     esac
+    local before
     before=$(find "$findings" -type f | wc -l)
     echo "== fuzz_$target for ${seconds}s (log: $log)"
+    local start
     start=$(date +%s)
-    status=0
+    local status=0
     "$build_dir/fuzz/fuzz_$target" "${options[@]}" "$corpus" "$seeds/$target" >"$log" 2>&1 ||
         status=$?
-    elapsed=$(($(date +%s) - start))
+    local elapsed=$(($(date +%s) - start))
+    local executions
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    crashes=$(($(find "$findings" -type f | wc -l) - before))
+    local crashes=$(($(find "$findings" -type f | wc -l) - before))
     if [[ $status -ne 0 && $crashes -eq 0 ]]; then
         crashes=1 # stopped without leaving an input: the log tells why
     fi
     if [[ $crashes -ne 0 ]]; then
-        failed=1
         grep -E "ERROR|runtime error|SUMMARY|Test unit written" "$log" | head -5 >&2 || true
     fi
-    report+=("$(printf '%-10s %12s %8s %8s' "$target" "${executions:-?}" "$elapsed" "$crashes")")
+    printf '%-10s %12s %8s %8s\n' "$target" "${executions:-?}" "$elapsed" "$crashes" \
+        >"$build_dir/logs/$target.report"
+}
+
+# As many targets at once as there are cores: each runs for its own time whatever the others do.
+running=0
+for target in "${targets[@]}"; do
+    if [[ $running -ge $(nproc) ]]; then
+        wait -n
+        running=$((running - 1))
+    fi
+    fuzz_target "$target" &
+    running=$((running + 1))
+done
+wait
+
+failed=0
+report=()
+for target in "${targets[@]}"; do
+    line=$(cat "$build_dir/logs/$target.report")
+    report+=("$line")
+    [[ $(awk '{print $4}' <<<"$line") == 0 ]] || failed=1
 done
 
 printf '\n%-10s %12s %8s %8s\n' target executions seconds crashes

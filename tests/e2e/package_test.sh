@@ -115,7 +115,8 @@ sh "$(dirname "$0")/../../packaging/comment-ini.sh" "$shipped" "$next/etc/tintwi
 (cd "$next" && awk '{print $2}' DEBIAN/md5sums | while IFS= read -r f; do md5sum "$f"; done) \
     >"$work/md5sums"
 mv "$work/md5sums" "$next/DEBIAN/md5sums"
-dpkg-deb --root-owner-group -b "$next" "$work/next.deb" >/dev/null
+# Fast compression: this package only has to install, not to ship.
+dpkg-deb -Zgzip -z1 --root-owner-group -b "$next" "$work/next.deb" >/dev/null
 dpkg-deb -x "$deb" "$work/first"
 cmp -s "$work/first/etc/tintwick/settings.ini" "$next/etc/tintwick/settings.ini" ||
     fail "a changed default changed the computer's template"
