@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the formatting, builds Tintwick once and runs every test, runs
-# clang-tidy over src/ and tools/; then builds it again with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs its tests under them (the end-to-end ones aside) and gives
-# every fuzz target a short run.
+# clang-tidy over src/ and tools/; then builds the toolkit-free layers again with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer (the Qt layers too with
+# TINTWICK_SANITIZE_UI=1), runs their tests under them and gives every fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh test --with-sources # the fuzz build compiles giflib and libjpeg-turbo
@@ -27,11 +27,15 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 # shellcheck disable=SC2046 # one file name per word
 run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" $(git ls-files 'src/*.cpp' 'tools/*.cpp')
 
-# The sanitizer build: everything but the benchmarks and the end-to-end tests, the screens'
-# tests offscreen, and the fuzz targets.
+# The sanitizer build: the toolkit-free layers with their tests, and the fuzz targets. The Qt
+# layers and the screens' tests join with TINTWICK_SANITIZE_UI=1; they cost a 2-core machine
+# about four minutes and have found little the normal Qt tests miss, so CI leaves them out.
 asan_dir="${TINTWICK_ASAN_BUILD_DIR:-build-asan}"
+asan_ui=OFF
+[[ ${TINTWICK_SANITIZE_UI:-0} == 1 ]] && asan_ui=ON
 CC=clang CXX=clang++ cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTINTWICK_WERROR=ON -DTINTWICK_BENCH=OFF -DTINTWICK_FUZZ=ON -DTINTWICK_SANITIZE=ON \
+    -DTINTWICK_UI="$asan_ui" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
 cmake --build "$asan_dir" --parallel "$(nproc)"
 UBSAN_OPTIONS=print_stacktrace=1 \
