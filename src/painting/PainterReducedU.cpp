@@ -219,6 +219,14 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     };
     FWidth = Edges(FPictureWidth, FColumns);
     FHeight = Edges(FPictureHeight, FRows);
+    auto ViewOf = [](int Count, const std::vector<int>& Starts, std::vector<int>& Out) {
+        Out.clear();
+        for (int V = 0; V < Count; ++V)
+            Out.insert(Out.end(), std::size_t(Starts[std::size_t(V) + 1] - Starts[std::size_t(V)]),
+                       V);
+    };
+    ViewOf(FWidth, FColumns, FViewColumn);
+    ViewOf(FHeight, FRows, FViewRow);
     FRunEnd.assign(std::size_t(FWidth) + 1, FWidth);
     int Widest = 0, Tallest = 0;
     for (int X = FWidth - 1; X >= 0; --X) {
@@ -284,6 +292,51 @@ void TReducedView::MarkStale(const TRect& Area) {
     }
 }
 
+void TReducedView::MarkStaleRows(const std::vector<TSpan>& PictureRows) {
+    if (FWidth == 0)
+        return;
+    // A part grows by the next row while that wastes at most a quarter of its pixels.
+    TRect Part{};
+    long long Needed = 0;
+    auto AddViewRow = [&](int Y, int Left, int Right) {
+        const TRect Grown{std::min(Part.Left, Left), Part.Top, std::max(Part.Right, Right), Y + 1};
+        const long long Wanted = Needed + (Right - Left);
+        if (!Part.IsEmpty() && Y == Part.Bottom &&
+            4LL * Grown.Width() * Grown.Height() <= 5 * Wanted) {
+            Part = Grown;
+            Needed = Wanted;
+            return;
+        }
+        if (!Part.IsEmpty())
+            MarkStale(Part);
+        Part = TRect{Left, Y, Right, Y + 1};
+        Needed = Right - Left;
+    };
+    int RowY = -1, RowLeft = 0, RowRight = 0; // the view row being gathered
+    for (const TSpan& S : PictureRows) {
+        const int Left = std::max(S.Left, 0), Right = std::min(S.Right, FPictureWidth);
+        if (S.Y < 0 || S.Y >= FPictureHeight || Left >= Right)
+            continue;
+        const int Y = FViewRow[std::size_t(S.Y)];
+        const int ViewLeft = FViewColumn[std::size_t(Left)];
+        const int ViewRight = FViewColumn[std::size_t(Right - 1)] + 1;
+        if (Y == RowY) {
+            RowLeft = std::min(RowLeft, ViewLeft);
+            RowRight = std::max(RowRight, ViewRight);
+            continue;
+        }
+        if (RowY >= 0)
+            AddViewRow(RowY, RowLeft, RowRight);
+        RowY = Y;
+        RowLeft = ViewLeft;
+        RowRight = ViewRight;
+    }
+    if (RowY >= 0)
+        AddViewRow(RowY, RowLeft, RowRight);
+    if (!Part.IsEmpty())
+        MarkStale(Part);
+}
+
 void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
     const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
     if (Wanted.IsEmpty() || FStale.empty())
@@ -331,6 +384,8 @@ void TReducedView::ForgetShown(const TRect& Shown) {
 void TReducedView::ReleaseSpare() {
     FColumns.shrink_to_fit();
     FRows.shrink_to_fit();
+    FViewColumn.shrink_to_fit();
+    FViewRow.shrink_to_fit();
     FPixels.shrink_to_fit();
     FRunEnd.shrink_to_fit();
     FReciprocals.shrink_to_fit();

@@ -2,6 +2,8 @@
 // modes, the magic paints the fill and the brushes lay down, and the tool setters.
 #include "painting/PainterU.h"
 
+#include "painting/StrokeChangeU.h"
+
 #include "painting/ToolTableU.h"
 
 #include <algorithm>
@@ -171,10 +173,17 @@ void TPainter::BeginStroke(TPoint P) {
     FLastPoint = P;
     FStrokeInk = TMagicInk::ForStroke(FMagicPaint, FPaintColor, FMagicEndColor, FMixMode, P);
     PushHistory();
+    FSegmentInk = {};
     StrokeTo(P);
 }
 
 void TPainter::StrokeTo(TPoint P) {
+    // The disc at the last point holds what this segment paints there when the previous
+    // segment of this stroke painted it with the same ink and nothing wrote the layers since.
+    const TSegmentInk Ink{FLayers.Writes(), FMixColor,    FMixMode,
+                          FPaintMode,       FBrushRadius, FStrokeInk.Paint() == TMagicPaint::None};
+    const bool Repaints = Ink.Plain && P != FLastPoint && Ink == FSegmentInk;
+    const TPoint From = FLastPoint;
     TRect Dirty = BrushRect(P);
     if (P != FLastPoint)
         Dirty = UnionRect(Dirty, BrushRect(FLastPoint));
@@ -215,8 +224,19 @@ void TPainter::StrokeTo(TPoint P) {
     }
     FLastPoint = P;
 
+    FSegmentInk = Ink;
+    FSegmentInk.Writes = FLayers.Writes();
     if (Dirty.IsEmpty())
         return;
+    if (Reduced()) { // the reduced view works out again only what may have changed
+        FRepaintedDisc.clear();
+        if (Repaints)
+            AddBrushDisc(FRepaintedDisc, From);
+        BlackenSegmentOutline(Dirty, FStrokeSpans, Repaints ? &FRepaintedDisc : nullptr,
+                              Layers.Color, Layers.Mask, FSegmentRows);
+        InvalidatePictureRows(Dirty, FSegmentRows);
+        return;
+    }
     // Outline stays black wherever the stroke passed.
     BitBlt(Layers.Color, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), Layers.Mask,
            Dirty.Left, Dirty.Top, TRasterOp::SrcAnd);
