@@ -295,14 +295,15 @@ void TReducedView::MarkStale(const TRect& Area) {
 void TReducedView::MarkStaleRows(const std::vector<TSpan>& PictureRows) {
     if (FWidth == 0)
         return;
-    // A part grows by the next row while that wastes at most a quarter of its pixels.
+    // A part grows by the next row while at most half of its pixels are not needed: a part
+    // costs about as much to start as a few rows' pixels.
     TRect Part{};
     long long Needed = 0;
     auto AddViewRow = [&](int Y, int Left, int Right) {
         const TRect Grown{std::min(Part.Left, Left), Part.Top, std::max(Part.Right, Right), Y + 1};
         const long long Wanted = Needed + (Right - Left);
         if (!Part.IsEmpty() && Y == Part.Bottom &&
-            4LL * Grown.Width() * Grown.Height() <= 5 * Wanted) {
+            static_cast<long long>(Grown.Width()) * Grown.Height() <= 2 * Wanted) {
             Part = Grown;
             Needed = Wanted;
             return;
@@ -627,7 +628,7 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
     for (int R = 0; R < Rows; ++R)
         Pixels[R] = Color.Row(Top + R) + 3 * From;
     const std::size_t Count = 3 * std::size_t(To - From);
-    FSmallTotals.resize(Count + 1); // a lane to spare for the last column's word
+    FSmallTotals.resize(Count + 10); // lanes to spare for the words read past the last box
     AddRowsAsWords(FSmallTotals.data(), Pixels, Rows, Count);
     // The rows' mask bits ANDed, with a byte to spare so a box's bits are read without a test.
     const int FirstByte = From >> 3;
@@ -655,11 +656,13 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
             Out[X] = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + Rows).Darkest;
             continue;
         }
-        // The lanes hold at most 16 x 255, so adding whole words carries nothing across.
+        // The lanes hold at most 16 x 255, so adding whole words carries nothing across; the
+        // columns past the box are read and masked off, which costs less than a loop.
         const std::uint16_t* C = Totals + 3 * BoxLeft;
         std::uint64_t Sum = ColumnWord(C);
-        for (int I = 1; I < Columns; ++I)
-            Sum += ColumnWord(C + 3 * I);
+        Sum += ColumnWord(C + 3) & -std::uint64_t(Columns > 1);
+        Sum += ColumnWord(C + 6) & -std::uint64_t(Columns > 2);
+        Sum += ColumnWord(C + 9) & -std::uint64_t(Columns > 3);
         Out[X] = Opaque(Average(std::uint32_t(Sum & 0xFFFF), Columns),
                         Average(std::uint32_t((Sum >> 16) & 0xFFFF), Columns),
                         Average(std::uint32_t((Sum >> 32) & 0xFFFF), Columns));
