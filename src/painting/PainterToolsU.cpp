@@ -3,7 +3,6 @@
 #include "painting/PainterU.h"
 
 #include "painting/StrokeChangeU.h"
-
 #include "painting/ToolTableU.h"
 
 #include <algorithm>
@@ -173,15 +172,21 @@ void TPainter::BeginStroke(TPoint P) {
     FLastPoint = P;
     FStrokeInk = TMagicInk::ForStroke(FMagicPaint, FPaintColor, FMagicEndColor, FMixMode, P);
     PushHistory();
-    FSegmentInk = {};
+    FSegmentInk = {}; // the new stroke's first disc is painted afresh
     StrokeTo(P);
 }
 
 void TPainter::StrokeTo(TPoint P) {
     // The disc at the last point holds what this segment paints there when the previous
-    // segment of this stroke painted it with the same ink and nothing wrote the layers since.
-    const TSegmentInk Ink{FLayers.Writes(), FMixColor,    FMixMode,
-                          FPaintMode,       FBrushRadius, FStrokeInk.Paint() == TMagicPaint::None};
+    // segment of this stroke painted it with the same ink and nothing wrote the layers since:
+    // painting over, darker or lighter twice gives what painting once gave.
+    TSegmentInk Ink;
+    Ink.Writes = FLayers.Writes();
+    Ink.Color = FMixColor;
+    Ink.Mode = FMixMode;
+    Ink.Tool = FPaintMode;
+    Ink.Radius = FBrushRadius;
+    Ink.Plain = FStrokeInk.Paint() == TMagicPaint::None;
     const bool Repaints = Ink.Plain && P != FLastPoint && Ink == FSegmentInk;
     const TPoint From = FLastPoint;
     TRect Dirty = BrushRect(P);
@@ -228,7 +233,9 @@ void TPainter::StrokeTo(TPoint P) {
     FSegmentInk.Writes = FLayers.Writes();
     if (Dirty.IsEmpty())
         return;
-    if (Reduced()) { // the reduced view works out again only what may have changed
+    // Outline stays black wherever the stroke passed. The reduced view works out again only
+    // what that and the paint may have changed.
+    if (Reduced()) {
         FRepaintedDisc.clear();
         if (Repaints)
             AddBrushDisc(FRepaintedDisc, From);
@@ -237,7 +244,6 @@ void TPainter::StrokeTo(TPoint P) {
         InvalidatePictureRows(Dirty, FSegmentRows);
         return;
     }
-    // Outline stays black wherever the stroke passed.
     BitBlt(Layers.Color, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), Layers.Mask,
            Dirty.Left, Dirty.Top, TRasterOp::SrcAnd);
     InvalidatePicture(Dirty);
