@@ -8,6 +8,8 @@
 #include "painting/LayerHistoryU.h"
 #include "painting/RasterOpsU.h"
 
+#include <cstdint>
+
 class TPictureLayers {
 public:
     const TBitmap& Color() const { return FColor; }
@@ -19,8 +21,17 @@ public:
     TLayerHistory& History() { return FHistory; }
     const TLayerHistory& History() const { return FHistory; }
     // Undo and redo exchange the layers with a step; Changed is what they wrote back.
-    bool Undo(TRect& Changed) { return FHistory.Undo(FColor, FMask, Changed); }
-    bool Redo(TRect& Changed) { return FHistory.Redo(FColor, FMask, Changed); }
+    bool Undo(TRect& Changed) {
+        ++FWrites;
+        return FHistory.Undo(FColor, FMask, Changed);
+    }
+    bool Redo(TRect& Changed) {
+        ++FWrites;
+        return FHistory.Redo(FColor, FMask, Changed);
+    }
+    // Counts the times the layers were handed out for writing or written back, so a tool can
+    // tell that nothing else wrote them since its own last write.
+    std::uint64_t Writes() const { return FWrites; }
 
 private:
     friend class TLayerChange;
@@ -28,6 +39,7 @@ private:
     TBitmap FColor;
     TMonoBitmap FMask;
     TLayerHistory FHistory;
+    std::uint64_t FWrites = 0;
 };
 
 // One change to the layers, made on the stack by the operation that writes them. Each call
@@ -63,7 +75,10 @@ public:
     }
 
 private:
-    TWritable Layers() { return TWritable{FLayers.FColor, FLayers.FMask}; }
+    TWritable Layers() {
+        ++FLayers.FWrites;
+        return TWritable{FLayers.FColor, FLayers.FMask};
+    }
 
     TPictureLayers& FLayers;
 };

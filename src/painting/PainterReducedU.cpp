@@ -219,6 +219,14 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     };
     FWidth = Edges(FPictureWidth, FColumns);
     FHeight = Edges(FPictureHeight, FRows);
+    auto ViewOf = [](int Count, const std::vector<int>& Starts, std::vector<int>& Out) {
+        Out.clear();
+        for (int V = 0; V < Count; ++V)
+            Out.insert(Out.end(), std::size_t(Starts[std::size_t(V) + 1] - Starts[std::size_t(V)]),
+                       V);
+    };
+    ViewOf(FWidth, FColumns, FViewColumn);
+    ViewOf(FHeight, FRows, FViewRow);
     FRunEnd.assign(std::size_t(FWidth) + 1, FWidth);
     int Widest = 0, Tallest = 0;
     for (int X = FWidth - 1; X >= 0; --X) {
@@ -284,6 +292,52 @@ void TReducedView::MarkStale(const TRect& Area) {
     }
 }
 
+void TReducedView::MarkStaleRows(const std::vector<TSpan>& PictureRows) {
+    if (FWidth == 0)
+        return;
+    // A part grows by the next row while at most half of its pixels are not needed: a part
+    // costs about as much to start as a few rows' pixels.
+    TRect Part{};
+    long long Needed = 0;
+    auto AddViewRow = [&](int Y, int Left, int Right) {
+        const TRect Grown{std::min(Part.Left, Left), Part.Top, std::max(Part.Right, Right), Y + 1};
+        const long long Wanted = Needed + (Right - Left);
+        if (!Part.IsEmpty() && Y == Part.Bottom &&
+            static_cast<long long>(Grown.Width()) * Grown.Height() <= 2 * Wanted) {
+            Part = Grown;
+            Needed = Wanted;
+            return;
+        }
+        if (!Part.IsEmpty())
+            MarkStale(Part);
+        Part = TRect{Left, Y, Right, Y + 1};
+        Needed = Right - Left;
+    };
+    int RowY = -1, RowLeft = 0, RowRight = 0; // the view row being gathered
+    for (const TSpan& S : PictureRows) {
+        const int Left = std::max(S.Left, 0), Right = std::min(S.Right, FPictureWidth);
+        if (S.Y < 0 || S.Y >= FPictureHeight || Left >= Right)
+            continue;
+        const int Y = FViewRow[std::size_t(S.Y)];
+        const int ViewLeft = FViewColumn[std::size_t(Left)];
+        const int ViewRight = FViewColumn[std::size_t(Right - 1)] + 1;
+        if (Y == RowY) {
+            RowLeft = std::min(RowLeft, ViewLeft);
+            RowRight = std::max(RowRight, ViewRight);
+            continue;
+        }
+        if (RowY >= 0)
+            AddViewRow(RowY, RowLeft, RowRight);
+        RowY = Y;
+        RowLeft = ViewLeft;
+        RowRight = ViewRight;
+    }
+    if (RowY >= 0)
+        AddViewRow(RowY, RowLeft, RowRight);
+    if (!Part.IsEmpty())
+        MarkStale(Part);
+}
+
 void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
     const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
     if (Wanted.IsEmpty() || FStale.empty())
@@ -331,6 +385,8 @@ void TReducedView::ForgetShown(const TRect& Shown) {
 void TReducedView::ReleaseSpare() {
     FColumns.shrink_to_fit();
     FRows.shrink_to_fit();
+    FViewColumn.shrink_to_fit();
+    FViewRow.shrink_to_fit();
     FPixels.shrink_to_fit();
     FRunEnd.shrink_to_fit();
     FReciprocals.shrink_to_fit();
@@ -572,7 +628,7 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
     for (int R = 0; R < Rows; ++R)
         Pixels[R] = Color.Row(Top + R) + 3 * From;
     const std::size_t Count = 3 * std::size_t(To - From);
-    FSmallTotals.resize(Count + 1); // a lane to spare for the last column's word
+    FSmallTotals.resize(Count + 10); // lanes to spare for the words read past the last box
     AddRowsAsWords(FSmallTotals.data(), Pixels, Rows, Count);
     // The rows' mask bits ANDed, with a byte to spare so a box's bits are read without a test.
     const int FirstByte = From >> 3;
@@ -600,11 +656,13 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
             Out[X] = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + Rows).Darkest;
             continue;
         }
-        // The lanes hold at most 16 x 255, so adding whole words carries nothing across.
+        // The lanes hold at most 16 x 255, so adding whole words carries nothing across; the
+        // columns past the box are read and masked off, which costs less than a loop.
         const std::uint16_t* C = Totals + 3 * BoxLeft;
         std::uint64_t Sum = ColumnWord(C);
-        for (int I = 1; I < Columns; ++I)
-            Sum += ColumnWord(C + 3 * I);
+        Sum += ColumnWord(C + 3) & -std::uint64_t(Columns > 1);
+        Sum += ColumnWord(C + 6) & -std::uint64_t(Columns > 2);
+        Sum += ColumnWord(C + 9) & -std::uint64_t(Columns > 3);
         Out[X] = Opaque(Average(std::uint32_t(Sum & 0xFFFF), Columns),
                         Average(std::uint32_t((Sum >> 16) & 0xFFFF), Columns),
                         Average(std::uint32_t((Sum >> 32) & 0xFFFF), Columns));

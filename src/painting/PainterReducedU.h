@@ -12,6 +12,7 @@
 
 #include "painting/GraphicsUtilU.h"
 #include "painting/PaintCommonU.h"
+#include "painting/RasterOpsU.h"
 
 #include <cstdint>
 #include <vector>
@@ -52,6 +53,9 @@ public:
 
     // A part of the view (view coordinates) whose picture pixels changed.
     void MarkStale(const TRect& Area);
+    // The view pixels that show picture spans which changed, the spans in order of rows, at
+    // most one a row; rows whose changes lie near each other's are marked as one part.
+    void MarkStaleRows(const std::vector<TSpan>& PictureRows);
     // Works out the stale pixels inside Area from the layers, so Row() is current there.
     void Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     const std::uint32_t* Row(int Y) const { return FPixels.data() + std::size_t(Y) * FWidth; }
@@ -89,8 +93,10 @@ private:
     TReduction FReduction;
     int FWidth = 0;
     int FHeight = 0;
-    std::vector<int> FColumns; // FWidth + 1 box edges
-    std::vector<int> FRows;    // FHeight + 1 box edges
+    std::vector<int> FColumns;    // FWidth + 1 box edges
+    std::vector<int> FRows;       // FHeight + 1 box edges
+    std::vector<int> FViewColumn; // per picture column: the view column that shows it
+    std::vector<int> FViewRow;    // per picture row: the view row that shows it
     std::vector<std::uint32_t> FPixels;
     int FWidest = 0;          // picture columns behind the widest view column
     int FTallest = 0;         // picture rows behind the tallest view row

@@ -2,6 +2,7 @@
 // modes, the magic paints the fill and the brushes lay down, and the tool setters.
 #include "painting/PainterU.h"
 
+#include "painting/StrokeChangeU.h"
 #include "painting/ToolTableU.h"
 
 #include <algorithm>
@@ -171,10 +172,23 @@ void TPainter::BeginStroke(TPoint P) {
     FLastPoint = P;
     FStrokeInk = TMagicInk::ForStroke(FMagicPaint, FPaintColor, FMagicEndColor, FMixMode, P);
     PushHistory();
+    FSegmentInk = {}; // the new stroke's first disc is painted afresh
     StrokeTo(P);
 }
 
 void TPainter::StrokeTo(TPoint P) {
+    // The disc at the last point holds what this segment paints there when the previous
+    // segment of this stroke painted it with the same ink and nothing wrote the layers since:
+    // painting over, darker or lighter twice gives what painting once gave.
+    TSegmentInk Ink;
+    Ink.Writes = FLayers.Writes();
+    Ink.Color = FMixColor;
+    Ink.Mode = FMixMode;
+    Ink.Tool = FPaintMode;
+    Ink.Radius = FBrushRadius;
+    Ink.Plain = FStrokeInk.Paint() == TMagicPaint::None;
+    const bool Repaints = Ink.Plain && P != FLastPoint && Ink == FSegmentInk;
+    const TPoint From = FLastPoint;
     TRect Dirty = BrushRect(P);
     if (P != FLastPoint)
         Dirty = UnionRect(Dirty, BrushRect(FLastPoint));
@@ -215,9 +229,21 @@ void TPainter::StrokeTo(TPoint P) {
     }
     FLastPoint = P;
 
+    FSegmentInk = Ink;
+    FSegmentInk.Writes = FLayers.Writes();
     if (Dirty.IsEmpty())
         return;
-    // Outline stays black wherever the stroke passed.
+    // Outline stays black wherever the stroke passed. The reduced view works out again only
+    // what that and the paint may have changed.
+    if (Reduced()) {
+        FRepaintedDisc.clear();
+        if (Repaints)
+            AddBrushDisc(FRepaintedDisc, From);
+        BlackenSegmentOutline(Dirty, FStrokeSpans, Repaints ? &FRepaintedDisc : nullptr,
+                              Layers.Color, Layers.Mask, FSegmentRows);
+        InvalidatePictureRows(Dirty, FSegmentRows);
+        return;
+    }
     BitBlt(Layers.Color, Dirty.Left, Dirty.Top, Dirty.Width(), Dirty.Height(), Layers.Mask,
            Dirty.Left, Dirty.Top, TRasterOp::SrcAnd);
     InvalidatePicture(Dirty);

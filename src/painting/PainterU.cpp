@@ -110,6 +110,16 @@ TRect TPainter::PictureToControl(const TRect& R) const {
     return TRect{R.Left * FScale, R.Top * FScale, R.Right * FScale, R.Bottom * FScale};
 }
 
+void TPainter::InvalidatePictureRows(const TRect& Box, const std::vector<TSpan>& ChangedRows) {
+    if (!Reduced()) {
+        InvalidatePicture(Box);
+        return;
+    }
+    FReducedView.MarkStaleRows(ChangedRows);
+    FDeviceView.MarkStaleRows(ChangedRows);
+    TWindowlessControl::Invalidate(PictureToControl(Box));
+}
+
 void TPainter::Invalidate(const TRect& R) {
     if (Reduced()) {
         FReducedView.MarkStale(R);

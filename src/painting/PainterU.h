@@ -177,6 +177,8 @@ private:
     void FitBrushToPicture(); // the brush disc for the size within the picture
     void RaiseClickAt(TPoint P);
     void InvalidatePicture(const TRect& Area); // picture coordinates
+    // Box asks for a repaint; only the changed rows in it are reduced again.
+    void InvalidatePictureRows(const TRect& Box, const std::vector<TSpan>& ChangedRows);
     void ShowHistoryChange(const TRect& Changed);
     void AddBrushDisc(TSpans& Spans, TPoint P) const;
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
@@ -212,8 +214,22 @@ private:
     bool FDrawing = false;
     TPoint FLastPoint;
     TSpans FStrokeSpans; // reused by every stroke segment
-    TSpans FFillSpans;   // reused by every fill
-    TSpans FBrushDisc;   // the brush's disc around (0, 0)
+    // What the last segment painted with: a segment painted the same way after it, with no
+    // write between, gives the same pixels in the disc where it starts.
+    struct TSegmentInk {
+        std::uint64_t Writes = 0; // the layers' writes once the segment was painted
+        TColor Color = 0;
+        TPaintMixMode Mode = mmOver;
+        TPaintMode Tool = pmFill;
+        int Radius = 0;
+        bool Plain = false; // no magic paint
+        friend bool operator==(const TSegmentInk&, const TSegmentInk&) = default;
+    };
+    TSegmentInk FSegmentInk;
+    TSpans FRepaintedDisc;
+    std::vector<TSpan> FSegmentRows;
+    TSpans FFillSpans; // reused by every fill
+    TSpans FBrushDisc; // the brush's disc around (0, 0)
     TStickerArt FStickerArt;
     int FStickerSize = 64;
     TStickerArt FFittedSticker; // the art at StickerSize, made at the first stamp after a change

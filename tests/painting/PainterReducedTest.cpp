@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -217,6 +218,51 @@ TEST(PainterReduced, TheKeptViewFollowsEveryChangeOfTheLayers) {
         C.Painter.LoadBitmap(Colouring, false);
         C.Repaint(C.Painter.ClientRect());
         C.ExpectTrueToTheLayers("a kept colouring");
+    }
+}
+
+// Long strokes shown after every move, on line art whose outline is partly dark grey (which
+// a stroke blackens wherever its box passes): only the rows a segment changed are reduced
+// again, so the ink, the mix, the brush and the layers changing under a stroke must each be
+// seen. The view must always equal a fresh reduction.
+TEST(PainterReduced, EveryMoveOfAStrokeIsShownTrue) {
+    const TMagicPaint Magic[] = {TMagicPaint::None, TMagicPaint::None, TMagicPaint::Rainbow};
+    const TPaintMixMode Mixes[] = {mmOver, mmDarken, mmLighten};
+    const TPaintMode Modes[] = {pmBrush, pmMBrush, pmMarker, pmEraser};
+    for (const TReduction R : {TReduction{1, 2}, TReduction{2, 5}, TReduction{24, 25}}) {
+        SCOPED_TRACE(std::to_string(R.Num) + "/" + std::to_string(R.Den));
+        std::mt19937 Rng(23);
+        TBitmap Art = RandomLineArt(Rng, 97, 61);
+        for (int I = 0; I < 4; ++I)
+            DrawLine(Art, {int(Rng() % 97), int(Rng() % 61)}, {int(Rng() % 97), int(Rng() % 61)}, 1,
+                     RGB(60, 60, 60), mmOver);
+        TShownCanvas C;
+        C.Painter.LoadBitmap(Art, true);
+        C.Painter.SetReduction(R);
+        C.Repaint(C.Painter.ClientRect());
+        for (int Round = 0; Round < 24; ++Round) {
+            C.Painter.SetPaintMode(Modes[Round % 4]);
+            C.Painter.SetMixMode(Mixes[Round % 3]);
+            C.Painter.SetMagicPaint(Magic[Round % 3]);
+            C.Painter.SetPaintColor(RGB(Rng() % 256, Rng() % 256, Rng() % 256));
+            C.Painter.SetBrushSize(1 + int(Rng() % 9));
+            C.Painter.MouseDown(TMouseButton::Left, {}, int(Rng() % unsigned(C.Painter.Width())),
+                                int(Rng() % unsigned(C.Painter.Height())));
+            for (int Move = 0; Move < 12; ++Move) {
+                if (Move == 4)
+                    C.Painter.SetPaintColor(RGB(Rng() % 256, Rng() % 256, Rng() % 256));
+                if (Move == 6)
+                    C.Painter.SetBrushSize(1 + int(Rng() % 9));
+                if (Move == 8 && Round % 2 == 1)
+                    C.Painter.Undo(); // the stroke so far is gone; the rest paints again
+                const int X = int(Rng() % unsigned(C.Painter.Width() + 10)) - 5;
+                const int Y = int(Rng() % 7) - 3;
+                C.Painter.MouseMove({}, std::clamp(X, -5, C.Painter.Width() + 5),
+                                    C.Painter.Height() / 2 + Y * (Move % 4));
+                ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("a move"));
+            }
+            C.Painter.MouseUp(TMouseButton::Left, {}, 0, 0);
+        }
     }
 }
 

@@ -1,0 +1,77 @@
+// A stroke segment's outline blackened, and the rows it changed worked out from its spans and
+// the outline in its box.
+#include "painting/StrokeChangeU.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+namespace {
+
+void Widen(TSpan& Row, int Left, int Right) {
+    Row.Left = std::min(Row.Left, Left);
+    Row.Right = std::max(Row.Right, Right);
+}
+
+// The hull less a span it shares an end with; a span inside the hull leaves it whole.
+void TakeAway(TSpan& Row, const TSpan& Cut) {
+    if (Row.Left >= Row.Right || Cut.Left >= Cut.Right)
+        return;
+    if (Row.Left >= Cut.Left)
+        Row.Left = std::max(Row.Left, Cut.Right);
+    else if (Row.Right <= Cut.Right)
+        Row.Right = std::min(Row.Right, Cut.Left);
+}
+
+// Blackens the outline pixels between Left and Right, a byte of the mask at a time with
+// paper passed over, and widens Row to those that were not black already.
+void BlackenOutline(TSpan& Row, int Left, int Right, std::uint8_t* Pixels,
+                    const std::uint8_t* Bits) {
+    const int Last = (Right - 1) >> 3;
+    for (int Byte = Left >> 3; Byte <= Last; ++Byte) {
+        unsigned Outline = ~unsigned(Bits[Byte]) & 0xFFu;
+        if (Outline == 0)
+            continue;
+        if (Byte == Left >> 3)
+            Outline &= 0xFFu >> (Left & 7);
+        if (Byte == Last)
+            Outline &= 0xFF00u >> (Right - 8 * Last);
+        for (; Outline != 0; Outline &= Outline - 1) {
+            const int X = 8 * Byte + 7 - std::countr_zero(Outline);
+            std::uint8_t* P = Pixels + 3 * X;
+            if ((P[0] | P[1] | P[2]) == 0)
+                continue;
+            P[0] = P[1] = P[2] = 0;
+            Widen(Row, X, X + 1);
+        }
+    }
+}
+
+} // namespace
+
+void BlackenSegmentOutline(const TRect& Box, const TSpans& Painted, const TSpans* Repainted,
+                           TBitmap& Color, const TMonoBitmap& Mask, std::vector<TSpan>& Rows) {
+    Rows.clear();
+    if (Box.IsEmpty())
+        return;
+    Rows.resize(std::size_t(Box.Height()));
+    for (int I = 0; I < Box.Height(); ++I)
+        Rows[std::size_t(I)] = TSpan{Box.Top + I, INT_MAX, INT_MIN};
+    auto RowOf = [&](int Y) -> TSpan* {
+        return Y >= Box.Top && Y < Box.Bottom ? &Rows[std::size_t(Y - Box.Top)] : nullptr;
+    };
+    for (const TSpan& S : Painted) {
+        const int Left = std::max(S.Left, Box.Left), Right = std::min(S.Right, Box.Right);
+        if (TSpan* Row = RowOf(S.Y); Row && Left < Right)
+            Widen(*Row, Left, Right);
+    }
+    if (Repainted)
+        for (const TSpan& S : *Repainted)
+            if (TSpan* Row = RowOf(S.Y))
+                TakeAway(*Row, S);
+    for (TSpan& Row : Rows) {
+        BlackenOutline(Row, Box.Left, Box.Right, Color.Row(Row.Y), Mask.Row(Row.Y));
+        if (Row.Left >= Row.Right)
+            Row.Left = Row.Right = Box.Left;
+    }
+}
