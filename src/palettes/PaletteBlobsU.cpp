@@ -44,6 +44,8 @@ void TPaintBlobs::FitToImage() {
 
 void TPaintBlobs::SetTinted(bool Value) {
     FTinted = Value;
+    if (FFine)
+        FFine->SetTinted(Value);
     RetintArea(ImageRect());
     InvalidateAll();
 }
@@ -274,6 +276,7 @@ void TPaintBlobs::SetFineImages(const TBitmap& Shade, const TMonoBitmap& Transpa
     auto Fine = std::make_unique<TPaintBlobs>();
     Fine->SetAutoSize(true);
     Fine->SetImages(Shade, Transparency);
+    Fine->SetTinted(FTinted); // untinted swatches stay as the theme drew them, fine or not
     if (!Mark.Empty())
         Fine->SetMarkImages(Mark, MarkTransparency);
     Fine->SetPaletteSize(PaletteSize());

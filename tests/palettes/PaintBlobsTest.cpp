@@ -240,6 +240,23 @@ TEST_F(PaintBlobsTest, TheFineTemplatePaintsTheDevicePixelsAtRatioTwo) {
     EXPECT_FALSE(Blobs.HasFineImages());
 }
 
+// Swatches shown as the theme drew them (the magic page): the fine template stays untinted,
+// whether the control is made untinted before the fine template comes or after.
+TEST_F(PaintBlobsTest, AnUntintedControlShowsItsFineTemplateAsDrawn) {
+    TBitmap Drawn(16, 8);
+    Drawn.Fill(RGB(10, 200, 30));
+    Blobs.SetColor(0, RGB(0, 0, 255));
+    for (const bool UntintedFirst : {true, false}) {
+        SCOPED_TRACE(UntintedFirst);
+        Blobs.SetTinted(!UntintedFirst);
+        Blobs.SetFineImages(Drawn, TMonoBitmap{}, TBitmap{}, TMonoBitmap{});
+        Blobs.SetTinted(false);
+        TSurface Surface(TRect{0, 0, 16, 8});
+        ASSERT_TRUE(Blobs.PaintDevicePixels(Surface.View, 2));
+        EXPECT_EQ(Surface.At(6, 6), Argb(RGB(10, 200, 30)));
+    }
+}
+
 // A theme without a mark image still shows which blob is marked: a ring along its edge.
 TEST_F(PaintBlobsTest, WithoutAMarkImageTheMarkedBlobIsRinged) {
     Blobs.SetColor(0, RGB(0, 0, 255));

@@ -181,9 +181,11 @@ std::vector<QRect> MagicSwatchRects(const TBlobGrid& Pal) {
     return Rects;
 }
 
-void WriteMagicPage(const TThemeLayout& L, const QString& Folder) {
-    WriteColourGif(SwatchImage(L.Pal), Folder + "/frmPaintMagic.gif");
-    WriteColourGif(MarkImage(L.Pal, L.Grid.Mark), Folder + "/frmPaintMagicMark.gif");
+void WriteMagicPage(const TThemeLayout& L, const QString& Folder, int Ratio) {
+    const TBlobGrid Pal{L.Pal.Pos * Ratio, L.Pal.Cell * Ratio, L.Pal.Cols, L.Pal.Rows};
+    const QString Suffix = Ratio == 1 ? QString() : QStringLiteral("@%1x").arg(Ratio);
+    WriteColourGif(SwatchImage(Pal), Folder + "/frmPaintMagic" + Suffix + ".gif");
+    WriteColourGif(MarkImage(Pal, L.Grid.Mark), Folder + "/frmPaintMagicMark" + Suffix + ".gif");
 }
 
 void MagicKeys(TIniText& Ini, const TThemeLayout& L) {

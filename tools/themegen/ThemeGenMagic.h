@@ -18,8 +18,9 @@ namespace themegen {
 // in the first row and the rest sharing the second, each with a chip two blobs by one in
 // its middle, on a tray over the palette's wells.
 std::vector<QRect> MagicSwatchRects(const TBlobGrid& Pal);
-// frmPaintMagic.gif and frmPaintMagicMark.gif into the theme copy's folder.
-void WriteMagicPage(const TThemeLayout& L, const QString& Folder);
+// frmPaintMagic.gif and frmPaintMagicMark.gif into the theme copy's folder, drawn Ratio times as
+// fine (named @2x at 2) for HiDPI screens.
+void WriteMagicPage(const TThemeLayout& L, const QString& Folder, int Ratio);
 // [frmPaintMagic] and one section per swatch.
 void MagicKeys(TIniText& Ini, const TThemeLayout& L);
 // The page as the paint screen shows it with swatch Marked chosen, for the previews.

@@ -576,7 +576,7 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     WriteShadeGif(BlobTemplate(L.Mix), Folder + "/frmPaintMix.gif");
     WriteColourGif(BlobMark(L.Pal, L.Grid.Mark), Folder + "/frmPaintPalMark.gif");
     WriteColourGif(BlobMark(L.Mix, L.Grid.Mark), Folder + "/frmPaintMixMark.gif");
-    WriteMagicPage(L, Folder);
+    WriteMagicPage(L, Folder, 1);
     WriteText(ThemeIni(L, Cursors), Folder + "/theme.ini");
 }
 
@@ -590,6 +590,7 @@ void WriteHiDpiArt(const TThemeLayout& L, const QString& DataDir) {
         WriteShadeGif(BlobTemplate(Fine), Folder + "/" + Stem + "@2x.gif");
         WriteColourGif(BlobMark(Fine, L.Grid.Mark), Folder + "/" + Stem + "Mark@2x.gif");
     }
+    WriteMagicPage(L, Folder, 2);
 }
 
 // ---- Previews ---------------------------------------------------------------------------
