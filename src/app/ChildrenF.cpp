@@ -1,6 +1,7 @@
 // The children's cards: drawn from the theme, picked by pointer or key.
 #include "app/ChildrenF.h"
 
+#include "app/CardGridU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
@@ -76,12 +77,7 @@ TfrmChildren::TfrmChildren(std::vector<TChild> Children, QWidget* Owner)
 }
 
 QRect TfrmChildren::CardRect(int Card) const {
-    const int W = FLook.Rect.width() / FLook.Columns;
-    const int H = FLook.Rect.height() / FLook.Rows;
-    const int Half = FLook.Gap / 2;
-    return QRect(FLook.Rect.left() + (Card % FLook.Columns) * W + Half,
-                 FLook.Rect.top() + (Card / FLook.Columns) * H + Half, W - FLook.Gap,
-                 H - FLook.Gap);
+    return GridCardRect(FLook.Rect, FLook.Columns, FLook.Rows, FLook.Gap, Card);
 }
 
 int TfrmChildren::CardAt(int X, int Y) const {

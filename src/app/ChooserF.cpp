@@ -2,6 +2,7 @@
 // the keys and clicks handed to the model.
 #include "app/ChooserF.h"
 
+#include "app/CardGridU.h"
 #include "app/PaintFRM.h"
 #include "files/ImageFilesU.h"
 #include "platform/CursorTableU.h"
@@ -56,12 +57,7 @@ TfrmChooser::TfrmChooser(TfrmPaint& Paint)
 }
 
 QRect TfrmChooser::CellRect(int Cell) const {
-    const int W = FLook.Rect.width() / FLook.Columns;
-    const int H = FLook.Rect.height() / FLook.Rows;
-    const int Half = FLook.Gap / 2;
-    return QRect(FLook.Rect.left() + (Cell % FLook.Columns) * W + Half,
-                 FLook.Rect.top() + (Cell / FLook.Columns) * H + Half, W - FLook.Gap,
-                 H - FLook.Gap);
+    return GridCardRect(FLook.Rect, FLook.Columns, FLook.Rows, FLook.Gap, Cell);
 }
 
 int TfrmChooser::CellAt(int X, int Y) const {

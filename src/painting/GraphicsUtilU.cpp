@@ -109,3 +109,16 @@ void FitSize(int A, int B, int& W, int& H) {
     W = RoundHalfToEven(A * Scale);
     H = RoundHalfToEven(B * Scale);
 }
+
+void FillOutsideWhite(const TPixelView32& View, const TRect& Area, const TRect& Shown) {
+    constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
+        std::uint32_t* Out = View.At(Area.Left, Y);
+        if (Shown.IsEmpty() || Y < Shown.Top || Y >= Shown.Bottom) {
+            std::fill(Out, Out + Area.Width(), OpaqueWhite);
+            continue;
+        }
+        std::fill(Out, Out + (Shown.Left - Area.Left), OpaqueWhite);
+        std::fill(View.At(Shown.Right, Y), Out + Area.Width(), OpaqueWhite);
+    }
+}

@@ -103,6 +103,10 @@ struct TPixelView32 {
     }
 };
 
+// Paints the pixels of Area outside Shown opaque white: the page round a picture smaller than
+// the view. An empty Shown paints all of Area.
+void FillOutsideWhite(const TPixelView32& View, const TRect& Area, const TRect& Shown);
+
 // A picture as first shown, with the pixels a file marked transparent.
 struct TGifImage {
     TBitmap Pixels;           // the picture as first shown, logical screen size

@@ -5,26 +5,12 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
-
-} // namespace
-
 // White where the view does not reach.
 void TPainter::PaintEnlarged(TEnlargedView& Enlarged, const TPixelView32& View,
                              const TRect& Area) const {
     const TRect Shown = IntersectRect(Area, TRect{0, 0, Enlarged.Width(), Enlarged.Height()});
     Enlarged.Render(Shown, FLayers.Color(), View);
-    for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
-        std::uint32_t* Out = View.At(Area.Left, Y);
-        if (Shown.IsEmpty() || Y < Shown.Top || Y >= Shown.Bottom) {
-            std::fill(Out, Out + Area.Width(), OpaqueWhite);
-            continue;
-        }
-        std::fill(Out, Out + (Shown.Left - Area.Left), OpaqueWhite);
-        std::fill(View.At(Shown.Right, Y), Out + Area.Width(), OpaqueWhite);
-    }
+    FillOutsideWhite(View, Area, Shown);
 }
 
 // A view that is not a whole step, shown at Ratio device pixels per view pixel as large as

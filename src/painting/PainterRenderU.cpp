@@ -111,15 +111,7 @@ void TPainter::PaintKept(TReducedView& Kept, const TPixelView32& View, const TRe
                          const TBitmap& Color, const TMonoBitmap& Mask) {
     const TRect Shown = IntersectRect(Area, TRect{0, 0, Kept.Width(), Kept.Height()});
     Kept.Show(Shown, Color, Mask, View);
-    for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
-        std::uint32_t* Out = View.At(Area.Left, Y);
-        if (Shown.IsEmpty() || Y < Shown.Top || Y >= Shown.Bottom) {
-            std::fill(Out, Out + Area.Width(), OpaqueWhite);
-            continue;
-        }
-        std::fill(Out, Out + (Shown.Left - Area.Left), OpaqueWhite);
-        std::fill(View.At(Shown.Right, Y), Out + Area.Width(), OpaqueWhite);
-    }
+    FillOutsideWhite(View, Area, Shown);
 }
 
 bool TPainter::PaintDevicePixels(const TPixelView32& View, int Ratio) {
