@@ -1,7 +1,6 @@
 // The children's cards: drawn from the theme, picked by pointer or key.
 #include "app/ChildrenF.h"
 
-#include "app/CardGridU.h"
 #include "files/AppUtilsU.h"
 #include "files/FileIoU.h"
 #include "files/ImageFilesU.h"
@@ -27,21 +26,15 @@ constexpr int BackId = 0;
 
 TfrmChildren::TCardLook TfrmChildren::ReadCardLook(const TIniFile& Theme, TClientSize Form) {
     const std::string Section = std::string(FormNameOfChildren) + "Grid";
-    TCardLook Look;
     // A theme made before there were children has no cards: they fill the screen below its
     // title, so no child is kept from colouring.
     const std::optional<TRect> Area = ReadAreaOnForm(Theme, Form, Section);
-    Look.Rect =
+    const QRect Rect =
         Area ? ToQRect(*Area)
              : QRect(Form.Width / 20, Form.Height / 6, Form.Width * 9 / 10, Form.Height * 3 / 4);
-    Look.Columns = std::clamp(Theme.ReadInteger(Section, "Cols", Look.Columns), 1, 12);
-    Look.Rows = std::clamp(Theme.ReadInteger(Section, "Rows", Look.Rows), 1, 12);
-    Look.Gap = std::max(0, Theme.ReadInteger(Section, "Gap", Look.Gap));
-    Look.Padding = std::max(0, Theme.ReadInteger(Section, "Padding", Look.Padding));
-    Look.Radius = std::max(0, Theme.ReadInteger(Section, "Radius", Look.Radius));
-    Look.CardColor = TColor(Theme.ReadInteger(Section, "CardColor", int(Look.CardColor)));
-    Look.MarkColor = TColor(Theme.ReadInteger(Section, "MarkColor", int(Look.MarkColor)));
-    Look.MarkWidth = std::max(1, Theme.ReadInteger(Section, "MarkWidth", Look.MarkWidth));
+    TCardLook Look;
+    static_cast<TCardGridLook&>(Look) = ReadCardGridKeys(
+        Theme, Section, {.Rect = Rect, .Gap = 20, .Padding = 8, .Radius = 16, .MarkWidth = 6});
     Look.NameFont.Height = -24;
     Look.NameFont.Bold = true;
     ReadFont(Theme, Section, "", Look.NameFont);
@@ -77,7 +70,7 @@ TfrmChildren::TfrmChildren(std::vector<TChild> Children, QWidget* Owner)
 }
 
 QRect TfrmChildren::CardRect(int Card) const {
-    return GridCardRect(FLook.Rect, FLook.Columns, FLook.Rows, FLook.Gap, Card);
+    return GridCardRect(FLook, Card);
 }
 
 int TfrmChildren::CardAt(int X, int Y) const {

@@ -6,6 +6,7 @@
 // the question is spoken.
 #pragma once
 
+#include "app/CardGridU.h"
 #include "forms/GraphicDlgF.h"
 #include "settings/ChildrenU.h"
 
@@ -36,16 +37,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
-    struct TCardLook {
-        QRect Rect;
-        int Columns = 4;
-        int Rows = 3;
-        int Gap = 20;
-        int Padding = 8;
-        int Radius = 16;
-        TColor CardColor = clWhite;
-        TColor MarkColor = RGB(255, 143, 0);
-        int MarkWidth = 6;
+    struct TCardLook : TCardGridLook {
         TFontDesc NameFont;
     };
     static TCardLook ReadCardLook(const TIniFile& Theme, TClientSize Form);

@@ -2,7 +2,6 @@
 // the keys and clicks handed to the model.
 #include "app/ChooserF.h"
 
-#include "app/CardGridU.h"
 #include "app/PaintFRM.h"
 #include "files/ImageFilesU.h"
 #include "platform/CursorTableU.h"
@@ -25,16 +24,8 @@ constexpr const char* FormNameOfChooser = "frmChooser";
 
 TfrmChooser::TGridLook TfrmChooser::ReadGridLook(const TIniFile& Theme, TClientSize Form) {
     const std::string Section = std::string(FormNameOfChooser) + "Grid";
-    TGridLook Look;
+    TGridLook Look = ReadCardGridKeys(Theme, Section, TGridLook{});
     Look.Rect = ToQRect(ReadRect(Theme, Form, Section));
-    Look.Columns = std::clamp(Theme.ReadInteger(Section, "Cols", Look.Columns), 1, 12);
-    Look.Rows = std::clamp(Theme.ReadInteger(Section, "Rows", Look.Rows), 1, 12);
-    Look.Gap = std::max(0, Theme.ReadInteger(Section, "Gap", Look.Gap));
-    Look.Padding = std::max(0, Theme.ReadInteger(Section, "Padding", Look.Padding));
-    Look.Radius = std::max(0, Theme.ReadInteger(Section, "Radius", Look.Radius));
-    Look.CardColor = TColor(Theme.ReadInteger(Section, "CardColor", int(Look.CardColor)));
-    Look.MarkColor = TColor(Theme.ReadInteger(Section, "MarkColor", int(Look.MarkColor)));
-    Look.MarkWidth = std::max(1, Theme.ReadInteger(Section, "MarkWidth", Look.MarkWidth));
     return Look;
 }
 
@@ -57,7 +48,7 @@ TfrmChooser::TfrmChooser(TfrmPaint& Paint)
 }
 
 QRect TfrmChooser::CellRect(int Cell) const {
-    return GridCardRect(FLook.Rect, FLook.Columns, FLook.Rows, FLook.Gap, Cell);
+    return GridCardRect(FLook, Cell);
 }
 
 int TfrmChooser::CellAt(int X, int Y) const {

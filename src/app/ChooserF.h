@@ -5,6 +5,7 @@
 // model's (TPictureChooser).
 #pragma once
 
+#include "app/CardGridU.h"
 #include "forms/GraphicDlgF.h"
 #include "model/PictureChooserU.h"
 
@@ -53,17 +54,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    struct TGridLook {
-        QRect Rect;
-        int Columns = 4;
-        int Rows = 3;
-        int Gap = 8;     // between cards
-        int Padding = 6; // inside a card, round the thumbnail
-        int Radius = 10;
-        TColor CardColor = clWhite;
-        TColor MarkColor = RGB(255, 143, 0);
-        int MarkWidth = 5;
-    };
+    using TGridLook = TCardGridLook;
     static TGridLook ReadGridLook(const TIniFile& Theme, TClientSize Form);
     void ShowTitle();
     void LoadSlide();

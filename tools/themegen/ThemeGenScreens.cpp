@@ -325,6 +325,20 @@ void RectKeys(TIniText& Ini, const QRect& R) {
     Ini.Key("h", R.height());
 }
 
+// A grid of cards: where it lies, its rows and columns, and how its cards look.
+void GridKeys(TIniText& Ini, const std::string& Section, const TChooserGrid& Grid) {
+    Ini.Section(Section);
+    RectKeys(Ini, Grid.Rect);
+    Ini.Key("Cols", Grid.Cols);
+    Ini.Key("Rows", Grid.Rows);
+    Ini.Key("Gap", Grid.Gap);
+    Ini.Key("Padding", Grid.Padding);
+    Ini.Key("Radius", Grid.Radius);
+    Ini.Key("CardColor", HexColor(Grid.Card));
+    Ini.Key("MarkColor", HexColor(Grid.Mark));
+    Ini.Key("MarkWidth", Grid.MarkWidth);
+}
+
 void FontKeys(TIniText& Ini, const std::string& Prefix, const TFontSpec& Font) {
     Ini.Key(Prefix + "FontName", ThemeFontName);
     Ini.Key(Prefix + "FontHeight", Font.Height);
@@ -407,27 +421,9 @@ std::string ThemeIni(const TThemeLayout& L, const std::vector<TCursorSpec>& Curs
     FormKeys(Ini, L.Info);
     FormKeys(Ini, L.Close);
     FormKeys(Ini, L.Chooser);
-    Ini.Section("frmChooserGrid");
-    RectKeys(Ini, L.Grid.Rect);
-    Ini.Key("Cols", L.Grid.Cols);
-    Ini.Key("Rows", L.Grid.Rows);
-    Ini.Key("Gap", L.Grid.Gap);
-    Ini.Key("Padding", L.Grid.Padding);
-    Ini.Key("Radius", L.Grid.Radius);
-    Ini.Key("CardColor", HexColor(L.Grid.Card));
-    Ini.Key("MarkColor", HexColor(L.Grid.Mark));
-    Ini.Key("MarkWidth", L.Grid.MarkWidth);
+    GridKeys(Ini, "frmChooserGrid", L.Grid);
     FormKeys(Ini, L.Children);
-    Ini.Section("frmChildrenGrid");
-    RectKeys(Ini, L.ChildGrid.Rect);
-    Ini.Key("Cols", L.ChildGrid.Cols);
-    Ini.Key("Rows", L.ChildGrid.Rows);
-    Ini.Key("Gap", L.ChildGrid.Gap);
-    Ini.Key("Padding", L.ChildGrid.Padding);
-    Ini.Key("Radius", L.ChildGrid.Radius);
-    Ini.Key("CardColor", HexColor(L.ChildGrid.Card));
-    Ini.Key("MarkColor", HexColor(L.ChildGrid.Mark));
-    Ini.Key("MarkWidth", L.ChildGrid.MarkWidth);
+    GridKeys(Ini, "frmChildrenGrid", L.ChildGrid);
     Ini.Key("Avatars", AvatarCount);
     Ini.Key("AvatarSize", L.AvatarSide);
     // The child's name under the avatar.
