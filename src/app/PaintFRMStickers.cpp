@@ -1,5 +1,6 @@
-// The sticker sheet on the paint screen: its card, cells and art from the theme, shown in the
-// palette's place while the sticker tool is in the hand, and each sticker's own sound.
+// The sticker sheet on the paint screen: its card (and its finer copy for HiDPI screens), cells
+// and art from the theme, shown in the palette's place while the sticker tool is in the hand,
+// and each sticker's own sound.
 #include "app/PaintFRM.h"
 
 #include "files/AppUtilsU.h"
@@ -7,6 +8,7 @@
 #include "files/ImageFilesU.h"
 #include "files/WaveFileU.h"
 #include "forms/HotspotsU.h"
+#include "forms/ThemeArtU.h"
 #include "platform/ControlHostU.h"
 #include "platform/CursorTableU.h"
 #include "platform/SoundPlayerU.h"
@@ -37,6 +39,15 @@ void TfrmPaint::LoadStickers(std::vector<std::string>& BadAreas) {
             Stickers.SetCard(LoadImageFile(Card));
         } catch (const std::exception& Error) {
             ReportThemeImageError(Card, Error);
+        }
+        // On a HiDPI screen the card drawn twice as fine, where the theme has it.
+        const std::string FineCard = ThemeArtFile(Card, devicePixelRatioF());
+        if (FineCard != Card) {
+            try {
+                Stickers.SetFineCard(LoadImageFile(FineCard));
+            } catch (const std::exception& Error) {
+                ReportThemeImageError(FineCard, Error); // the card is enlarged instead
+            }
         }
     }
     const TPoint At = ReadPoint(Theme, ClientSize(), FormName() + "Stickers");

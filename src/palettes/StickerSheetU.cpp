@@ -14,6 +14,11 @@ std::uint32_t OpaqueArgb(int R, int G, int B) {
 constexpr int RingWidth = 3;
 constexpr int ThumbnailMargin = RingWidth + 1;
 const TStickerArt NoArt;
+constexpr int GroupCount = int(StickerGroups.size());
+
+TRect Scaled(const TRect& R, int Ratio) {
+    return TRect{R.Left * Ratio, R.Top * Ratio, R.Right * Ratio, R.Bottom * Ratio};
+}
 
 } // namespace
 
@@ -24,11 +29,18 @@ void TStickerSheet::SetCard(TBitmap Card) {
     InvalidateAll();
 }
 
+void TStickerSheet::SetFineCard(TBitmap Card) {
+    FFineCard = std::move(Card);
+    InvalidateAll();
+}
+
 void TStickerSheet::SetCellRect(int Cell, const TRect& R) {
     if (Cell < 0 || Cell >= StickersPerGroup)
         return;
     FCells[std::size_t(Cell)] = R;
-    FitThumbnails();
+    FThumbnails = {};
+    FDeviceThumbnails = {};
+    InvalidateAll();
 }
 
 TRect TStickerSheet::CellRect(int Cell) const {
@@ -37,23 +49,30 @@ TRect TStickerSheet::CellRect(int Cell) const {
 
 void TStickerSheet::SetArt(std::vector<TStickerArt> Art) {
     FArt = std::move(Art);
-    FitThumbnails();
+    FThumbnails = {};
+    FDeviceThumbnails = {};
+    InvalidateAll();
 }
 
 const TStickerArt& TStickerSheet::Art(int Index) const {
     return Index >= 0 && Index < int(FArt.size()) ? FArt[std::size_t(Index)] : NoArt;
 }
 
-// Each sticker shrunk once to its cell, so painting only copies.
-void TStickerSheet::FitThumbnails() {
-    FThumbnails.assign(FArt.size(), TStickerArt{});
-    for (std::size_t I = 0; I < FArt.size(); ++I) {
-        const TRect Cell = FCells[I % StickersPerGroup];
-        const int Side = std::min(Cell.Width(), Cell.Height()) - 2 * ThumbnailMargin;
-        if (Side > 0 && !FArt[I].Empty())
-            FThumbnails[I] = FitSticker(FArt[I], Side);
+// The shown group's stickers shrunk from their full-size art to their cells at Ratio.
+void TStickerSheet::FitGroup(TThumbnails& Thumbnails, int Ratio) const {
+    if (Thumbnails.Ratio != Ratio || Thumbnails.Art.size() != FArt.size())
+        Thumbnails = {Ratio, std::vector<TStickerArt>(FArt.size()),
+                      std::vector<bool>(std::size_t(GroupCount), false)};
+    if (FGroup < 0 || FGroup >= GroupCount || Thumbnails.Fitted[std::size_t(FGroup)])
+        return;
+    Thumbnails.Fitted[std::size_t(FGroup)] = true;
+    for (int Cell = 0; Cell < StickersPerGroup; ++Cell) {
+        const std::size_t Index = std::size_t(FGroup * StickersPerGroup + Cell);
+        const TRect Box = Scaled(FCells[std::size_t(Cell)], Ratio);
+        const int Side = std::min(Box.Width(), Box.Height()) - 2 * ThumbnailMargin * Ratio;
+        if (Index < FArt.size() && Side > 0 && !FArt[Index].Empty())
+            Thumbnails.Art[Index] = FitSticker(FArt[Index], Side);
     }
-    InvalidateAll();
 }
 
 void TStickerSheet::SetMarkColor(TColor Color) {
@@ -69,33 +88,50 @@ void TStickerSheet::SetChosen(int Index) {
 }
 
 void TStickerSheet::Paint(const TPixelView32& View) {
-    PaintCard(View);
-    for (int Cell = 0; Cell < StickersPerGroup; ++Cell)
-        PaintThumbnail(View, Cell);
-    if (FChosen >= 0 && FChosen / StickersPerGroup == FGroup)
-        PaintRing(View, FChosen % StickersPerGroup);
+    PaintAt(View, 1, FThumbnails);
 }
 
-void TStickerSheet::PaintCard(const TPixelView32& View) const {
-    const TRect Area = IntersectRect(ClientRect(), View.Area);
+bool TStickerSheet::PaintDevicePixels(const TPixelView32& View, int Ratio) {
+    if (Ratio <= 1)
+        return false;
+    PaintAt(View, Ratio, FDeviceThumbnails);
+    return true;
+}
+
+void TStickerSheet::PaintAt(const TPixelView32& View, int Ratio, TThumbnails& Thumbnails) {
+    FitGroup(Thumbnails, Ratio);
+    PaintCard(View, Ratio);
+    for (int Cell = 0; Cell < StickersPerGroup; ++Cell) {
+        const std::size_t Index = std::size_t(FGroup * StickersPerGroup + Cell);
+        if (Index < Thumbnails.Art.size())
+            PaintThumbnail(View, Ratio, Scaled(FCells[std::size_t(Cell)], Ratio),
+                           Thumbnails.Art[Index]);
+    }
+    if (FChosen >= 0 && FChosen / StickersPerGroup == FGroup)
+        PaintRing(View, Ratio, Scaled(FCells[std::size_t(FChosen % StickersPerGroup)], Ratio));
+}
+
+// The fine card where it fits the ratio; else the card's own pixels, each Ratio x Ratio.
+void TStickerSheet::PaintCard(const TPixelView32& View, int Ratio) const {
+    const bool Fine = Ratio == 2 && FFineCard.Width() == 2 * FCard.Width() &&
+                      FFineCard.Height() == 2 * FCard.Height() && !FCard.Empty();
+    const TRect Area = IntersectRect(Scaled(ClientRect(), Ratio), View.Area);
     for (int Y = Area.Top; Y < Area.Bottom; ++Y)
         for (int X = Area.Left; X < Area.Right; ++X) {
-            const TColor C = FCard.Pixel(X, Y);
+            const TColor C = Fine ? FFineCard.Pixel(X, Y) : FCard.Pixel(X / Ratio, Y / Ratio);
             *View.At(X, Y) = C == clNoPixel ? OpaqueArgb(255, 255, 255)
                                             : OpaqueArgb(GetRValue(C), GetGValue(C), GetBValue(C));
         }
 }
 
 // The thumbnail centred in its cell, laid over the card.
-void TStickerSheet::PaintThumbnail(const TPixelView32& View, int Cell) const {
-    const std::size_t Index = std::size_t(FGroup * StickersPerGroup + Cell);
-    if (Index >= FThumbnails.size() || FThumbnails[Index].Empty())
+void TStickerSheet::PaintThumbnail(const TPixelView32& View, int Ratio, const TRect& Box,
+                                   const TStickerArt& Thumb) const {
+    if (Thumb.Empty())
         return;
-    const TStickerArt& Thumb = FThumbnails[Index];
-    const TRect Box = FCells[std::size_t(Cell)];
     const TRect Place =
         StickerRect(Thumb, TPoint{(Box.Left + Box.Right) / 2, (Box.Top + Box.Bottom) / 2});
-    const TRect Area = IntersectRect(IntersectRect(Place, ClientRect()), View.Area);
+    const TRect Area = IntersectRect(IntersectRect(Place, Scaled(ClientRect(), Ratio)), View.Area);
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         const std::uint8_t* In = Thumb.Row(Y - Place.Top) + std::size_t(Area.Left - Place.Left) * 4;
         for (int X = Area.Left; X < Area.Right; ++X, In += 4) {
@@ -112,9 +148,9 @@ void TStickerSheet::PaintThumbnail(const TPixelView32& View, int Cell) const {
 }
 
 // A rounded ring in the theme's mark colour inside the chosen cell.
-void TStickerSheet::PaintRing(const TPixelView32& View, int Cell) const {
-    const TRect Box = FCells[std::size_t(Cell)];
-    const TRect Area = IntersectRect(IntersectRect(Box, ClientRect()), View.Area);
+void TStickerSheet::PaintRing(const TPixelView32& View, int Ratio, const TRect& Box) const {
+    const int Width = RingWidth * Ratio;
+    const TRect Area = IntersectRect(IntersectRect(Box, Scaled(ClientRect(), Ratio)), View.Area);
     const int Corner = std::min(Box.Width(), Box.Height()) / 5;
     for (int Y = Area.Top; Y < Area.Bottom; ++Y)
         for (int X = Area.Left; X < Area.Right; ++X) {
@@ -130,7 +166,7 @@ void TStickerSheet::PaintRing(const TPixelView32& View, int Cell) const {
                     ++Root;
                 In = Corner - Root;
             }
-            if (In >= 0 && In < RingWidth)
+            if (In >= 0 && In < Width)
                 *View.At(X, Y) =
                     OpaqueArgb(GetRValue(FMarkColor), GetGValue(FMarkColor), GetBValue(FMarkColor));
         }

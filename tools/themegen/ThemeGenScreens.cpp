@@ -559,7 +559,7 @@ void WriteThemeCopy(const TThemeLayout& L, const std::vector<TCursorSpec>& Curso
     const QString Folder = DataDir + "/themes/default_" + QString::fromStdString(L.ResName);
     QDir().mkpath(Folder);
     WriteForms(L, Folder, 1);
-    WriteBmp24(StickerCard(LoadBack(Folder + "/frmPaintBg.jpg"), L),
+    WriteBmp24(StickerCard(LoadBack(Folder + "/frmPaintBg.jpg"), L, 1),
                Folder + "/frmPaintStickers.bmp");
     // On the card's colour, where the screen draws them.
     for (int Avatar = 0; Avatar < AvatarCount; ++Avatar) {
@@ -587,6 +587,8 @@ void WriteHiDpiArt(const TThemeLayout& L, const QString& DataDir) {
         WriteColourGif(BlobMark(Fine, L.Grid.Mark), Folder + "/" + Stem + "Mark@2x.gif");
     }
     WriteMagicPage(L, Folder, 2);
+    WritePng(StickerCard(LoadBack(Folder + "/frmPaintBg@2x.jpg"), L, 2),
+             Folder + "/frmPaintStickers@2x.png");
 }
 
 // ---- Previews ---------------------------------------------------------------------------

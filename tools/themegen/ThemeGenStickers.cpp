@@ -1068,15 +1068,17 @@ void WriteStickers(const QString& Folder) {
     }
 }
 
-QImage StickerCard(const QImage& Background, const TThemeLayout& L) {
-    QImage Card = Background.copy(L.Stickers);
+QImage StickerCard(const QImage& Background, const TThemeLayout& L, int Ratio) {
+    QImage Card = Background.copy(QRect(L.Stickers.topLeft() * Ratio, L.Stickers.size() * Ratio));
     QPainter P(&Card);
     P.setRenderHint(QPainter::Antialiasing);
+    P.scale(Ratio, Ratio);
     const double U = L.U;
     P.setPen(QPen(QColor(0x7F, 0xB3, 0xF5), 3 * U));
     P.setBrush(QColor(0xFF, 0xFF, 0xFF));
-    P.drawRoundedRect(QRectF(Card.rect()).adjusted(1.5 * U, 1.5 * U, -1.5 * U, -1.5 * U), 12 * U,
-                      12 * U);
+    P.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(L.Stickers.size()))
+                          .adjusted(1.5 * U, 1.5 * U, -1.5 * U, -1.5 * U),
+                      12 * U, 12 * U);
     P.setPen(QPen(QColor(0xD9, 0xE1, 0xEC), 1.5 * U, Qt::DashLine));
     P.setBrush(QColor(0xF4, 0xF7, 0xFB));
     for (const QRect& Cell : L.StickerCells)

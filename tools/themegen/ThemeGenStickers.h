@@ -17,7 +17,8 @@ QImage StickerImage(int Index, int Side);
 void DrawStickerArt(QPainter& P, int Index);
 // One "sticker-" + name + ".png" per sticker.
 void WriteStickers(const QString& Folder);
-// The sheet's card: the background under the sheet with a white card and a slot per sticker.
-QImage StickerCard(const QImage& Background, const TThemeLayout& L);
+// The sheet's card: the background under the sheet with a white card and a slot per sticker,
+// drawn Ratio times as fine from a background as fine.
+QImage StickerCard(const QImage& Background, const TThemeLayout& L, int Ratio);
 
 } // namespace themegen
