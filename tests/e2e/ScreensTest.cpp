@@ -2,8 +2,9 @@
 // screens cover the display, the pictures open whole and filling the page in their limiting
 // side (reduced or enlarged to fit) with no scroll bar, zoom comes back to that view, a click,
 // a drag of the brush and the keyboard's own pointer colour where they were aimed, and the
-// system pointer is never moved. At a scale factor of 2 the test works in device pixels: the
-// theme's @2x art, its places doubled, the picture as drawn for the device pixels.
+// system pointer is never moved, and the sticker sheet shows its card and stickers through a
+// group's turn. At a scale factor of 2 the test works in device pixels: the theme's @2x art,
+// its places doubled, the picture and the sticker sheet as drawn for the device pixels.
 #include "E2eFixture.h"
 #include "E2eTests.h"
 #include "PictureChecks.h"
@@ -12,7 +13,9 @@
 #include "files/IniFileU.h"
 #include "files/VxGraphicU.h"
 #include "painting/PainterU.h"
+#include "painting/StickerTableU.h"
 #include "painting/ToolTableU.h"
+#include "palettes/StickerSheetU.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,9 +71,11 @@ private slots:
     void aClickFillsWhereItLands();
     void keysFillAndStrokeWithoutMovingTheSystemPointer();
     void aDragOfTheBrushPaintsWhereItGoes();
+    void theStickerSheetShowsItsArtThroughAGroupTurn();
 
 private:
     QString FSourceFolder;
+    QString FThemeCopy; // below the program folder
     bool FEveryPicture;
     int FRatio;
     std::unique_ptr<TProgramCopy> FProgram;
@@ -97,6 +102,8 @@ private:
     // Where the form covering the screen lies, found by one of its buttons within a pixel or
     // two of the middle of the screen.
     void FindCentredForm(TWindow& Window, const QString& Form, const QString& Button, int State);
+    // The sheet as the program makes it from the theme copy: card, cells, mark and art.
+    void LoadStickerSheet(TStickerSheet& Sheet) const;
 };
 
 // The largest copy of the theme that fits the screen, as the program chooses it.
@@ -118,24 +125,24 @@ QString ThemeCopyFor(const QString& ProgramFolder, QSize Screen) {
     return "themes/default_" + Best + "/";
 }
 
-// The canvas's view as the screen shows it at Ratio: drawn for the device pixels where the
-// canvas can, else its own pixels each shown as Ratio x Ratio.
-QImage ViewImage(TPainter& Painter, int Ratio) {
+// A control as the screen shows it at Ratio: drawn for the device pixels where the control
+// can, else its own pixels each shown as Ratio x Ratio.
+QImage ShownImage(TWindowlessControl& Control, int Ratio) {
     auto PaintInto = [](QImage& Image, const std::function<bool(const TPixelView32&)>& Draw) {
         return Draw(TPixelView32{reinterpret_cast<std::uint32_t*>(Image.bits()),
                                  int(Image.bytesPerLine() / 4),
                                  TRect{0, 0, Image.width(), Image.height()}});
     };
     if (Ratio > 1) {
-        QImage Device(Painter.Width() * Ratio, Painter.Height() * Ratio, QImage::Format_RGB32);
+        QImage Device(Control.Width() * Ratio, Control.Height() * Ratio, QImage::Format_RGB32);
         if (PaintInto(Device, [&](const TPixelView32& View) {
-                return Painter.PaintDevicePixels(View, Ratio);
+                return Control.PaintDevicePixels(View, Ratio);
             }))
             return Device;
     }
-    QImage Image(Painter.Width(), Painter.Height(), QImage::Format_RGB32);
+    QImage Image(Control.Width(), Control.Height(), QImage::Format_RGB32);
     PaintInto(Image, [&](const TPixelView32& View) {
-        Painter.Paint(View);
+        Control.Paint(View);
         return true;
     });
     return Image.scaled(Image.size() * Ratio);
@@ -165,7 +172,7 @@ TOpenedPicture TScreensTest::Opened(const QString& Entry) const {
 }
 
 void TScreensTest::ShowView(TOpenedPicture& Picture) const {
-    Picture.View = ViewImage(*Picture.Canvas, FRatio);
+    Picture.View = ShownImage(*Picture.Canvas, FRatio);
 }
 
 void TScreensTest::WaitForOpened(const TOpenedPicture& Picture, const char* What) {
@@ -257,8 +264,8 @@ void TScreensTest::initTestCase() {
     FProgram->SetSetting(Settings::StayColored, "0");
     FScreen = Desktop.Grab().rect();
     // The program picks its copy by the screen in its own pixels.
-    Theme = std::make_unique<TThemeLayout>(
-        FProgram->Folder() + ThemeCopyFor(FProgram->Folder(), FScreen.size() / FRatio), FRatio);
+    FThemeCopy = ThemeCopyFor(FProgram->Folder(), FScreen.size() / FRatio);
+    Theme = std::make_unique<TThemeLayout>(FProgram->Folder() + FThemeCopy, FRatio);
     FCatalog = CatalogEntries(FProgram->Folder());
     QVERIFY2(!FCatalog.isEmpty(), "no picture to open");
     FPalette = FirstPalette(FProgram->Folder());
@@ -432,6 +439,57 @@ void TScreensTest::aDragOfTheBrushPaintsWhereItGoes() {
         QVERIFY2(
             ScreenColour(Image.Pixel(P.x(), P.y())) == ScreenColour(Colour),
             qPrintable(QString("the stroke missed the picture's %1,%2").arg(P.x()).arg(P.y())));
+    }
+}
+
+void TScreensTest::LoadStickerSheet(TStickerSheet& Sheet) const {
+    const std::string Folder = (FProgram->Folder() + FThemeCopy).toStdString();
+    Sheet.SetCard(LoadImageFile(Folder + "frmPaintStickers.bmp"));
+    if (FRatio == 2)
+        Sheet.SetFineCard(LoadImageFile(Folder + "frmPaintStickers@2x.png"));
+    for (int Cell = 0; Cell < StickersPerGroup; ++Cell) {
+        const QString Section = Paint + "Stickers" + QString::number(Cell);
+        const QRect R(Theme->Integer(Section, "x"), Theme->Integer(Section, "y"),
+                      Theme->Integer(Section, "w"), Theme->Integer(Section, "h"));
+        Sheet.SetCellRect(Cell, TRect{R.left(), R.top(), R.right() + 1, R.bottom() + 1});
+    }
+    Sheet.SetMarkColor(TColor(Theme->Integer(Paint + "Stickers", "MarkColor")));
+    const std::string Art =
+        QString::fromStdString(TIniFile(Folder + "theme.ini").ReadString("Stickers", "Path", ""))
+            .replace('\\', '/')
+            .toStdString();
+    std::vector<TStickerArt> Stickers;
+    for (int I = 0; I < StickerCount; ++I)
+        Stickers.push_back(LoadStickerFile(FProgram->Folder().toStdString() + Art + "/sticker-" +
+                                           StickerName(I) + ".png"));
+    Sheet.SetArt(std::move(Stickers));
+}
+
+void TScreensTest::theStickerSheetShowsItsArtThroughAGroupTurn() {
+    TStickerSheet Sheet;
+    LoadStickerSheet(Sheet);
+    const QPoint At = FPaint.Geometry.topLeft() + Theme->Point(Paint + "Stickers");
+    Desktop.Focus(FPaint);
+    Desktop.Key(QString(QChar(ToolTraits(pmSticker).Key)).toLower());
+    // The first sticker is in the hand; "]" turns to the next group, "." steps on in it.
+    const struct {
+        const char* Key;
+        int Chosen;
+    } Steps[] = {
+        {nullptr, 0}, {"bracketright", StickersPerGroup}, {"period", StickersPerGroup + 1}};
+    for (const auto& Step : Steps) {
+        if (Step.Key)
+            Desktop.Key(Step.Key);
+        Sheet.SetChosen(Step.Chosen);
+        const QImage Expected = ShownImage(Sheet, FRatio);
+        // At twice the scale the sheet's own pixels enlarged would not do.
+        if (FRatio > 1)
+            QVERIFY(Expected != ShownImage(Sheet, 1).scaled(Expected.size()));
+        QVERIFY2(Desktop.WaitForScreen(
+                     [&](const QImage& Screen) { return ShowsImage(Screen, At, Expected); }),
+                 qPrintable(QString("the sticker sheet with sticker %1 chosen is not shown as "
+                                    "its art draws it")
+                                .arg(Step.Chosen)));
     }
 }
 
