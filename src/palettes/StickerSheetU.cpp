@@ -111,14 +111,16 @@ void TStickerSheet::PaintAt(const TPixelView32& View, int Ratio, TThumbnails& Th
         PaintRing(View, Ratio, Scaled(FCells[std::size_t(FChosen % StickersPerGroup)], Ratio));
 }
 
-// The fine card where it fits the ratio; else the card's own pixels, each Ratio x Ratio.
+// From a ratio of 2 on the fine card (pixel for pixel at 2), else the card, enlarged.
 void TStickerSheet::PaintCard(const TPixelView32& View, int Ratio) const {
-    const bool Fine = Ratio == 2 && FFineCard.Width() == 2 * FCard.Width() &&
-                      FFineCard.Height() == 2 * FCard.Height() && !FCard.Empty();
+    const bool Fine = Ratio >= 2 && !FCard.Empty() && FFineCard.Width() == 2 * FCard.Width() &&
+                      FFineCard.Height() == 2 * FCard.Height();
+    const TBitmap& Shown = Fine ? FFineCard : FCard;
+    const int Scale = Fine ? 2 : 1;
     const TRect Area = IntersectRect(Scaled(ClientRect(), Ratio), View.Area);
     for (int Y = Area.Top; Y < Area.Bottom; ++Y)
         for (int X = Area.Left; X < Area.Right; ++X) {
-            const TColor C = Fine ? FFineCard.Pixel(X, Y) : FCard.Pixel(X / Ratio, Y / Ratio);
+            const TColor C = Shown.Pixel(X * Scale / Ratio, Y * Scale / Ratio);
             *View.At(X, Y) = C == clNoPixel ? OpaqueArgb(255, 255, 255)
                                             : OpaqueArgb(GetRValue(C), GetGValue(C), GetBValue(C));
         }

@@ -19,8 +19,9 @@ public:
     // The card sets the control's size; without one the sheet is a plain white card of the
     // size it was given.
     void SetCard(TBitmap Card);
-    // The card drawn twice as fine, for screens of two device pixels to a control pixel. One of
-    // another size than twice the card's is not used: the card is enlarged instead.
+    // The card drawn twice as fine, for screens of two device pixels to a control pixel (and
+    // enlarged from it at more). One of another size than twice the card's is not used: the
+    // card is enlarged instead.
     void SetFineCard(TBitmap Card);
     // Cell rectangles in control coordinates, one per sticker of a group.
     void SetCellRect(int Cell, const TRect& R);

@@ -137,13 +137,14 @@ TEST_F(TSheetFixture, DevicePixelsComeFromTheFineCardAndTheFullArt) {
           {TPoint{40, 20}, Argb(Mark)},
           {TPoint{45, 20}, Argb(Mark)},
           {TPoint{46, 20}, Argb(FineCardAt(46, 20))}}},
-        {"at a ratio of three the card enlarged, the stickers and ring as fine",
+        {"at a ratio of three the fine card enlarged, the stickers and ring as fine",
          [] {},
          3,
-         {{TPoint{2, 30}, Argb(Card)},
+         {{TPoint{2, 30}, Argb(FineCardAt(1, 20))},
+          {TPoint{3, 30}, Argb(FineCardAt(2, 20))},
           {TPoint{90, 30}, Argb(Green)},
           {TPoint{68, 30}, Argb(Mark)},
-          {TPoint{69, 30}, Argb(Card)}}},
+          {TPoint{69, 30}, Argb(FineCardAt(46, 20))}}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.What);
