@@ -402,15 +402,18 @@ TEST_F(DefaultTheme, SoundsAreWavesOfAtMostTwoSeconds) {
     }
 }
 
-// Every copy has the sticker sheet's card on the screen, clear of the buttons, with a cell for
-// each sticker of a group inside it; every sticker has its art, drawn with a see-through
-// surround, and a short sound of its own.
+// Every copy has the sticker sheet's card (and its @2x copy) on the screen, clear of the
+// buttons, with a cell for each sticker of a group inside it; every sticker has its art, drawn
+// with a see-through surround, and a short sound of its own.
 TEST_F(DefaultTheme, StickerSheetArtAndSoundsAreInEveryCopy) {
     std::set<fs::path> Checked; // copies share their stickers' folder: each file once
     for (const TThemeCopy& C : *Copies) {
         SCOPED_TRACE(C.Res);
         const TSize Card = BmpSize(C.Folder / "frmPaintStickers.bmp");
         ASSERT_GT(Card.W, 0) << "no readable frmPaintStickers.bmp";
+        const TSize Fine = ImageSize(C.Folder / "frmPaintStickers@2x.png", DecodePng);
+        EXPECT_TRUE(Fine.W == 2 * Card.W && Fine.H == 2 * Card.H)
+            << "frmPaintStickers@2x.png missing or not twice the card";
         const int X = C.Theme.Int("frmPaintStickers", "x", -1);
         const int Y = C.Theme.Int("frmPaintStickers", "y", -1);
         EXPECT_TRUE(X >= 0 && Y >= 0 && X + Card.W <= C.Theme.Int("Screen", "w", 0) &&
