@@ -9,6 +9,7 @@
 #include "painting/RasterOpsU.h"
 
 #include <cstdint>
+#include <span>
 
 class TPictureLayers {
 public:
@@ -64,7 +65,7 @@ public:
         return Layers();
     }
     // For writing on the spans' pixels.
-    [[nodiscard]] TWritable Spans(const TSpans& S) {
+    [[nodiscard]] TWritable Spans(std::span<const TSpan> S) {
         FLayers.FHistory.SaveSpans(S, FLayers.FColor, FLayers.FMask);
         return Layers();
     }

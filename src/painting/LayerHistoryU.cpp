@@ -15,13 +15,15 @@ int TilesOf(int Pixels) {
     return (Pixels + Tile - 1) / Tile;
 }
 
-// The pixels of one tile, clipped to the picture.
+// The pixels of a run of tiles side by side in one row of tiles, clipped to the picture.
+// A run is saved as one block, so a wide change copies long rows, not 96 bytes at a time.
 struct TTileArea {
     int Left, Top, Width, Height;
 
-    TTileArea(int Index, int TilesAcross, int PictureWidth, int PictureHeight)
-        : Left(Index % TilesAcross * Tile), Top(Index / TilesAcross * Tile),
-          Width(std::min(Tile, PictureWidth - Left)), Height(std::min(Tile, PictureHeight - Top)) {}
+    TTileArea(const TLayerHistory::TTileRun& Run, int PictureWidth, int PictureHeight)
+        : Left(Run.Column * Tile), Top(Run.Row * Tile),
+          Width(std::min(Run.Count * Tile, PictureWidth - Left)),
+          Height(std::min(Tile, PictureHeight - Top)) {}
 
     std::size_t ColorRowBytes() const { return std::size_t(3) * Width; }
     std::size_t MaskRowBytes() const { return std::size_t(Width + 7) / 8; }
@@ -36,8 +38,9 @@ void CopyRows(std::uint8_t* To, std::ptrdiff_t ToStride, const std::uint8_t* Fro
         std::memcpy(To, From, FixedBytes ? FixedBytes : RowBytes);
 }
 
-// Copies Rows rows of RowBytes bytes between two strides. The rows of a whole tile have a
-// length known at compile time, so their copies are a few moves instead of library calls.
+// Copies Rows rows of RowBytes bytes between two strides. The rows of a single whole tile
+// have a length known at compile time, so their copies are a few moves instead of library
+// calls.
 void CopyRows(std::uint8_t* To, std::ptrdiff_t ToStride, const std::uint8_t* From,
               std::ptrdiff_t FromStride, int Rows, std::size_t RowBytes) {
     if (RowBytes == 3 * Tile)
@@ -48,9 +51,29 @@ void CopyRows(std::uint8_t* To, std::ptrdiff_t ToStride, const std::uint8_t* Fro
         CopyRows<0>(To, ToStride, From, FromStride, Rows, RowBytes);
 }
 
-// A tile packed into a buffer: its colour rows, then its mask rows.
-void PackTile(const TTileArea& A, const TBitmap& Color, const TMonoBitmap& Mask,
-              std::uint8_t* Out) {
+// Exchanges Bytes bytes at A with those at B, a stack buffer at a time.
+void SwapBytes(std::uint8_t* A, std::uint8_t* B, std::size_t Bytes) {
+    std::uint8_t Buffer[1024];
+    while (Bytes > 0) {
+        const std::size_t Part = std::min(Bytes, sizeof Buffer);
+        std::memcpy(Buffer, A, Part);
+        std::memcpy(A, B, Part);
+        std::memcpy(B, Buffer, Part);
+        A += Part;
+        B += Part;
+        Bytes -= Part;
+    }
+}
+
+void SwapRows(std::uint8_t* Layer, std::ptrdiff_t LayerStride, std::uint8_t* Packed, int Rows,
+              std::size_t RowBytes) {
+    for (int Y = 0; Y < Rows; ++Y, Layer += LayerStride, Packed += RowBytes)
+        SwapBytes(Layer, Packed, RowBytes);
+}
+
+// A run packed into a buffer: its colour rows, then its mask rows.
+void PackTiles(const TTileArea& A, const TBitmap& Color, const TMonoBitmap& Mask,
+               std::uint8_t* Out) {
     const std::size_t ColorBytes = A.ColorRowBytes(), MaskBytes = A.MaskRowBytes();
     CopyRows(Out, std::ptrdiff_t(ColorBytes), Color.Row(A.Top) + 3 * A.Left, Color.RowBytes(),
              A.Height, ColorBytes);
@@ -58,7 +81,7 @@ void PackTile(const TTileArea& A, const TBitmap& Color, const TMonoBitmap& Mask,
              Mask.Row(A.Top) + A.Left / 8, Mask.RowBytes(), A.Height, MaskBytes);
 }
 
-void UnpackTile(const TTileArea& A, const std::uint8_t* In, TBitmap& Color, TMonoBitmap& Mask) {
+void UnpackTiles(const TTileArea& A, const std::uint8_t* In, TBitmap& Color, TMonoBitmap& Mask) {
     const std::size_t ColorBytes = A.ColorRowBytes(), MaskBytes = A.MaskRowBytes();
     CopyRows(Color.Row(A.Top) + 3 * A.Left, Color.RowBytes(), In, std::ptrdiff_t(ColorBytes),
              A.Height, ColorBytes);
@@ -66,12 +89,12 @@ void UnpackTile(const TTileArea& A, const std::uint8_t* In, TBitmap& Color, TMon
              std::ptrdiff_t(MaskBytes), A.Height, MaskBytes);
 }
 
-// Exchanges a tile of the layers with its packed copy.
-void SwapTile(const TTileArea& A, std::uint8_t* Packed, TBitmap& Color, TMonoBitmap& Mask) {
-    std::uint8_t Layers[(3 * Tile + Tile / 8) * Tile];
-    PackTile(A, Color, Mask, Layers);
-    UnpackTile(A, Packed, Color, Mask);
-    std::memcpy(Packed, Layers, A.Bytes());
+// Exchanges a run of the layers with its packed copy.
+void SwapTiles(const TTileArea& A, std::uint8_t* Packed, TBitmap& Color, TMonoBitmap& Mask) {
+    const std::size_t ColorBytes = A.ColorRowBytes(), MaskBytes = A.MaskRowBytes();
+    SwapRows(Color.Row(A.Top) + 3 * A.Left, Color.RowBytes(), Packed, A.Height, ColorBytes);
+    SwapRows(Mask.Row(A.Top) + A.Left / 8, Mask.RowBytes(),
+             Packed + ColorBytes * std::size_t(A.Height), A.Height, MaskBytes);
 }
 
 } // namespace
@@ -118,26 +141,38 @@ void TLayerHistory::PackNewTiles(TStep& Step, std::size_t First, const TBitmap& 
                                  const TMonoBitmap& Mask) {
     std::size_t Bytes = 0;
     for (std::size_t I = First; I < Step.Tiles.size(); ++I)
-        Bytes += TTileArea(Step.Tiles[I], Step.TilesAcross, Color.Width(), Color.Height()).Bytes();
+        Bytes += TTileArea(Step.Tiles[I], Color.Width(), Color.Height()).Bytes();
     if (Step.Used + Bytes > Step.Pixels.size())
         Step.Pixels.resize(
             std::max(Step.Used + Bytes, Step.Pixels.size() + Step.Pixels.size() / 2));
     for (std::size_t I = First; I < Step.Tiles.size(); ++I) {
-        const TTileArea Area(Step.Tiles[I], Step.TilesAcross, Color.Width(), Color.Height());
-        PackTile(Area, Color, Mask, Step.Pixels.data() + Step.Used);
+        const TTileArea Area(Step.Tiles[I], Color.Width(), Color.Height());
+        PackTiles(Area, Color, Mask, Step.Pixels.data() + Step.Used);
         Step.Used += Area.Bytes();
     }
     FBytes += Bytes;
 }
 
-void TLayerHistory::ListTileRange(TStep& Step, int Row, int FirstColumn, int LastColumn) {
-    const int RowStart = Row * Step.TilesAcross;
+// Lists the unsaved tiles of one row of tiles as runs. A run listed since First (not packed
+// yet) that ends where a new one begins takes it in.
+void TLayerHistory::ListTileRange(TStep& Step, std::size_t First, int Row, int FirstColumn,
+                                  int LastColumn) {
+    std::uint8_t* Saved = Step.Saved.data() + std::size_t(Row) * Step.TilesAcross;
     for (int Column = FirstColumn; Column <= LastColumn; ++Column) {
-        std::uint8_t& Saved = Step.Saved[std::size_t(RowStart + Column)];
-        if (!Saved) {
-            Saved = 1;
-            Step.Tiles.push_back(RowStart + Column);
+        // A fill finds row after row of a band of tiles saved already: skip them at once.
+        const void* Unsaved = std::memchr(Saved + Column, 0, std::size_t(LastColumn - Column + 1));
+        if (!Unsaved)
+            return;
+        Column = int(static_cast<const std::uint8_t*>(Unsaved) - Saved);
+        Saved[Column] = 1;
+        if (Step.Tiles.size() > First) {
+            TTileRun& Last = Step.Tiles.back();
+            if (Last.Row == Row && Last.Column + Last.Count == Column) {
+                ++Last.Count;
+                continue;
+            }
         }
+        Step.Tiles.push_back(TTileRun{Row, Column, 1});
     }
 }
 
@@ -149,12 +184,13 @@ void TLayerHistory::SaveRect(const TRect& R, const TBitmap& Color, const TMonoBi
     TStep& Step = FSteps.back();
     const std::size_t First = Step.Tiles.size();
     for (int Row = Area.Top / Tile; Row <= (Area.Bottom - 1) / Tile; ++Row)
-        ListTileRange(Step, Row, Area.Left / Tile, (Area.Right - 1) / Tile);
+        ListTileRange(Step, First, Row, Area.Left / Tile, (Area.Right - 1) / Tile);
     PackNewTiles(Step, First, Color, Mask);
     KeepWithinLimit();
 }
 
-void TLayerHistory::SaveSpans(const TSpans& Spans, const TBitmap& Color, const TMonoBitmap& Mask) {
+void TLayerHistory::SaveSpans(std::span<const TSpan> Spans, const TBitmap& Color,
+                              const TMonoBitmap& Mask) {
     DropRedo();
     if (FSteps.empty() || FSteps.back().Whole)
         return;
@@ -162,7 +198,7 @@ void TLayerHistory::SaveSpans(const TSpans& Spans, const TBitmap& Color, const T
     const std::size_t First = Step.Tiles.size();
     for (const TSpan& S : Spans)
         if (S.Left < S.Right)
-            ListTileRange(Step, S.Y / Tile, S.Left / Tile, (S.Right - 1) / Tile);
+            ListTileRange(Step, First, S.Y / Tile, S.Left / Tile, (S.Right - 1) / Tile);
     PackNewTiles(Step, First, Color, Mask);
     KeepWithinLimit();
 }
@@ -180,15 +216,15 @@ void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
     Step.Color = Color; // into the spare memory when it is large enough
     Step.Mask = Mask;
     const std::uint8_t* In = Step.Pixels.data();
-    for (const std::int32_t Index : Step.Tiles) {
-        const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
-        UnpackTile(Area, In, Step.Color, Step.Mask);
+    for (const TTileRun& Run : Step.Tiles) {
+        const TTileArea Area(Run, Color.Width(), Color.Height());
+        UnpackTiles(Area, In, Step.Color, Step.Mask);
         In += Area.Bytes();
     }
     Step.Whole = true;
     decltype(Step.Pixels)().swap(Step.Pixels);
     std::vector<std::uint8_t>().swap(Step.Saved);
-    std::vector<std::int32_t>().swap(Step.Tiles);
+    std::vector<TTileRun>().swap(Step.Tiles);
     Step.Used = 0;
     FBytes += Step.Bytes();
     KeepWithinLimit();
@@ -206,9 +242,9 @@ void TLayerHistory::Exchange(TStep& Step, TBitmap& Color, TMonoBitmap& Mask, TRe
     }
     Changed = TRect{};
     std::uint8_t* Packed = Step.Pixels.data();
-    for (const std::int32_t Index : Step.Tiles) {
-        const TTileArea Area(Index, Step.TilesAcross, Color.Width(), Color.Height());
-        SwapTile(Area, Packed, Color, Mask);
+    for (const TTileRun& Run : Step.Tiles) {
+        const TTileArea Area(Run, Color.Width(), Color.Height());
+        SwapTiles(Area, Packed, Color, Mask);
         Packed += Area.Bytes();
         Changed = Changed.IsEmpty() ? Area.Rect() : UnionRect(Changed, Area.Rect());
     }

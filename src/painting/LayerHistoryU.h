@@ -20,12 +20,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <vector>
 
 class TLayerHistory {
 public:
     // Tiles are TileSize x TileSize pixels; those at the right and bottom edges may be smaller.
     static constexpr int TileSize = 32;
+    // Count tiles side by side in one row of tiles, saved together.
+    struct TTileRun {
+        std::int32_t Row, Column, Count;
+    };
 
     // A quarter of the machine's physical memory: the most a history holds by default.
     static std::size_t DefaultMemoryLimit();
@@ -36,7 +41,7 @@ public:
 
     // Saves, into the newest step, the tiles a change of these pixels will write.
     void SaveRect(const TRect& R, const TBitmap& Color, const TMonoBitmap& Mask);
-    void SaveSpans(const TSpans& Spans, const TBitmap& Color, const TMonoBitmap& Mask);
+    void SaveSpans(std::span<const TSpan> Spans, const TBitmap& Color, const TMonoBitmap& Mask);
     // Before every pixel changes, or the size does: the newest step keeps whole copies.
     void SaveAll(const TBitmap& Color, const TMonoBitmap& Mask);
 
@@ -64,11 +69,11 @@ private:
         // Whole copies.
         TBitmap Color;
         TMonoBitmap Mask;
-        // Saved tiles: a flag per tile of the picture, the tiles in saving order, and their
-        // pixels in that order (each tile's colour rows, then its mask rows).
+        // Saved tiles: a flag per tile of the picture, the runs of tiles in saving order, and
+        // their pixels in that order (each run's colour rows, then its mask rows).
         int TilesAcross = 0;
         std::vector<std::uint8_t> Saved;
-        std::vector<std::int32_t> Tiles;
+        std::vector<TTileRun> Tiles;
         std::vector<std::uint8_t, TUnsetAllocator<std::uint8_t>> Pixels; // the first Used
                                                                          // bytes hold them
         std::size_t Used = 0;
@@ -78,7 +83,7 @@ private:
 
     void Exchange(TStep& Step, TBitmap& Color, TMonoBitmap& Mask, TRect& Changed);
     void DropRedo();
-    void ListTileRange(TStep& Step, int Row, int FirstColumn, int LastColumn);
+    void ListTileRange(TStep& Step, std::size_t First, int Row, int FirstColumn, int LastColumn);
     void PackNewTiles(TStep& Step, std::size_t First, const TBitmap& Color,
                       const TMonoBitmap& Mask);
     void KeepWithinLimit();
