@@ -2,8 +2,10 @@
 #include "painting/LayerHistoryU.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <unistd.h>
 #include <utility>
 
@@ -107,6 +109,33 @@ std::size_t TLayerHistory::DefaultMemoryLimit() {
     return std::size_t(Pages) / 4 * std::size_t(PageSize);
 }
 
+TLayerHistory::TSavedPixels& TLayerHistory::TSavedPixels::operator=(TSavedPixels&& Other) noexcept {
+    if (this != &Other) {
+        std::free(FData);
+        FData = std::exchange(Other.FData, nullptr);
+        FSize = std::exchange(Other.FSize, 0);
+    }
+    return *this;
+}
+
+TLayerHistory::TSavedPixels::~TSavedPixels() {
+    std::free(FData);
+}
+
+void TLayerHistory::TSavedPixels::Resize(std::size_t Bytes) {
+    if (Bytes == 0) {
+        std::free(FData);
+        FData = nullptr;
+        FSize = 0;
+        return;
+    }
+    void* Data = std::realloc(FData, Bytes);
+    if (!Data)
+        throw std::bad_alloc();
+    FData = static_cast<std::uint8_t*>(Data);
+    FSize = Bytes;
+}
+
 std::size_t TLayerHistory::TStep::Bytes() const {
     return Whole ? Color.Size() + Mask.Size() : Used;
 }
@@ -115,6 +144,8 @@ void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
     DropRedo();
     if (MaxSteps <= 0)
         return;
+    if (!FSteps.empty()) // done: its room beyond what it holds goes back
+        FSteps.back().Pixels.Resize(FSteps.back().Used);
     while (FSteps.size() >= std::size_t(MaxSteps)) {
         FBytes -= FSteps.front().Bytes();
         Retire(std::move(FSteps.front()));
@@ -142,12 +173,12 @@ void TLayerHistory::PackNewTiles(TStep& Step, std::size_t First, const TBitmap& 
     std::size_t Bytes = 0;
     for (std::size_t I = First; I < Step.Tiles.size(); ++I)
         Bytes += TTileArea(Step.Tiles[I], Color.Width(), Color.Height()).Bytes();
-    if (Step.Used + Bytes > Step.Pixels.size())
-        Step.Pixels.resize(
-            std::max(Step.Used + Bytes, Step.Pixels.size() + Step.Pixels.size() / 2));
+    if (Step.Used + Bytes > Step.Pixels.Size())
+        Step.Pixels.Resize(
+            std::max(Step.Used + Bytes, Step.Pixels.Size() + Step.Pixels.Size() / 2));
     for (std::size_t I = First; I < Step.Tiles.size(); ++I) {
         const TTileArea Area(Step.Tiles[I], Color.Width(), Color.Height());
-        PackTiles(Area, Color, Mask, Step.Pixels.data() + Step.Used);
+        PackTiles(Area, Color, Mask, Step.Pixels.Data() + Step.Used);
         Step.Used += Area.Bytes();
     }
     FBytes += Bytes;
@@ -215,14 +246,14 @@ void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
     Step.Mask = std::exchange(FSpareMask, TMonoBitmap());
     Step.Color = Color; // into the spare memory when it is large enough
     Step.Mask = Mask;
-    const std::uint8_t* In = Step.Pixels.data();
+    const std::uint8_t* In = Step.Pixels.Data();
     for (const TTileRun& Run : Step.Tiles) {
         const TTileArea Area(Run, Color.Width(), Color.Height());
         UnpackTiles(Area, In, Step.Color, Step.Mask);
         In += Area.Bytes();
     }
     Step.Whole = true;
-    decltype(Step.Pixels)().swap(Step.Pixels);
+    Step.Pixels = TSavedPixels();
     std::vector<std::uint8_t>().swap(Step.Saved);
     std::vector<TTileRun>().swap(Step.Tiles);
     Step.Used = 0;
@@ -241,7 +272,7 @@ void TLayerHistory::Exchange(TStep& Step, TBitmap& Color, TMonoBitmap& Mask, TRe
         return;
     }
     Changed = TRect{};
-    std::uint8_t* Packed = Step.Pixels.data();
+    std::uint8_t* Packed = Step.Pixels.Data();
     for (const TTileRun& Run : Step.Tiles) {
         const TTileArea Area(Run, Color.Width(), Color.Height());
         SwapTiles(Area, Packed, Color, Mask);

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <utility>
 #include <vector>
 
 class TLayerHistory {
@@ -64,6 +65,28 @@ public:
     std::size_t MemoryLimit = DefaultMemoryLimit();
 
 private:
+    // A step's saved pixels, never cleared. They grow by realloc, which hands a large block's
+    // pages over instead of copying them, and are cut back to what they hold once the step is
+    // done, so a step that grew by steps keeps no spare room.
+    class TSavedPixels {
+    public:
+        TSavedPixels() = default;
+        TSavedPixels(TSavedPixels&& Other) noexcept
+            : FData(std::exchange(Other.FData, nullptr)), FSize(std::exchange(Other.FSize, 0)) {}
+        TSavedPixels& operator=(TSavedPixels&& Other) noexcept;
+        ~TSavedPixels();
+
+        std::uint8_t* Data() { return FData; }
+        std::size_t Size() const { return FSize; }
+        // Keeps the first bytes up to the new size; throws std::bad_alloc, unchanged, when
+        // there is no memory.
+        void Resize(std::size_t Bytes);
+
+    private:
+        std::uint8_t* FData = nullptr;
+        std::size_t FSize = 0;
+    };
+
     struct TStep {
         bool Whole = false;
         // Whole copies.
@@ -74,8 +97,7 @@ private:
         int TilesAcross = 0;
         std::vector<std::uint8_t> Saved;
         std::vector<TTileRun> Tiles;
-        std::vector<std::uint8_t, TUnsetAllocator<std::uint8_t>> Pixels; // the first Used
-                                                                         // bytes hold them
+        TSavedPixels Pixels; // the first Used bytes hold them
         std::size_t Used = 0;
 
         std::size_t Bytes() const;
