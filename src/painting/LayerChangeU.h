@@ -75,6 +75,10 @@ public:
         return Layers();
     }
 
+    // Once a change saved in many small parts: the newest step gives back the room it grew
+    // beyond what it holds.
+    void GiveBackSpareRoom() { FLayers.FHistory.FitNewestStep(); }
+
 private:
     TWritable Layers() {
         ++FLayers.FWrites;

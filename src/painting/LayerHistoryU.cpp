@@ -40,17 +40,23 @@ void CopyRows(std::uint8_t* To, std::ptrdiff_t ToStride, const std::uint8_t* Fro
         std::memcpy(To, From, FixedBytes ? FixedBytes : RowBytes);
 }
 
-// Copies Rows rows of RowBytes bytes between two strides. The rows of a single whole tile
-// have a length known at compile time, so their copies are a few moves instead of library
-// calls.
+// Copies Rows rows of RowBytes bytes between two strides. The rows of one or two whole tiles
+// (a brush's usual run) have a length known at compile time, so their copies are a few moves
+// instead of library calls.
 void CopyRows(std::uint8_t* To, std::ptrdiff_t ToStride, const std::uint8_t* From,
               std::ptrdiff_t FromStride, int Rows, std::size_t RowBytes) {
-    if (RowBytes == 3 * Tile)
-        CopyRows<3 * Tile>(To, ToStride, From, FromStride, Rows, RowBytes);
-    else if (RowBytes == Tile / 8)
-        CopyRows<Tile / 8>(To, ToStride, From, FromStride, Rows, RowBytes);
-    else
-        CopyRows<0>(To, ToStride, From, FromStride, Rows, RowBytes);
+    switch (RowBytes) {
+    case 3 * Tile:
+        return CopyRows<3 * Tile>(To, ToStride, From, FromStride, Rows, RowBytes);
+    case 6 * Tile:
+        return CopyRows<6 * Tile>(To, ToStride, From, FromStride, Rows, RowBytes);
+    case Tile / 8:
+        return CopyRows<Tile / 8>(To, ToStride, From, FromStride, Rows, RowBytes);
+    case Tile / 4:
+        return CopyRows<Tile / 4>(To, ToStride, From, FromStride, Rows, RowBytes);
+    default:
+        return CopyRows<0>(To, ToStride, From, FromStride, Rows, RowBytes);
+    }
 }
 
 // Exchanges Bytes bytes at A with those at B, a stack buffer at a time.
@@ -144,8 +150,6 @@ void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
     DropRedo();
     if (MaxSteps <= 0)
         return;
-    if (!FSteps.empty()) // done: its room beyond what it holds goes back
-        FSteps.back().Pixels.Resize(FSteps.back().Used);
     while (FSteps.size() >= std::size_t(MaxSteps)) {
         FBytes -= FSteps.front().Bytes();
         Retire(std::move(FSteps.front()));
@@ -163,6 +167,7 @@ void TLayerHistory::BeginStep(int MaxSteps, int Width, int Height) {
     Step.Saved.assign(std::size_t(Step.TilesAcross) * std::size_t(TilesOf(Height)), 0);
     Step.Tiles.clear();
     Step.Used = 0;
+    Step.Grown = false;
     FSteps.push_back(std::move(Step));
 }
 
@@ -173,9 +178,11 @@ void TLayerHistory::PackNewTiles(TStep& Step, std::size_t First, const TBitmap& 
     std::size_t Bytes = 0;
     for (std::size_t I = First; I < Step.Tiles.size(); ++I)
         Bytes += TTileArea(Step.Tiles[I], Color.Width(), Color.Height()).Bytes();
-    if (Step.Used + Bytes > Step.Pixels.Size())
+    if (Step.Used + Bytes > Step.Pixels.Size()) {
         Step.Pixels.Resize(
             std::max(Step.Used + Bytes, Step.Pixels.Size() + Step.Pixels.Size() / 2));
+        Step.Grown = true;
+    }
     for (std::size_t I = First; I < Step.Tiles.size(); ++I) {
         const TTileArea Area(Step.Tiles[I], Color.Width(), Color.Height());
         PackTiles(Area, Color, Mask, Step.Pixels.Data() + Step.Used);
@@ -259,6 +266,14 @@ void TLayerHistory::SaveAll(const TBitmap& Color, const TMonoBitmap& Mask) {
     Step.Used = 0;
     FBytes += Step.Bytes();
     KeepWithinLimit();
+}
+
+void TLayerHistory::FitNewestStep() {
+    if (FSteps.empty() || !FSteps.back().Grown)
+        return;
+    TStep& Step = FSteps.back();
+    Step.Pixels.Resize(Step.Used);
+    Step.Grown = false;
 }
 
 // Gives the layers the step's pixels and the step the layers' pixels it covered.

@@ -45,6 +45,9 @@ public:
     void SaveSpans(std::span<const TSpan> Spans, const TBitmap& Color, const TMonoBitmap& Mask);
     // Before every pixel changes, or the size does: the newest step keeps whole copies.
     void SaveAll(const TBitmap& Color, const TMonoBitmap& Mask);
+    // After a change that saved in many small parts (a fill saving as it searches): the room
+    // the newest step grew beyond what it holds is given back.
+    void FitNewestStep();
 
     // Puts back the layers from before the newest step and drops it; false when there is
     // none. Changed is the part of the picture that was written back (the whole picture
@@ -66,8 +69,7 @@ public:
 
 private:
     // A step's saved pixels, never cleared. They grow by realloc, which hands a large block's
-    // pages over instead of copying them, and are cut back to what they hold once the step is
-    // done, so a step that grew by steps keeps no spare room.
+    // pages over instead of copying them.
     class TSavedPixels {
     public:
         TSavedPixels() = default;
@@ -89,6 +91,7 @@ private:
 
     struct TStep {
         bool Whole = false;
+        bool Grown = false; // Pixels grew since the step began
         // Whole copies.
         TBitmap Color;
         TMonoBitmap Mask;

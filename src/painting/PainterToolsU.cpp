@@ -158,6 +158,7 @@ bool TPainter::FillAt(TPoint P) {
         });
         if (Done < FFillSpans.size())
             SaveAndPaint();
+        Change.GiveBackSpareRoom();
     } else { // a magic paint spreads over the whole region, so it waits for all of it
         FindBorderRegion(FLayers.Color(), P, clBlack, FFillSpans);
         TMagicInk::ForFill(FMagicPaint, FPaintColor, FMagicEndColor, FMixMode,
