@@ -9,6 +9,7 @@
 #include "painting/RasterOpsU.h"
 
 #include <cstdint>
+#include <span>
 
 class TPictureLayers {
 public:
@@ -64,7 +65,7 @@ public:
         return Layers();
     }
     // For writing on the spans' pixels.
-    [[nodiscard]] TWritable Spans(const TSpans& S) {
+    [[nodiscard]] TWritable Spans(std::span<const TSpan> S) {
         FLayers.FHistory.SaveSpans(S, FLayers.FColor, FLayers.FMask);
         return Layers();
     }
@@ -73,6 +74,10 @@ public:
         FLayers.FHistory.SaveAll(FLayers.FColor, FLayers.FMask);
         return Layers();
     }
+
+    // Once a change saved in many small parts: the newest step gives back the room it grew
+    // beyond what it holds.
+    void GiveBackSpareRoom() { FLayers.FHistory.FitNewestStep(); }
 
 private:
     TWritable Layers() {

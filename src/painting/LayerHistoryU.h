@@ -20,12 +20,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
+#include <utility>
 #include <vector>
 
 class TLayerHistory {
 public:
     // Tiles are TileSize x TileSize pixels; those at the right and bottom edges may be smaller.
     static constexpr int TileSize = 32;
+    // Count tiles side by side in one row of tiles, saved together.
+    struct TTileRun {
+        std::int32_t Row, Column, Count;
+    };
 
     // A quarter of the machine's physical memory: the most a history holds by default.
     static std::size_t DefaultMemoryLimit();
@@ -36,9 +42,12 @@ public:
 
     // Saves, into the newest step, the tiles a change of these pixels will write.
     void SaveRect(const TRect& R, const TBitmap& Color, const TMonoBitmap& Mask);
-    void SaveSpans(const TSpans& Spans, const TBitmap& Color, const TMonoBitmap& Mask);
+    void SaveSpans(std::span<const TSpan> Spans, const TBitmap& Color, const TMonoBitmap& Mask);
     // Before every pixel changes, or the size does: the newest step keeps whole copies.
     void SaveAll(const TBitmap& Color, const TMonoBitmap& Mask);
+    // After a change that saved in many small parts (a fill saving as it searches): the room
+    // the newest step grew beyond what it holds is given back.
+    void FitNewestStep();
 
     // Puts back the layers from before the newest step and drops it; false when there is
     // none. Changed is the part of the picture that was written back (the whole picture
@@ -59,18 +68,39 @@ public:
     std::size_t MemoryLimit = DefaultMemoryLimit();
 
 private:
+    // A step's saved pixels, never cleared. They grow by realloc, which hands a large block's
+    // pages over instead of copying them.
+    class TSavedPixels {
+    public:
+        TSavedPixels() = default;
+        TSavedPixels(TSavedPixels&& Other) noexcept
+            : FData(std::exchange(Other.FData, nullptr)), FSize(std::exchange(Other.FSize, 0)) {}
+        TSavedPixels& operator=(TSavedPixels&& Other) noexcept;
+        ~TSavedPixels();
+
+        std::uint8_t* Data() { return FData; }
+        std::size_t Size() const { return FSize; }
+        // Keeps the first bytes up to the new size; throws std::bad_alloc, unchanged, when
+        // there is no memory.
+        void Resize(std::size_t Bytes);
+
+    private:
+        std::uint8_t* FData = nullptr;
+        std::size_t FSize = 0;
+    };
+
     struct TStep {
         bool Whole = false;
+        bool Grown = false; // Pixels grew since the step began
         // Whole copies.
         TBitmap Color;
         TMonoBitmap Mask;
-        // Saved tiles: a flag per tile of the picture, the tiles in saving order, and their
-        // pixels in that order (each tile's colour rows, then its mask rows).
+        // Saved tiles: a flag per tile of the picture, the runs of tiles in saving order, and
+        // their pixels in that order (each run's colour rows, then its mask rows).
         int TilesAcross = 0;
         std::vector<std::uint8_t> Saved;
-        std::vector<std::int32_t> Tiles;
-        std::vector<std::uint8_t, TUnsetAllocator<std::uint8_t>> Pixels; // the first Used
-                                                                         // bytes hold them
+        std::vector<TTileRun> Tiles;
+        TSavedPixels Pixels; // the first Used bytes hold them
         std::size_t Used = 0;
 
         std::size_t Bytes() const;
@@ -78,7 +108,7 @@ private:
 
     void Exchange(TStep& Step, TBitmap& Color, TMonoBitmap& Mask, TRect& Changed);
     void DropRedo();
-    void ListTileRange(TStep& Step, int Row, int FirstColumn, int LastColumn);
+    void ListTileRange(TStep& Step, std::size_t First, int Row, int FirstColumn, int LastColumn);
     void PackNewTiles(TStep& Step, std::size_t First, const TBitmap& Color,
                       const TMonoBitmap& Mask);
     void KeepWithinLimit();

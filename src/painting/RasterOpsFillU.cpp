@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -293,7 +294,13 @@ private:
 
 // ---- The region search -------------------------------------------------------------------
 
-template <class TRows> void FindRegionInto(const TRows& Rows, TPoint Seed, TSpans& Region) {
+// Found is called with each span as it is found, and may write the span's pixels. The search
+// decides nothing on a pixel already found: a scan that meets one either settles on a pixel
+// before it, or stops on or beyond it where the visited bits skip it (and every other found
+// pixel up to the next one not found) anyway. So the region, and the order of its spans, stay
+// those of the untouched image.
+template <class TRows, class TFound>
+void FindRegionInto(const TRows& Rows, TPoint Seed, TSpans& Region, TFound&& Found) {
     Region.clear();
     const int W = Rows.Width();
     const int H = Rows.Height();
@@ -309,6 +316,7 @@ template <class TRows> void FindRegionInto(const TRows& Rows, TPoint Seed, TSpan
         S.Visited.Mark(Y, Span.Left, Span.Right);
         Region.push_back(Span);
         S.Stack.push_back(Span);
+        Found(Span);
         return Span.Right;
     };
 
@@ -330,6 +338,10 @@ template <class TRows> void FindRegionInto(const TRows& Rows, TPoint Seed, TSpan
     }
 }
 
+template <class TRows> void FindRegionInto(const TRows& Rows, TPoint Seed, TSpans& Region) {
+    FindRegionInto(Rows, Seed, Region, [](const TSpan&) {});
+}
+
 } // namespace
 
 TSpans FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border) {
@@ -340,6 +352,11 @@ TSpans FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border) {
 
 void FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border, TSpans& Region) {
     FindRegionInto(TColorRows(Image, Border, false), Seed, Region);
+}
+
+void FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border, TSpans& Region,
+                      const std::function<void(const TSpan&)>& Found) {
+    FindRegionInto(TColorRows(Image, Border, false), Seed, Region, Found);
 }
 
 TSpans FindSurfaceRegion(const TBitmap& Image, TPoint Seed, TColor Surface) {

@@ -291,7 +291,7 @@ void JoinSpansInto(TSpans& Spans, std::size_t Added) {
     Spans.resize(Kept);
 }
 
-void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode) {
+void PaintSpans(TBitmap& Image, std::span<const TSpan> Spans, TColor C, TPaintMixMode Mode) {
     const TPattern Pat(MixPixel(0, C, mmOver));
     for (const TSpan& S : Spans)
         ApplyColorRun(Image.Row(S.Y) + 3 * S.Left, S.Right - S.Left, Pat, Mode);

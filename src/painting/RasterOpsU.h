@@ -9,6 +9,8 @@
 #include "painting/PaintCommonU.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 // ---- Pixel combination -------------------------------------------------------------------
@@ -73,7 +75,7 @@ void JoinSpansInto(TSpans& Spans, std::size_t Added);
 // The smallest rectangle holding every span; empty for none.
 TRect SpansBounds(const TSpans& Spans);
 // Combines every pixel of the spans with C by Mode. Spans must lie inside the image.
-void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode);
+void PaintSpans(TBitmap& Image, std::span<const TSpan> Spans, TColor C, TPaintMixMode Mode);
 // The same, limited to the pixels whose Stencil bit is 0.
 void PaintSpans(TBitmap& Image, const TSpans& Spans, TColor C, TPaintMixMode Mode,
                 const TMonoBitmap& Stencil);
@@ -96,6 +98,11 @@ void AddEllipseSpans(TSpans& Spans, const TRect& Bounds, const TRect& Clip);
 TSpans FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border);
 // The same into Region, reusing its memory.
 void FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border, TSpans& Region);
+// The same, handing each span to Found as soon as it is found, so a fill can save and paint
+// it while its rows are still in the cache. Found may write the pixels of the spans it is
+// given, and only those: the region is the one the image had before.
+void FindBorderRegion(const TBitmap& Image, TPoint Seed, TColor Border, TSpans& Region,
+                      const std::function<void(const TSpan&)>& Found);
 // Surface form: the pixels 4-connected to Seed through pixels whose colour equals Surface.
 TSpans FindSurfaceRegion(const TBitmap& Image, TPoint Seed, TColor Surface);
 // The pixels 4-connected to Seed through bits equal to Seed's bit.

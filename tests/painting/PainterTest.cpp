@@ -70,6 +70,78 @@ TEST(PainterFill, AFillFromAPixelDarkenedToBlackRecordsAStepYetPaintsNothing) {
     EXPECT_EQ(C.Clicks.size(), 1u);
 }
 
+namespace {
+
+// Corridors a one-pixel opening apart, so the search runs down one and up the next past many
+// batches of spans, over dots that darkening with cyan turns black.
+TBitmap Serpentine() {
+    TBitmap Picture(301, 157);
+    Picture.Fill(clWhite);
+    for (int X = 20, Wall = 0; X < Picture.Width(); X += 20, ++Wall) {
+        const int Gap = Wall % 2 ? 0 : Picture.Height() - 1;
+        for (int Y = 0; Y < Picture.Height(); ++Y)
+            if (Y != Gap)
+                Picture.SetPixel(X, Y, clBlack);
+    }
+    for (int Y = 3; Y < Picture.Height(); Y += 7)
+        for (int X = (Y * 13) % 17; X < Picture.Width(); X += 17)
+            if (Picture.Pixel(X, Y) == clWhite)
+                Picture.SetPixel(X, Y, RGB(254, 0, 0));
+    return Picture;
+}
+
+} // namespace
+
+// The fill saves and paints spans while it still searches. Whatever the picture and the mode,
+// it must paint what finding the whole region first and painting it after paints, and undo
+// and redo must give back the layers byte for byte.
+TEST(PainterFill, PaintsAndUndoesExactlyAsFindingTheWholeRegionFirst) {
+    struct TCase {
+        const char* Name;
+        TBitmap Picture;
+        TPoint Seed;
+    };
+    const TCase Cases[] = {
+        {"holes and a coloured island",
+         ImageFromText(
+             {"..........", ".###..###.", ".#.#..#.#.", ".###..###.", "....r.....", "...rrr...."}),
+         {0, 0}},
+        {"a one-pixel passage between two rooms",
+         ImageFromText({"############", "#....#.....#", "#....#.....#", "#...........",
+                        "#....#.....#", "############"}),
+         {1, 1}},
+        {"a diagonal line, which does not let the paint through",
+         ImageFromText({"....#.....", "...#......", "..#.......", ".#........", "#........."}),
+         {0, 0}},
+        {"every edge of the picture, from its last pixel",
+         ImageFromText({"..#......", "..#..#...", ".....#...", "##...#..c"}),
+         {7, 3}},
+        {"corridors over many batches", Serpentine(), {0, 0}},
+    };
+    for (const TCase& Case : Cases)
+        for (const TPaintMixMode Mode : {mmOver, mmDarken, mmLighten}) {
+            SCOPED_TRACE(std::string(Case.Name) + ", mode " + std::to_string(int(Mode)));
+            TPainter P;
+            P.LoadBitmap(Case.Picture, true);
+            P.SetMixMode(Mode);
+            P.SetPaintColor(Cyan);
+            const TBitmap Before = P.ColorLayer();
+            const TMonoBitmap MaskBefore = P.LineMask();
+            TBitmap Expected = Before; // darkening paints cyan with its lowest bits flipped
+            FloodFillBorder(Expected, Case.Seed, clBlack, Mode == mmDarken ? Cyan ^ 0x010101 : Cyan,
+                            Mode);
+
+            ASSERT_TRUE(P.FillAt(Case.Seed));
+            EXPECT_EQ(P.ColorLayer(), Expected);
+            P.Undo();
+            EXPECT_EQ(P.ColorLayer(), Before);
+            EXPECT_EQ(P.LineMask(), MaskBefore);
+            P.Redo();
+            EXPECT_EQ(P.ColorLayer(), Expected);
+            EXPECT_EQ(P.LineMask(), MaskBefore);
+        }
+}
+
 // ---- Mix modes ---------------------------------------------------------------------------
 
 TEST(PainterMix, EachModeCombinesPaintWithWhatIsThere) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -186,6 +187,16 @@ TEST(FloodFill, MatchesAPixelByPixelReferenceOnRandomPictures) {
             Surface ? FindSurfaceRegion(Image, Seed, Key) : FindBorderRegion(Image, Seed, clBlack);
         ASSERT_EQ(SpansToTable(Spans, W, H, &Overlaps), Region) << "round " << Round;
         EXPECT_EQ(Overlaps, 0);
+
+        if (!Surface) { // painted span by span as it is found: the same spans, the same pixels
+            TBitmap WhileFound = Image;
+            TSpans Found;
+            FindBorderRegion(WhileFound, Seed, clBlack, Found, [&](const TSpan& S) {
+                PaintSpans(WhileFound, std::span<const TSpan>(&S, 1), Paint, Mode);
+            });
+            ASSERT_EQ(Found, Spans) << "round " << Round;
+            ASSERT_EQ(WhileFound, Expected) << "round " << Round;
+        }
 
         TBitmap Actual = Image;
         if (Surface && Mode == mmOver)
