@@ -308,12 +308,9 @@ TRect TReducedView::PictureToView(const TRect& R) const {
     const TRect Inside = IntersectRect(R, TRect{0, 0, FPictureWidth, FPictureHeight});
     if (Inside.IsEmpty() || FWidth == 0)
         return TRect{};
-    // Picture pixel S lies in the box of view pixel ((S + 1) * Num - 1) div Den.
-    auto ViewOf = [&](int S) {
-        return int((static_cast<long long>(S + 1) * FReduction.Num - 1) / FReduction.Den);
-    };
-    return TRect{ViewOf(Inside.Left), ViewOf(Inside.Top), ViewOf(Inside.Right - 1) + 1,
-                 ViewOf(Inside.Bottom - 1) + 1};
+    return TRect{FViewColumn[std::size_t(Inside.Left)], FViewRow[std::size_t(Inside.Top)],
+                 FViewColumn[std::size_t(Inside.Right - 1)] + 1,
+                 FViewRow[std::size_t(Inside.Bottom - 1)] + 1};
 }
 
 TRect TReducedView::ViewToPictureRect(const TRect& R) const {
@@ -707,7 +704,9 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
     if (FPaper.size() < Bytes + 1)
         FPaper.resize(Bytes + 1);
     std::uint8_t* Paper = FPaper.data();
-    std::memcpy(Paper, Mask.Row(Top) + FirstByte, Bytes);
+    const std::uint8_t* FirstBits = Mask.Row(Top) + FirstByte;
+    for (std::size_t I = 0; I < Bytes; ++I) // a few bytes: cheaper than a call of memcpy
+        Paper[I] = FirstBits[I];
     for (int R = 1; R < Rows; ++R) {
         const std::uint8_t* Bits = Mask.Row(Top + R) + FirstByte;
         for (std::size_t I = 0; I < Bytes; ++I)
