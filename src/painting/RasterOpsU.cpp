@@ -126,28 +126,12 @@ void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMod
     }
 }
 
-// True when bits X to End - 1 of Bits are all set (paper), for X < End: whole bytes compared
-// at once, the ragged ends masked.
-bool AllPaper(const std::uint8_t* Bits, int X, int End) {
-    const int First = X >> 3, Last = (End - 1) >> 3;
-    const auto Head = std::uint8_t(0xFFu >> (X & 7));
-    const auto Tail = std::uint8_t(0xFF00u >> (End - 8 * Last));
-    if (First == Last)
-        return (Bits[First] & Head & Tail) == (Head & Tail);
-    if ((Bits[First] & Head) != Head || (Bits[Last] & Tail) != Tail)
-        return false;
-    for (int Byte = First + 1; Byte < Last; ++Byte)
-        if (Bits[Byte] != 0xFF)
-            return false;
-    return true;
-}
-
 // Blackens the Count pixels at D whose bits, from bit X of Bits on, are 0, a mask byte at a
 // time: the pixels of a byte's paper bits (ones) are passed over together, and those of its
 // outline bits blackened together. A row on paper alone, the most common, is only looked at.
 void AndWithMaskRow(std::uint8_t* D, const std::uint8_t* Bits, int X, int Count) {
     const int End = X + Count;
-    if (Count <= 0 || AllPaper(Bits, X, End))
+    if (Count <= 0 || AllBitsSet(Bits, X, End))
         return;
     while (X < End) {
         const int Byte = X >> 3;

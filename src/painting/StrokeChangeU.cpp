@@ -23,25 +23,11 @@ void TakeAway(TSpan& Row, const TSpan& Cut) {
         Row.Right = std::min(Row.Right, Cut.Left);
 }
 
-// True when bits Left to Right - 1 of Bits are all paper (set), for Left < Right: the bytes
-// ANDed, the bits outside counted as paper, and one test.
-bool AllPaper(const std::uint8_t* Bits, int Left, int Right) {
-    const int First = Left >> 3, Last = (Right - 1) >> 3;
-    const unsigned Before = ~(0xFFu >> (Left & 7)) & 0xFFu;
-    const unsigned After = (0xFFu >> (Right - 8 * Last)) & 0xFFu;
-    if (First == Last)
-        return (Bits[First] | Before | After) == 0xFFu;
-    unsigned All = (Bits[First] | Before) & (Bits[Last] | After);
-    for (int Byte = First + 1; Byte < Last; ++Byte)
-        All &= Bits[Byte];
-    return All == 0xFFu;
-}
-
 // Blackens the outline pixels between Left and Right, a byte of the mask at a time with
 // paper passed over, and widens Row to those that were not black already.
 void BlackenOutline(TSpan& Row, int Left, int Right, std::uint8_t* Pixels,
                     const std::uint8_t* Bits) {
-    if (AllPaper(Bits, Left, Right)) // most rows
+    if (AllBitsSet(Bits, Left, Right)) // most rows
         return;
     const int Last = (Right - 1) >> 3;
     for (int Byte = Left >> 3; Byte <= Last; ++Byte) {
