@@ -208,11 +208,17 @@ std::uint32_t AverageSmallBox(const std::uint16_t* Totals, int Rows, int Columns
 #if defined(__x86_64__)
     // Blue, green and red in the low three lanes: the first column's lanes, the second's
     // shifted down onto them, and so on; the lanes above hold whatever follows.
-    const __m128i First = Load(Totals), Third = Load(Totals + 6);
-    const auto& Masks = ColumnMasks.Of[Columns];
-    __m128i Sum = _mm_add_epi16(First, _mm_and_si128(_mm_srli_si128(First, 6), Load(Masks[0])));
-    Sum = _mm_add_epi16(Sum, _mm_and_si128(Third, Load(Masks[1])));
-    Sum = _mm_add_epi16(Sum, _mm_and_si128(_mm_srli_si128(Third, 6), Load(Masks[2])));
+    const __m128i First = Load(Totals);
+    __m128i Sum;
+    if (Columns == 2) { // nearly every box from half size down to a third
+        Sum = _mm_add_epi16(First, _mm_srli_si128(First, 6));
+    } else {
+        const __m128i Third = Load(Totals + 6);
+        const auto& Masks = ColumnMasks.Of[Columns];
+        Sum = _mm_add_epi16(First, _mm_and_si128(_mm_srli_si128(First, 6), Load(Masks[0])));
+        Sum = _mm_add_epi16(Sum, _mm_and_si128(Third, Load(Masks[1])));
+        Sum = _mm_add_epi16(Sum, _mm_and_si128(_mm_srli_si128(Third, 6), Load(Masks[2])));
+    }
     const __m128i Average = _mm_mulhi_epu16(_mm_add_epi16(Sum, Load(SmallBoxDivisors.Half[Size])),
                                             Load(SmallBoxDivisors.Reciprocal[Size]));
     return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Average, Average))) | 0xFF000000u;

@@ -52,7 +52,8 @@ void BlackenOutline(TSpan& Row, int Left, int Right, std::uint8_t* Pixels,
 } // namespace
 
 void BlackenSegmentOutline(const TRect& Box, const TSpans& Painted, const TSpans* Repainted,
-                           TBitmap& Color, const TMonoBitmap& Mask, std::vector<TSpan>& Rows) {
+                           TPoint RepaintedAt, TBitmap& Color, const TMonoBitmap& Mask,
+                           std::vector<TSpan>& Rows) {
     Rows.clear();
     if (Box.IsEmpty())
         return;
@@ -65,9 +66,16 @@ void BlackenSegmentOutline(const TRect& Box, const TSpans& Painted, const TSpans
             Widen(Row[S.Y], Left, Right);
     }
     if (Repainted)
-        for (const TSpan& S : *Repainted)
-            if (unsigned(S.Y - Box.Top) < Height)
-                TakeAway(Row[S.Y], S);
+        for (const TSpan& S : *Repainted) {
+            const long long Y = (long long)RepaintedAt.y + S.Y;
+            if (Y < Box.Top || Y >= Box.Bottom)
+                continue;
+            auto Clip = [&](int X) {
+                return int(
+                    std::clamp<long long>((long long)RepaintedAt.x + X, Box.Left, Box.Right));
+            };
+            TakeAway(Row[Y], TSpan{int(Y), Clip(S.Left), Clip(S.Right)});
+        }
     for (int Y = Box.Top; Y < Box.Bottom; ++Y) {
         TSpan& Changed = Row[Y];
         Changed.Y = Y;
