@@ -112,6 +112,8 @@ void FitSize(int A, int B, int& W, int& H) {
 
 void FillOutsideWhite(const TPixelView32& View, const TRect& Area, const TRect& Shown) {
     constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
+    if (Shown == Area) // the picture covers it all, as it does for most repaints
+        return;
     for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
         std::uint32_t* Out = View.At(Area.Left, Y);
         if (Shown.IsEmpty() || Y < Shown.Top || Y >= Shown.Bottom) {

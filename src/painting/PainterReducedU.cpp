@@ -72,26 +72,6 @@ void AddRowsAsWords(std::uint16_t* Totals, const std::uint8_t* const* Rows, int 
     }
 }
 
-// Blue, green and red of a column's totals in the low three 16-bit lanes, the fourth lane
-// whatever follows.
-std::uint64_t ColumnWord(const std::uint16_t* Totals) {
-    std::uint64_t Word;
-    std::memcpy(&Word, Totals, sizeof Word);
-    return Word;
-}
-
-// 2^18 / (rows * columns), rounded up, for boxes up to four pixels each way.
-struct TSmallBoxReciprocals {
-    std::uint32_t Of[5][5] = {};
-    constexpr TSmallBoxReciprocals() {
-        for (unsigned Rows = 1; Rows <= 4; ++Rows)
-            for (unsigned Columns = 1; Columns <= 4; ++Columns)
-                Of[Rows][Columns] = ((1u << 18) + Rows * Columns - 1) / (Rows * Columns);
-    }
-};
-constexpr TSmallBoxReciprocals SmallBoxTable;
-constexpr const std::uint32_t (&SmallBoxReciprocals)[5][5] = SmallBoxTable.Of;
-
 // Running totals of one view pixel's box.
 struct TBoxSum {
     std::uint32_t Count = 0; // paintable pixels
@@ -185,6 +165,75 @@ std::uint32_t ShowTwo(std::uint32_t First, bool FirstPaper, std::uint32_t Second
     return Second;
 }
 
+// What RenderSmallBoxes reads past its last column's totals.
+constexpr std::size_t SmallTotalsSpare = 16;
+
+#if defined(__x86_64__)
+// Per box size up to 16 pixels, in every 16-bit lane: half the size, and 2^16 / size rounded
+// up, by which the rounded average of a total below 4096 is one multiplication, exactly.
+struct TSmallBoxDivisors {
+    alignas(16) std::uint16_t Half[17][8] = {};
+    alignas(16) std::uint16_t Reciprocal[17][8] = {};
+    constexpr TSmallBoxDivisors() {
+        for (unsigned Size = 2; Size <= 16; ++Size)
+            for (int Lane = 0; Lane < 8; ++Lane) {
+                Half[Size][Lane] = std::uint16_t(Size / 2);
+                Reciprocal[Size][Lane] = std::uint16_t((65536u + Size - 1) / Size);
+            }
+    }
+};
+constexpr TSmallBoxDivisors SmallBoxDivisors;
+
+// Per number of columns, which of the four columns' words a box adds.
+struct TColumnMasks {
+    alignas(16) std::uint64_t Of[5][3][2] = {};
+    constexpr TColumnMasks() {
+        for (int Columns = 0; Columns <= 4; ++Columns)
+            for (int Next = 0; Next < 3; ++Next)
+                Of[Columns][Next][0] = Of[Columns][Next][1] = Columns > Next + 1 ? ~0ull : 0;
+    }
+};
+constexpr TColumnMasks ColumnMasks;
+
+__m128i Load(const void* At) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(At));
+}
+#endif
+
+// The view pixel of a box of Rows x Columns pixels on paper (2 to 16 of them), from its
+// columns' totals: blue, green, red of each column one after another, fourteen words
+// readable from the box's first.
+std::uint32_t AverageSmallBox(const std::uint16_t* Totals, int Rows, int Columns) {
+    const int Size = Rows * Columns;
+#if defined(__x86_64__)
+    // Blue, green and red in the low three lanes: the first column's lanes, the second's
+    // shifted down onto them, and so on; the lanes above hold whatever follows.
+    const __m128i First = Load(Totals);
+    __m128i Sum;
+    if (Columns == 2) { // nearly every box from half size down to a third
+        Sum = _mm_add_epi16(First, _mm_srli_si128(First, 6));
+    } else {
+        const __m128i Third = Load(Totals + 6);
+        const auto& Masks = ColumnMasks.Of[Columns];
+        Sum = _mm_add_epi16(First, _mm_and_si128(_mm_srli_si128(First, 6), Load(Masks[0])));
+        Sum = _mm_add_epi16(Sum, _mm_and_si128(Third, Load(Masks[1])));
+        Sum = _mm_add_epi16(Sum, _mm_and_si128(_mm_srli_si128(Third, 6), Load(Masks[2])));
+    }
+    const __m128i Average = _mm_mulhi_epu16(_mm_add_epi16(Sum, Load(SmallBoxDivisors.Half[Size])),
+                                            Load(SmallBoxDivisors.Reciprocal[Size]));
+    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Average, Average))) | 0xFF000000u;
+#else
+    std::uint32_t B = 0, G = 0, R = 0;
+    for (int C = 0; C < Columns; ++C) {
+        B += Totals[3 * C];
+        G += Totals[3 * C + 1];
+        R += Totals[3 * C + 2];
+    }
+    const auto Half = std::uint32_t(Size / 2);
+    return Opaque((B + Half) / Size, (G + Half) / Size, (R + Half) / Size);
+#endif
+}
+
 // The reciprocals make averages exact for counts below 2^16 and totals below 2^24; boxes
 // larger than this table (views below 1/64) divide, which costs little beside adding them up.
 constexpr std::size_t MaxTabledCount = 4096;
@@ -246,6 +295,8 @@ void TReducedView::Reset(int PictureWidth, int PictureHeight, TReduction R) {
     FStale.clear();
     if (FWidth > 0 && FHeight > 0)
         FStale.push_back(TRect{0, 0, FWidth, FHeight});
+    FStaleColumns.assign(std::size_t(FHeight), TColumns{});
+    FStaleTop = FStaleBottom = 0;
 }
 
 TPoint TReducedView::ViewToPicture(int X, int Y) const {
@@ -263,12 +314,9 @@ TRect TReducedView::PictureToView(const TRect& R) const {
     const TRect Inside = IntersectRect(R, TRect{0, 0, FPictureWidth, FPictureHeight});
     if (Inside.IsEmpty() || FWidth == 0)
         return TRect{};
-    // Picture pixel S lies in the box of view pixel ((S + 1) * Num - 1) div Den.
-    auto ViewOf = [&](int S) {
-        return int((static_cast<long long>(S + 1) * FReduction.Num - 1) / FReduction.Den);
-    };
-    return TRect{ViewOf(Inside.Left), ViewOf(Inside.Top), ViewOf(Inside.Right - 1) + 1,
-                 ViewOf(Inside.Bottom - 1) + 1};
+    return TRect{FViewColumn[std::size_t(Inside.Left)], FViewRow[std::size_t(Inside.Top)],
+                 FViewColumn[std::size_t(Inside.Right - 1)] + 1,
+                 FViewRow[std::size_t(Inside.Bottom - 1)] + 1};
 }
 
 TRect TReducedView::ViewToPictureRect(const TRect& R) const {
@@ -295,25 +343,6 @@ void TReducedView::MarkStale(const TRect& Area) {
 void TReducedView::MarkStaleRows(const std::vector<TSpan>& PictureRows) {
     if (FWidth == 0)
         return;
-    // A part grows by the next row while at most half of its pixels are not needed: a part
-    // costs about as much to start as a few rows' pixels.
-    TRect Part{};
-    long long Needed = 0;
-    auto AddViewRow = [&](int Y, int Left, int Right) {
-        const TRect Grown{std::min(Part.Left, Left), Part.Top, std::max(Part.Right, Right), Y + 1};
-        const long long Wanted = Needed + (Right - Left);
-        if (!Part.IsEmpty() && Y == Part.Bottom &&
-            static_cast<long long>(Grown.Width()) * Grown.Height() <= 2 * Wanted) {
-            Part = Grown;
-            Needed = Wanted;
-            return;
-        }
-        if (!Part.IsEmpty())
-            MarkStale(Part);
-        Part = TRect{Left, Y, Right, Y + 1};
-        Needed = Right - Left;
-    };
-    int RowY = -1, RowLeft = 0, RowRight = 0; // the view row being gathered
     for (const TSpan& S : PictureRows) {
         const int Left = std::max(S.Left, 0), Right = std::min(S.Right, FPictureWidth);
         if (S.Y < 0 || S.Y >= FPictureHeight || Left >= Right)
@@ -321,32 +350,33 @@ void TReducedView::MarkStaleRows(const std::vector<TSpan>& PictureRows) {
         const int Y = FViewRow[std::size_t(S.Y)];
         const int ViewLeft = FViewColumn[std::size_t(Left)];
         const int ViewRight = FViewColumn[std::size_t(Right - 1)] + 1;
-        if (Y == RowY) {
-            RowLeft = std::min(RowLeft, ViewLeft);
-            RowRight = std::max(RowRight, ViewRight);
-            continue;
+        TColumns& Row = FStaleColumns[std::size_t(Y)];
+        if (Row.Left >= Row.Right) {
+            Row = TColumns{ViewLeft, ViewRight};
+        } else {
+            Row.Left = std::min(Row.Left, ViewLeft);
+            Row.Right = std::max(Row.Right, ViewRight);
         }
-        if (RowY >= 0)
-            AddViewRow(RowY, RowLeft, RowRight);
-        RowY = Y;
-        RowLeft = ViewLeft;
-        RowRight = ViewRight;
+        if (FStaleTop >= FStaleBottom) {
+            FStaleTop = Y;
+            FStaleBottom = Y + 1;
+        } else {
+            FStaleTop = std::min(FStaleTop, Y);
+            FStaleBottom = std::max(FStaleBottom, Y + 1);
+        }
     }
-    if (RowY >= 0)
-        AddViewRow(RowY, RowLeft, RowRight);
-    if (!Part.IsEmpty())
-        MarkStale(Part);
 }
 
 void TReducedView::Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
     const TRect Wanted = IntersectRect(Area, TRect{0, 0, FWidth, FHeight});
-    if (Wanted.IsEmpty() || FStale.empty())
+    if (Wanted.IsEmpty())
         return;
     for (const TRect& Part : FStale) {
         const TRect Now = IntersectRect(Part, Wanted);
         if (!Now.IsEmpty())
             Render(Now, Color, Mask);
     }
+    RenderStaleRows(Wanted, Color, Mask);
     ForgetShown(Wanted);
 }
 
@@ -363,6 +393,7 @@ void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitm
             if (!Now.IsEmpty())
                 Render(Now, Color, Mask);
         }
+        RenderStaleRows(Band, Color, Mask);
         CopyRows(Band, To);
     }
     ForgetShown(Wanted);
@@ -376,10 +407,48 @@ void TReducedView::CopyRows(const TRect& Area, const TPixelView32& To) const {
 
 // What is left stale once Shown has been worked out.
 void TReducedView::ForgetShown(const TRect& Shown) {
-    FStillStale.clear();
-    for (const TRect& Part : FStale)
-        SubtractRect(Part, Shown, FStillStale);
-    FStale.swap(FStillStale);
+    if (!FStale.empty()) {
+        FStillStale.clear();
+        for (const TRect& Part : FStale)
+            SubtractRect(Part, Shown, FStillStale);
+        FStale.swap(FStillStale);
+    }
+    ForgetShownRows(Shown);
+}
+
+// The stale columns of the rows in Area, worked out.
+void TReducedView::RenderStaleRows(const TRect& Area, const TBitmap& Color,
+                                   const TMonoBitmap& Mask) {
+    const int Bottom = std::min(Area.Bottom, FStaleBottom);
+    for (int Y = std::max(Area.Top, FStaleTop); Y < Bottom; ++Y) {
+        const TColumns& Row = FStaleColumns[std::size_t(Y)];
+        const int Left = std::max(Row.Left, Area.Left), Right = std::min(Row.Right, Area.Right);
+        if (Left < Right)
+            RenderRow(Y, Left, Right, Color, Mask);
+    }
+}
+
+// A row's stale columns less those shown; where the shown ones lie inside them, the row keeps
+// them all, which works out a few current pixels again but leaves none stale.
+void TReducedView::ForgetShownRows(const TRect& Shown) {
+    const int Bottom = std::min(Shown.Bottom, FStaleBottom);
+    for (int Y = std::max(Shown.Top, FStaleTop); Y < Bottom; ++Y) {
+        TColumns& Row = FStaleColumns[std::size_t(Y)];
+        if (Row.Left >= Shown.Right || Row.Right <= Shown.Left)
+            continue;
+        if (Row.Left >= Shown.Left)
+            Row.Left = std::max(Row.Left, Shown.Right);
+        else if (Row.Right <= Shown.Right)
+            Row.Right = std::min(Row.Right, Shown.Left);
+    }
+    auto Empty = [&](int Y) {
+        const TColumns& Row = FStaleColumns[std::size_t(Y)];
+        return Row.Left >= Row.Right;
+    };
+    while (FStaleTop < FStaleBottom && Empty(FStaleTop))
+        ++FStaleTop;
+    while (FStaleTop < FStaleBottom && Empty(FStaleBottom - 1))
+        --FStaleBottom;
 }
 
 void TReducedView::ReleaseSpare() {
@@ -390,6 +459,7 @@ void TReducedView::ReleaseSpare() {
     FPixels.shrink_to_fit();
     FRunEnd.shrink_to_fit();
     FReciprocals.shrink_to_fit();
+    FStaleColumns.shrink_to_fit();
     std::vector<std::uint32_t>().swap(FColumnTotals);
     std::vector<std::uint8_t>().swap(FPaper);
     std::vector<std::uint32_t>().swap(FRowPixels);
@@ -399,24 +469,27 @@ void TReducedView::ReleaseSpare() {
 }
 
 void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask) {
+    for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+        RenderRow(Y, Area.Left, Area.Right, Color, Mask);
+}
+
+void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
+                             const TMonoBitmap& Mask) {
     // Above half size most boxes are one column wide, which the few rows' way shows two
     // pixels at a time; below it the column totals of RenderRows cost less.
     // From half size down to a quarter every box is small enough for 16-bit totals.
     const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
-    const bool SmallBoxes = FWidest <= MaxSmallBox && FTallest <= MaxSmallBox;
-    for (int Y = Area.Top; Y < Area.Bottom; ++Y) {
-        const int Rows = RowStart(Y + 1) - RowStart(Y);
-        if (Rows == 1)
-            RenderOneRow(Y, Area.Left, Area.Right, Color, Mask);
-        else if (Rows == 2 && MostlyOneColumn)
-            RenderTwoRows(Y, Area.Left, Area.Right, Color, Mask);
-        else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
-            RenderFewRows(Y, Area.Left, Area.Right, Color, Mask);
-        else if (SmallBoxes)
-            RenderSmallBoxes(Y, Area.Left, Area.Right, Color, Mask);
-        else
-            RenderRows(Y, Area.Left, Area.Right, Color, Mask);
-    }
+    const int Rows = RowStart(Y + 1) - RowStart(Y);
+    if (Rows == 1)
+        RenderOneRow(Y, Left, Right, Color, Mask);
+    else if (Rows == 2 && MostlyOneColumn)
+        RenderTwoRows(Y, Left, Right, Color, Mask);
+    else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
+        RenderFewRows(Y, Left, Right, Color, Mask);
+    else if (FWidest <= MaxSmallBox && FTallest <= MaxSmallBox)
+        RenderSmallBoxes(Y, Left, Right, Color, Mask);
+    else
+        RenderRows(Y, Left, Right, Color, Mask);
 }
 
 // A view row behind one picture row, which is what most rows are just below natural size:
@@ -628,23 +701,26 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
     for (int R = 0; R < Rows; ++R)
         Pixels[R] = Color.Row(Top + R) + 3 * From;
     const std::size_t Count = 3 * std::size_t(To - From);
-    FSmallTotals.resize(Count + 10); // lanes to spare for the words read past the last box
+    if (FSmallTotals.size() < Count + SmallTotalsSpare)
+        FSmallTotals.resize(Count + SmallTotalsSpare);
     AddRowsAsWords(FSmallTotals.data(), Pixels, Rows, Count);
     // The rows' mask bits ANDed, with a byte to spare so a box's bits are read without a test.
     const int FirstByte = From >> 3;
-    FPaper.assign(std::size_t(((To - 1) >> 3) - FirstByte + 2), std::uint8_t(0xFF));
-    for (int R = 0; R < Rows; ++R) {
+    const std::size_t Bytes = std::size_t(((To - 1) >> 3) - FirstByte + 1);
+    if (FPaper.size() < Bytes + 1)
+        FPaper.resize(Bytes + 1);
+    std::uint8_t* Paper = FPaper.data();
+    const std::uint8_t* FirstBits = Mask.Row(Top) + FirstByte;
+    for (std::size_t I = 0; I < Bytes; ++I) // a few bytes: cheaper than a call of memcpy
+        Paper[I] = FirstBits[I];
+    for (int R = 1; R < Rows; ++R) {
         const std::uint8_t* Bits = Mask.Row(Top + R) + FirstByte;
-        for (std::size_t I = 0; I + 1 < FPaper.size(); ++I)
-            FPaper[I] &= Bits[I];
+        for (std::size_t I = 0; I < Bytes; ++I)
+            Paper[I] &= Bits[I];
     }
-    // A box's average as a multiplication: exact for totals below 2^14 and boxes up to 16.
-    const std::uint32_t* Reciprocal = SmallBoxReciprocals[Rows];
-    auto Average = [&](std::uint32_t Total, int Columns) {
-        return ((Total + std::uint32_t(Rows * Columns) / 2) * Reciprocal[Columns]) >> 18;
-    };
+    Paper[Bytes] = 0xFF;
+    Paper -= FirstByte; // indexed by picture byte
     const std::uint16_t* Totals = FSmallTotals.data() - 3 * std::ptrdiff_t(From);
-    const std::uint8_t* Paper = FPaper.data() - FirstByte; // indexed by picture byte
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
     for (int X = Left; X < Right; ++X) {
         const int BoxLeft = ColumnStart(X), BoxRight = ColumnStart(X + 1);
@@ -656,15 +732,6 @@ void TReducedView::RenderSmallBoxes(int Y, int Left, int Right, const TBitmap& C
             Out[X] = SumBox(Color, Mask, BoxLeft, Top, BoxRight, Top + Rows).Darkest;
             continue;
         }
-        // The lanes hold at most 16 x 255, so adding whole words carries nothing across; the
-        // columns past the box are read and masked off, which costs less than a loop.
-        const std::uint16_t* C = Totals + 3 * BoxLeft;
-        std::uint64_t Sum = ColumnWord(C);
-        Sum += ColumnWord(C + 3) & -std::uint64_t(Columns > 1);
-        Sum += ColumnWord(C + 6) & -std::uint64_t(Columns > 2);
-        Sum += ColumnWord(C + 9) & -std::uint64_t(Columns > 3);
-        Out[X] = Opaque(Average(std::uint32_t(Sum & 0xFFFF), Columns),
-                        Average(std::uint32_t((Sum >> 16) & 0xFFFF), Columns),
-                        Average(std::uint32_t((Sum >> 32) & 0xFFFF), Columns));
+        Out[X] = AverageSmallBox(Totals + 3 * BoxLeft, Rows, Columns);
     }
 }

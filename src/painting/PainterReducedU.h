@@ -54,7 +54,8 @@ public:
     // A part of the view (view coordinates) whose picture pixels changed.
     void MarkStale(const TRect& Area);
     // The view pixels that show picture spans which changed, the spans in order of rows, at
-    // most one a row; rows whose changes lie near each other's are marked as one part.
+    // most one a row. Each view row keeps the columns between its leftmost and rightmost
+    // change, and only those are worked out again.
     void MarkStaleRows(const std::vector<TSpan>& PictureRows);
     // Works out the stale pixels inside Area from the layers, so Row() is current there.
     void Refresh(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
@@ -71,6 +72,9 @@ private:
     void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     void CopyRows(const TRect& Area, const TPixelView32& To) const;
     void ForgetShown(const TRect& Shown);
+    void RenderStaleRows(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
+    void ForgetShownRows(const TRect& Shown);
+    void RenderRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     static constexpr int MaxFewRows = 4;
@@ -111,4 +115,11 @@ private:
     std::vector<std::uint32_t> FRowPixels;   // the few picture rows behind a view row
     std::vector<TRect> FStale;               // parts still to be worked out
     std::vector<TRect> FStillStale;
+    struct TColumns {
+        int Left = 0;
+        int Right = 0; // none when Left >= Right
+    };
+    std::vector<TColumns> FStaleColumns; // per view row: its columns still to be worked out
+    int FStaleTop = 0;                   // rows outside these hold no stale columns
+    int FStaleBottom = 0;
 };

@@ -255,10 +255,7 @@ void TPainter::StrokeTo(TPoint P) {
     // Outline stays black wherever the stroke passed. The reduced view works out again only
     // what that and the paint may have changed.
     if (Reduced()) {
-        FRepaintedDisc.clear();
-        if (Repaints)
-            AddBrushDisc(FRepaintedDisc, From);
-        BlackenSegmentOutline(Dirty, FStrokeSpans, Repaints ? &FRepaintedDisc : nullptr,
+        BlackenSegmentOutline(Dirty, FStrokeSpans, Repaints ? &FBrushDisc : nullptr, From,
                               Layers.Color, Layers.Mask, FSegmentRows);
         InvalidatePictureRows(Dirty, FSegmentRows);
         return;

@@ -226,7 +226,6 @@ private:
         friend bool operator==(const TSegmentInk&, const TSegmentInk&) = default;
     };
     TSegmentInk FSegmentInk;
-    TSpans FRepaintedDisc;
     std::vector<TSpan> FSegmentRows;
     TSpans FFillSpans; // reused by every fill
     TSpans FBrushDisc; // the brush's disc around (0, 0)

@@ -96,7 +96,7 @@ struct TCapsule {
     TCapsule(TPoint AA, TPoint AB, double AR)
         : A(AA), B(AB), R(AR), Point(AA == AB), Horizontal(AB.y == AA.y), Vertical(AB.x == AA.x),
           DX(double(AB.x) - AA.x), DY(double(AB.y) - AA.y) {
-        const double Len = std::hypot(DX, DY);
+        const double Len = std::sqrt(DX * DX + DY * DY); // exact squares: as good as hypot
         RLen = R * Len;
         LenSquared = Len * Len;
         if (!Horizontal) {

@@ -128,9 +128,11 @@ void ApplyColorRun(std::uint8_t* P, int Count, const TPattern& Pat, TPaintMixMod
 
 // Blackens the Count pixels at D whose bits, from bit X of Bits on, are 0, a mask byte at a
 // time: the pixels of a byte's paper bits (ones) are passed over together, and those of its
-// outline bits blackened together.
+// outline bits blackened together. A row on paper alone, the most common, is only looked at.
 void AndWithMaskRow(std::uint8_t* D, const std::uint8_t* Bits, int X, int Count) {
     const int End = X + Count;
+    if (Count <= 0 || AllBitsSet(Bits, X, End))
+        return;
     while (X < End) {
         const int Byte = X >> 3;
         const int Next = std::min(End, (Byte + 1) * 8);

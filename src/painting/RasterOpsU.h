@@ -36,6 +36,20 @@ TMonoBitmap ColorToMono(const TBitmap& Image);
 void ColorToMono(const TBitmap& Image, TMonoBitmap& Mask);
 // 0 becomes black, 1 white.
 TBitmap MonoToColor(const TMonoBitmap& Mask);
+// True when bits From to To - 1 of a row of a 1-bit image are all 1 (paper), for From < To:
+// the bytes ANDed, the bits outside counted as set, and one test. Inline, for it is asked
+// of every row of a stroke's segment.
+inline bool AllBitsSet(const std::uint8_t* Bits, int From, int To) {
+    const int First = From >> 3, Last = (To - 1) >> 3;
+    const unsigned Before = ~(0xFFu >> (From & 7)) & 0xFFu;
+    const unsigned After = (0xFFu >> (To - 8 * Last)) & 0xFFu;
+    if (First == Last)
+        return (Bits[First] | Before | After) == 0xFFu;
+    unsigned All = (Bits[First] | Before) & (Bits[Last] | After);
+    for (int Byte = First + 1; Byte < Last; ++Byte)
+        All &= Bits[Byte];
+    return All == 0xFFu;
+}
 
 // The combination codes of a rectangle copy. A 1-bit source reads as black (0) and white (1)
 // in a colour destination; a colour source reads as 1 where pure white in a 1-bit one.

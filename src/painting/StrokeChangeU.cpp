@@ -27,6 +27,8 @@ void TakeAway(TSpan& Row, const TSpan& Cut) {
 // paper passed over, and widens Row to those that were not black already.
 void BlackenOutline(TSpan& Row, int Left, int Right, std::uint8_t* Pixels,
                     const std::uint8_t* Bits) {
+    if (AllBitsSet(Bits, Left, Right)) // most rows
+        return;
     const int Last = (Right - 1) >> 3;
     for (int Byte = Left >> 3; Byte <= Last; ++Byte) {
         unsigned Outline = ~unsigned(Bits[Byte]) & 0xFFu;
@@ -50,28 +52,35 @@ void BlackenOutline(TSpan& Row, int Left, int Right, std::uint8_t* Pixels,
 } // namespace
 
 void BlackenSegmentOutline(const TRect& Box, const TSpans& Painted, const TSpans* Repainted,
-                           TBitmap& Color, const TMonoBitmap& Mask, std::vector<TSpan>& Rows) {
+                           TPoint RepaintedAt, TBitmap& Color, const TMonoBitmap& Mask,
+                           std::vector<TSpan>& Rows) {
     Rows.clear();
     if (Box.IsEmpty())
         return;
-    Rows.resize(std::size_t(Box.Height()));
-    for (int I = 0; I < Box.Height(); ++I)
-        Rows[std::size_t(I)] = TSpan{Box.Top + I, INT_MAX, INT_MIN};
-    auto RowOf = [&](int Y) -> TSpan* {
-        return Y >= Box.Top && Y < Box.Bottom ? &Rows[std::size_t(Y - Box.Top)] : nullptr;
-    };
+    const auto Height = unsigned(Box.Height());
+    Rows.assign(Height, TSpan{0, INT_MAX, INT_MIN});
+    TSpan* Row = Rows.data() - Box.Top; // indexed by picture row
     for (const TSpan& S : Painted) {
         const int Left = std::max(S.Left, Box.Left), Right = std::min(S.Right, Box.Right);
-        if (TSpan* Row = RowOf(S.Y); Row && Left < Right)
-            Widen(*Row, Left, Right);
+        if (unsigned(S.Y - Box.Top) < Height && Left < Right)
+            Widen(Row[S.Y], Left, Right);
     }
     if (Repainted)
-        for (const TSpan& S : *Repainted)
-            if (TSpan* Row = RowOf(S.Y))
-                TakeAway(*Row, S);
-    for (TSpan& Row : Rows) {
-        BlackenOutline(Row, Box.Left, Box.Right, Color.Row(Row.Y), Mask.Row(Row.Y));
-        if (Row.Left >= Row.Right)
-            Row.Left = Row.Right = Box.Left;
+        for (const TSpan& S : *Repainted) {
+            const long long Y = (long long)RepaintedAt.y + S.Y;
+            if (Y < Box.Top || Y >= Box.Bottom)
+                continue;
+            auto Clip = [&](int X) {
+                return int(
+                    std::clamp<long long>((long long)RepaintedAt.x + X, Box.Left, Box.Right));
+            };
+            TakeAway(Row[Y], TSpan{int(Y), Clip(S.Left), Clip(S.Right)});
+        }
+    for (int Y = Box.Top; Y < Box.Bottom; ++Y) {
+        TSpan& Changed = Row[Y];
+        Changed.Y = Y;
+        BlackenOutline(Changed, Box.Left, Box.Right, Color.Row(Y), Mask.Row(Y));
+        if (Changed.Left >= Changed.Right)
+            Changed.Left = Changed.Right = Box.Left;
     }
 }

@@ -13,7 +13,9 @@
 // Blackens the outline in Box (as ANDing Color with Mask would) and gives one span per row
 // of Box, from Box.Top down, that holds every pixel of that row which may differ from before
 // the segment (empty, Left >= Right, when none can). Painted are the segment's spans;
-// Repainted, when not null, the spans of the disc that the previous segment left with the
-// same ink and that nothing has written since. Color is the layer after painting.
+// Repainted, when not null, the spans of a disc around (0, 0) which, moved to RepaintedAt,
+// the previous segment left with the same ink and nothing has written since. Color is the
+// layer after painting.
 void BlackenSegmentOutline(const TRect& Box, const TSpans& Painted, const TSpans* Repainted,
-                           TBitmap& Color, const TMonoBitmap& Mask, std::vector<TSpan>& Rows);
+                           TPoint RepaintedAt, TBitmap& Color, const TMonoBitmap& Mask,
+                           std::vector<TSpan>& Rows);

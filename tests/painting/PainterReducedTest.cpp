@@ -48,14 +48,31 @@ TReducedView BoxesOf(const TPainter& P) {
     return Boxes;
 }
 
-// A host that keeps what it was shown and repaints only what the canvas asks for.
+// A host that keeps what it was shown and repaints only what the canvas asks for; in halves,
+// it repaints the left half of each area at once and the right half only before a look, as
+// a window partly covered for a while does.
 struct TShownCanvas {
     TPainter Painter;
     std::vector<std::uint32_t> Shown;
+    bool InHalves = false;
+    std::vector<TRect> Later;
 
     TShownCanvas() {
         Painter.SetAutoSize(true);
-        Painter.OnRequestRepaint = [this](const TRect& R) { Repaint(R); };
+        Painter.OnRequestRepaint = [this](const TRect& R) {
+            if (!InHalves) {
+                Repaint(R);
+                return;
+            }
+            const int Middle = R.Left + R.Width() / 2;
+            Repaint(TRect{R.Left, R.Top, Middle, R.Bottom});
+            Later.push_back(TRect{Middle, R.Top, R.Right, R.Bottom});
+        };
+    }
+    void RepaintLater() {
+        for (const TRect& R : Later)
+            Repaint(R);
+        Later.clear();
     }
     void Repaint(const TRect& R) {
         const TRect Area = IntersectRect(R, Painter.ClientRect());
@@ -224,7 +241,8 @@ TEST(PainterReduced, TheKeptViewFollowsEveryChangeOfTheLayers) {
 // Long strokes shown after every move, on line art whose outline is partly dark grey (which
 // a stroke blackens wherever its box passes): only the rows a segment changed are reduced
 // again, so the ink, the mix, the brush and the layers changing under a stroke must each be
-// seen. The view must always equal a fresh reduction.
+// seen, also when the host shows a part of what changed now and the rest later. The view
+// must always equal a fresh reduction.
 TEST(PainterReduced, EveryMoveOfAStrokeIsShownTrue) {
     const TMagicPaint Magic[] = {TMagicPaint::None, TMagicPaint::None, TMagicPaint::Rainbow};
     const TPaintMixMode Mixes[] = {mmOver, mmDarken, mmLighten};
@@ -241,6 +259,7 @@ TEST(PainterReduced, EveryMoveOfAStrokeIsShownTrue) {
         C.Painter.SetReduction(R);
         C.Repaint(C.Painter.ClientRect());
         for (int Round = 0; Round < 24; ++Round) {
+            C.InHalves = Round / 4 % 2 == 1;
             C.Painter.SetPaintMode(Modes[Round % 4]);
             C.Painter.SetMixMode(Mixes[Round % 3]);
             C.Painter.SetMagicPaint(Magic[Round % 3]);
@@ -259,6 +278,9 @@ TEST(PainterReduced, EveryMoveOfAStrokeIsShownTrue) {
                 const int Y = int(Rng() % 7) - 3;
                 C.Painter.MouseMove({}, std::clamp(X, -5, C.Painter.Width() + 5),
                                     C.Painter.Height() / 2 + Y * (Move % 4));
+                if (C.InHalves && Move % 3 != 2)
+                    continue; // the right halves wait a few moves
+                C.RepaintLater();
                 ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("a move"));
             }
             C.Painter.MouseUp(TMouseButton::Left, {}, 0, 0);
