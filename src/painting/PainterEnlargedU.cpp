@@ -68,6 +68,7 @@ void TEnlargedView::Reset(int PictureWidth, int PictureHeight, TViewRatio R) {
     FRatio = R;
     MakeTaps(FPictureWidth, R, FColumns);
     MakeTaps(FPictureHeight, R, FRows);
+    FPlan.Clear();
     if (FColumns.empty() || FRows.empty()) {
         FColumns.clear();
         FRows.clear();
@@ -132,10 +133,46 @@ const std::uint32_t* TEnlargedView::AcrossRow(int Row, int Left, int Right, cons
     return Slot.Pixels.data();
 }
 
+const std::uint16_t* TEnlargedView::WideAcrossRow(int Row, const TBitmap& Color) {
+    for (TWideAcross& Kept : FWideAcross)
+        if (Kept.Row == Row)
+            return Kept.Channels.data();
+    TWideAcross& Slot = FWideAcross[0].Row < FWideAcross[1].Row ? FWideAcross[0] : FWideAcross[1];
+    Slot.Row = Row;
+    Slot.Channels.resize(4 * std::size_t(FPlan.Count()));
+    FPlan.BlendAcross(Color.Row(Row), Slot.Channels.data());
+    return Slot.Channels.data();
+}
+
+// As RenderPlain, eight view pixels at a time.
+void TEnlargedView::Render(const TRect& Area, const TBitmap& Color, const TPixelView32& View) {
+    if (!WideEnlargeAvailable()) {
+        RenderPlain(Area, Color, View);
+        return;
+    }
+    const TRect Inside = IntersectRect(Area, TRect{0, 0, Width(), Height()});
+    if (Inside.IsEmpty())
+        return;
+    if (!FPlan.IsFor(Inside.Left, Inside.Right))
+        FPlan.Make(
+            Inside.Left, Inside.Right,
+            std::span(FColumns).subspan(std::size_t(Inside.Left), std::size_t(Inside.Width())),
+            FPictureWidth);
+    for (TWideAcross& Kept : FWideAcross)
+        Kept.Row = -1;
+    for (int Y = Inside.Top; Y < Inside.Bottom; ++Y) {
+        const TTap Row = FRows[std::size_t(Y)];
+        const std::uint16_t* Upper = WideAcrossRow(Row.First, Color);
+        // The second fetch keeps the first: rows are asked for top to bottom.
+        const std::uint16_t* Lower = Row.Weight == 0 ? Upper : WideAcrossRow(Row.First + 1, Color);
+        BlendDownWide(Upper, Lower, Row.Weight, View.At(Inside.Left, Y), Inside.Width());
+    }
+}
+
 // Each picture row is blended across once for the rows of the view it reaches into, and the
 // view row blends the one or two picture rows behind it; where they agree, as they do inside
 // an area of one colour, it copies.
-void TEnlargedView::Render(const TRect& Area, const TBitmap& Color, const TPixelView32& View) {
+void TEnlargedView::RenderPlain(const TRect& Area, const TBitmap& Color, const TPixelView32& View) {
     const TRect Inside = IntersectRect(Area, TRect{0, 0, Width(), Height()});
     if (Inside.IsEmpty())
         return;

@@ -11,6 +11,7 @@
 // where two colours meet, only their blend appears, one view pixel wide.
 #pragma once
 
+#include "painting/EnlargedRowsU.h"
 #include "painting/GraphicsUtilU.h"
 #include "painting/RasterOpsU.h"
 
@@ -47,21 +48,20 @@ public:
     TRect PictureToView(const TRect& R) const;
 
     // Paints the part of Area inside the view from the colour layer into View (which holds
-    // Area).
+    // Area), several pixels at a time where the processor allows.
     void Render(const TRect& Area, const TBitmap& Color, const TPixelView32& View);
+    // The same one pixel at a time: the form the wide one must match.
+    void RenderPlain(const TRect& Area, const TBitmap& Color, const TPixelView32& View);
 
 private:
-    // A view column (or row) meets picture column First and, with Weight / 256 of its width,
-    // the next one (Weight 0: only First; never past the picture's edge).
-    struct TTap {
-        int First = 0;
-        int Weight = 0;
-    };
+    using TTap = TEnlargeTap;
     static void MakeTaps(int PictureSize, TViewRatio R, std::vector<TTap>& Out);
     void BlendAcross(int Row, int Left, int Right, const TBitmap& Color, std::uint32_t* Out);
     // Picture row Row blended across for the view columns being painted, kept for the next
     // view row.
     const std::uint32_t* AcrossRow(int Row, int Left, int Right, const TBitmap& Color);
+    // The same, with 16 bits per channel, for the columns of FPlan.
+    const std::uint16_t* WideAcrossRow(int Row, const TBitmap& Color);
 
     int FPictureWidth = 0;
     int FPictureHeight = 0;
@@ -74,4 +74,10 @@ private:
     };
     TAcross FAcross[2];
     std::vector<std::uint32_t> FPictureRow;
+    TAcrossPlan FPlan;
+    struct TWideAcross {
+        int Row = -1;
+        std::vector<std::uint16_t> Channels;
+    };
+    TWideAcross FWideAcross[2];
 };

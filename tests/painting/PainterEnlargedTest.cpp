@@ -240,3 +240,54 @@ TEST(PainterEnlarged, DevicePixelsShowTheCanvasAtTheirOwnScale) {
     std::vector<std::uint32_t> Out(4 * 4);
     EXPECT_FALSE(Whole.PaintDevicePixels(TPixelView32{Out.data(), 4, TRect{0, 0, 4, 4}}, 2));
 }
+
+// The repaint eight pixels at a time equals the plain one pixel at a time, to the bit: on
+// noise (every channel blends) and on line art (areas of one colour), at odd sizes, on parts
+// that start anywhere, reach the last column or row or pass the view's edge, and repainted
+// again with other parts in between.
+TEST(PainterEnlarged, WideRepaintMatchesThePlainOne) {
+    struct TCase {
+        int W, H;
+        TViewRatio R;
+    } Cases[] = {
+        {1, 1, {3, 2}},  {2, 3, {7, 3}},       {5, 4, {141, 100}},    {7, 5, {13, 7}},
+        {13, 9, {5, 4}}, {37, 11, {101, 100}}, {61, 17, {17, 10}},    {33, 20, {8, 3}},
+        {64, 8, {2, 1}}, {23, 7, {16, 1}},     {90, 6, {1692, 1200}},
+    };
+    std::mt19937 Rng(5);
+    for (const TCase& C : Cases)
+        for (const bool Noise : {true, false}) {
+            TBitmap Picture = RandomLineArt(Rng, C.W, C.H);
+            if (Noise)
+                for (int Y = 0; Y < C.H; ++Y)
+                    for (int I = 0; I < 3 * C.W; ++I)
+                        Picture.Row(Y)[I] = std::uint8_t(Rng());
+            TEnlargedView View;
+            View.Reset(C.W, C.H, C.R);
+            const int VW = View.Width(), VH = View.Height();
+            std::vector<TRect> Parts = {{0, 0, VW, VH},           {VW - 1, 0, VW, VH},
+                                        {0, VH - 1, VW, VH},      {1, 1, VW + 5, VH + 3},
+                                        {VW / 3, VH / 2, VW, VH}, {0, 0, VW, VH}};
+            for (int I = 0; I < 6; ++I) {
+                const int L = int(Rng() % unsigned(VW)), T = int(Rng() % unsigned(VH));
+                Parts.push_back(TRect{L, T, L + 1 + int(Rng() % unsigned(VW - L)),
+                                      T + 1 + int(Rng() % unsigned(VH - T))});
+            }
+            for (const TRect& Part : Parts) {
+                auto Paint = [&](bool Plain) {
+                    std::vector<std::uint32_t> Out(std::size_t(Part.Width()) * Part.Height(), 7);
+                    const TPixelView32 Into{Out.data(), Part.Width(), Part};
+                    if (Plain)
+                        View.RenderPlain(Part, Picture, Into);
+                    else
+                        View.Render(Part, Picture, Into);
+                    return Out;
+                };
+                const std::vector<std::uint32_t> Wide = Paint(false);
+                ASSERT_EQ(Wide, Paint(true))
+                    << C.W << "x" << C.H << " at " << C.R.Num << "/" << C.R.Den
+                    << (Noise ? " noise" : " line art") << ", part " << Part.Left << "," << Part.Top
+                    << " to " << Part.Right << "," << Part.Bottom;
+            }
+        }
+}
