@@ -7,7 +7,7 @@
 #include <cstring>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -164,6 +164,48 @@ std::uint32_t ShowTwo(std::uint32_t First, bool FirstPaper, std::uint32_t Second
         return First;
     return Second;
 }
+
+#if defined(__x86_64__)
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+
+// View pixels Left to Right - 1 of a row behind one picture row whose boxes are one or two
+// columns wide, as every such row is above half size: in one pass, without a call per run,
+// each run of one-column boxes converted eight pixels at a time (spilling onto the boxes
+// after it, which are written next, but never past Right), each two-column box shown by
+// ShowTwo. Columns and RunEnds are the view's box edges and run ends.
+__attribute__((target("avx2"))) void ShowOneRowAvx2(std::uint32_t* Out, const std::uint8_t* Pixels,
+                                                    const std::uint8_t* Bits, const int* Columns,
+                                                    const int* RunEnds, int Left, int Right) {
+    const __m256i Spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                            1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i Alpha = _mm256_set1_epi32(int(0xFF000000u));
+    for (int X = Left; X < Right;) {
+        const int RunEnd = std::min(RunEnds[X], Right);
+        if (RunEnd > X) {
+            // Eight view pixels read 28 bytes, which the ten picture pixels behind ten view
+            // pixels hold; the last few go one by one.
+            const std::uint8_t* In = Pixels + 3 * Columns[X];
+            int I = X;
+            for (; I < RunEnd && I + 10 <= Right; I += 8, In += 24) {
+                const __m256i Bgr = _mm256_inserti128_si256(
+                    _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(In))),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + 12)), 1);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(Out + I),
+                                    _mm256_or_si256(_mm256_shuffle_epi8(Bgr, Spread), Alpha));
+            }
+            for (; I < RunEnd; ++I, In += 3)
+                Out[I] = Opaque(In[0], In[1], In[2]);
+            X = RunEnd;
+            continue;
+        }
+        const int C = Columns[X];
+        const std::uint8_t* P = Pixels + 3 * C;
+        Out[X] = ShowTwo(Opaque(P[0], P[1], P[2]), IsPaper(Bits, C), Opaque(P[3], P[4], P[5]),
+                         IsPaper(Bits, C + 1));
+        ++X;
+    }
+}
+#endif
 
 // What RenderSmallBoxes reads past its last column's totals.
 constexpr std::size_t SmallTotalsSpare = 16;
@@ -502,6 +544,12 @@ void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color
     const std::uint8_t* Pixels = Color.Row(Sy);
     const std::uint8_t* Bits = Mask.Row(Sy);
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+#if defined(__x86_64__)
+    if (HasAvx2 && FWidest <= 2) {
+        ShowOneRowAvx2(Out, Pixels, Bits, FColumns.data(), FRunEnd.data(), Left, Right);
+        return;
+    }
+#endif
     for (int X = Left; X < Right;) {
         const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
         if (RunEnd > X) {
