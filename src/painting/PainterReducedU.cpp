@@ -172,10 +172,12 @@ const bool HasAvx2 = __builtin_cpu_supports("avx2");
 // columns wide, as every such row is above half size: in one pass, without a call per run,
 // each run of one-column boxes converted eight pixels at a time (spilling onto the boxes
 // after it, which are written next, but never past Right), each two-column box shown by
-// ShowTwo. Columns and RunEnds are the view's box edges and run ends.
+// ShowTwo. Columns and RunEnds are the view's box edges and run ends. When Shown is given (the
+// host's pixel of column Left), every pixel is written there too, from the same register.
 __attribute__((target("avx2"))) void ShowOneRowAvx2(std::uint32_t* Out, const std::uint8_t* Pixels,
                                                     const std::uint8_t* Bits, const int* Columns,
-                                                    const int* RunEnds, int Left, int Right) {
+                                                    const int* RunEnds, int Left, int Right,
+                                                    std::uint32_t* Shown) {
     const __m256i Spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
                                             1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m256i Alpha = _mm256_set1_epi32(int(0xFF000000u));
@@ -190,11 +192,16 @@ __attribute__((target("avx2"))) void ShowOneRowAvx2(std::uint32_t* Out, const st
                 const __m256i Bgr = _mm256_inserti128_si256(
                     _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(In))),
                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + 12)), 1);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(Out + I),
-                                    _mm256_or_si256(_mm256_shuffle_epi8(Bgr, Spread), Alpha));
+                const __m256i Eight = _mm256_or_si256(_mm256_shuffle_epi8(Bgr, Spread), Alpha);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(Out + I), Eight);
+                if (Shown)
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Shown + (I - Left)), Eight);
             }
-            for (; I < RunEnd; ++I, In += 3)
+            for (; I < RunEnd; ++I, In += 3) {
                 Out[I] = Opaque(In[0], In[1], In[2]);
+                if (Shown)
+                    Shown[I - Left] = Out[I];
+            }
             X = RunEnd;
             continue;
         }
@@ -202,6 +209,8 @@ __attribute__((target("avx2"))) void ShowOneRowAvx2(std::uint32_t* Out, const st
         const std::uint8_t* P = Pixels + 3 * C;
         Out[X] = ShowTwo(Opaque(P[0], P[1], P[2]), IsPaper(Bits, C), Opaque(P[3], P[4], P[5]),
                          IsPaper(Bits, C + 1));
+        if (Shown)
+            Shown[X - Left] = Out[X];
         ++X;
     }
 }
@@ -430,6 +439,11 @@ void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitm
     constexpr int BandRows = 8;
     for (int Top = Wanted.Top; Top < Wanted.Bottom; Top += BandRows) {
         const TRect Band{Wanted.Left, Top, Wanted.Right, std::min(Top + BandRows, Wanted.Bottom)};
+        if (AllStale(Band)) { // a fill's area: each row is written to the host as it is worked out
+            for (int Y = Band.Top; Y < Band.Bottom; ++Y)
+                RenderRow(Y, Band.Left, Band.Right, Color, Mask, To.At(Band.Left, Y));
+            continue;
+        }
         for (const TRect& Part : FStale) {
             const TRect Now = IntersectRect(Part, Band);
             if (!Now.IsEmpty())
@@ -439,6 +453,11 @@ void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitm
         CopyRows(Band, To);
     }
     ForgetShown(Wanted);
+}
+
+bool TReducedView::AllStale(const TRect& Band) const {
+    return std::any_of(FStale.begin(), FStale.end(),
+                       [&](const TRect& Part) { return IntersectRect(Part, Band) == Band; });
 }
 
 void TReducedView::CopyRows(const TRect& Area, const TPixelView32& To) const {
@@ -516,15 +535,17 @@ void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBi
 }
 
 void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
-                             const TMonoBitmap& Mask) {
+                             const TMonoBitmap& Mask, std::uint32_t* Shown) {
     // Above half size most boxes are one column wide, which the few rows' way shows two
     // pixels at a time; below it the column totals of RenderRows cost less.
     // From half size down to a quarter every box is small enough for 16-bit totals.
     const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
     const int Rows = RowStart(Y + 1) - RowStart(Y);
-    if (Rows == 1)
-        RenderOneRow(Y, Left, Right, Color, Mask);
-    else if (Rows == 2 && MostlyOneColumn)
+    if (Rows == 1) {
+        RenderOneRow(Y, Left, Right, Color, Mask, Shown);
+        return;
+    }
+    if (Rows == 2 && MostlyOneColumn)
         RenderTwoRows(Y, Left, Right, Color, Mask);
     else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
         RenderFewRows(Y, Left, Right, Color, Mask);
@@ -532,6 +553,8 @@ void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
         RenderSmallBoxes(Y, Left, Right, Color, Mask);
     else
         RenderRows(Y, Left, Right, Color, Mask);
+    if (Shown)
+        std::memcpy(Shown, Row(Y) + Left, std::size_t(Right - Left) * sizeof(std::uint32_t));
 }
 
 // A view row behind one picture row, which is what most rows are just below natural size:
@@ -539,14 +562,14 @@ void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
 // straight into the view (a run may spill onto the boxes after it, which are written next);
 // only the wider boxes between them are worked out.
 void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color,
-                                const TMonoBitmap& Mask) {
+                                const TMonoBitmap& Mask, std::uint32_t* Shown) {
     const int Sy = RowStart(Y);
     const std::uint8_t* Pixels = Color.Row(Sy);
     const std::uint8_t* Bits = Mask.Row(Sy);
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
 #if defined(__x86_64__)
     if (HasAvx2 && FWidest <= 2) {
-        ShowOneRowAvx2(Out, Pixels, Bits, FColumns.data(), FRunEnd.data(), Left, Right);
+        ShowOneRowAvx2(Out, Pixels, Bits, FColumns.data(), FRunEnd.data(), Left, Right, Shown);
         return;
     }
 #endif
@@ -571,6 +594,8 @@ void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color
         }
         ++X;
     }
+    if (Shown)
+        std::memcpy(Shown, Out + Left, std::size_t(Right - Left) * sizeof(std::uint32_t));
 }
 
 // A view row behind two picture rows, the odd row just below natural size: a run of
