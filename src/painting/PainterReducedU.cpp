@@ -441,7 +441,7 @@ void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitm
         const TRect Band{Wanted.Left, Top, Wanted.Right, std::min(Top + BandRows, Wanted.Bottom)};
         if (AllStale(Band)) { // a fill's area: each row is written to the host as it is worked out
             for (int Y = Band.Top; Y < Band.Bottom; ++Y)
-                RenderRow(Y, Band.Left, Band.Right, Color, Mask, To.At(Band.Left, Y));
+                RenderShownRow(Y, Band.Left, Band.Right, Color, Mask, To.At(Band.Left, Y));
             continue;
         }
         for (const TRect& Part : FStale) {
@@ -535,17 +535,15 @@ void TReducedView::Render(const TRect& Area, const TBitmap& Color, const TMonoBi
 }
 
 void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
-                             const TMonoBitmap& Mask, std::uint32_t* Shown) {
+                             const TMonoBitmap& Mask) {
     // Above half size most boxes are one column wide, which the few rows' way shows two
     // pixels at a time; below it the column totals of RenderRows cost less.
     // From half size down to a quarter every box is small enough for 16-bit totals.
     const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
     const int Rows = RowStart(Y + 1) - RowStart(Y);
-    if (Rows == 1) {
-        RenderOneRow(Y, Left, Right, Color, Mask, Shown);
-        return;
-    }
-    if (Rows == 2 && MostlyOneColumn)
+    if (Rows == 1)
+        RenderOneRow(Y, Left, Right, Color, Mask, nullptr);
+    else if (Rows == 2 && MostlyOneColumn)
         RenderTwoRows(Y, Left, Right, Color, Mask);
     else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
         RenderFewRows(Y, Left, Right, Color, Mask);
@@ -553,8 +551,16 @@ void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
         RenderSmallBoxes(Y, Left, Right, Color, Mask);
     else
         RenderRows(Y, Left, Right, Color, Mask);
-    if (Shown)
-        std::memcpy(Shown, Row(Y) + Left, std::size_t(Right - Left) * sizeof(std::uint32_t));
+}
+
+void TReducedView::RenderShownRow(int Y, int Left, int Right, const TBitmap& Color,
+                                  const TMonoBitmap& Mask, std::uint32_t* Shown) {
+    if (RowStart(Y + 1) - RowStart(Y) == 1) {
+        RenderOneRow(Y, Left, Right, Color, Mask, Shown);
+        return;
+    }
+    RenderRow(Y, Left, Right, Color, Mask);
+    std::memcpy(Shown, Row(Y) + Left, std::size_t(Right - Left) * sizeof(std::uint32_t));
 }
 
 // A view row behind one picture row, which is what most rows are just below natural size:

@@ -75,9 +75,11 @@ private:
     bool AllStale(const TRect& Band) const; // inside one stale part
     void RenderStaleRows(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     void ForgetShownRows(const TRect& Shown);
-    // Shown, when given, is the host's pixel of column Left: the row is written there too.
-    void RenderRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask,
-                   std::uint32_t* Shown = nullptr);
+    void RenderRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    // RenderRow, the row written to Shown too (the host's pixel of column Left).
+    void RenderShownRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask,
+                        std::uint32_t* Shown);
+    // Shown as for RenderShownRow, or none.
     void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask,
                       std::uint32_t* Shown);
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
