@@ -7,7 +7,7 @@
 #include <cstring>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -164,6 +164,57 @@ std::uint32_t ShowTwo(std::uint32_t First, bool FirstPaper, std::uint32_t Second
         return First;
     return Second;
 }
+
+#if defined(__x86_64__)
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+
+// View pixels Left to Right - 1 of a row behind one picture row whose boxes are one or two
+// columns wide, as every such row is above half size: in one pass, without a call per run,
+// each run of one-column boxes converted eight pixels at a time (spilling onto the boxes
+// after it, which are written next, but never past Right), each two-column box shown by
+// ShowTwo. Columns and RunEnds are the view's box edges and run ends. When Shown is given (the
+// host's pixel of column Left), every pixel is written there too, from the same register.
+__attribute__((target("avx2"))) void ShowOneRowAvx2(std::uint32_t* Out, const std::uint8_t* Pixels,
+                                                    const std::uint8_t* Bits, const int* Columns,
+                                                    const int* RunEnds, int Left, int Right,
+                                                    std::uint32_t* Shown) {
+    const __m256i Spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                            1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i Alpha = _mm256_set1_epi32(int(0xFF000000u));
+    for (int X = Left; X < Right;) {
+        const int RunEnd = std::min(RunEnds[X], Right);
+        if (RunEnd > X) {
+            // Eight view pixels read 28 bytes, which the ten picture pixels behind ten view
+            // pixels hold; the last few go one by one.
+            const std::uint8_t* In = Pixels + 3 * Columns[X];
+            int I = X;
+            for (; I < RunEnd && I + 10 <= Right; I += 8, In += 24) {
+                const __m256i Bgr = _mm256_inserti128_si256(
+                    _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(In))),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(In + 12)), 1);
+                const __m256i Eight = _mm256_or_si256(_mm256_shuffle_epi8(Bgr, Spread), Alpha);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(Out + I), Eight);
+                if (Shown)
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Shown + (I - Left)), Eight);
+            }
+            for (; I < RunEnd; ++I, In += 3) {
+                Out[I] = Opaque(In[0], In[1], In[2]);
+                if (Shown)
+                    Shown[I - Left] = Out[I];
+            }
+            X = RunEnd;
+            continue;
+        }
+        const int C = Columns[X];
+        const std::uint8_t* P = Pixels + 3 * C;
+        Out[X] = ShowTwo(Opaque(P[0], P[1], P[2]), IsPaper(Bits, C), Opaque(P[3], P[4], P[5]),
+                         IsPaper(Bits, C + 1));
+        if (Shown)
+            Shown[X - Left] = Out[X];
+        ++X;
+    }
+}
+#endif
 
 // What RenderSmallBoxes reads past its last column's totals.
 constexpr std::size_t SmallTotalsSpare = 16;
@@ -388,6 +439,11 @@ void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitm
     constexpr int BandRows = 8;
     for (int Top = Wanted.Top; Top < Wanted.Bottom; Top += BandRows) {
         const TRect Band{Wanted.Left, Top, Wanted.Right, std::min(Top + BandRows, Wanted.Bottom)};
+        if (AllStale(Band)) { // a fill's area: each row is written to the host as it is worked out
+            for (int Y = Band.Top; Y < Band.Bottom; ++Y)
+                RenderShownRow(Y, Band.Left, Band.Right, Color, Mask, To.At(Band.Left, Y));
+            continue;
+        }
         for (const TRect& Part : FStale) {
             const TRect Now = IntersectRect(Part, Band);
             if (!Now.IsEmpty())
@@ -397,6 +453,11 @@ void TReducedView::Show(const TRect& Area, const TBitmap& Color, const TMonoBitm
         CopyRows(Band, To);
     }
     ForgetShown(Wanted);
+}
+
+bool TReducedView::AllStale(const TRect& Band) const {
+    return std::any_of(FStale.begin(), FStale.end(),
+                       [&](const TRect& Part) { return IntersectRect(Part, Band) == Band; });
 }
 
 void TReducedView::CopyRows(const TRect& Area, const TPixelView32& To) const {
@@ -481,7 +542,7 @@ void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
     const bool MostlyOneColumn = 2LL * FReduction.Num > FReduction.Den;
     const int Rows = RowStart(Y + 1) - RowStart(Y);
     if (Rows == 1)
-        RenderOneRow(Y, Left, Right, Color, Mask);
+        RenderOneRow(Y, Left, Right, Color, Mask, nullptr);
     else if (Rows == 2 && MostlyOneColumn)
         RenderTwoRows(Y, Left, Right, Color, Mask);
     else if (Rows <= MaxFewRows && FWidest <= 8 && MostlyOneColumn)
@@ -492,16 +553,32 @@ void TReducedView::RenderRow(int Y, int Left, int Right, const TBitmap& Color,
         RenderRows(Y, Left, Right, Color, Mask);
 }
 
+void TReducedView::RenderShownRow(int Y, int Left, int Right, const TBitmap& Color,
+                                  const TMonoBitmap& Mask, std::uint32_t* Shown) {
+    if (RowStart(Y + 1) - RowStart(Y) == 1) {
+        RenderOneRow(Y, Left, Right, Color, Mask, Shown);
+        return;
+    }
+    RenderRow(Y, Left, Right, Color, Mask);
+    std::memcpy(Shown, Row(Y) + Left, std::size_t(Right - Left) * sizeof(std::uint32_t));
+}
+
 // A view row behind one picture row, which is what most rows are just below natural size:
 // runs of one-pixel boxes are the picture's pixels themselves, outline or not, converted
 // straight into the view (a run may spill onto the boxes after it, which are written next);
 // only the wider boxes between them are worked out.
 void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color,
-                                const TMonoBitmap& Mask) {
+                                const TMonoBitmap& Mask, std::uint32_t* Shown) {
     const int Sy = RowStart(Y);
     const std::uint8_t* Pixels = Color.Row(Sy);
     const std::uint8_t* Bits = Mask.Row(Sy);
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
+#if defined(__x86_64__)
+    if (HasAvx2 && FWidest <= 2) {
+        ShowOneRowAvx2(Out, Pixels, Bits, FColumns.data(), FRunEnd.data(), Left, Right, Shown);
+        return;
+    }
+#endif
     for (int X = Left; X < Right;) {
         const int RunEnd = std::min(FRunEnd[std::size_t(X)], Right);
         if (RunEnd > X) {
@@ -523,6 +600,8 @@ void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color
         }
         ++X;
     }
+    if (Shown)
+        std::memcpy(Shown, Out + Left, std::size_t(Right - Left) * sizeof(std::uint32_t));
 }
 
 // A view row behind two picture rows, the odd row just below natural size: a run of

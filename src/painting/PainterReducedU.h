@@ -72,10 +72,16 @@ private:
     void Render(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     void CopyRows(const TRect& Area, const TPixelView32& To) const;
     void ForgetShown(const TRect& Shown);
+    bool AllStale(const TRect& Band) const; // inside one stale part
     void RenderStaleRows(const TRect& Area, const TBitmap& Color, const TMonoBitmap& Mask);
     void ForgetShownRows(const TRect& Shown);
     void RenderRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
-    void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
+    // RenderRow, the row written to Shown too (the host's pixel of column Left).
+    void RenderShownRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask,
+                        std::uint32_t* Shown);
+    // Shown as for RenderShownRow, or none.
+    void RenderOneRow(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask,
+                      std::uint32_t* Shown);
     void RenderRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);
     static constexpr int MaxFewRows = 4;
     void RenderFewRows(int Y, int Left, int Right, const TBitmap& Color, const TMonoBitmap& Mask);

@@ -323,3 +323,62 @@ TEST(PainterReduced, DevicePixelsAreAReductionOfTheirOwn) {
     std::vector<std::uint32_t> Pixels(4);
     EXPECT_FALSE(P.PaintDevicePixels(TPixelView32{Pixels.data(), 2, TRect{0, 0, 2, 2}}, 2));
 }
+
+// Fills shown by repainting only what the canvas asked for: a band of rows wholly inside a
+// fill's area is written to the host as it is worked out. In every mix mode, with magic
+// paint, over areas reaching the picture's edges, undone and redone, and with the host
+// showing half of each area now and the rest later: the view must always equal a fresh
+// reduction.
+TEST(PainterReduced, EveryFillIsShownTrue) {
+    struct TCase {
+        const char* Name;
+        TPaintMixMode Mix;
+        TMagicPaint Magic;
+        bool ToTheEdges; // one line across a blank page: every fill touches three edges
+        bool InHalves;
+    } Cases[] = {
+        {"over", mmOver, TMagicPaint::None, false, false},
+        {"darken", mmDarken, TMagicPaint::None, false, false},
+        {"lighten", mmLighten, TMagicPaint::None, false, false},
+        {"magic paint", mmOver, TMagicPaint::Rainbow, false, false},
+        {"to the edges", mmOver, TMagicPaint::None, true, false},
+        {"in halves", mmDarken, TMagicPaint::None, false, true},
+        {"magic paint to the edges in halves", mmLighten, TMagicPaint::Gradient, true, true},
+    };
+    for (const TReduction R :
+         {TReduction{24, 25}, TReduction{7, 10}, TReduction{1, 2}, TReduction{2, 5}}) {
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + " at " + std::to_string(R.Num) + "/" +
+                         std::to_string(R.Den));
+            std::mt19937 Rng(31);
+            TBitmap Art(131, 83);
+            Art.Fill(clWhite);
+            if (Case.ToTheEdges)
+                DrawLine(Art, {0, 40}, {130, 47}, 1, clBlack, mmOver);
+            else
+                Art = RandomLineArt(Rng, 131, 83);
+            TShownCanvas C;
+            C.Painter.LoadBitmap(Art, true);
+            C.Painter.SetReduction(R);
+            C.Repaint(C.Painter.ClientRect());
+            C.InHalves = Case.InHalves;
+            C.Painter.SetPaintMode(pmFill);
+            C.Painter.SetMixMode(Case.Mix);
+            C.Painter.SetMagicPaint(Case.Magic);
+            for (int Round = 0; Round < 8; ++Round) {
+                C.Painter.SetPaintColor(RGB(Rng() % 256, Rng() % 256, Rng() % 256));
+                C.Painter.FillAt({int(Rng() % 131), int(Rng() % 83)});
+                C.RepaintLater();
+                ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("a fill"));
+                if (Round % 3 != 2)
+                    continue;
+                C.Painter.Undo();
+                C.RepaintLater();
+                ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("undo"));
+                C.Painter.Redo();
+                C.RepaintLater();
+                ASSERT_NO_FATAL_FAILURE(C.ExpectTrueToTheLayers("redo"));
+            }
+        }
+    }
+}
