@@ -1,6 +1,8 @@
 // The enlarged view's blends across and down, eight channels of 16 bits per half register.
 #include "painting/EnlargedRowsU.h"
 
+#include "painting/PixelRowsU.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -74,7 +76,6 @@ void DownOneByOne(const std::uint16_t* Upper, const std::uint16_t* Lower, int We
 }
 
 #if defined(__x86_64__)
-const bool HasAvx2 = __builtin_cpu_supports("avx2");
 
 __attribute__((target("avx2"))) inline __m256i Load(const void* P) {
     return _mm256_loadu_si256(static_cast<const __m256i*>(P));
@@ -132,7 +133,7 @@ __attribute__((target("avx2"))) void DownAvx2(const std::uint16_t* Upper,
 
 bool WideEnlargeAvailable() {
 #if defined(__x86_64__)
-    return HasAvx2;
+    return CpuHasAvx2();
 #else
     return false;
 #endif
@@ -164,7 +165,7 @@ void TAcrossPlan::Make(int Left, int Right, std::span<const TEnlargeTap> Taps, i
 void TAcrossPlan::BlendAcross(const std::uint8_t* PictureRow, std::uint16_t* Out) const {
     std::size_t Done = 0;
 #if defined(__x86_64__)
-    if (HasAvx2) {
+    if (CpuHasAvx2()) {
         AcrossAvx2(FQuads, PictureRow, Out);
         Done = 4 * FQuads.size();
     }
@@ -175,7 +176,7 @@ void TAcrossPlan::BlendAcross(const std::uint8_t* PictureRow, std::uint16_t* Out
 void BlendDownWide(const std::uint16_t* Upper, const std::uint16_t* Lower, int Weight,
                    std::uint32_t* Out, int Count) {
 #if defined(__x86_64__)
-    if (HasAvx2) {
+    if (CpuHasAvx2()) {
         DownAvx2(Upper, Lower, Weight, Out, Count);
         return;
     }

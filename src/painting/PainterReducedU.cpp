@@ -166,7 +166,6 @@ std::uint32_t ShowTwo(std::uint32_t First, bool FirstPaper, std::uint32_t Second
 }
 
 #if defined(__x86_64__)
-const bool HasAvx2 = __builtin_cpu_supports("avx2");
 
 // View pixels Left to Right - 1 of a row behind one picture row whose boxes are one or two
 // columns wide, as every such row is above half size: in one pass, without a call per run,
@@ -574,7 +573,7 @@ void TReducedView::RenderOneRow(int Y, int Left, int Right, const TBitmap& Color
     const std::uint8_t* Bits = Mask.Row(Sy);
     std::uint32_t* Out = FPixels.data() + std::size_t(Y) * FWidth;
 #if defined(__x86_64__)
-    if (HasAvx2 && FWidest <= 2) {
+    if (CpuHasAvx2() && FWidest <= 2) {
         ShowOneRowAvx2(Out, Pixels, Bits, FColumns.data(), FRunEnd.data(), Left, Right, Shown);
         return;
     }

@@ -138,28 +138,9 @@ bool TPainter::FillAt(TPoint P) {
         return false;
     PushHistory();
     TLayerChange Change(FLayers);
-    if (FMagicPaint == TMagicPaint::None) {
-        // The spans are saved and painted a few rows after they are found, while those rows
-        // are still in the cache: a large fill reads the picture from memory once, not three
-        // times.
-        constexpr int BatchPixels = 16384;
-        std::size_t Done = 0;
-        int Pending = 0;
-        auto SaveAndPaint = [&] {
-            const std::span<const TSpan> Found(FFillSpans.data() + Done, FFillSpans.size() - Done);
-            PaintSpans(Change.Spans(Found).Color, Found, FMixColor, FMixMode);
-            Done = FFillSpans.size();
-            Pending = 0;
-        };
-        FindBorderRegion(FLayers.Color(), P, clBlack, FFillSpans, [&](const TSpan& Span) {
-            Pending += Span.Right - Span.Left;
-            if (Pending >= BatchPixels)
-                SaveAndPaint();
-        });
-        if (Done < FFillSpans.size())
-            SaveAndPaint();
-        Change.GiveBackSpareRoom();
-    } else { // a magic paint spreads over the whole region, so it waits for all of it
+    if (FMagicPaint == TMagicPaint::None)
+        FillPlainAsFound(Change, P);
+    else { // a magic paint spreads over the whole region, so it waits for all of it
         FindBorderRegion(FLayers.Color(), P, clBlack, FFillSpans);
         TMagicInk::ForFill(FMagicPaint, FPaintColor, FMagicEndColor, FMixMode,
                            SpansBounds(FFillSpans), P)
@@ -167,6 +148,28 @@ bool TPainter::FillAt(TPoint P) {
     }
     InvalidatePicture(SpansBounds(FFillSpans));
     return true;
+}
+
+// The spans are saved and painted a few rows after they are found, while those rows are still
+// in the cache: a large fill reads the picture from memory once, not three times.
+void TPainter::FillPlainAsFound(TLayerChange& Change, TPoint P) {
+    constexpr int BatchPixels = 16384;
+    std::size_t Done = 0;
+    int Pending = 0;
+    auto SaveAndPaint = [&] {
+        const std::span<const TSpan> Found(FFillSpans.data() + Done, FFillSpans.size() - Done);
+        PaintSpans(Change.Spans(Found).Color, Found, FMixColor, FMixMode);
+        Done = FFillSpans.size();
+        Pending = 0;
+    };
+    FindBorderRegion(FLayers.Color(), P, clBlack, FFillSpans, [&](const TSpan& Span) {
+        Pending += Span.Right - Span.Left;
+        if (Pending >= BatchPixels)
+            SaveAndPaint();
+    });
+    if (Done < FFillSpans.size())
+        SaveAndPaint();
+    Change.GiveBackSpareRoom();
 }
 
 bool TPainter::StampAt(TPoint P) {

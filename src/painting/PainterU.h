@@ -181,6 +181,7 @@ private:
     void InvalidatePictureRows(const TRect& Box, const std::vector<TSpan>& ChangedRows);
     void ShowHistoryChange(const TRect& Changed);
     void AddBrushDisc(TSpans& Spans, TPoint P) const;
+    void FillPlainAsFound(TLayerChange& Change, TPoint P); // a fill in plain paint
     TRect PictureRect() const { return TRect{0, 0, FPictureWidth, FPictureHeight}; }
 
     // Layers

@@ -80,14 +80,13 @@ __attribute__((target("avx2"))) void ConvertAheadAvx2(std::uint32_t* Out, const 
 }
 
 const bool HasSsse3 = __builtin_cpu_supports("ssse3");
-const bool HasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 } // namespace
 
 void ConvertPixelRow(std::uint32_t* Out, const std::uint8_t* In, int Count) {
 #if defined(__x86_64__)
-    if (HasAvx2) {
+    if (CpuHasAvx2()) {
         ConvertRowAvx2(Out, In, Count);
         return;
     }
@@ -101,7 +100,7 @@ void ConvertPixelRow(std::uint32_t* Out, const std::uint8_t* In, int Count) {
 
 void ConvertPixelsAhead(std::uint32_t* Out, const std::uint8_t* In, int Count, int Room) {
 #if defined(__x86_64__)
-    if (HasAvx2) {
+    if (CpuHasAvx2()) {
         ConvertAheadAvx2(Out, In, Count, Room);
         return;
     }
